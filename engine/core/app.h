@@ -1,0 +1,183 @@
+#pragma once
+// The app: the scene's objects, the registry of scene builders, the clock
+// of the frame loop, sequences and delayed calls.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+struct Time {
+    double time = 0;           // scaled seconds since start
+    double unscaledTime = 0;   // real seconds since start
+    double deltaTime = 0;      // scaled seconds of this frame
+    double unscaledDeltaTime = 0;
+    double fixedDeltaTime = 0.02;
+    double timeScale = 1;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+class App;
+using SceneBuilder = std::function<void(App&)>;
+
+// Places in the frame where engine modules (input, animation, physics,
+// rendering) plug in. See App::step for the whole order.
+enum class Phase { AfterFixedStep, Input, Animation, Render, EndOfFrame };
+
+struct SequenceRecord {
+    uint64_t id = 0;
+    Component* owner = nullptr;
+    Sequence::Handle top;
+    Sequence::Handle current;
+    WaitKind kind = WaitKind::None;
+    double resumeAt = 0;
+    uint64_t issuedFrame = 0;
+    bool done = false;
+    bool dead = false;
+    bool running = false;
+};
+
+class App {
+public:
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The app that is running (the last one made).
+    static App& current();
+    static bool hasCurrent();
+
+    // ---- frame loop ------------------------------------------------------
+    void step(double dt);
+    // Steps frames of 1/targetFrameRate until `seconds` have passed.
+    void advance(double seconds);
+    void stepFrames(int frames);
+    const Time& time() const { return time_; }
+    void setTimeScale(double s) { time_.timeScale = s; }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+    double frameDt() const { return 1.0 / targetFrameRate_; }
+    void addSystem(Phase phase, std::function<void(App&)> fn);
+    // Runs once at the end of the current frame (after rendering).
+    void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // ---- scenes ----------------------------------------------------------
+    void registerScene(std::string name, SceneBuilder builder);
+    bool hasScene(std::string_view name) const;
+    // Applied at the start of the next frame; a second request while one is
+    // pending is ignored; an unknown name is logged and nothing changes.
+    void loadScene(std::string_view name);
+    // Loads at once (start-up and tests).
+    void loadSceneNow(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    bool loadPending() const { return pendingScene_.has_value(); }
+
+    // ---- objects ---------------------------------------------------------
+    Object& createObject(std::string name, Object* parent = nullptr);
+    // Copies a subtree and its components; named "<name> (Clone)".
+    Object& instantiate(const Object& original, Object* parent = nullptr);
+    // Kept across scene loads (roots only).
+    void keepAcrossLoads(Object& o);
+    Object* find(std::string_view name) const;
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    const std::vector<std::shared_ptr<Object>>& roots() const { return roots_; }
+    size_t objectCount() const;
+    // Depth first over every object, inactive included.
+    void forEachObject(const std::function<void(Object&)>& fn) const;
+
+    // ---- used by Object and Component ------------------------------------
+    void registerComponent(Component& c);
+    void scheduleDestroy(Object& o);
+    void scheduleRemove(Component& c);
+    void objectActivated(Object& o);
+    void objectDeactivated(Object& o);
+    SequenceId startSequence(Component& owner, Sequence seq);
+    void stopSequence(SequenceId id);
+    void stopSequencesOf(const Component& owner);
+    void invoke(Component& owner, std::string name, double seconds, std::function<void()> fn);
+    void cancelInvoke(const Component& owner, std::string_view name);
+    void cancelInvokesOf(const Component& owner);
+    bool isInvoking(const Component& owner, std::string_view name) const;
+    size_t runningSequenceCount() const;
+    size_t pendingInvokeCount() const;
+
+    void detachRoot(Object& o);
+    void attachRoot(std::shared_ptr<Object> o);
+    std::shared_ptr<Object> takeRoot(Object& o);
+
+private:
+    void applyPendingLoad();
+    void runFixedSteps();
+    void runStartAndUpdate();
+    void runSequences();
+    void runInvokes();
+    void runLateUpdate();
+    void runDestroys();
+    void runSystems(Phase phase);
+    void mergeNewComponents();
+    void destroyNow(Object& o);
+    void destroySubtreeComponents(Object& o);
+    void resumeRecord(SequenceRecord& r);
+    void finishRecord(SequenceRecord& r);
+    bool waitOver(const SequenceRecord& r) const;
+    void compactSequences();
+    void compactComponents();
+    void awakeComponent(Component& c);
+    void awakePending();
+    std::shared_ptr<Object> cloneTree(const Object& original, Object* parent, CloneMap& map,
+                                      std::vector<Component*>& copies);
+
+    Time time_;
+    double fixedAccumulator_ = 0;
+    int targetFrameRate_ = 60;
+    bool quit_ = false;
+    bool inHookPass_ = false;
+
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::optional<std::string> pendingScene_;
+    std::string activeScene_;
+
+    std::vector<std::shared_ptr<Object>> roots_;
+    // Components in hook order; new ones wait in newComponents_ until merged.
+    std::vector<Component*> components_;
+    std::vector<Component*> newComponents_;
+    // While a scene is built or a template copied, awake waits until the
+    // fields are set: the builder's or the copy's last step runs it.
+    int deferAwake_ = 0;
+    std::vector<std::weak_ptr<Component>> pendingAwake_;
+    uint64_t nextComponentSeq_ = 1;
+    std::vector<std::shared_ptr<Object>> toDestroy_;
+    std::vector<std::shared_ptr<Component>> toRemove_;
+
+    std::vector<std::unique_ptr<SequenceRecord>> sequences_;
+    uint64_t nextSequenceId_ = 1;
+
+    struct Invoke {
+        Component* owner;
+        std::string name;
+        double dueAt;
+        uint64_t issuedFrame;
+        std::function<void()> fn;
+        bool dead = false;
+    };
+    std::vector<Invoke> invokes_;
+
+    std::vector<std::pair<Phase, std::function<void(App&)>>> systems_;
+    std::vector<std::function<void()>> endOfFrame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/core/app.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+
+using namespace engine;
+
+namespace {
+
+struct Probe : Component {
+    ENGINE_CLONEABLE(Probe)
+    std::vector<std::string>* trace = nullptr;
+    std::string label;
+    int field = 0;
+    int fieldAtAwake = -1;
+    Handle<Object> target;
+    void note(const std::string& what) {
+        if (trace) trace->push_back(label + ":" + what);
+    }
+    void awake() override { fieldAtAwake = field; note("awake"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void start() override { note("start"); }
+    void onDestroy() override { note("destroy"); }
+    void remap(const CloneMap& m) override { target.remap(m); }
+};
+
+Sequence steps(std::vector<std::string>& out, double seconds) {
+    out.push_back("begin");
+    co_await wait(seconds);
+    out.push_back("after");
+    co_await nextFrame();
+    out.push_back("end");
+}
+
+Sequence inner(std::vector<std::string>& out) {
+    out.push_back("inner-begin");
+    co_await nextFrame();
+    out.push_back("inner-end");
+}
+
+Sequence outer(std::vector<std::string>& out) {
+    out.push_back("outer-begin");
+    co_await inner(out);
+    out.push_back("outer-end");
+}
+
+struct AppTest : ::testing::Test {
+    std::vector<std::string> trace;  // outlives the app, whose teardown runs hooks
+    App app;
+    Probe& probe(const std::string& name) { return app.createObject(name).addComponent<Probe>(); }
+};
+
+TEST_F(AppTest, SequenceRunsToFirstWaitInsideStart) {
+    std::vector<std::string> out;
+    auto& p = probe("a");
+    p.startSequence(steps(out, 1.0));
+    EXPECT_EQ(out, std::vector<std::string>{"begin"});
+}
+
+TEST_F(AppTest, OneSecondWaitResumesOnFirstFrameAtOrPastIt) {
+    std::vector<std::string> out;
+    auto& p = probe("a");
+    app.step(1.0 / 60);
+    p.startSequence(steps(out, 1.0));  // issued at t = 1/60
+    int frames = 0;
+    while (out.size() < 2) {
+        app.step(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 60);
+    EXPECT_GE(app.time().time + 1e-9, 1.0 + 1.0 / 60);
+    app.step(1.0 / 60);
+    EXPECT_EQ(out.back(), "end");
+}
+
+TEST_F(AppTest, TinyWaitTakesOneFrameAndNestedSequencesRunInOrder) {
+    std::vector<std::string> out;
+    auto& p = probe("a");
+    p.startSequence(outer(out));
+    EXPECT_EQ(out, (std::vector<std::string>{"outer-begin", "inner-begin"}));
+    app.step(0.016);
+    EXPECT_EQ(out, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+    std::vector<std::string> tiny;
+    p.startSequence(steps(tiny, 0.001));
+    app.step(0.016);
+    EXPECT_EQ(tiny.size(), 2u);
+}
+
+TEST_F(AppTest, StopAllAndEndWithObject) {
+    std::vector<std::string> a, b, c;
+    auto& p = probe("a");
+    p.startSequence(steps(a, 0.1));
+    p.startSequence(steps(b, 0.1));
+    p.stopAllSequences();
+    auto& q = probe("b");
+    q.startSequence(steps(c, 0.1));
+    q.object().destroy();
+    app.advance(0.5);
+    EXPECT_EQ(a.size(), 1u);
+    EXPECT_EQ(b.size(), 1u);
+    EXPECT_EQ(c.size(), 1u);
+    EXPECT_EQ(app.runningSequenceCount(), 0u);
+}
+
+TEST_F(AppTest, DeactivatingStopsSequencesButNotDelayedCalls) {
+    std::vector<std::string> out;
+    int calls = 0;
+    auto& p = probe("a");
+    p.startSequence(steps(out, 0.1));
+    p.invoke("Later", 0.1, [&] { ++calls; });
+    p.object().setActive(false);
+    app.advance(0.5);
+    EXPECT_EQ(out.size(), 1u);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AppTest, DelayedCallsStackAndCancelByName) {
+    int a = 0, b = 0;
+    auto& p = probe("a");
+    p.invoke("A", 0.1, [&] { ++a; });
+    p.invoke("A", 0.2, [&] { ++a; });
+    p.invoke("B", 0.1, [&] { ++b; });
+    EXPECT_TRUE(p.isInvoking("A"));
+    p.cancelInvoke("A");
+    EXPECT_FALSE(p.isInvoking("A"));
+    app.advance(0.5);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_FALSE(p.isInvoking("B"));
+}
+
+TEST_F(AppTest, DestroyIsDeferredAndHandlesReadEmpty) {
+    auto& p = probe("a");
+    p.trace = &trace;
+    p.label = "a";
+    Handle<Object> h(&p.object());
+    Handle<Probe> hc(&p);
+    app.step(0.016);
+    p.object().destroy();
+    EXPECT_TRUE(h);
+    EXPECT_EQ(app.find("a"), &p.object());
+    app.step(0.016);
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(app.find("a"), nullptr);
+    EXPECT_EQ(trace.back(), "a:destroy");
+}
+
+TEST_F(AppTest, ObjectDestroyedInAwakeNeverStarts) {
+    struct SelfDestroy : Component {
+        bool started = false;
+        void awake() override { object().destroy(); }
+        void start() override { started = true; }
+    };
+    auto& s = app.createObject("x").addComponent<SelfDestroy>();
+    Handle<SelfDestroy> h(&s);
+    app.step(0.016);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(AppTest, SceneLoadsAreDeferredKeptObjectsSurviveAndSecondRequestIsIgnored) {
+    LogCapture log;
+    int builtA = 0, builtB = 0;
+    app.registerScene("A", [&](App& a) { ++builtA; a.createObject("fromA"); });
+    app.registerScene("B", [&](App& a) { ++builtB; a.createObject("fromB"); });
+    app.loadSceneNow("A");
+    auto& kept = app.createObject("Music");
+    app.keepAcrossLoads(kept);
+    app.loadScene("B");
+    app.loadScene("A");  // ignored: B is pending
+    EXPECT_EQ(app.activeSceneName(), "A");
+    EXPECT_NE(app.find("fromA"), nullptr);
+    app.step(0.016);
+    EXPECT_EQ(app.activeSceneName(), "B");
+    EXPECT_EQ(builtA, 1);
+    EXPECT_EQ(builtB, 1);
+    EXPECT_EQ(app.find("fromA"), nullptr);
+    EXPECT_NE(app.find("fromB"), nullptr);
+    EXPECT_NE(app.find("Music"), nullptr);
+    app.loadScene("Nowhere");
+    EXPECT_TRUE(log.contains("Nowhere"));
+    EXPECT_FALSE(app.loadPending());
+}
+
+TEST_F(AppTest, BuilderFieldsAreSetBeforeAwakeAndHooksRunInOrder) {
+    app.registerScene("S", [&](App& a) {
+        auto& p = a.createObject("p").addComponent<Probe>();
+        p.field = 7;
+        p.trace = &trace;
+        p.label = "p";
+        auto& hidden = a.createObject("hidden");
+        hidden.setActive(false);
+        auto& h = hidden.addComponent<Probe>();
+        h.trace = &trace;
+        h.label = "h";
+    });
+    app.loadSceneNow("S");
+    EXPECT_EQ(app.find("p")->getComponent<Probe>()->fieldAtAwake, 7);
+    app.step(0.016);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p:awake", "p:enable", "p:start"}));
+    EXPECT_EQ(app.find("hidden"), nullptr);  // find sees active objects only
+}
+
+TEST_F(AppTest, TemplateCopyClonesSubtreeAndRemapsHandles) {
+    auto& tpl = app.createObject("Card");
+    auto& label = app.createObject("Label", &tpl);
+    auto& p = tpl.addComponent<Probe>();
+    p.field = 3;
+    p.target = Handle<Object>(&label);
+    auto& parent = app.createObject("Content");
+    Object& copy = app.instantiate(tpl, &parent);
+    EXPECT_EQ(copy.name(), "Card (Clone)");
+    EXPECT_EQ(copy.parent(), &parent);
+    auto* cp = copy.getComponent<Probe>();
+    ASSERT_NE(cp, nullptr);
+    EXPECT_EQ(cp->field, 3);
+    EXPECT_EQ(cp->fieldAtAwake, 3);
+    EXPECT_EQ(cp->target.get(), copy.childByName("Label"));
+    EXPECT_NE(cp->target.get(), &label);
+}
+
+TEST_F(AppTest, NamedHandlersReachEveryComponentOfTheObject) {
+    auto& o = app.createObject("o");
+    int hits = 0;
+    o.addComponent<Probe>().handler("ActivarRaycast", [&] { ++hits; });
+    o.addComponent<Probe>().handler("ActivarRaycast", [&] { ++hits; });
+    EXPECT_EQ(o.callHandler("ActivarRaycast"), 2);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(o.callHandler("Nada"), 0);
+}
+
+TEST_F(AppTest, FixedStepsFollowAccumulatedTime) {
+    struct Counter : Component {
+        int n = 0;
+        void fixedUpdate() override { ++n; }
+    };
+    auto& c = app.createObject("c").addComponent<Counter>();
+    app.step(0.0);  // starts
+    for (int i = 0; i < 60; ++i) app.step(1.0 / 60);
+    EXPECT_EQ(c.n, 50);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Diagnostic log: plain text lines. By default they go to stderr; tests
+// install a capture to read them back.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    using Sink = std::function<void(std::string_view)>;
+    static void write(std::string_view line);
+    // An empty sink restores the default (stderr).
+    static void setSink(Sink sink);
+};
+
+// Collects every line written while it lives; restores the previous sink.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    int count(std::string_view fragment) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace engine

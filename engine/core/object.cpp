@@ -1,0 +1,168 @@
+#include "engine/core/object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+Object::Object(App& app, std::string name) : app_(&app), name_(std::move(name)) {}
+Object::~Object() = default;
+
+void Object::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+// Recomputes active-in-hierarchy down the subtree and runs the enable and
+// disable hooks of every object whose state changed.
+void Object::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        if (!destroyed_) {
+            if (now)
+                app_->objectActivated(*this);
+            else
+                app_->objectDeactivated(*this);
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+}
+
+void Object::destroy() {
+    if (pendingDestroy_ || destroyed_) return;
+    pendingDestroy_ = true;
+    app_->scheduleDestroy(*this);
+}
+
+size_t Object::activeChildCount() const {
+    return static_cast<size_t>(
+        std::count_if(children_.begin(), children_.end(), [](auto& c) { return c->activeSelf_; }));
+}
+
+Object* Object::child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+
+Object* Object::childByName(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Object* Object::findDescendant(std::string_view name) const {
+    for (auto& c : children_) {
+        if (c->name_ == name) return c.get();
+        if (auto* d = c->findDescendant(name)) return d;
+    }
+    return nullptr;
+}
+
+bool Object::isDescendantOf(const Object* ancestor) const {
+    for (const Object* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+void Object::setParent(Object* parent) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    std::shared_ptr<Object> self;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
+        self = *it;
+        sib.erase(it);
+    } else {
+        self = app_->takeRoot(*this);
+    }
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(self));
+    else
+        app_->attachRoot(std::move(self));
+    refreshActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+int Object::siblingIndex() const {
+    const auto& sib = parent_ ? parent_->children_ : app_->roots();
+    for (size_t i = 0; i < sib.size(); ++i)
+        if (sib[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void Object::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
+    auto self = *it;
+    sib.erase(it);
+    size_t at = (index < 0 || static_cast<size_t>(index) > sib.size()) ? sib.size() : static_cast<size_t>(index);
+    sib.insert(sib.begin() + static_cast<long>(at), std::move(self));
+}
+
+namespace {
+Vec3 rotateZ(Vec3 v, float degrees) {
+    float r = degrees * std::numbers::pi_v<float> / 180.f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+float worldRotation(const Object* o) {
+    float r = 0;
+    for (; o; o = o->parent()) r += o->transform.localRotationZ;
+    return r;
+}
+}  // namespace
+
+Vec3 Object::worldScale() const {
+    Vec3 s = transform.localScale;
+    for (const Object* p = parent_; p; p = p->parent_)
+        s = {s.x * p->transform.localScale.x, s.y * p->transform.localScale.y, s.z * p->transform.localScale.z};
+    return s;
+}
+
+Vec3 Object::worldPosition() const {
+    if (!parent_) return transform.localPosition;
+    Vec3 ps = parent_->worldScale();
+    Vec3 scaled{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
+    return parent_->worldPosition() + rotateZ(scaled, worldRotation(parent_));
+}
+
+void Object::setWorldPosition(Vec3 p) {
+    if (!parent_) {
+        transform.localPosition = p;
+        return;
+    }
+    Vec3 d = rotateZ(p - parent_->worldPosition(), -worldRotation(parent_));
+    Vec3 ps = parent_->worldScale();
+    auto safe = [](float a, float b) { return b != 0 ? a / b : 0.f; };
+    transform.localPosition = {safe(d.x, ps.x), safe(d.y, ps.y), safe(d.z, ps.z)};
+}
+
+void Object::attach(std::shared_ptr<Component> c) {
+    c->object_ = this;
+    c->namedHandlers(c->handlers_);
+    components_.push_back(c);
+    app_->registerComponent(*c);
+}
+
+bool Object::isRemoved(const Component& c) const { return c.removed_ || c.destroyed_; }
+
+void Object::removeComponent(Component& c) {
+    if (c.object_ != this || c.removed_) return;
+    c.removed_ = true;
+    app_->scheduleRemove(c);
+}
+
+int Object::callHandler(std::string_view name) {
+    int n = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        auto c = components_[i];
+        if (!c->destroyed_ && !c->removed_) n += c->callHandler(name);
+    }
+    return n;
+}
+
+}  // namespace engine

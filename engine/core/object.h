@@ -1,0 +1,162 @@
+#pragma once
+// Scene objects: a name, a tag, an active flag, a place in the hierarchy,
+// a transform, and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class App;
+class Component;
+
+// World placement. UI objects also carry a RectTransform component.
+struct Transform {
+    Vec3 localPosition;
+    float localRotationZ = 0;  // degrees, counter-clockwise positive
+    float localRotationY = 0;  // degrees about the vertical axis
+    Vec3 localScale{1, 1, 1};
+};
+
+// Maps originals to copies during a template copy.
+struct CloneMap {
+    std::unordered_map<const Object*, Object*> objects;
+    std::unordered_map<const Component*, Component*> components;
+};
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object(App& app, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    App& app() const { return *app_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+
+    // Active flags: the own flag, and active in the hierarchy (own flag and
+    // every ancestor's). Inactive objects get no hooks and no events.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Destroyed at the end of the frame; until then it stays valid.
+    void destroy();
+    bool pendingDestroy() const { return pendingDestroy_; }
+    bool alive() const { return !destroyed_; }
+
+    // Hierarchy. Children order is draw order (later children in front).
+    Object* parent() const { return parent_; }
+    // Moves under a new parent (nullptr: scene root), keeping local placement.
+    void setParent(Object* parent);
+    size_t childCount() const { return children_.size(); }
+    size_t activeChildCount() const;
+    Object* child(size_t index) const;
+    Object* childByName(std::string_view name) const;
+    // Searches the subtree below (not this object) depth first by name.
+    Object* findDescendant(std::string_view name) const;
+    const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(-1); }
+    bool isDescendantOf(const Object* ancestor) const;
+
+    Transform transform;
+    Vec3 worldPosition() const;
+    void setWorldPosition(Vec3 p);
+    Vec3 worldScale() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) out.push_back(t);
+        return out;
+    }
+    // Self first, then children depth first (inactive ones too when asked).
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* t : getComponents<T>()) out.push_back(t);
+        for (auto& ch : children_) ch->getComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Removed at the end of the frame.
+    void removeComponent(Component& c);
+
+    // Calls every named handler of that name on this object's components.
+    // Returns the number of handlers called.
+    int callHandler(std::string_view name);
+
+    std::shared_ptr<Object> sharedSelf() { return shared_from_this(); }
+
+private:
+    friend class App;
+    void attach(std::shared_ptr<Component> c);
+    bool isRemoved(const Component& c) const;
+    void refreshActive(bool parentActive);
+
+    App* app_;
+    std::string name_;
+    std::string tag_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool pendingDestroy_ = false;
+    bool destroyed_ = false;
+    bool keepAcrossLoads_ = false;
+    Object* parent_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T>
+void Handle<T>::remap(const CloneMap& map) {
+    T* p = get();
+    if (!p) return;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        if (auto it = map.objects.find(p); it != map.objects.end()) *this = Handle<T>(it->second);
+    } else {
+        if (auto it = map.components.find(p); it != map.components.end())
+            *this = Handle<T>(static_cast<T*>(it->second));
+    }
+}
+
+}  // namespace engine
