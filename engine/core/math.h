@@ -74,3 +74,39 @@ struct Rect {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine2 translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine2 scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+    static Affine2 rotate(float degrees) {
+        float r = degrees * 3.14159265358979f / 180.f;
+        float cs = std::cos(r), sn = std::sin(r);
+        return {cs, sn, -sn, cs, 0, 0};
+    }
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // this after o: (this * o)(p) = this(o(p)).
+    Affine2 operator*(const Affine2& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    float determinant() const { return a * d - b * c; }
+    // Fails (returns false) when the map is singular (a zero scale).
+    bool inverse(Affine2& out) const {
+        float det = determinant();
+        if (std::fabs(det) < 1e-12f) return false;
+        float id = 1.f / det;
+        out = {d * id, -b * id, -c * id, a * id, 0, 0};
+        Vec2 t = out.applyVector({tx, ty});
+        out.tx = -t.x;
+        out.ty = -t.y;
+        return true;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A root of UI: a screen canvas covers the screen in pixels scaled from its
+// reference resolution; a world canvas lies in the world and is seen
+// through the camera, so a camera glide moves it.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    ENGINE_CLONEABLE(Canvas)
+    enum class Mode { Screen, World };
+
+    Mode mode = Mode::Screen;
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0.5f;  // 0: width, 1: height (log blend)
+    int sortingOrder = 0;             // higher draws in front
+    // World canvases: world units per canvas unit.
+    float worldUnitsPerUnit = 1.f;
+
+    float scaleFactor() const;
+    // Map from the canvas root's local units to screen pixels.
+    Affine2 rootToScreen() const;
+    void awake() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// An image: a sprite (by name, from the assets) or a solid colour, with an
+// optional radial fill. A missing picture draws as a labelled placeholder.
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    ENGINE_CLONEABLE(Image)
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Radial360, Horizontal, Vertical };
+    enum class Origin360 { Bottom, Right, Top, Left };
+
+    std::string sprite;  // assets path without extension, e.g. "ui/estrella"; empty: solid colour
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    Origin360 fillOrigin = Origin360::Top;
+    bool fillClockwise = true;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    float cornerRadius = 0;  // solid colour: rounded corners in pixels
+    // Placeholder caption when the picture is missing (never an answer).
+    std::string caption;
+
+    void draw(DrawList& out, float alpha) const override;
+};
+
+}  // namespace engine

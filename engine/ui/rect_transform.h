@@ -1,0 +1,59 @@
+#pragma once
+// The rect of a UI object, placed in its parent's rect.
+//
+// Screen coordinates are pixels with the origin at the lower-left corner and
+// y up. The object's Transform supplies rotation (z, and y as a flip about
+// the vertical axis) and scale; the rect supplies placement and size.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    ENGINE_CLONEABLE(RectTransform)
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;  // pivot offset from the anchor reference point
+    Vec2 sizeDelta{100, 100};
+
+    // Stretch helpers in the parent's space (as offsetMin / offsetMax).
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void setOffsetMin(Vec2 v);
+    void setOffsetMax(Vec2 v);
+    // Fills the parent.
+    void stretch();
+    void setSize(Vec2 size);  // for non-stretched anchors: sizeDelta
+
+    // Local rect around the pivot, in this object's own units.
+    Rect rect() const;
+    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    // Parent-local position of the pivot (relative to the parent's pivot).
+    Vec2 localPivotPosition() const;
+    // Map from this rect's local units to screen pixels (for screen canvases)
+    // or to the canvas's world plane (for world canvases; see Canvas).
+    Affine2 localToCanvasRoot() const;
+    Affine2 localToScreen() const;
+    // Corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
+    void screenCorners(Vec2 out[4]) const;
+    Vec2 screenCenter() const;
+    // Screen point to this rect's local point (relative to the pivot).
+    bool screenToLocal(Vec2 screen, Vec2& local) const;
+    bool containsScreenPoint(Vec2 screen) const;
+
+    // The canvas this rect is drawn on (nearest ancestor-or-self), if any.
+    Canvas* canvas() const;
+    RectTransform* parentRect() const;
+
+    // Set by writes through the setters and by layout; cleared by the reader.
+    bool changed = true;
+};
+
+RectTransform& rectOf(Object& o);  // adds one when missing
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A text label, plain or rich. Glyph metrics come from the real font.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    ENGINE_CLONEABLE(Text)
+    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                       LowerLeft, LowerCenter, LowerRight };
+
+    Text() { raycastTarget = false; }
+
+    std::string text;  // UTF-8
+    int fontSize = 28;
+    bool bold = false;
+    bool richText = true;  // parse <color>, <b>, <u>, <mark>, <link>
+    bool wrap = true;
+    Align alignment = Align::MiddleCenter;
+    float lineSpacing = 1;
+    bool outline = false;
+    Color outlineColor = Color::black();
+
+    // Size of the laid-out text without wrapping limits (width) and with
+    // the rect's width (height).
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // The id of the <link="id"> under a screen point, if any.
+    std::optional<std::string> linkAt(Vec2 screenPoint) const;
+    // The visible characters (tags removed).
+    std::string plainText() const;
+
+    void draw(DrawList& out, float alpha) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The orthographic camera: world, screen and viewport conversions.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    ENGINE_CLONEABLE(Camera)
+    float orthographicSize = 3.6f;  // half the view height in world units
+    Color background = Color::bytes(30, 30, 40);
+
+    static Camera* main();  // the first active camera
+    float aspect() const;
+    Vec3 worldToScreen(Vec3 world) const;   // keeps depth in z
+    Vec3 screenToWorld(Vec3 screen) const;  // z: depth from the camera
+    Vec3 screenToViewport(Vec3 screen) const;
+    Vec3 worldToViewport(Vec3 world) const;
+    float pixelsPerUnit() const;
+};
+
+}  // namespace engine
