@@ -1,0 +1,8 @@
+#include "app/options.h"
+#include "app/runner.h"
+
+int main(int argc, char** argv) {
+    ondrel::Options options;
+    if (auto code = ondrel::parseOptions(argc, argv, options)) return *code;
+    return ondrel::run(options);
+}

@@ -1,0 +1,99 @@
+#include "app/runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "core/core_scenes.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/device/screen.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/prefs_store.h"
+
+#ifndef ONDREL_ASSETS_DIR
+#define ONDREL_ASSETS_DIR "assets"
+#endif
+
+namespace ondrel {
+namespace {
+
+engine::Paths pathsFrom(const Options& o) {
+    engine::Paths p = engine::Paths::defaults(ONDREL_ASSETS_DIR);
+    if (!o.dataDir.empty()) p.data = o.dataDir;
+    if (!o.assetsDir.empty()) p.assets = o.assetsDir;
+    if (!o.galleryDir.empty()) p.gallery = o.galleryDir;
+    return p;
+}
+
+bool displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+void runHeadless(engine::App& app, const Options& o) {
+    const int frames = o.frames > 0 ? o.frames : 1;
+    for (int i = 0; i < frames && !app.quitRequested(); ++i) app.step(app.frameDt());
+}
+
+void runWindowed(engine::App& app) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!app.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) app.requestQuit();
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        app.step(dt > 0.25 ? 0.25 : dt);
+        auto frameEnd = last + std::chrono::duration<double>(app.frameDt());
+        std::this_thread::sleep_until(frameEnd);
+    }
+}
+
+}  // namespace
+
+int run(const Options& o) {
+    if (!o.headless && !displayAvailable()) {
+        std::fprintf(stderr, "No display found: run with --headless to play without a window.\n");
+        return 2;
+    }
+    engine::Paths paths = pathsFrom(o);
+    engine::Paths::set(paths);
+    paths.ensureFolders();
+    if (o.seed) engine::Random::setGlobalSeed(*o.seed);
+    engine::Screen::setSize(o.width, o.height);
+
+    if (!o.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "Could not open the display: %s\n", SDL_GetError());
+        return 2;
+    }
+
+    int code = 0;
+    {
+        engine::App app;
+        registerCoreScenes(app);
+        const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
+        if (!app.hasScene(first)) {
+            std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
+            code = 2;
+        } else {
+            app.loadSceneNow(first);
+            if (o.headless)
+                runHeadless(app, o);
+            else
+                runWindowed(app);
+        }
+    }
+    engine::PrefsStore::close();
+    if (!o.headless) SDL_Quit();
+    return code;
+}
+
+}  // namespace ondrel

@@ -1,0 +1,59 @@
+#include "app/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/db/sqlite.h"
+#include "engine/storage/prefs_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HeadlessRun : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("ondrel-run-" + std::to_string(::getpid()));
+    void SetUp() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    int runFrames(int frames) {
+        ondrel::Options o;
+        o.headless = true;
+        o.frames = frames;
+        o.dataDir = dir.string();
+        return ondrel::run(o);
+    }
+};
+
+TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothing) {
+    engine::LogCapture log;
+    ASSERT_EQ(runFrames(120), 0);
+    {
+        engine::db::Database prefs((dir / "prefs.db").string());
+        EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+        engine::db::Database db((dir / "OndrelDB.db").string());
+        auto tables = db.query("select name from sqlite_master where type = 'table' order by name");
+        std::vector<std::string> names;
+        for (auto& t : tables) names.push_back(t.getString("name"));
+        EXPECT_EQ(names, (std::vector<std::string>{"calificacion_actividades", "preguntas_diarias", "sqlite_sequence"}));
+    }
+    EXPECT_TRUE(log.contains("Database written"));
+    auto before = fs::last_write_time(dir / "OndrelDB.db");
+    log.clear();
+    ASSERT_EQ(runFrames(10), 0);
+    EXPECT_TRUE(log.contains("ya existentes"));
+    EXPECT_FALSE(log.contains("Database written"));
+    EXPECT_EQ(before, fs::last_write_time(dir / "OndrelDB.db"));
+    engine::db::Database prefs((dir / "prefs.db").string());
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+}
+
+TEST_F(HeadlessRun, UnknownSceneExitsWithAnError) {
+    ondrel::Options o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.scene = "NoExiste";
+    EXPECT_NE(ondrel::run(o), 0);
+}
+
+}  // namespace
