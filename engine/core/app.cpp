@@ -66,6 +66,7 @@ void App::step(double dt) {
     auto waiters = std::move(endOfFrame_);
     endOfFrame_.clear();
     for (auto& fn : waiters) fn();
+    Log::flush();
 }
 
 void App::advance(double seconds) {

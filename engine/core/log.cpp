@@ -15,8 +15,18 @@ void Log::write(std::string_view line) {
         sink(line);
         return;
     }
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    // Buffered: a query that logs every row must not pay a write per line.
+    // The frame loop flushes once a frame.
+    static bool buffered = [] {
+        static char buffer[1 << 16];
+        return std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer) == 0;
+    }();
+    (void)buffered;
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
 }
+
+void Log::flush() { std::fflush(stderr); }
 
 void Log::setSink(Sink sink) { currentSink() = std::move(sink); }
 

@@ -14,6 +14,8 @@ public:
     static void write(std::string_view line);
     // An empty sink restores the default (stderr).
     static void setSink(Sink sink);
+    // Writes out what the default sink buffered.
+    static void flush();
 };
 
 // Collects every line written while it lives; restores the previous sink.

@@ -1,0 +1,53 @@
+#pragma once
+// The scores table: one row per finished attempt, and the service that owns
+// a connection to OndrelDB.db for the life of its screen.
+#include <string>
+#include <vector>
+
+#include "engine/db/sqlite.h"
+
+namespace ondrel {
+
+struct calificacion_actividades {
+    int ID = 0;  // 0 until inserted
+    int Actividad = 0;
+    int Apartado = 0;
+    int Puntaje = 0;
+    std::string Fecha;
+
+    std::string ToString() const;
+    static calificacion_actividades fromRecord(const engine::db::Record& r);
+};
+
+// SQLite's table of autoincrement counters.
+struct sqlite_sequence {
+    std::string name;
+    std::string seq;
+
+    std::string ToString() const;
+    static sqlite_sequence fromRecord(const engine::db::Record& r);
+};
+
+class Calificacion_DataService {
+public:
+    explicit Calificacion_DataService(const std::string& DatabaseName);
+
+    std::vector<calificacion_actividades> GetTabla();
+    calificacion_actividades Insertar(int actividad, int apartado, int puntaje, const std::string& fecha);
+    int GetPuntajeMaximo(int apartado, int actividad);
+    bool ActividadHecha(int apartado, int actividad);
+    // `fecha` is a LIKE pattern on the date text; rows in ascending ID.
+    std::vector<calificacion_actividades> ConseguirCalificaciones(int actividad, int apartado,
+                                                                  const std::string& fecha);
+    std::vector<calificacion_actividades> ConseguirUltimoRegistro(int actividad, int apartado);
+    std::vector<calificacion_actividades> ConseguirPrimerRegistro(int actividad, int apartado);
+    void ConseguirFechas();
+    void EliminarTodo();
+
+private:
+    std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params);
+
+    engine::db::Database _connection;
+};
+
+}  // namespace ondrel

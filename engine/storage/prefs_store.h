@@ -1,0 +1,82 @@
+#pragma once
+// The preference store: int, float and text values under any key text
+// ("/" included), kept in the SQLite file prefs.db in the data folder.
+//
+// Durability: autocommit writes with journal_mode=WAL and synchronous=NORMAL.
+// A write has reached the WAL file (in the OS cache) when it returns, so it
+// survives the app being killed at any point; a power cut may lose the last
+// writes but never corrupts the file. synchronous=FULL would add an fsync to
+// every write (hundreds of microseconds to milliseconds) and break the
+// budget of a few tens of microseconds per write. The file is opened with
+// exclusive locking: one process owns it while the store is open.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/db/sqlite.h"
+
+namespace engine {
+
+class PrefsStore {
+public:
+    // Opens (or creates) the store in a file. A corrupt file is logged, moved
+    // aside as <file>.corrupt-<n> and replaced by a fresh store; a file that
+    // cannot be created or written is logged and the store lives in memory.
+    explicit PrefsStore(const std::filesystem::path& file);
+    // A store in memory only.
+    PrefsStore();
+
+    // A stored value of another type reads as the default.
+    int getInt(const std::string& key, int def = 0);
+    float getFloat(const std::string& key, float def = 0.f);
+    std::string getString(const std::string& key, std::string def = "");
+
+    // Durable when they return. A failed write is logged and the app goes
+    // on; inside a batch it throws instead, so the batch rolls back.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key);
+    void deleteKey(const std::string& key);
+    void deleteAll();
+    int size();
+    // Keys in the order they were first written.
+    std::vector<std::string> keys();
+
+    // Runs the writes as one transaction: all of them, or none when the
+    // function (or a write) throws; the exception is then rethrown.
+    void batch(const std::function<void()>& writes);
+
+    bool inMemory() const { return inMemory_; }
+
+    // The process-wide store, opened on first use at Paths::current().data / "prefs.db".
+    static PrefsStore& current();
+    static void openAt(const std::filesystem::path& file);
+    static void useInMemory();
+    static void close();
+
+private:
+    enum class Type : int { Int = 0, Float = 1, Text = 2 };
+
+    void openFile(const std::filesystem::path& file);
+    void openMemory();
+    void prepare();
+    std::optional<db::Value> read(const std::string& key, Type type);
+    void write(const std::string& key, Type type, db::Value value);
+    // Runs a change; a failure is logged, or rethrown inside a batch.
+    template <class F>
+    void guarded(std::string_view what, F&& change);
+
+    // Declared before the statements: they are finalized first.
+    std::optional<db::Database> db_;
+    std::optional<db::Statement> get_, set_, has_, del_;
+    bool inMemory_ = false;
+    int batchDepth_ = 0;
+};
+
+}  // namespace engine

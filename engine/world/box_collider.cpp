@@ -1,0 +1,111 @@
+#include "engine/world/box_collider.h"
+
+#include <algorithm>
+
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+Rect BoxCollider::worldBox() const {
+    const Object& o = object();
+    if (auto* r = o.getComponent<RectTransform>()) {
+        Vec2 c[4];
+        r->screenCorners(c);
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (auto& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return {x0 + offset.x, y0 + offset.y, x1 - x0, y1 - y0};
+    }
+    Vec3 p = o.worldPosition();
+    Vec3 sc = o.worldScale();
+    Vec2 s{std::abs(size.x * sc.x), std::abs(size.y * sc.y)};
+    Vec2 centre{p.x + offset.x * sc.x, p.y + offset.y * sc.y};
+    return {centre.x - s.x / 2, centre.y - s.y / 2, s.x, s.y};
+}
+
+bool BoxCollider::touching(const BoxCollider& other) const {
+    Rect a = worldBox(), b = other.worldBox();
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void BoxCollider::onDisable() { Physics2D::endContacts(*this); }
+void BoxCollider::onDestroy() { Physics2D::endContacts(*this); }
+
+namespace {
+
+bool contains(const std::vector<Handle<BoxCollider>>& list, const BoxCollider* c) {
+    return std::any_of(list.begin(), list.end(), [c](auto& h) { return h.get() == c; });
+}
+
+void tell(BoxCollider& self, Object& other, bool trigger, bool enter) {
+    // Copy first: a handler may add or remove components.
+    std::vector<Component*> comps;
+    for (auto& c : self.object().components()) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (!c->alive() || !c->isActiveAndEnabled()) continue;
+        if (trigger) {
+            if (auto* h = dynamic_cast<ITriggerHandler*>(c)) enter ? h->onTriggerEnter(other) : h->onTriggerExit(other);
+        } else if (auto* h = dynamic_cast<ICollisionHandler*>(c)) {
+            enter ? h->onCollisionEnter(other) : h->onCollisionExit(other);
+        }
+    }
+}
+
+void notifyPair(BoxCollider& a, BoxCollider& b, bool enter) {
+    bool trigger = a.isTrigger || b.isTrigger;
+    Handle<Object> ao(&a.object()), bo(&b.object());
+    tell(a, b.object(), trigger, enter);
+    if (bo && ao) tell(b, a.object(), trigger, enter);
+}
+
+}  // namespace
+
+void Physics2D::endContacts(BoxCollider& c) {
+    auto contacts = std::move(c.contacts_);
+    c.contacts_.clear();
+    for (auto& h : contacts) {
+        BoxCollider* other = h.get();
+        if (!other) continue;
+        std::erase_if(other->contacts_, [&c](auto& x) { return x.get() == &c || !x; });
+        notifyPair(c, *other, false);
+    }
+}
+
+void Physics2D::step(App& app) {
+    std::vector<BoxCollider*> all;
+    app.forEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* c : o.getComponents<BoxCollider>())
+            if (c->enabled()) all.push_back(c);
+    });
+    std::vector<Handle<BoxCollider>> handles(all.begin(), all.end());
+    for (size_t i = 0; i < handles.size(); ++i) {
+        for (size_t j = i + 1; j < handles.size(); ++j) {
+            BoxCollider* a = handles[i].get();
+            BoxCollider* b = handles[j].get();
+            if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+            if (&a->object() == &b->object()) continue;
+            bool now = a->touching(*b);
+            bool before = contains(a->contacts_, b);
+            if (now == before) continue;
+            if (now) {
+                a->contacts_.emplace_back(b);
+                b->contacts_.emplace_back(a);
+            } else {
+                std::erase_if(a->contacts_, [b](auto& x) { return x.get() == b; });
+                std::erase_if(b->contacts_, [a](auto& x) { return x.get() == a; });
+            }
+            notifyPair(*a, *b, now);
+        }
+    }
+}
+
+void Physics2D::install(App& app) {
+    app.addSystem(Phase::AfterFixedStep, [](App& a) { step(a); });
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// 2D box areas checked at fixed steps. When either of two touching boxes is
+// a trigger they get trigger enter and exit; otherwise collision enter and
+// exit. Both objects hear of it, each with the other object.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct ITriggerHandler {
+    virtual ~ITriggerHandler() = default;
+    virtual void onTriggerEnter(Object&) {}
+    virtual void onTriggerExit(Object&) {}
+};
+
+struct ICollisionHandler {
+    virtual ~ICollisionHandler() = default;
+    virtual void onCollisionEnter(Object&) {}
+    virtual void onCollisionExit(Object&) {}
+};
+
+class BoxCollider : public Component {
+public:
+    ENGINE_CLONEABLE(BoxCollider)
+    BoxCollider() = default;
+    BoxCollider(const BoxCollider& o) : Component(o), size(o.size), offset(o.offset), isTrigger(o.isTrigger) {}
+
+    Vec2 size{1, 1};  // world units; UI objects use their rect instead
+    Vec2 offset;
+    bool isTrigger = false;
+
+    // World box: world objects by their transform; UI objects by their
+    // screen rect (their screens map one world unit to one pixel).
+    Rect worldBox() const;
+    bool touching(const BoxCollider& other) const;
+
+    void onDisable() override;  // reports the exits at once
+    void onDestroy() override;
+
+private:
+    friend class Physics2D;
+    std::vector<Handle<BoxCollider>> contacts_;
+};
+
+// The fixed-step check; installed once per app.
+class Physics2D {
+public:
+    static void install(App& app);
+    static void step(App& app);
+    // Ends every contact of `c`, telling both sides.
+    static void endContacts(BoxCollider& c);
+};
+
+}  // namespace engine

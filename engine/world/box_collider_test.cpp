@@ -1,0 +1,65 @@
+#include "engine/world/box_collider.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/app.h"
+
+namespace {
+
+using namespace engine;
+
+struct Listener : Component, ITriggerHandler, ICollisionHandler {
+    std::vector<std::string> events;
+    void onTriggerEnter(Object& o) override { events.push_back("enter:" + o.name()); }
+    void onTriggerExit(Object& o) override { events.push_back("exit:" + o.name()); }
+    void onCollisionEnter(Object& o) override { events.push_back("hit:" + o.name()); }
+};
+
+struct Physics : ::testing::Test {
+    App app;
+    Object& a = app.createObject("a");
+    Object& b = app.createObject("b");
+    Listener& la = a.addComponent<Listener>();
+    Listener& lb = b.addComponent<Listener>();
+    BoxCollider& ca = a.addComponent<BoxCollider>();
+    BoxCollider& cb = b.addComponent<BoxCollider>();
+    void SetUp() override {
+        Physics2D::install(app);
+        ca.isTrigger = true;
+        b.transform.localPosition = {5, 0, 0};
+        app.step(0.02);
+    }
+};
+
+TEST_F(Physics, EnterAndExitReachBothSidesAtFixedSteps) {
+    EXPECT_TRUE(la.events.empty());
+    b.transform.localPosition = {0.5f, 0, 0};
+    app.step(0.02);
+    EXPECT_EQ(la.events, std::vector<std::string>{"enter:b"});
+    EXPECT_EQ(lb.events, std::vector<std::string>{"enter:a"});
+    app.step(0.02);
+    EXPECT_EQ(la.events.size(), 1u);  // staying inside reports nothing more
+    b.transform.localPosition = {5, 0, 0};
+    app.step(0.02);
+    EXPECT_EQ(lb.events.back(), "exit:a");
+}
+
+TEST_F(Physics, SwitchingAnAreaOffReportsTheExitAtOnceAndOnReportsEnterNextStep) {
+    b.transform.localPosition = {0.5f, 0, 0};
+    app.step(0.02);
+    a.setActive(false);
+    EXPECT_EQ(lb.events.back(), "exit:a");  // before setActive returned
+    a.setActive(true);
+    EXPECT_EQ(lb.events.back(), "exit:a");
+    app.step(0.02);
+    EXPECT_EQ(lb.events.back(), "enter:a");
+}
+
+TEST_F(Physics, TwoSolidBoxesCollide) {
+    ca.isTrigger = false;
+    b.transform.localPosition = {0.5f, 0, 0};
+    app.step(0.02);
+    EXPECT_EQ(la.events, std::vector<std::string>{"hit:b"});
+}
+
+}  // namespace
