@@ -43,10 +43,12 @@ struct Rounded {
 Rounded roundHalfAwayFromZero(double value, int decimals) {
     const double magnitude = std::fabs(value);
     const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
-    const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", precision, magnitude);
-    text.resize(static_cast<std::size_t>(size));
+    // Fixed notation of any double fits in 310 integer digits plus the fraction.
+    std::string text(static_cast<std::size_t>(precision) + 320, '\0');
+    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                   std::chars_format::fixed, precision);
+    text.resize(ec == std::errc() ? static_cast<std::size_t>(end - text.data()) : 0);
+    if (text.empty()) text = "0";
 
     // The printout is exact, so the first dropped digit decides. The point is
     // found as the first non-digit in case the C locale was ever changed.
