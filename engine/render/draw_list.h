@@ -23,6 +23,8 @@ struct DrawQuad {
 struct DrawPolygon {
     std::vector<Vec2> points;
     Color color;
+    std::shared_ptr<Texture> texture;  // null: solid colour
+    std::vector<Vec2> uvs;             // per point, when textured
 };
 
 // One run of glyphs on a line, already laid out.

@@ -1,0 +1,93 @@
+#include "engine/render/font.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/storage/paths.h"
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+
+std::map<std::pair<int, bool>, std::unique_ptr<Font>>& cache() {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Font>> c;
+    return c;
+}
+
+// The packaged copy first, then the system's.
+fs::path fontFile(bool bold) {
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::error_code ec;
+    fs::path packaged = Paths::current().assets / "fonts" / name;
+    if (fs::is_regular_file(packaged, ec)) return packaged;
+    return fs::path(kSystemFonts) / name;
+}
+
+bool ensureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() == 0) return true;
+    static bool logged = false;
+    if (!logged) Log::write(std::string("Font engine failed to start: ") + TTF_GetError());
+    logged = true;
+    return false;
+}
+
+}  // namespace
+
+Font* Font::get(int size, bool bold) {
+    size = std::max(size, 1);
+    auto& c = cache();
+    auto key = std::make_pair(size, bold);
+    if (auto it = c.find(key); it != c.end()) return it->second.get();
+    if (!ensureTtf()) return nullptr;
+    fs::path file = fontFile(bold);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) {
+        static bool logged = false;
+        if (!logged) Log::write("Font missing: " + file.string());
+        logged = true;
+        return nullptr;
+    }
+    TTF_SetFontKerning(f, 0);
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    auto& slot = c[key];
+    slot = std::make_unique<Font>(f, size, bold);
+    return slot.get();
+}
+
+void Font::clearCache() { cache().clear(); }
+
+Font::~Font() {
+    if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+float Font::advance(char32_t cp) const {
+    int adv = 0;
+    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+        return 0;
+    return static_cast<float>(adv);
+}
+
+float Font::measure(std::string_view utf8) const {
+    float w = 0;
+    for (size_t at = 0; at < utf8.size();) {
+        DecodedCodePoint d = decodeCodePoint(utf8, at);
+        w += advance(d.value);
+        at += d.bytes;
+    }
+    return w;
+}
+
+float Font::ascent() const { return static_cast<float>(TTF_FontAscent(font_)); }
+float Font::descent() const { return static_cast<float>(-TTF_FontDescent(font_)); }
+float Font::lineHeight() const { return static_cast<float>(TTF_FontLineSkip(font_)); }
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// The UI font (DejaVu Sans, regular and bold) through SDL2_ttf, at any
+// pixel size. Metrics come from the real font; no display is needed.
+// Kerning is off, so a run's width is the sum of its glyph advances and
+// layout and drawing agree.
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace engine {
+
+class Font {
+public:
+    // The font at a pixel size (at least 1), cached per (size, bold).
+    // nullptr when no font file can be opened (logged once).
+    static Font* get(int size, bool bold = false);
+    static void clearCache();
+
+    int size() const { return size_; }
+    bool bold() const { return bold_; }
+    // Horizontal advance of one code point in pixels (0 for a glyph the
+    // font lacks and cannot substitute).
+    float advance(char32_t cp) const;
+    // Sum of the advances of UTF-8 text.
+    float measure(std::string_view utf8) const;
+    float ascent() const;      // above the baseline, positive
+    float descent() const;     // below the baseline, positive
+    float lineHeight() const;  // baseline to baseline
+    _TTF_Font* handle() const { return font_; }
+
+    Font(_TTF_Font* font, int size, bool bold) : font_(font), size_(size), bold_(bold) {}
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+private:
+    _TTF_Font* font_;
+    int size_;
+    bool bold_;
+};
+
+}  // namespace engine

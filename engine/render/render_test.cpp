@@ -1,0 +1,229 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Rgba& c) {
+    return o << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+// A PNG read back, addressed with y up like the draw list.
+class Png {
+public:
+    explicit Png(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded) s_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (loaded) SDL_FreeSurface(loaded);
+    }
+    ~Png() {
+        if (s_) SDL_FreeSurface(s_);
+    }
+    bool ok() const { return s_ != nullptr; }
+    int width() const { return s_->w; }
+    Rgba at(int x, int yUp) const {
+        auto* p = static_cast<const uint8_t*>(s_->pixels) + (s_->h - 1 - yUp) * s_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+DrawQuad quadAt(Rect r, Color c) {
+    DrawQuad q;
+    q.corners[0] = {r.x, r.y};
+    q.corners[1] = {r.x, r.y + r.h};
+    q.corners[2] = {r.x + r.w, r.y + r.h};
+    q.corners[3] = {r.x + r.w, r.y};
+    q.color = c;
+    return q;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedW_ = Screen::width();
+        savedH_ = Screen::height();
+        savedPaths_ = Paths::current();
+        dir_ = fs::temp_directory_path() / ("ondrel-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "images" / "prueba");
+        Paths p = savedPaths_;
+        p.assets = dir_;
+        Paths::set(p);
+        Texture::clearCache();
+        renderer_ = Renderer::openOffscreen(160, 120);
+        ASSERT_NE(renderer_, nullptr);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        Texture::clearCache();
+        Paths::set(savedPaths_);
+        Screen::setSize(savedW_, savedH_);
+        fs::remove_all(dir_);
+    }
+    Png shot() {
+        fs::path file = dir_ / "shot.png";
+        EXPECT_TRUE(renderer_->saveScreenshot(file.string()));
+        return Png(file);
+    }
+    // A UI object filling the middle of a screen canvas whose scale is 1.
+    Object& uiObject(App& app, Vec2 size) {
+        Object& root = app.createObject("Canvas");
+        root.addComponent<Canvas>().referenceResolution = {160, 120};
+        Object& o = app.createObject("Item", &root);
+        rectOf(o).sizeDelta = size;
+        return o;
+    }
+
+    std::unique_ptr<Renderer> renderer_;
+    fs::path dir_;
+
+private:
+    int savedW_ = 0, savedH_ = 0;
+    Paths savedPaths_;
+};
+
+TEST_F(RenderTest, OffscreenQuadIsSavedInThePng) {
+    EXPECT_EQ(Screen::width(), 160);
+    DrawList list;
+    list.quad(quadAt({10, 10, 20, 20}, Color(1, 0, 0)));
+    renderer_->execute(list);
+    renderer_->present();
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.width(), 160);
+    EXPECT_EQ(png.at(20, 20), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(png.at(5, 5), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(png.at(20, 100), (Rgba{0, 0, 0, 255}));  // y is up: nothing near the top
+}
+
+TEST_F(RenderTest, TexturesClipsRoundedCornersAndText) {
+    auto tex = std::make_shared<Texture>(4, 4);  // bottom half blue, top half green
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) tex->setPixel(x, y, y < 2 ? Color(0, 0, 1) : Color(0, 1, 0));
+    DrawList list;
+    DrawQuad tq = quadAt({0, 0, 40, 40}, Color::white());
+    tq.texture = tex;
+    list.quad(tq);
+    list.pushClip({100, 0, 20, 120});
+    list.quad(quadAt({60, 50, 100, 20}, Color(1, 1, 0)));  // only 100..120 shows
+    list.popClip();
+    DrawQuad round = quadAt({60, 80, 40, 40}, Color(1, 0, 1));
+    round.cornerRadius = 15;
+    list.quad(round);
+    DrawText t;
+    t.text = "Hola";
+    t.baselineLeft = {0, 60};
+    t.fontSize = 20;
+    t.color = Color(1, 1, 1);
+    list.text(t);
+    renderer_->execute(list);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.at(20, 5), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(png.at(20, 35), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(png.at(80, 60), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(png.at(110, 60), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(png.at(80, 100), (Rgba{255, 0, 255, 255}));
+    EXPECT_EQ(png.at(61, 81), (Rgba{0, 0, 0, 255}));  // the corner is cut
+    int lit = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 60; y < 80; ++y) lit += png.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(renderer_->cachedTextCount(), 1u);
+}
+
+TEST_F(RenderTest, TintIsClampedWhenDrawn) {
+    App app;
+    Image& img = uiObject(app, {40, 40}).addComponent<Image>();
+    img.color = Color(1.5f, -0.5f, 0.2f, 3);
+    EXPECT_EQ(img.color.r, 1.5f);  // stored as set
+    renderer_->renderFrame(app);
+    Png png = shot();
+    Vec2 c = img.rect().screenCenter();
+    EXPECT_EQ(png.at(int(c.x), int(c.y)), (Rgba{255, 0, 51, 255}));
+}
+
+TEST_F(RenderTest, SpritesLoadFromTheAssetsAndMissingOnesDrawAPlaceholder) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 200, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/prueba/verde.png").c_str()), 0);
+    SDL_FreeSurface(s);
+
+    App app;
+    Object& a = uiObject(app, {40, 40});
+    rectOf(a).anchoredPosition = {-40, 0};
+    a.addComponent<Image>().sprite = "prueba/verde";
+    Object& b = app.createObject("Missing", a.parent());
+    rectOf(b).sizeDelta = {60, 60};
+    rectOf(b).anchoredPosition = {40, 0};
+    b.addComponent<Image>().sprite = "emociones/no_existe";
+
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) renderer_->renderFrame(app);
+    EXPECT_EQ(log.count("emociones/no_existe"), 1);
+    Png png = shot();
+    Vec2 ca = rectOf(a).screenCenter(), cb = rectOf(b).screenCenter();
+    EXPECT_EQ(png.at(int(ca.x), int(ca.y)), (Rgba{0, 200, 0, 255}));
+    EXPECT_NE(png.at(int(cb.x), int(cb.y + 20)), (Rgba{30, 30, 40, 255}));
+    EXPECT_NE(png.at(int(cb.x), int(cb.y + 20)), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(RenderTest, FrameDrawsWorldThenUiAndMasksClip) {
+    App app;
+    Object& camObj = app.createObject("Camera");
+    camObj.transform.localPosition = {0, 0, -20};
+    Camera& cam = camObj.addComponent<Camera>();
+    cam.orthographicSize = 60;  // one unit per pixel at 120 pixels high
+    cam.background = Color(0, 0, 1);
+    Object& sprite = app.createObject("Sprite");
+    sprite.transform.localPosition = {-50, 0, 0};
+    auto& sr = sprite.addComponent<SpriteRenderer>();
+    sr.size = {20, 20};
+    sr.color = Color(1, 0, 0);
+
+    Object& panel = uiObject(app, {20, 100});  // x 70..90
+    panel.addComponent<RectMask>();
+    Object& wide = app.createObject("Wide", &panel);
+    rectOf(wide).sizeDelta = {160, 20};
+    wide.addComponent<Image>().color = Color(0, 1, 0);
+
+    DrawList list;
+    buildFrame(app, list);
+    int pushes = 0;
+    for (auto& c : list.commands()) pushes += c.kind == DrawCommand::Kind::ClipPush;
+    EXPECT_EQ(pushes, 1);
+    renderer_->execute(list);
+    Png png = shot();
+    EXPECT_EQ(png.at(5, 100), (Rgba{0, 0, 255, 255}));   // background
+    EXPECT_EQ(png.at(30, 60), (Rgba{255, 0, 0, 255}));   // sprite at x -50
+    EXPECT_EQ(png.at(80, 60), (Rgba{0, 255, 0, 255}));   // inside the mask
+    EXPECT_EQ(png.at(120, 60), (Rgba{0, 0, 255, 255}));  // clipped away
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/font.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/shapes.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color toSdl(Color c) {
+    return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
+}
+
+std::vector<int> fanIndices(size_t n) {
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    return idx;
+}
+
+std::string textKey(const std::string& text, int size, bool bold) {
+    return std::to_string(size) + (bold ? "b:" : "r:") + text;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::write(std::string("No video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> r(new Renderer);
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!r->window_) {
+        Log::write(std::string("Could not open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        Log::write(std::string("Could not create a renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->setUp();
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
+    std::unique_ptr<Renderer> r(new Renderer);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        Log::write(std::string("Could not create the offscreen frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->setUp();
+    return r;
+}
+
+void Renderer::setUp() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Screen::setSize(width(), height());
+}
+
+Renderer::~Renderer() {
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
+    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Renderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void Renderer::renderFrame(const App& app) {
+    buildFrame(app, frame_);
+    execute(frame_);
+    present();
+}
+
+void Renderer::execute(const DrawList& list) {
+    outH_ = height();
+    presented_ = false;
+    dropDeadTextures();
+    clips_.clear();
+    applyClip();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& c : list.commands()) {
+        switch (c.kind) {
+            case DrawCommand::Kind::ClipPush: pushClip(c.clip); continue;
+            case DrawCommand::Kind::ClipPop: popClip(); continue;
+            default: break;
+        }
+        if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) continue;
+        if (c.kind == DrawCommand::Kind::Quad) drawQuad(c.quad);
+        else if (c.kind == DrawCommand::Kind::Polygon) drawPolygon(c.polygon);
+        else if (c.kind == DrawCommand::Kind::Text) drawText(c.text);
+    }
+    clips_.clear();
+    applyClip();
+    evictTexts();
+}
+
+void Renderer::present() {
+    if (window_) {
+        SDL_RenderPresent(renderer_);
+        presented_ = true;
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
+    const int w = width(), h = height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::write("Could not save the screenshot " + path + ": " + SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+// ---- commands ------------------------------------------------------------
+
+void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                        const std::vector<int>& indices) {
+    const SDL_Color col = toSdl(c);
+    if (col.a == 0 || indices.empty()) return;
+    std::vector<SDL_Vertex> v(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        v[i].position = {pts[i].x, outH_ - pts[i].y};  // y up to SDL's y down
+        v[i].color = col;
+        if (tex && i < uvs.size()) v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};  // texture rows are bottom-up
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
+}
+
+void Renderer::drawQuad(const DrawQuad& q) {
+    if (!q.texture && q.cornerRadius > 0) {
+        auto pts = roundedRectPolygon(q.corners, q.cornerRadius);
+        return geometry(nullptr, pts, {}, q.color, fanIndices(pts.size()));
+    }
+    SDL_Texture* tex = q.texture ? textureFor(q.texture) : nullptr;
+    std::vector<Vec2> pts(q.corners, q.corners + 4);
+    std::vector<Vec2> uvs{{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
+    geometry(tex, pts, uvs, q.color, {0, 1, 2, 0, 2, 3});
+}
+
+void Renderer::drawPolygon(const DrawPolygon& p) {
+    SDL_Texture* tex = p.texture && p.uvs.size() == p.points.size() ? textureFor(p.texture) : nullptr;
+    geometry(tex, p.points, p.uvs, p.color, fanIndices(p.points.size()));
+}
+
+// Glyphs are drawn white into a cached texture at the on-screen size and
+// tinted per vertex; the quad is placed by the baseline, rotated and scaled.
+void Renderer::drawText(const DrawText& t) {
+    if (t.text.empty() || t.color.a <= 0) return;
+    const float sy = std::fabs(t.scaleY);
+    const int size = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 1, 1024);
+    const Font* font = Font::get(size, t.bold);
+    const TextEntry* e = font ? textFor(t.text, size, t.bold) : nullptr;
+    if (!e) return;
+    const float k = sy > 0 ? 1.f / sy : 1.f;  // the label's units per texture pixel
+    const float a = t.angle * kPi / 180.f;
+    const Vec2 ax = Vec2{std::cos(a), std::sin(a)} * t.scaleX, ay = Vec2{-std::sin(a), std::cos(a)} * t.scaleY;
+    auto at = [&](float x, float y) { return t.baselineLeft + ax * (x * k) + ay * (y * k); };
+    const float top = font->ascent(), bottom = top - e->h, right = static_cast<float>(e->w);
+    std::vector<Vec2> pts{at(0, bottom), at(0, top), at(right, top), at(right, bottom)};
+    geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});
+}
+
+void Renderer::pushClip(Rect r) {
+    if (!clips_.empty()) {
+        const Rect& o = clips_.back();
+        float x0 = std::max(o.x, r.x), y0 = std::max(o.y, r.y);
+        float x1 = std::min(o.x + o.w, r.x + r.w), y1 = std::min(o.y + o.h, r.y + r.h);
+        r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clips_.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
+    SDL_Rect sr{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+// ---- caches --------------------------------------------------------------
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
+    const Texture& t = *texture;
+    TextureEntry& e = textures_[t.id()];
+    if (!e.sdl) {
+        e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        if (!e.sdl) return nullptr;
+        SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
+        e.version = 0;
+    }
+    e.owner = texture;
+    if (e.version != t.version()) {  // one upload per frame however often apply() ran
+        const size_t row = static_cast<size_t>(t.width()) * 4;
+        std::vector<uint8_t> flipped(row * t.height());
+        for (int y = 0; y < t.height(); ++y)
+            std::memcpy(&flipped[static_cast<size_t>(t.height() - 1 - y) * row], &t.pixels()[y * row], row);
+        SDL_UpdateTexture(e.sdl, nullptr, flipped.data(), static_cast<int>(row));
+        e.version = t.version();
+    }
+    return e.sdl;
+}
+
+void Renderer::dropDeadTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.sdl);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, bool bold) {
+    const std::string key = textKey(text, size, bold);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUse = ++useCounter_;
+        return &it->second;
+    }
+    Font* font = Font::get(size, bold);
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!s) return nullptr;  // nothing visible (only spaces) or no font
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    TextEntry e{tex, s->w, s->h, ++useCounter_};
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return &(texts_[key] = e);
+}
+
+// Keeps the text cache at its size by dropping the least recently drawn.
+void Renderer::evictTexts() {
+    if (texts_.size() <= kTextCacheSize) return;
+    std::vector<std::pair<uint64_t, std::string>> byUse;
+    for (auto& [key, e] : texts_) byUse.emplace_back(e.lastUse, key);
+    std::sort(byUse.begin(), byUse.end());
+    for (size_t i = 0; i < byUse.size() - kTextCacheSize; ++i) {
+        auto it = texts_.find(byUse[i].second);
+        SDL_DestroyTexture(it->second.sdl);
+        texts_.erase(it);
+    }
+}
+
+void installRenderSystem(App& app, Renderer& renderer) {
+    app.addSystem(Phase::Render, [&renderer](App& a) {
+        Screen::setSize(renderer.width(), renderer.height());
+        renderer.renderFrame(a);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Executes draw lists with SDL2's renderer, into a window or an offscreen
+// frame (a software renderer on a surface: no display, no video subsystem).
+//
+// Use from the main loop:
+//   auto r = headless ? Renderer::openOffscreen(w, h) : Renderer::openWindow("Ondrel", w, h);
+//   installRenderSystem(app, *r);   // r must outlive the app's frames
+//   ... app.step(dt) ...
+//   r->saveScreenshot("last.png");
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class App;
+class Texture;
+
+class Renderer {
+public:
+    // Both set the Screen size; nullptr (logged) on failure. A window gets
+    // an accelerated renderer when there is one, else a software one.
+    static std::unique_ptr<Renderer> openWindow(const std::string& title, int width, int height);
+    static std::unique_ptr<Renderer> openOffscreen(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool offscreen() const { return window_ == nullptr; }
+    // Output size in pixels (a window may have been resized).
+    int width() const;
+    int height() const;
+
+    // Builds the app's frame, draws it and presents it.
+    void renderFrame(const App& app);
+    // Clears to black and draws the list (does not present).
+    void execute(const DrawList& list);
+    void present();
+    // The frame last drawn, as a PNG. False (logged) when it cannot be written.
+    bool saveScreenshot(const std::string& path);
+
+    size_t cachedTextCount() const { return texts_.size(); }
+    static constexpr size_t kTextCacheSize = 256;
+
+private:
+    Renderer() = default;
+    struct TextureEntry {
+        std::weak_ptr<Texture> owner;
+        SDL_Texture* sdl = nullptr;
+        uint64_t version = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* sdl = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUse = 0;
+    };
+
+    void setUp();
+    void drawQuad(const DrawQuad& q);
+    void drawPolygon(const DrawPolygon& p);
+    void drawText(const DrawText& t);
+    void pushClip(Rect r);
+    void popClip();
+    void applyClip();
+    SDL_Texture* textureFor(const std::shared_ptr<Texture>& t);
+    const TextEntry* textFor(const std::string& text, int size, bool bold);
+    void evictTexts();
+    void dropDeadTextures();
+    void geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                  const std::vector<int>& indices);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int outH_ = 0;  // output height while drawing (for the y flip)
+    std::vector<Rect> clips_;
+    std::unordered_map<uint64_t, TextureEntry> textures_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    uint64_t useCounter_ = 0;
+    DrawList frame_;         // the last frame built by renderFrame
+    bool presented_ = false;  // a window's back buffer is gone after present
+};
+
+// Registers the render phase: build the frame, draw it, present it; also
+// keeps the Screen size in step with the output size.
+void installRenderSystem(App& app, Renderer& renderer);
+
+}  // namespace engine

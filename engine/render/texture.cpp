@@ -1,0 +1,99 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/storage/paths.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> g_nextId{1};
+
+struct CacheEntry {
+    std::shared_ptr<Texture> texture;  // null: known missing
+};
+
+std::map<std::string, CacheEntry>& cache() {
+    static std::map<std::string, CacheEntry> c;
+    return c;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
+      id_(g_nextId++) {}
+
+Color Texture::getPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return Color::bytes(p[0], p[1], p[2], p[3]);
+}
+
+void Texture::setPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = Color::toByte(c.r);
+    p[1] = Color::toByte(c.g);
+    p[2] = Color::toByte(c.b);
+    p[3] = Color::toByte(c.a);
+}
+
+Color Texture::sample(float u, float v) const {
+    float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    Color bottom = lerp(getPixel(x0, y0), getPixel(x0 + 1, y0), tx);
+    Color top = lerp(getPixel(x0, y0 + 1), getPixel(x0 + 1, y0 + 1), tx);
+    return lerp(bottom, top, ty);
+}
+
+bool Texture::loadRaw(std::span<const uint8_t> rgba) {
+    if (rgba.size() != pixels_.size()) return false;
+    std::memcpy(pixels_.data(), rgba.data(), rgba.size());
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    for (int y = 0; y < rgba->h; ++y) {  // image rows are top-down
+        auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::memcpy(&tex->pixels_[static_cast<size_t>(rgba->h - 1 - y) * row], src, row);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return tex;
+}
+
+std::shared_ptr<Texture> Texture::load(const std::string& assetPath) {
+    auto& c = cache();
+    if (auto it = c.find(assetPath); it != c.end()) return it->second.texture;
+    std::filesystem::path file = Paths::current().assets / assetPath;
+    std::error_code ec;
+    std::shared_ptr<Texture> tex;
+    if (std::filesystem::is_regular_file(file, ec)) tex = loadFile(file.string());
+    if (!tex) Log::write("Picture missing: " + assetPath);
+    c[assetPath] = {tex};
+    return tex;
+}
+
+void Texture::clearCache() { cache().clear(); }
+
+}  // namespace engine

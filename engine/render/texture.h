@@ -1,0 +1,60 @@
+#pragma once
+// RGBA8 textures made at run time or loaded from the assets folder.
+//
+// Rows are stored bottom-up: pixel (0, 0) is the lower-left corner, matching
+// the y-up screen and texture coordinates (uv (0, 0) is lower-left). The
+// renderer uploads a texture when its version changes, so any number of
+// apply() calls in one frame cost one upload.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture {
+public:
+    // Transparent black pixels; sizes below 1 become 1.
+    Texture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Coordinates outside the texture read the nearest edge pixel.
+    Color getPixel(int x, int y) const;
+    // Outside the texture: ignored. Channels are clamped to 0..1.
+    void setPixel(int x, int y, Color c);
+    // Bilinear sample at texture coordinates (0..1, pixel centres at
+    // (i + 0.5) / size), clamped at the edges.
+    Color sample(float u, float v) const;
+
+    // Raw RGBA8 bytes, bottom row first; false (nothing changed) when the
+    // byte count is not width * height * 4.
+    bool loadRaw(std::span<const uint8_t> rgba);
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() { return pixels_; }
+
+    // Marks the pixels for upload with the next frame.
+    void apply() { ++version_; }
+    uint64_t version() const { return version_; }
+    // Unique per texture for the process (the renderer's cache key).
+    uint64_t id() const { return id_; }
+
+    // A PNG from the assets folder ("images/ui/estrella.png"), cached by
+    // path. Missing or unreadable: nullptr, logged once per path.
+    static std::shared_ptr<Texture> load(const std::string& assetPath);
+    // A PNG file anywhere; nullptr when it cannot be read (not cached).
+    static std::shared_ptr<Texture> loadFile(const std::string& file);
+    static void clearCache();
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+    uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/font.h"
+
+namespace engine {
+namespace {
+
+TextLayout layout(std::string_view rich, float width = 1000, bool wrap = true,
+                  Text::Align align = Text::Align::UpperLeft) {
+    LayoutOptions o;
+    o.fontSize = 28;
+    o.alignment = align;
+    o.wrap = wrap;
+    o.rect = {0, 0, width, 400};
+    return layoutText(parseRichText(rich, Color::white()), o);
+}
+
+TEST(Font, RealMetricsFromTheUiFont) {
+    Font* f = Font::get(28);
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->ascent(), 15);
+    EXPECT_GT(f->descent(), 3);
+    EXPECT_GE(f->lineHeight(), f->ascent() + f->descent() - 1);
+    EXPECT_GT(f->advance(U'W'), f->advance(U'i'));
+    for (char32_t cp : {U'á', U'é', U'í', U'ó', U'ú', U'ü', U'ñ', U'¿', U'¡'}) EXPECT_GT(f->advance(cp), 0);
+    Font* bold = Font::get(28, true);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_GT(bold->measure("Hola amigos"), f->measure("Hola amigos"));
+    EXPECT_EQ(Font::get(28), f);  // cached
+}
+
+TEST(TextLayout, WidthLinesAndGlyphsFollowTheFont) {
+    EXPECT_GT(layout("Hola, ¿cómo estás?").width, layout("Hola").width);
+    EXPECT_GT(layout("<b>Hola amigos</b>").width, layout("Hola amigos").width);
+
+    const std::string sentence = "Mi amigo y yo platicamos en el recreo de la escuela";
+    EXPECT_EQ(layout(sentence, 10000).lines.size(), 1u);
+    TextLayout wrapped = layout(sentence, 200);
+    EXPECT_GT(wrapped.lines.size(), 2u);
+    for (auto& l : wrapped.lines) EXPECT_LE(l.width, 200.f);
+    EXPECT_EQ(layout(sentence, 200, false).lines.size(), 1u);
+    EXPECT_EQ(layout("uno\ndos\n\ntres").lines.size(), 4u);
+    EXPECT_GT(wrapped.height, layout(sentence, 10000).height);
+
+    // One box per code point, left to right.
+    TextLayout hola = layout("¡Hola!");
+    ASSERT_EQ(hola.glyphs.size(), 6u);
+    EXPECT_EQ(hola.glyphs[0].codePoint, U'¡');
+    for (size_t i = 1; i < hola.glyphs.size(); ++i)
+        EXPECT_FLOAT_EQ(hola.glyphs[i].box.x, hola.glyphs[i - 1].box.x + hola.glyphs[i - 1].box.w);
+}
+
+TEST(TextLayout, AWordLongerThanTheWidthBreaksBetweenLetters) {
+    TextLayout t = layout("Supercalifragilístico", 60);
+    EXPECT_GT(t.lines.size(), 2u);
+    EXPECT_EQ(t.glyphs.size(), 21u);
+}
+
+TEST(TextLayout, AlignmentPlacesLinesInTheRect) {
+    TextLayout left = layout("Hola", 400, true, Text::Align::UpperLeft);
+    TextLayout centre = layout("Hola", 400, true, Text::Align::MiddleCenter);
+    TextLayout right = layout("Hola", 400, true, Text::Align::LowerRight);
+    EXPECT_FLOAT_EQ(left.lines[0].left, 0);
+    EXPECT_NEAR(centre.lines[0].left + centre.lines[0].width / 2, 200, 0.5f);
+    EXPECT_NEAR(right.lines[0].left + right.lines[0].width, 400, 0.5f);
+    EXPECT_NEAR(left.lines[0].baseline + left.ascent, 400, 0.5f);       // top of the rect
+    EXPECT_NEAR(right.lines[0].baseline - right.descent, 0, 0.5f);      // bottom of the rect
+    EXPECT_NEAR(centre.lines[0].baseline + (centre.ascent - centre.descent) / 2, 200, 0.5f);
+}
+
+TEST(TextLayout, LinkAtAPointHitsOnlyTheLinksGlyphs) {
+    TextLayout t = layout("Visita <link=\"sitio\">esta página</link> hoy");
+    const GlyphBox* linked = nullptr;
+    for (auto& g : t.glyphs)
+        if (t.runs[g.run].link == "sitio" && g.codePoint == U'p') linked = &g;
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(t.linkAt(linked->box.center()), "sitio");
+    EXPECT_EQ(t.linkAt(t.glyphs.front().box.center()), std::nullopt);  // "V"
+    EXPECT_EQ(t.linkAt(t.glyphs.back().box.center()), std::nullopt);   // "y"
+    EXPECT_EQ(t.linkAt({linked->box.center().x, linked->box.y - 20}), std::nullopt);  // below the line
+}
+
+TEST(TextLayout, DrawsMarksTextAndUnderlines) {
+    TextLayout t = layout("a <u>b</u> <mark=#FFFF00>c</mark>");
+    DrawList out;
+    drawTextLayout(out, t, 28, Affine2::translate({100, 50}), {0.5f, false, Color::black()});
+    int quads = 0, texts = 0;
+    for (auto& c : out.commands()) {
+        if (c.kind == DrawCommand::Kind::Quad) ++quads;
+        if (c.kind == DrawCommand::Kind::Text) {
+            ++texts;
+            EXPECT_FLOAT_EQ(c.text.color.a, 0.5f);
+            EXPECT_GE(c.text.baselineLeft.x, 100.f);
+        }
+    }
+    EXPECT_EQ(quads, 2);  // the mark and the underline
+    EXPECT_EQ(texts, 4);  // "a ", "b", " ", "c": one per run
+    EXPECT_EQ(out.commands().front().kind, DrawCommand::Kind::Quad);  // the mark goes behind
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/ui/image.h"
+
+#include <cmath>
+
+#include "engine/render/placeholder.h"
+#include "engine/render/shapes.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+Vec2 uvIn(Rect r, Vec2 p) { return {(p.x - r.x) / r.w, (p.y - r.y) / r.h}; }
+
+// The largest rect of the picture's aspect centred in r.
+Rect fitAspect(Rect r, const Texture& t) {
+    const float aspect = static_cast<float>(t.width()) / t.height();
+    if (r.w / r.h > aspect) {
+        float w = r.h * aspect;
+        return {r.x + (r.w - w) / 2, r.y, w, r.h};
+    }
+    float h = r.w / aspect;
+    return {r.x, r.y + (r.h - h) / 2, r.w, h};
+}
+
+void quadOf(DrawList& out, Rect part, Rect whole, const Affine2& m, Color c, std::shared_ptr<Texture> tex,
+            float radius = 0) {
+    DrawQuad q;
+    q.corners[0] = m.apply({part.x, part.y});
+    q.corners[1] = m.apply({part.x, part.y + part.h});
+    q.corners[2] = m.apply({part.x + part.w, part.y + part.h});
+    q.corners[3] = m.apply({part.x + part.w, part.y});
+    q.color = c;
+    q.uvMin = uvIn(whole, {part.x, part.y});
+    q.uvMax = uvIn(whole, {part.x + part.w, part.y + part.h});
+    q.texture = std::move(tex);
+    q.cornerRadius = radius;
+    out.quad(std::move(q));
+}
+
+}  // namespace
+
+void Image::draw(DrawList& out, float alpha) const {
+    Rect r = rect().rect();
+    if (r.w <= 0 || r.h <= 0) return;
+    const Affine2 m = rect().localToScreen();
+    Color c = drawColor().clamped();
+    c.a *= alpha;
+
+    std::shared_ptr<Texture> tex;
+    if (!sprite.empty()) {
+        tex = Texture::load("images/" + sprite + ".png");
+        if (!tex) {
+            if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
+            c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
+        } else if (preserveAspect) {
+            r = fitAspect(r, *tex);
+        }
+    }
+    if (type == Type::Simple) {
+        const float scale = std::sqrt(std::fabs(m.determinant()));
+        return quadOf(out, r, r, m, c, tex, tex ? 0.f : cornerRadius * scale);
+    }
+    const float amount = clamp01(fillAmount);
+    switch (fillMethod) {
+        case FillMethod::Horizontal: {
+            const float w = r.w * amount;
+            if (w <= 0) return;
+            const float x = fillOrigin == Origin360::Right ? r.x + r.w - w : r.x;
+            return quadOf(out, {x, r.y, w, r.h}, r, m, c, tex);
+        }
+        case FillMethod::Vertical: {
+            const float h = r.h * amount;
+            if (h <= 0) return;
+            const float y = fillOrigin == Origin360::Top ? r.y + r.h - h : r.y;
+            return quadOf(out, {r.x, y, r.w, h}, r, m, c, tex);
+        }
+        case FillMethod::Radial360: {
+            auto pts = radialFillPolygon(r, amount, static_cast<FillStart>(fillOrigin), fillClockwise);
+            if (pts.empty()) return;
+            DrawPolygon p;
+            p.color = c;
+            for (Vec2 pt : pts) {
+                p.points.push_back(m.apply(pt));
+                if (tex) p.uvs.push_back(uvIn(r, pt));
+            }
+            p.texture = tex;
+            out.polygon(std::move(p));
+            return;
+        }
+    }
+}
+
+}  // namespace engine
