@@ -8,10 +8,14 @@
 #include <thread>
 
 #include "core/core_scenes.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/screen.h"
+#include "engine/engine_systems.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 
@@ -44,10 +48,9 @@ void runHeadless(engine::App& app, const Options& o) {
 void runWindowed(engine::App& app) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    SDL_StartTextInput();
     while (!app.quitRequested()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) app.requestQuit();
+        engine::pumpSdlEvents(app);
         auto now = clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -74,10 +77,19 @@ int run(const Options& o) {
         std::fprintf(stderr, "Could not open the display: %s\n", SDL_GetError());
         return 2;
     }
+    auto renderer = o.headless ? engine::Renderer::openOffscreen(o.width, o.height)
+                               : engine::Renderer::openWindow("Ondrel", o.width, o.height);
+    if (!renderer) {
+        if (!o.headless) SDL_Quit();
+        return 2;
+    }
+    if (!o.headless) engine::Mixer::instance().openDevice();
 
     int code = 0;
     {
         engine::App app;
+        engine::installEngineSystems(app);
+        engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
@@ -89,8 +101,11 @@ int run(const Options& o) {
                 runHeadless(app, o);
             else
                 runWindowed(app);
+            if (!o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
         }
     }
+    renderer.reset();
+    engine::Mixer::instance().closeDevice();
     engine::PrefsStore::close();
     if (!o.headless) SDL_Quit();
     return code;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
     double frameDt() const { return 1.0 / targetFrameRate_; }
     void addSystem(Phase phase, std::function<void(App&)> fn);
+    // For installers that must run once per app: true the first time a key is seen.
+    bool markInstalled(std::string_view key) { return installed_.insert(std::string(key)).second; }
     // Runs once at the end of the current frame (after rendering).
     void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 
@@ -178,6 +181,7 @@ private:
 
     std::vector<std::pair<Phase, std::function<void(App&)>>> systems_;
     std::vector<std::function<void()>> endOfFrame_;
+    std::set<std::string, std::less<>> installed_;
 };
 
 }  // namespace engine

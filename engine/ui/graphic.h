@@ -12,6 +12,10 @@ class Graphic : public Component {
 public:
     // Stored as floats, unclamped; clamped when drawn.
     Color color = Color::white();
+    // Colour-block tint of a selectable control, kept apart from `color`
+    // so the scene's colour reads back unchanged; drawing uses drawColor().
+    Color tint = Color::white();
+    Color drawColor() const { return color * tint; }
     // Hit-testing switch, independent of alpha: a clear full-screen image
     // with raycastTarget on catches every tap.
     bool raycastTarget = true;

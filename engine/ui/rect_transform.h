@@ -35,6 +35,8 @@ public:
     Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
     // Parent-local position of the pivot (relative to the parent's pivot).
     Vec2 localPivotPosition() const;
+    // Map from this rect's local units to its parent rect's local units.
+    Affine2 localToParent() const;
     // Map from this rect's local units to screen pixels (for screen canvases)
     // or to the canvas's world plane (for world canvases; see Canvas).
     Affine2 localToCanvasRoot() const;

@@ -105,6 +105,7 @@ void Physics2D::step(App& app) {
 }
 
 void Physics2D::install(App& app) {
+    if (!app.markInstalled("physics2d")) return;
     app.addSystem(Phase::AfterFixedStep, [](App& a) { step(a); });
 }
 

@@ -1,0 +1,259 @@
+#include "engine/audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/audio/wav.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/storage/paths.h"
+
+namespace engine {
+namespace {
+
+// A 60 fps app with one source on one object.
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearPlayedSounds();
+        obj = &app.createObject("Parlante");
+        src = &obj->addComponent<AudioSource>();
+        src->clip = AudioClip::silence("uno", 1.f);
+    }
+    App app;
+    Object* obj = nullptr;
+    AudioSource* src = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlayPauseResumeStopFollowTheEngineClock) {
+    src->play();
+    app.advance(0.5);
+    EXPECT_NEAR(src->time(), 0.5, 1e-4);
+
+    src->pause();
+    app.advance(1.0);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.5, 1e-4);
+
+    src->unPause();
+    app.advance(0.25);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.75, 1e-4);
+
+    // Paused, play goes on from the paused place; playing, it restarts.
+    src->pause();
+    src->play();
+    EXPECT_NEAR(src->time(), 0.75, 1e-4);
+    src->play();
+    EXPECT_NEAR(src->time(), 0.0, 1e-6);
+
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->time(), 0.f);
+    src->unPause();  // nothing paused: stays stopped
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioSourceTest, AClipPlaysToItsEndAndStops) {
+    src->play();
+    app.advance(1.0 - 1.0 / 60);
+    EXPECT_TRUE(src->isPlaying());
+    app.stepFrames(1);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->time(), 0.f);
+}
+
+TEST_F(AudioSourceTest, TimeRunsUnscaled) {
+    app.setTimeScale(0);
+    src->play();
+    app.advance(0.5);
+    EXPECT_NEAR(src->time(), 0.5, 1e-4);
+}
+
+TEST_F(AudioSourceTest, LoopWraps) {
+    src->loop = true;
+    src->play();
+    app.advance(2.25);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_NEAR(src->time(), 0.25, 1e-4);
+}
+
+TEST_F(AudioSourceTest, PitchScalesThePlayingTime) {
+    struct Case {
+        float pitch;
+        double seconds;
+    };
+    for (Case c : {Case{2.f, 0.5}, Case{0.5f, 2.0}, Case{1.f, 1.0}}) {
+        SCOPED_TRACE(c.pitch);
+        src->pitch = c.pitch;
+        src->play();
+        app.advance(c.seconds - 2.0 / 60);
+        EXPECT_TRUE(src->isPlaying());
+        app.stepFrames(2);
+        EXPECT_FALSE(src->isPlaying());
+    }
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying) {
+    auto shortClip = AudioClip::silence("corto", 0.25f);
+    auto longClip = AudioClip::silence("largo", 0.5f);
+    src->playOneShot(shortClip, 0.4f);
+    EXPECT_TRUE(src->isPlaying());  // in the same frame, before any step
+    app.advance(0.1);
+    src->playOneShot(longClip);
+    app.advance(0.3);  // the short one has ended
+    EXPECT_TRUE(src->isPlaying());
+    app.advance(0.2 - 1.0 / 60);
+    EXPECT_TRUE(src->isPlaying());
+    app.stepFrames(1);
+    EXPECT_FALSE(src->isPlaying());
+
+    ASSERT_EQ(playedSounds().size(), 2u);
+    EXPECT_EQ(playedSounds()[0].clip, "corto");
+    EXPECT_FLOAT_EQ(playedSounds()[0].volume, 0.4f);
+    EXPECT_TRUE(playedSounds()[0].oneShot);
+    EXPECT_EQ(playedSounds()[1].frame, 6u);
+}
+
+TEST_F(AudioSourceTest, StopEndsOneShotsAndPauseLeavesThem) {
+    src->play();
+    src->playOneShot(AudioClip::silence("chispa", 0.5f));
+    src->pause();
+    EXPECT_TRUE(src->isPlaying());  // the one-shot plays on
+    src->stop();
+    EXPECT_FALSE(src->isPlaying());
+}
+
+TEST_F(AudioSourceTest, NothingPlaysFromAnEmptyClipOrAnInactiveObject) {
+    src->clip = nullptr;
+    src->play();
+    src->playOneShot(nullptr);
+    src->playOneShot(AudioClip::silence("vacio", 0.f));
+    EXPECT_FALSE(src->isPlaying());
+
+    src->clip = AudioClip::silence("uno", 1.f);
+    obj->setActive(false);
+    src->play();
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_TRUE(playedSounds().empty());
+}
+
+TEST_F(AudioSourceTest, DeactivatingOrChangingTheClipEndsTheSound) {
+    src->play();
+    src->playOneShot(AudioClip::silence("chispa", 0.5f));
+    obj->setActive(false);
+    obj->setActive(true);
+    EXPECT_FALSE(src->isPlaying());
+
+    src->play();
+    src->clip = AudioClip::silence("otro", 1.f);
+    EXPECT_FALSE(src->isPlaying());
+    EXPECT_EQ(src->time(), 0.f);
+}
+
+TEST_F(AudioSourceTest, PlayedSoundsRecordVolumePitchAndFrame) {
+    app.stepFrames(3);
+    src->setVolume(1.7f);
+    EXPECT_EQ(src->volume, 1.f);
+    src->setVolume(0.2f);
+    src->pitch = 1.7f;
+    src->play();
+    ASSERT_EQ(playedSounds().size(), 1u);
+    const PlayedSound& p = playedSounds()[0];
+    EXPECT_EQ(p.clip, "uno");
+    EXPECT_FLOAT_EQ(p.volume, 0.2f);
+    EXPECT_FLOAT_EQ(p.pitch, 1.7f);
+    EXPECT_EQ(p.frame, 3u);
+    EXPECT_FALSE(p.oneShot);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeAndCopiesTakeSettingsOnly) {
+    src->loop = true;
+    src->play();
+    Object& copy = app.instantiate(*obj);
+    auto* c = copy.getComponent<AudioSource>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->loop);
+    EXPECT_EQ(c->clip, src->clip);
+    EXPECT_FALSE(c->isPlaying());
+
+    Object& o = app.createObject("Musica");
+    o.setActive(false);
+    auto& music = o.addComponent<AudioSource>();
+    music.clip = src->clip;
+    music.playOnAwake = true;
+    o.setActive(true);
+    EXPECT_TRUE(music.isPlaying());
+}
+
+TEST_F(AudioSourceTest, ADestroyedSourceLeavesTheSystemRunning) {
+    src->play();
+    app.stepFrames(1);  // the audio system is in place
+    obj->destroy();
+    app.stepFrames(2);
+    Object& other = app.createObject("Otro");
+    auto& s = other.addComponent<AudioSource>();
+    s.playOneShot(AudioClip::silence("x", 0.1f));
+    app.advance(0.2);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+// Clips by name under the assets folder.
+class AudioClipLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = Paths::current();
+        root = std::filesystem::temp_directory_path() / ("ondrel-audio-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "audio");
+        Paths p = saved;
+        p.assets = root;
+        Paths::set(p);
+        AudioClip::clearCache();
+    }
+    void TearDown() override {
+        AudioClip::clearCache();
+        Paths::set(saved);
+        std::filesystem::remove_all(root);
+    }
+    Paths saved;
+    std::filesystem::path root;
+};
+
+TEST_F(AudioClipLoadTest, LoadsAWavByNameAndCachesIt) {
+    std::vector<float> tone(11025);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * std::sin(i * 0.1f);
+    ASSERT_TRUE(writeWavFile(root / "audio" / "click.wav", tone, 22050));
+    auto a = AudioClip::load("click");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, "click");
+    EXPECT_NEAR(a->length(), 0.5f, 1e-6);
+    EXPECT_NEAR(a->samples[100], tone[100], 1e-4);
+    EXPECT_EQ(AudioClip::load("click").get(), a.get());
+    EXPECT_EQ(AudioClip::load("click.wav")->name, "click");
+}
+
+TEST_F(AudioClipLoadTest, AMissingClipIsSilenceOfItsStatedLengthLoggedOnce) {
+    LogCapture log;
+    auto a = AudioClip::load("noExiste", 0.75f);
+    auto b = AudioClip::load("noExiste", 0.75f);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(a->name, "noExiste");
+    EXPECT_NEAR(a->length(), 0.75f, 1e-4);
+    for (float s : a->samples) ASSERT_EQ(s, 0.f);
+    EXPECT_EQ(log.count("noExiste"), 1);
+}
+
+TEST_F(AudioClipLoadTest, AnUnreadableFileIsLoggedAndSilent) {
+    std::ofstream(root / "audio" / "roto.wav") << "not a wave";
+    LogCapture log;
+    auto a = AudioClip::load("roto", 0.5f);
+    EXPECT_NEAR(a->length(), 0.5f, 1e-4);
+    EXPECT_TRUE(log.contains("roto"));
+}
+
+}  // namespace
+}  // namespace engine

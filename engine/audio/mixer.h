@@ -1,0 +1,63 @@
+#pragma once
+// Sums the playing voices into the output: each at its volume, pitch by
+// linear resampling, the sum clamped to -1..1. The frame loop hands over a
+// snapshot of the voices once per frame (submit); the SDL audio callback
+// renders from its own copy, so the main thread only ever waits for a swap.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+struct MixVoice {
+    uint64_t id = 0;  // the same sound keeps its id from frame to frame
+    std::shared_ptr<const AudioClip> clip;
+    double position = 0;  // seconds into the clip
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool finished = false;  // a non-looping voice that ran out
+};
+
+class Mixer {
+public:
+    static Mixer& instance();
+
+    // Opens the default SDL output (float samples, mono or stereo, 44100 or
+    // 22050 Hz, whichever the device takes) and starts the callback. Returns
+    // false, with a log line, when SDL audio is not initialised (headless
+    // runs) or no device opens.
+    bool openDevice();
+    void closeDevice();
+    bool deviceOpen() const { return device_ != 0; }
+    int deviceRate() const { return rate_; }
+    int deviceChannels() const { return channels_; }
+
+    // Main thread: the sounds playing now, with their positions on the
+    // engine clock.
+    void submit(std::vector<MixVoice> voices);
+
+    // Audio thread (and tests): takes the latest snapshot, then renders
+    // `frames` frames of `channels` interleaved samples at `rate`.
+    void render(float* out, int frames, int channels, int rate);
+
+    // Pure mixing: renders into `out` and moves each voice's position on.
+    static void mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate);
+
+private:
+    Mixer() = default;
+    void takeSnapshot();
+
+    std::mutex mutex_;                 // guards pending_ and hasPending_ only
+    std::vector<MixVoice> pending_;
+    bool hasPending_ = false;
+    std::vector<MixVoice> active_;     // owned by the rendering thread
+    uint32_t device_ = 0;
+    int rate_ = 0;
+    int channels_ = 0;
+};
+
+}  // namespace engine

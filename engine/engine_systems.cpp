@@ -1,0 +1,19 @@
+#include "engine/engine_systems.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/event_system.h"
+#include "engine/world/box_collider.h"
+
+namespace engine {
+
+void installEngineSystems(App& app) {
+    if (!app.markInstalled("engine")) return;
+    installUiSystem(app);
+    installAnimationSystem(app);
+    installAudioSystem(app);
+    Physics2D::install(app);
+}
+
+}  // namespace engine

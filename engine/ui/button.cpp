@@ -1,0 +1,9 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::press() {
+    if (isActiveAndEnabled() && isInteractable()) onClick.invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/device/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+    // World canvases are sized by worldUnitsPerUnit, not by the screen.
+    if (mode == Mode::World) return 1.f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    float w = std::log2(Screen::width() / referenceResolution.x);
+    float h = std::log2(Screen::height() / referenceResolution.y);
+    return std::exp2(lerp(w, h, matchWidthOrHeight));
+}
+
+Affine2 Canvas::rootToScreen() const {
+    Vec2 centre{Screen::width() / 2.f, Screen::height() / 2.f};
+    if (mode == Mode::Screen) return Affine2::translate(centre) * Affine2::scale({scaleFactor(), scaleFactor()});
+    Vec3 world = object().worldPosition();
+    Vec3 scale = object().worldScale();
+    Vec2 origin;
+    float ppu = 1.f;
+    // Without a camera one world unit is one pixel, origin at the screen centre.
+    if (Camera* cam = Camera::main()) {
+        origin = cam->worldToScreen(world).xy();
+        ppu = cam->pixelsPerUnit();
+    } else {
+        origin = centre + world.xy();
+    }
+    float k = worldUnitsPerUnit * ppu;
+    return Affine2::translate(origin) * Affine2::scale({scale.x * k, scale.y * k});
+}
+
+void Canvas::awake() { rectOf(object()); }
+
+}  // namespace engine

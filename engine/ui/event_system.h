@@ -1,0 +1,74 @@
+#pragma once
+// Routes this frame's pointer and keyboard input to UI handlers.
+//
+// The pointer hits the frontmost graphic (last in walkUi order) that has
+// raycastTarget on, is enabled, is not under a canvas group that blocks
+// hits, lies within its clip and passes its hitTest. For each kind of
+// event the nearest self-or-ancestor object with a handler of that kind
+// gets it, on every such component. Up and click go to the object that
+// took the down; a drag past kDragThreshold goes to the nearest object that
+// handles drags, and when that is not the pressed object the pressed object
+// gets its up at once and no click.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/ui/events.h"
+
+namespace engine {
+
+class App;
+class Object;
+
+class EventSystem {
+public:
+    static constexpr float kDragThreshold = 10.f;  // pixels from the press
+
+    explicit EventSystem(App& app) : app_(app) {}
+    // The event system of the app installed last; null when none.
+    static EventSystem* current();
+
+    // One frame of input: layouts, Input::beginFrame, pointers, keyboard.
+    void processFrame();
+
+    // The frontmost hit-testable object under a screen point, or null.
+    Object* raycast(Vec2 screenPoint) const;
+    bool isPointerOverUi(int pointerId = 0) const;
+
+    Object* selected() const { return selected_.get(); }
+    // Deselects the old object's selectables and selects the new one's.
+    void setSelected(Object* o);
+
+private:
+    struct PointerState {
+        Vec2 position, pressPosition;
+        bool down = false;
+        bool dragging = false;
+        bool eligibleForClick = false;
+        Handle<Object> hit;      // raycast result at the press
+        Handle<Object> pressed;  // took the down; gets up and click
+        Handle<Object> drag;     // handles the drag
+        std::vector<Handle<Object>> hovered;  // object under the pointer and its ancestors
+    };
+
+    void pointerDown(int id, PointerState& s, Vec2 p);
+    void pointerMove(int id, PointerState& s, Vec2 p);
+    void pointerUp(int id, PointerState& s, Vec2 p);
+    void updateHover(int id, PointerState& s, Object* now);
+    void endSwitchedOffPresses();
+    void routeKeyboard();
+    PointerEvent eventFor(int id, const PointerState& s, Vec2 delta = {}) const;
+
+    App& app_;
+    std::map<int, PointerState> pointers_;
+    Handle<Object> selected_;
+};
+
+// Registers the input phase (layouts, pointer routing, keyboard into the
+// focused input field) and the layout pass before drawing.
+void installUiSystem(App& app);
+
+}  // namespace engine

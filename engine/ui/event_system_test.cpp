@@ -1,0 +1,215 @@
+#include "engine/ui/event_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
+
+namespace engine {
+namespace {
+
+using testing::Box;
+using testing::makeBox;
+using testing::makeCanvas;
+
+// Writes "<object>:<event>" for each pointer event it gets.
+class PointerLog : public Component,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerClickHandler {
+public:
+    explicit PointerLog(std::vector<std::string>& out) : out_(&out) {}
+    void onPointerEnter(PointerEvent&) override { put("enter"); }
+    void onPointerExit(PointerEvent&) override { put("exit"); }
+    void onPointerDown(PointerEvent&) override { put("down"); }
+    void onPointerUp(PointerEvent&) override { put("up"); }
+    void onPointerClick(PointerEvent&) override { put("click"); }
+
+protected:
+    void put(const char* what) { out_->push_back(object().name() + ":" + what); }
+
+private:
+    std::vector<std::string>* out_;
+};
+
+class DragLog : public PointerLog, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    using PointerLog::PointerLog;
+    void onBeginDrag(PointerEvent&) override { put("begindrag"); }
+    void onDrag(PointerEvent&) override { put("drag"); }
+    void onEndDrag(PointerEvent&) override { put("enddrag"); }
+};
+
+// Only press, release and click, for tests that ignore hovering.
+std::vector<std::string> presses(const std::vector<std::string>& all) {
+    std::vector<std::string> out;
+    for (auto& e : all)
+        if (e.find(":enter") == std::string::npos && e.find(":exit") == std::string::npos) out.push_back(e);
+    return out;
+}
+
+using Events = std::vector<std::string>;
+
+class Routing : public ::testing::Test {
+protected:
+    Object& box(const std::string& name, Vec2 centre, Vec2 size = {200, 200}, Object* parent = nullptr) {
+        Object& o = makeBox(h.app(), name, parent ? *parent : canvas, centre, size);
+        o.addComponent<PointerLog>(log);
+        return o;
+    }
+    void moveTo(Vec2 p) {
+        Input::instance().queuePointer({PointerInput::Phase::Move, 0, p});
+        h.step();
+    }
+    Harness h;
+    Object& canvas = makeCanvas(h.app());
+    Events log;
+};
+
+TEST_F(Routing, FrontmostGraphicWinsAndSwitchingItOffLetsTapsThrough) {
+    box("Back", {0, 0});
+    Object& front = box("Front", {50, 0});
+    h.tap("Back");  // the centre of Back lies under Front too
+    EXPECT_EQ(presses(log), (Events{"Front:down", "Front:up", "Front:click"}));
+    log.clear();
+    front.getComponent<Box>()->raycastTarget = false;
+    h.tapAt({590, 360});
+    EXPECT_EQ(presses(log), (Events{"Back:down", "Back:up", "Back:click"}));
+}
+
+TEST_F(Routing, ClearFullScreenBlockerCatchesTapsUnlessItsGroupLetsThrough) {
+    box("Button", {0, 0});
+    Object& blocker = h.app().createObject("Blocker", &canvas);
+    rectOf(blocker).stretch();
+    blocker.addComponent<Box>().color = Color::clear();
+    h.tap("Button");
+    EXPECT_TRUE(presses(log).empty());
+    EXPECT_TRUE(EventSystem::current()->isPointerOverUi(0));
+    EXPECT_EQ(EventSystem::current()->raycast({640, 360}), &blocker);
+
+    blocker.addComponent<CanvasGroup>().blocksRaycasts = false;
+    h.tap("Button");
+    EXPECT_EQ(presses(log), (Events{"Button:down", "Button:up", "Button:click"}));
+}
+
+TEST_F(Routing, MaskClipsHits) {
+    Object& mask = makeBox(h.app(), "Mask", canvas, {0, 0}, {100, 100});
+    mask.getComponent<Box>()->raycastTarget = false;
+    mask.addComponent<RectMask>();
+    box("Inner", {0, 0}, {400, 400}, &mask);
+    h.tapAt({640 + 120, 360});  // inside Inner, outside the mask
+    EXPECT_TRUE(log.empty());
+    h.tapAt({640 + 20, 360});
+    EXPECT_EQ(presses(log), (Events{"Inner:down", "Inner:up", "Inner:click"}));
+}
+
+TEST_F(Routing, EachKindGoesToTheNearestHandlerAndEveryComponentThere) {
+    Object& parent = box("Parent", {0, 0}, {400, 400});
+    parent.addComponent<PointerLog>(log);  // a second handler on the same object
+    makeBox(h.app(), "Plain", parent, {0, 0}, {100, 100});
+    h.tap("Plain");
+    EXPECT_EQ(presses(log), (Events{"Parent:down", "Parent:down", "Parent:up", "Parent:up", "Parent:click",
+                                    "Parent:click"}));
+}
+
+TEST_F(Routing, UpAndClickGoToThePressedObjectAndHoverFollowsWhilePressed) {
+    box("A", {-200, 0});
+    box("B", {200, 0});
+    h.press("A");
+    moveTo(rectOf(h.obj("B")).screenCenter());
+    h.release("B");
+    EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:exit", "B:enter", "A:up"}));
+    log.clear();
+    h.press("B");
+    moveTo(rectOf(h.obj("A")).screenCenter());
+    moveTo(rectOf(h.obj("B")).screenCenter());
+    h.release("B");
+    EXPECT_EQ(log, (Events{"B:down", "B:exit", "A:enter", "A:exit", "B:enter", "B:up", "B:click"}));
+}
+
+TEST_F(Routing, EnterAndExitWalkTheChainBelowTheCommonAncestor) {
+    Object& panel = box("Panel", {0, 0}, {600, 300});
+    box("Left", {-150, 0}, {100, 100}, &panel);
+    box("Right", {150, 0}, {100, 100}, &panel);
+    moveTo(rectOf(h.obj("Left")).screenCenter());
+    EXPECT_EQ(log, (Events{"Panel:enter", "Left:enter"}));
+    log.clear();
+    moveTo(rectOf(h.obj("Right")).screenCenter());
+    EXPECT_EQ(log, (Events{"Left:exit", "Right:enter"}));
+    log.clear();
+    moveTo({5, 5});
+    EXPECT_EQ(log, (Events{"Right:exit", "Panel:exit"}));
+}
+
+TEST_F(Routing, DragPastThresholdHandsOverToTheScrollArea) {
+    Object& area = makeBox(h.app(), "Area", canvas, {0, 0}, {600, 600});
+    area.addComponent<DragLog>(log);
+    box("Button", {0, 0}, {100, 100}, &area);
+    h.press("Button");
+    Vec2 c = rectOf(h.obj("Button")).screenCenter();
+    moveTo(c + Vec2{0, 8});  // within the threshold: still a press
+    EXPECT_EQ(presses(log), (Events{"Button:down"}));
+    moveTo(c + Vec2{0, 20});
+    moveTo(c + Vec2{0, 30});
+    h.releaseAt(c + Vec2{0, 30});
+    EXPECT_EQ(presses(log),
+              (Events{"Button:down", "Area:begindrag", "Button:up", "Area:drag", "Area:drag", "Area:enddrag"}));
+}
+
+TEST_F(Routing, ADragOnTheDragHandlerItselfKeepsItsPress) {
+    Object& knob = makeBox(h.app(), "Knob", canvas, {0, 0}, {100, 100});
+    knob.addComponent<DragLog>(log);
+    h.drag("Knob", {30, 0}, 2);
+    EXPECT_EQ(presses(log), (Events{"Knob:down", "Knob:begindrag", "Knob:drag", "Knob:drag", "Knob:up",
+                                    "Knob:click", "Knob:enddrag"}));
+}
+
+TEST_F(Routing, FurtherFingersAreIgnoredWhileMultiTouchIsOff) {
+    box("A", {0, 0});
+    auto touch = [&](PointerInput::Phase phase) {
+        Input::instance().queuePointer({phase, 1, {640, 360}});
+        h.step();
+    };
+    Input::instance().multiTouchEnabled = false;
+    touch(PointerInput::Phase::Down);
+    touch(PointerInput::Phase::Up);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(EventSystem::current()->isPointerOverUi(1));
+    Input::instance().multiTouchEnabled = true;
+    touch(PointerInput::Phase::Down);
+    touch(PointerInput::Phase::Up);
+    EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));
+}
+
+TEST_F(Routing, SwitchingHitTestingOffDuringAPressEndsItsEvents) {
+    struct Case {
+        const char* name;
+        void (*switchOff)(Object&);
+    } cases[] = {
+        {"raycast target off", [](Object& o) { o.getComponent<Box>()->raycastTarget = false; }},
+        {"deactivated", [](Object& o) { o.setActive(false); }},
+        {"destroyed", [](Object& o) { o.destroy(); }},
+    };
+    for (const Case& c : cases) {
+        Object& a = box(c.name, {0, 0});
+        Handle<Object> handle(&a);
+        h.press(c.name);
+        c.switchOff(a);
+        h.step();
+        h.releaseAt({640, 360});
+        EXPECT_EQ(presses(log), (Events{std::string(c.name) + ":down"})) << c.name;
+        if (handle) handle->destroy();
+        h.step();
+        log.clear();
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// A listener that keeps changing the text would recurse without end.
+constexpr int kMaxNotifyDepth = 16;
+
+bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+// Letters as names use them: ASCII and the accented Latin letters and beyond.
+bool isLetter(char32_t c) { return isAsciiLetter(c) || (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+
+char32_t upper(char32_t c) {
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    return c;
+}
+
+// The code point to keep at the end of `sofar`, or 0 to drop it.
+char32_t accept(InputField::ContentType type, const std::u32string& sofar, char32_t c) {
+    using T = InputField::ContentType;
+    if (c < 0x20 || c == 0x7F) return 0;
+    switch (type) {
+        case T::Standard: return c;
+        case T::IntegerNumber: return isDigit(c) || (c == '-' && sofar.empty()) ? c : 0;
+        case T::Alphanumeric: return isAsciiLetter(c) || isDigit(c) ? c : 0;
+        case T::Name: {
+            bool wordStart = sofar.empty() || sofar.back() == ' ';
+            if (isLetter(c)) return wordStart ? upper(c) : c;
+            if (c == ' ') return wordStart ? 0 : c;
+            return c == '\'' && !wordStart ? c : 0;
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+std::string InputField::filtered(const std::string& s) const {
+    std::u32string out;
+    for (char32_t c : decodeUtf8(s)) {
+        if (characterLimit > 0 && static_cast<int>(out.size()) >= characterLimit) break;
+        if (char32_t kept = accept(contentType, out, c)) out.push_back(kept);
+    }
+    return encodeUtf8(out);
+}
+
+void InputField::setText(const std::string& s) { store(filtered(s), true); }
+
+void InputField::setTextWithoutNotify(const std::string& s) { store(filtered(s), false); }
+
+void InputField::store(std::string value, bool notify) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    updateLabel();
+    if (!notify) return;
+    if (notifyDepth_ >= kMaxNotifyDepth) {
+        Log::write("InputField: change listeners keep changing the text; stopped notifying");
+        return;
+    }
+    ++notifyDepth_;
+    // Listeners see the live text: after a nested set they read the newest value.
+    onValueChanged.invoke(text_);
+    --notifyDepth_;
+}
+
+void InputField::updateLabel() {
+    if (Text* t = textComponent.get()) {
+        t->richText = false;  // typed text is shown as typed
+        t->text = text_;
+    }
+    if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
+}
+
+void InputField::appendText(const std::string& utf8) {
+    if (focused_ && !utf8.empty()) store(filtered(text_ + utf8), true);
+}
+
+void InputField::backspace() {
+    if (!focused_ || text_.empty()) return;
+    store(codePointPrefix(text_, codePointCount(text_) - 1), true);
+}
+
+void InputField::submit() { deactivateInputField(); }
+
+void InputField::activateInputField() {
+    if (focused_ || !isActiveAndEnabled() || !isInteractable()) return;
+    focused_ = true;
+    if (EventSystem* es = EventSystem::current(); es && es->selected() != &object()) es->setSelected(&object());
+}
+
+void InputField::deactivateInputField() {
+    if (endEditing()) onEndEdit.invoke(text_);
+}
+
+bool InputField::endEditing() {
+    if (!focused_) return false;
+    focused_ = false;
+    if (EventSystem* es = EventSystem::current(); es && es->selected() == &object()) es->setSelected(nullptr);
+    return true;
+}
+
+void InputField::onEnable() {
+    Selectable::onEnable();
+    updateLabel();
+}
+
+// Disabling (also on destroy and scene unload) ends editing silently.
+void InputField::onDisable() {
+    endEditing();
+    Selectable::onDisable();
+}
+
+void InputField::remap(const CloneMap& map) {
+    Selectable::remap(map);
+    textComponent.remap(map);
+    placeholder.remap(map);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/ui/layout_group.h"
+
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+float& ref(Vec2& v, int i) { return i == 0 ? v.x : v.y; }
+float get(Vec2 v, int i) { return i == 0 ? v.x : v.y; }
+
+// Fractions of free space left of / below the children.
+Vec2 alignmentFractions(ChildAlignment a) {
+    int i = static_cast<int>(a);
+    return {(i % 3) * 0.5f, 1.f - (i / 3) * 0.5f};
+}
+
+void placeLowerLeft(RectTransform& child, Vec2 lowerLeft) {
+    Vec2 pivotAt = lowerLeft + Vec2::scale(child.size(), child.pivot);
+    Vec2 base = child.localPivotPosition() - child.anchoredPosition;
+    Vec2 pos = pivotAt - base;
+    if (pos == child.anchoredPosition) return;
+    child.anchoredPosition = pos;
+    child.changed = true;
+}
+
+}  // namespace
+
+void LayoutGroup::apply() {
+    Rect r = rectOf(object()).rect();
+    Vec2 areaMin{r.x + padding.left, r.y + padding.bottom};
+    Vec2 areaSize{r.w - padding.left - padding.right, r.h - padding.top - padding.bottom};
+    std::vector<RectTransform*> children;
+    for (auto& c : object().children())
+        if (c->activeSelf() && c->alive() && !c->pendingDestroy())
+            if (auto* rt = c->getComponent<RectTransform>()) children.push_back(rt);
+    if (children.empty()) return;
+
+    const int main = vertical_ ? 1 : 0, cross = 1 - main;
+    auto slotOf = [&](RectTransform* c) { return useCellSize ? cellSize : c->size(); };
+    float total = spacing * (children.size() - 1);
+    for (auto* c : children) total += get(slotOf(c), main);
+
+    Vec2 align = alignmentFractions(childAlignment);
+    // Rows run left to right, columns top to bottom.
+    float free = get(areaSize, main) - total;
+    float cursor = vertical_ ? get(areaMin, 1) + get(areaSize, 1) - free * (1 - align.y)
+                             : get(areaMin, 0) + free * align.x;
+    for (auto* c : children) {
+        Vec2 slot = slotOf(c), size = c->size(), lowerLeft;
+        float slotStart = vertical_ ? cursor - slot.y : cursor;
+        ref(lowerLeft, main) = slotStart + (get(slot, main) - get(size, main)) / 2;
+        float crossStart = get(areaMin, cross) + (get(areaSize, cross) - get(slot, cross)) * get(align, cross);
+        ref(lowerLeft, cross) = crossStart + (get(slot, cross) - get(size, cross)) / 2;
+        placeLowerLeft(*c, lowerLeft);
+        float step = get(slot, main) + spacing;
+        cursor += vertical_ ? -step : step;
+    }
+}
+
+void LayoutGroup::applyAll(const App& app) {
+    app.forEachObject([](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* g : o.getComponents<LayoutGroup>())
+            if (g->enabled()) g->apply();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
+// The outermost canvas at or above o: its object is the root of the UI tree.
+Canvas* rootCanvasOf(const Object& o) {
+    Canvas* found = nullptr;
+    for (const Object* p = &o; p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>()) found = c;
+    return found;
+}
+
+bool isRootCanvas(const RectTransform& r) {
+    auto* c = r.object().getComponent<Canvas>();
+    return c && rootCanvasOf(r.object()) == c;
+}
+
+Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+    for (Object* p = object().parent(); p; p = p->parent())
+        if (auto* r = p->getComponent<RectTransform>()) return r;
+    return nullptr;
+}
+
+Canvas* RectTransform::canvas() const { return object().getComponentInParent<Canvas>(); }
+
+Rect RectTransform::rect() const {
+    Vec2 size;
+    if (isRootCanvas(*this)) {
+        size = screenSize() / object().getComponent<Canvas>()->scaleFactor();
+        return {-size.x / 2, -size.y / 2, size.x, size.y};
+    }
+    // Without a parent rect the screen is the parent.
+    RectTransform* parent = parentRect();
+    Vec2 parentSize = parent ? parent->size() : screenSize();
+    size = Vec2::scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::localPivotPosition() const {
+    if (isRootCanvas(*this)) return {};
+    RectTransform* parent = parentRect();
+    Rect pr = parent ? parent->rect() : Rect{0, 0, screenSize().x, screenSize().y};
+    Vec2 ref{lerp(anchorMin.x, anchorMax.x, pivot.x), lerp(anchorMin.y, anchorMax.y, pivot.y)};
+    return Vec2{pr.x, pr.y} + Vec2::scale({pr.w, pr.h}, ref) + anchoredPosition;
+}
+
+Affine2 RectTransform::localToParent() const {
+    if (isRootCanvas(*this)) return {};
+    const Transform& t = object().transform;
+    // A turn about the vertical axis shows as a horizontal squeeze (a flip past 90 degrees).
+    Vec2 scale{t.localScale.x * std::cos(t.localRotationY * kDegToRad), t.localScale.y};
+    return Affine2::translate(localPivotPosition()) * Affine2::rotate(t.localRotationZ) * Affine2::scale(scale);
+}
+
+Affine2 RectTransform::localToCanvasRoot() const {
+    if (isRootCanvas(*this)) return {};
+    Affine2 own = localToParent();
+    RectTransform* parent = parentRect();
+    return parent ? parent->localToCanvasRoot() * own : own;
+}
+
+Affine2 RectTransform::localToScreen() const {
+    Canvas* root = rootCanvasOf(object());
+    Affine2 local = localToCanvasRoot();
+    return root ? root->rootToScreen() * local : local;
+}
+
+void RectTransform::screenCorners(Vec2 out[4]) const {
+    Rect r = rect();
+    Affine2 m = localToScreen();
+    out[0] = m.apply({r.x, r.y});
+    out[1] = m.apply({r.x, r.y + r.h});
+    out[2] = m.apply({r.x + r.w, r.y + r.h});
+    out[3] = m.apply({r.x + r.w, r.y});
+}
+
+Vec2 RectTransform::screenCenter() const { return localToScreen().apply(rect().center()); }
+
+bool RectTransform::screenToLocal(Vec2 screen, Vec2& local) const {
+    Affine2 inv;
+    if (!localToScreen().inverse(inv)) return false;
+    local = inv.apply(screen);
+    return true;
+}
+
+bool RectTransform::containsScreenPoint(Vec2 screen) const {
+    Vec2 local;
+    return screenToLocal(screen, local) && rect().contains(local);
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition - Vec2::scale(sizeDelta, pivot); }
+
+Vec2 RectTransform::offsetMax() const { return anchoredPosition + Vec2::scale(sizeDelta, Vec2{1, 1} - pivot); }
+
+void RectTransform::setOffsetMin(Vec2 v) {
+    Vec2 d = v - offsetMin();
+    sizeDelta -= d;
+    anchoredPosition += Vec2::scale(d, Vec2{1, 1} - pivot);
+    changed = true;
+}
+
+void RectTransform::setOffsetMax(Vec2 v) {
+    Vec2 d = v - offsetMax();
+    sizeDelta += d;
+    anchoredPosition += Vec2::scale(d, pivot);
+    changed = true;
+}
+
+void RectTransform::stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {};
+    sizeDelta = {};
+    changed = true;
+}
+
+void RectTransform::setSize(Vec2 size) {
+    RectTransform* parent = parentRect();
+    Vec2 parentSize = parent ? parent->size() : screenSize();
+    sizeDelta = size - Vec2::scale(parentSize, anchorMax - anchorMin);
+    changed = true;
+}
+
+RectTransform& rectOf(Object& o) {
+    if (auto* r = o.getComponent<RectTransform>()) return *r;
+    return o.addComponent<RectTransform>();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/toggle.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+void Toggle::setIsOn(bool on) {
+    if (on == isOn_) return;
+    setIsOnWithoutNotify(on);
+    onValueChanged.invoke(on);
+}
+
+void Toggle::setIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    showCheckmark();
+}
+
+void Toggle::showCheckmark() {
+    if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
+}
+
+void Toggle::onPointerClick(PointerEvent&) {
+    if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn_);
+}
+
+void Toggle::onEnable() {
+    Selectable::onEnable();
+    showCheckmark();
+}
+
+void Toggle::remap(const CloneMap& map) {
+    Selectable::remap(map);
+    graphic.remap(map);
+}
+
+}  // namespace engine
