@@ -1,5 +1,8 @@
 #include "engine/testing/harness.h"
 
+#include "engine/engine_systems.h"
+#include "engine/storage/prefs_store.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -40,13 +43,14 @@ Harness::Harness()
     Paths::set(paths_);
     Screen::setSize(1280, 720);
     playedSounds().clear();
+    PrefsStore::close();  // the next use opens the store in this test's folder
     app_ = std::make_unique<App>();
-    installAnimationSystem(*app_);
-    installUiSystem(*app_);
+    installEngineSystems(*app_);
 }
 
 Harness::~Harness() {
     app_.reset();
+    PrefsStore::close();
     Input::instance().reset();
     Clock::install(nullptr);
     Paths::set(previousPaths_);
