@@ -149,6 +149,8 @@ private:
 
 template <class T>
 void Handle<T>::remap(const CloneMap& map) {
+    // A remap needs the target's full class: include its header.
+    static_assert(sizeof(T) > 0, "Handle<T>::remap needs the complete type T");
     T* p = get();
     if (!p) return;
     if constexpr (std::is_base_of_v<Object, T>) {
