@@ -1,0 +1,20 @@
+#pragma once
+// On the release of a continue button: starts the quick screen fade, and
+// disables the button when it is the screen's "BotonContinuar".
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+
+namespace ondrel {
+
+class BotonContinuarOpciones : public engine::Component {
+public:
+    ENGINE_CLONEABLE(BotonContinuarOpciones)
+    engine::Handle<engine::Object> Fader;
+
+    void Release();
+    void remap(const engine::CloneMap& map) override { Fader.remap(map); }
+};
+
+}  // namespace ondrel

@@ -1,0 +1,12 @@
+#pragma once
+// Marks an emotion button; no behaviour of its own.
+#include "engine/core/component.h"
+
+namespace ondrel {
+
+class botonEmocionScript : public engine::Component {
+public:
+    ENGINE_CLONEABLE(botonEmocionScript)
+};
+
+}  // namespace ondrel

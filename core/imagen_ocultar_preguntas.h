@@ -1,0 +1,12 @@
+#pragma once
+// Marks the image that hides the questions; no behaviour of its own.
+#include "engine/core/component.h"
+
+namespace ondrel {
+
+class ImagenOcultarPreguntas : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ImagenOcultarPreguntas)
+};
+
+}  // namespace ondrel

@@ -1,0 +1,15 @@
+#pragma once
+// Sizes the camera on the same object so that one world unit covers
+// `pixelsToUnits` screen pixels.
+#include "engine/core/component.h"
+
+namespace ondrel {
+
+class UPixelPerfectCamera : public engine::Component {
+public:
+    ENGINE_CLONEABLE(UPixelPerfectCamera)
+    float pixelsToUnits = 100;
+    void awake() override;
+};
+
+}  // namespace ondrel

@@ -1,0 +1,148 @@
+#pragma once
+// The kit every screen builder uses: a screen canvas, panels, images,
+// labels, sliders, text buttons, audio sources, the screen fader, and the
+// app's palette.
+//
+// Placement: a Box is a centre offset from the parent's centre and a size,
+// in reference pixels of the 1280x720 canvas (y up).
+//
+//   auto& canvas = kit::screenCanvas(app);
+//   kit::panel(canvas, "Fondo", kit::color::fondo);
+//   kit::label(canvas, "Titulo", "¡Hola!", {0, 280, 900, 80}, kit::titulo());
+//   kit::textButton(canvas, "BotonContinuar", "Continuar", {0, -280, 320, 90}, [] { ... });
+//   kit::fader(app);  // last: the fader's own canvas draws in front of all
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class App;
+class Object;
+class Image;
+class Slider;
+class AudioSource;
+}  // namespace engine
+
+namespace ondrel {
+
+class Boton;
+
+namespace kit {
+
+// ---- palette: warm, high contrast -----------------------------------------
+namespace color {
+using engine::Color;
+inline constexpr Color fondo = Color::bytes(255, 243, 224);         // warm cream
+inline constexpr Color fondoPanel = Color::bytes(255, 255, 255);    // cards and balloons
+inline constexpr Color texto = Color::bytes(61, 38, 32);            // dark brown body text
+inline constexpr Color textoClaro = Color::bytes(255, 255, 255);    // on dark or strong colours
+inline constexpr Color acento = Color::bytes(239, 108, 0);          // orange highlights
+inline constexpr Color boton = Color::bytes(230, 81, 0);            // button at rest
+inline constexpr Color botonHighlight = Color::bytes(251, 140, 0);  // pointer over
+inline constexpr Color botonSeleccionado = Color::bytes(191, 54, 12);  // pressed
+inline constexpr Color botonDeshabilitado = Color::bytes(189, 174, 164);  // image and label
+inline constexpr Color barraFondo = Color::bytes(121, 85, 72);      // empty part of bars
+inline constexpr Color estrellaApagada = Color::bytes(160, 140, 130, 140);
+inline constexpr Color estrellaEncendida = Color::bytes(255, 193, 7);
+inline constexpr Color fader = Color::black();
+inline constexpr Color transparente = Color::clear();
+// The five areas, by apartado, used on the menu, the submenus and the reports.
+inline constexpr Color autoestima = Color::bytes(233, 30, 99);       // 0 raspberry
+inline constexpr Color reconocimiento = Color::bytes(255, 143, 0);   // 1 amber
+inline constexpr Color literalidad = Color::bytes(67, 160, 71);      // 2 green
+inline constexpr Color comunicacion = Color::bytes(30, 136, 229);    // 3 blue
+inline constexpr Color habilidades = Color::bytes(142, 36, 170);     // 4 purple
+}  // namespace color
+
+// The colour of an area; a neutral brown outside 0..4.
+engine::Color areaColor(int apartado);
+
+// ---- text sizes (reference pixels; body text never below 28) --------------
+inline constexpr int kFontPequena = 28;
+inline constexpr int kFontCuerpo = 32;
+inline constexpr int kFontBoton = 36;
+inline constexpr int kFontTitulo = 52;
+
+struct LabelStyle {
+    int fontSize = kFontCuerpo;
+    engine::Color color = color::texto;
+    engine::Text::Align align = engine::Text::Align::MiddleCenter;
+    bool bold = false;
+};
+inline LabelStyle titulo() { return {kFontTitulo, color::texto, engine::Text::Align::MiddleCenter, true}; }
+
+// ---- placement ------------------------------------------------------------
+struct Box {
+    float x = 0, y = 0;      // centre, offset from the parent's centre
+    float w = 100, h = 100;  // size
+};
+void place(engine::Object& o, Box b);
+// Stretches the object's rect over its parent's.
+void fill(engine::Object& o);
+
+// ---- objects --------------------------------------------------------------
+// A root screen canvas (reference 1280x720, match 0.5) filling the screen.
+engine::Object& screenCanvas(engine::App& app, std::string name = "Canvas", int sortingOrder = 0);
+// A child filling its parent with a solid colour.
+engine::Image& panel(engine::Object& parent, std::string name, engine::Color c);
+// A solid colour, or a sprite ("ui/estrella"); the caption labels a
+// missing picture's placeholder and must never give an answer away.
+engine::Image& image(engine::Object& parent, std::string name, Box b, engine::Color c,
+                     std::string sprite = "", std::string caption = "");
+engine::Text& label(engine::Object& parent, std::string name, std::string text, Box b, LabelStyle s = {});
+
+// A bar: background image, fill area and fill image (the fill is the
+// slider's fill rect). Not draggable: the screen sets its value.
+struct SliderParts {
+    engine::Slider& slider;
+    engine::Image& fondo;
+    engine::Image& relleno;
+};
+SliderParts slider(engine::Object& parent, std::string name, Box b, float minValue, float maxValue,
+                   engine::Color fondo = color::barraFondo, engine::Color relleno = color::acento);
+
+// A text button: Image + engine::Button + Boton + EventTrigger (Enter,
+// Exit, Down, Up bound to Boton) + AudioSource, with a child label "Texto".
+// `onClick` runs on a click while the button is interactable.
+struct ButtonStyle {
+    engine::Color normal = color::boton;
+    engine::Color highlight = color::botonHighlight;
+    engine::Color seleccionado = color::botonSeleccionado;
+    engine::Color deshabilitado = color::botonDeshabilitado;
+    engine::Color colorTexto = color::textoClaro;
+    int fontSize = kFontBoton;
+    std::string clip = "boton";  // click sound; empty: none
+    float cornerRadius = 24;
+};
+Boton& textButton(engine::Object& parent, std::string name, std::string text, Box b,
+                  std::function<void()> onClick, const ButtonStyle& s = {});
+
+// The object's audio source (added when missing).
+engine::AudioSource& audioSource(engine::Object& o);
+
+// The screen fader "Fader" on its own canvas in front of every other: a
+// full-screen black image, not hit-testable, with FaderScript and an
+// Animator with "Fade_in" (initial, 1 -> 0 in 0.5 s, DesactivarRaycast at
+// its end), "Fade_out" (0 -> 1 in 1 s, ActivarRaycast at its start),
+// "Fade_out_rapido" (the same in 0.5 s) and "Idle" (clear).
+engine::Object& fader(engine::App& app);
+
+// Plays an animation state on an object's animator; nothing without one.
+void playState(engine::Object* o, const std::string& state);
+
+// ---- content --------------------------------------------------------------
+// assets/content/<scene>.json; an empty object (logged) when missing or invalid.
+nlohmann::json loadContent(const std::string& scene);
+// A text of the content; the fallback (logged) when the key is missing.
+std::string contentText(const nlohmann::json& content, const std::string& key, const std::string& fallback);
+
+// Channel volumes as stored now (with their first-run defaults).
+float volumenRetroalimentacion();
+float volumenVoces();
+
+}  // namespace kit
+}  // namespace ondrel
