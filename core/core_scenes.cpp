@@ -1,5 +1,6 @@
 #include "core/core_scenes.h"
 
+#include "core/resultados_scenes.h"
 #include "core/scores_service_holder.h"
 #include "core/set_up_all_prefs.h"
 #include "engine/core/app.h"
@@ -17,6 +18,9 @@ void buildArranque(engine::App& app) {
 
 }  // namespace
 
-void registerCoreScenes(engine::App& app) { app.registerScene(std::string(kFirstScene), buildArranque); }
+void registerCoreScenes(engine::App& app) {
+    app.registerScene(std::string(kFirstScene), buildArranque);
+    registerResultadosScenes(app);
+}
 
 }  // namespace ondrel
