@@ -13,7 +13,10 @@ void BM_PrefWrite(benchmark::State& state) {
     engine::PrefsStore::openAt(dir / "prefs.db");
     auto& prefs = engine::PrefsStore::current();
     int i = 0;
-    for (auto _ : state) prefs.setInt("clave/" + std::to_string(i++ % 10000), i);
+    for (auto _ : state) {
+        prefs.setInt("clave/" + std::to_string(i % 10000), i);
+        ++i;
+    }
     engine::PrefsStore::close();
 }
 BENCHMARK(BM_PrefWrite)->Iterations(10000)->Unit(benchmark::kMicrosecond);
@@ -22,7 +25,10 @@ void BM_ScoreInsert(benchmark::State& state) {
     bench::freshDataDir("insert");
     ondrel::Calificacion_DataService service("OndrelDB.db");
     int i = 0;
-    for (auto _ : state) service.Insertar(i % 5, i % 5, i % 1001, "05/03/2020 04:07:09 p. m."), ++i;
+    for (auto _ : state) {
+        service.Insertar(i % 5, i % 5, i % 1001, "05/03/2020 04:07:09 p. m.");
+        ++i;
+    }
 }
 BENCHMARK(BM_ScoreInsert)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -46,9 +46,11 @@ std::vector<calificacion_actividades> Calificacion_DataService::GetTabla() {
 calificacion_actividades Calificacion_DataService::Insertar(int actividad, int apartado, int puntaje,
                                                             const std::string& fecha) {
     calificacion_actividades rec{0, actividad, apartado, puntaje, fecha};
-    rec.ID = static_cast<int>(_connection.insert(
-        "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)",
-        {int64_t{actividad}, int64_t{apartado}, int64_t{puntaje}, fecha}));
+    if (!insert_)
+        insert_.emplace(_connection.prepare(
+            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)"));
+    insert_->bind({int64_t{actividad}, int64_t{apartado}, int64_t{puntaje}, fecha}).run();
+    rec.ID = static_cast<int>(_connection.lastInsertId());
     return rec;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scores table: one row per finished attempt, and the service that owns
 // a connection to OndrelDB.db for the life of its screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ private:
     std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params);
 
     engine::db::Database _connection;
+    // Prepared once: the results screen inserts on every attempt. Declared
+    // after the connection, so it is finalised first.
+    std::optional<engine::db::Statement> insert_;
 };
 
 }  // namespace ondrel

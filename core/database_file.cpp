@@ -138,7 +138,11 @@ Database openDatabaseFile(const std::string& name) {
             Log::write("Database created from the schema: " + target.string());
         }
     }
-    return Database(target.string());
+    Database db(target.string());
+    // An insert is safe in the write-ahead log when it returns, without a
+    // disk flush for every row.
+    db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    return db;
 }
 
 }  // namespace ondrel

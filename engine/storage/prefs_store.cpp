@@ -12,8 +12,11 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// Keyed by the key alone (no separate row id), so a write touches one page;
+// seq keeps the order in which keys were first written.
 constexpr const char* kCreate =
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, seq INTEGER NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
 
 // A non-empty file must start with the SQLite header (an empty file is an
 // empty database to SQLite).
@@ -67,7 +70,10 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
         db.exec("PRAGMA locking_mode=EXCLUSIVE");
         auto check = db.query("PRAGMA quick_check");
         if (check.empty() || check.front().getString("quick_check") != "ok") return OpenResult::Corrupt;
-        db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        // Checkpoints (the only flushes) every 4000 pages; the log file is
+        // cut back to 4 MiB after each.
+        db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
+                "PRAGMA journal_size_limit=4194304");
         db.exec(kCreate);
         out.emplace(std::move(db));
         return OpenResult::Ok;
@@ -118,8 +124,9 @@ void PrefsStore::openMemory() {
 void PrefsStore::prepare() {
     get_ = db_->prepare("SELECT type, value FROM prefs WHERE key = ?");
     set_ = db_->prepare(
-        "INSERT INTO prefs (key, type, value) VALUES (?, ?, ?) "
+        "INSERT INTO prefs (key, seq, type, value) VALUES (?, ?, ?, ?) "
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    nextSeq_ = db_->query("SELECT ifnull(max(seq), 0) + 1 AS n FROM prefs").front().getInt64("n");
     has_ = db_->prepare("SELECT 1 FROM prefs WHERE key = ?");
     del_ = db_->prepare("DELETE FROM prefs WHERE key = ?");
 }
@@ -144,7 +151,7 @@ void PrefsStore::guarded(std::string_view what, F&& change) {
 }
 
 void PrefsStore::write(const std::string& key, Type type, db::Value value) {
-    guarded(key, [&] { set_->bind({key, int64_t{static_cast<int>(type)}, std::move(value)}).run(); });
+    guarded(key, [&] { set_->bind({key, nextSeq_++, int64_t{static_cast<int>(type)}, std::move(value)}).run(); });
 }
 
 int PrefsStore::getInt(const std::string& key, int def) {
@@ -190,7 +197,7 @@ int PrefsStore::size() { return db_->query("SELECT count(*) AS n FROM prefs").fr
 
 std::vector<std::string> PrefsStore::keys() {
     std::vector<std::string> out;
-    for (const auto& row : db_->query("SELECT key FROM prefs ORDER BY rowid")) out.push_back(row.getString("key"));
+    for (const auto& row : db_->query("SELECT key FROM prefs ORDER BY seq")) out.push_back(row.getString("key"));
     return out;
 }
 

@@ -77,6 +77,7 @@ private:
     std::optional<db::Statement> get_, set_, has_, del_;
     bool inMemory_ = false;
     int batchDepth_ = 0;
+    int64_t nextSeq_ = 1;  // seq of the next new key
 };
 
 }  // namespace engine
