@@ -1,14 +1,16 @@
 #pragma once
 #include <string_view>
 
+#include "core/startup_scenes.h"
+
 namespace engine {
 class App;
 }
 
 namespace ondrel {
 
-// The scene the app opens on.
-inline constexpr std::string_view kFirstScene = "Arranque";
+// The scene the app opens on: the logo screen.
+inline constexpr std::string_view kFirstScene = kLogoScene;
 
 // Registers every scene of the application core.
 void registerCoreScenes(engine::App& app);

@@ -1,0 +1,27 @@
+#pragma once
+// Raises a boolean flag on the selected page's animator and lowers it on
+// the page selected before; bind TriggerAnimation to onSelectionChange.
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/component.h"
+
+namespace engine {
+class Animator;
+class Object;
+}  // namespace engine
+
+namespace ondrel::Velmar {
+
+class AnimationManager : public engine::Component {
+public:
+    ENGINE_CLONEABLE(AnimationManager)
+    std::string selectedBool;
+    engine::Handle<engine::Animator> lastSelection;
+
+    void TriggerAnimation(engine::Object* selected);
+    void TriggerAnimation(int) {}
+    void remap(const engine::CloneMap& map) override { lastSelection.remap(map); }
+};
+
+}  // namespace ondrel::Velmar

@@ -1,0 +1,25 @@
+#pragma once
+// Put on each page of an auto-arranging paged view: when its rect changes
+// size the view lays its pages out again.
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/component.h"
+
+namespace ondrel::Velmar {
+
+class PagedScrollRect;
+
+class ChangeCheckCallback : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ChangeCheckCallback)
+    engine::Handle<PagedScrollRect> scrollView;
+
+    void onEnable() override;
+    void lateUpdate() override;
+    void remap(const engine::CloneMap& map) override { scrollView.remap(map); }
+
+private:
+    engine::Vec2 lastSize_{-1, -1};
+};
+
+}  // namespace ondrel::Velmar

@@ -1,0 +1,39 @@
+#pragma once
+// Builders of the dialogs and exit buttons that many screens host.
+//
+//   auto& canvas = kit::screenCanvas(app);
+//   leaveActivityDialog(canvas, 4, "SubmenuAutoestima");  // activity screens
+//   backButton(canvas, "MenuDeOpciones");                  // menus and reports
+//   kit::fader(app);
+//
+// Both leave through the scene's "Fader" (found when the screen starts when
+// the builder ran before kit::fader). Texts come from
+// assets/content/Dialogos.json.
+#include <string>
+
+namespace engine {
+class App;
+class Object;
+}  // namespace engine
+
+namespace ondrel {
+
+// The leave button "BotonSalir" (top left of `canvas`) and the dialog
+// "ModalSalir" asking whether to leave, on a canvas of its own in front of
+// the screen. Yes goes to `escenarioObjetivo` opening its submenu on card
+// `ultimaActividad`. Returns the dialog (its ModalSalirScript holds both).
+engine::Object& leaveActivityDialog(engine::Object& canvas, int ultimaActividad, std::string escenarioObjetivo);
+
+// The back button "BotonSalirMenus" (top left of `canvas`) that fades out
+// and goes to `escenarioObjetivo`. Returns the button (botonSalirMenus).
+engine::Object& backButton(engine::Object& canvas, std::string escenarioObjetivo, int ultimaActividad = 0);
+
+// The main menu's quit dialog "ModalCerrarApp", opened by `quitIcon`.
+engine::Object& quitDialog(engine::App& app, engine::Object& quitIcon);
+// The main menu's information dialog "ModalInformacion", opened by `infoIcon`.
+engine::Object& informationDialog(engine::App& app, engine::Object& infoIcon);
+
+// "{key}" in a text replaced by the address of links.json under that key.
+std::string withLinks(std::string text);
+
+}  // namespace ondrel

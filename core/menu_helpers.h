@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces the menu screens and dialogs share: feedback sounds, the
+// blocking quick fade, world points of objects on world canvases, moving a
+// shared object onto an anchor, and the web addresses of links.json.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Object;
+}  // namespace engine
+
+namespace ondrel::menu {
+
+// Plays a one-shot at the feedback volume read now; nothing without both.
+void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+
+// The fader plays "Fade_out_rapido" and takes every touch from now on.
+void fadeOutBlocking(engine::Object* fader);
+
+// The fader given, or the scene's object named "Fader".
+engine::Object* faderOr(engine::Object* given);
+
+// The world point at the centre of a UI object, on a world canvas or not.
+engine::Vec3 worldPointOf(const engine::Object& ui);
+
+// Moves a UI object so that its centre lies on the anchor's centre.
+void moveOnto(engine::Object& o, const engine::Object& anchor);
+
+// An address of assets/content/links.json; the fallback (logged) when missing.
+std::string linkAddress(const std::string& key, const std::string& fallback = "");
+
+}  // namespace ondrel::menu

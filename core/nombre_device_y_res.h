@@ -1,0 +1,24 @@
+#pragma once
+// Developer label: the device's name and the main camera's aspect ratio.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+#include "engine/ui/text.h"
+
+namespace ondrel {
+
+class nombreDeviceYRes : public engine::Component {
+public:
+    ENGINE_CLONEABLE(nombreDeviceYRes)
+    engine::Handle<engine::Text> texto;
+
+    // "<device name> (<aspect>)", the aspect as a plain number.
+    static std::string describir(const std::string& nombre, float aspecto);
+
+    void start() override;
+    void remap(const engine::CloneMap& map) override { texto.remap(map); }
+};
+
+}  // namespace ondrel

@@ -1,0 +1,53 @@
+#pragma once
+// The activity music: one object named "BackgroundMusic" that survives
+// scene loads. When it starts it stops the menu music, plays one of its
+// songs chosen at random and fades it in up to the music volume.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/sequence.h"
+
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+class ReproductorAleatorio : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ReproductorAleatorio)
+
+    // The one live copy.
+    static inline engine::Handle<ReproductorAleatorio> instance;
+
+    std::vector<std::shared_ptr<engine::AudioClip>> Canciones = std::vector<std::shared_ptr<engine::AudioClip>>(3);
+    engine::Handle<engine::AudioSource> fuenteAudio;
+    float volumenMax = 0;  // ceiling of the fade-in
+
+    // Destroys the object named "BackgroundMusic", if one exists. Needs no
+    // attached component.
+    static void detenerMusicaPersistente();
+
+    // Silences the song and fades it in again up to the current volumenMax.
+    void ManejarVolumen();
+
+    void awake() override;
+    void start() override;
+    void remap(const engine::CloneMap& map) override { fuenteAudio.remap(map); }
+
+private:
+    engine::Sequence fadeIn();
+};
+
+// The name of the activity music object.
+inline constexpr const char* kNombreMusicaActividad = "BackgroundMusic";
+
+// Adds the activity music object "BackgroundMusic" to the scene being
+// built: an audio source that loops, and the songs musica1..musica3.
+void addActivityMusic(engine::App& app);
+
+}  // namespace ondrel

@@ -1,0 +1,14 @@
+#pragma once
+// (Named so the build does not take it for a test file.)
+// Developer test scenes: the button back to the prototype activity menu.
+#include "engine/core/component.h"
+
+namespace ondrel {
+
+class ReturnTest : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ReturnTest)
+    void Regresa();
+};
+
+}  // namespace ondrel
