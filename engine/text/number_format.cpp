@@ -52,9 +52,16 @@ Rounded roundHalfAwayFromZero(double value, int decimals) {
 
     // The printout is exact, so the first dropped digit decides. The point is
     // found as the first non-digit in case the C locale was ever changed.
-    const std::size_t point = text.find_first_not_of("0123456789");
-    std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
-    const bool roundUp = text[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    std::size_t point = text.find_first_not_of("0123456789");
+    if (point == std::string::npos) {
+        point = text.size();
+        text.push_back('.');
+    }
+    const auto kept = static_cast<std::size_t>(decimals);
+    text.append(kept + 1, '0');  // a whole number printed without digits after the point
+    std::string digits(text, 0, point);
+    digits.append(text, point + 1, kept);
+    const bool roundUp = text[point + 1 + kept] >= '5';
     if (roundUp) incrementDigits(digits);
 
     Rounded r;
