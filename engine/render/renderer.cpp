@@ -61,7 +61,8 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int wid
 
 std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer);
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the format SDL's software blending has fast paths for.
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) {
         Log::write(std::string("Could not create the offscreen frame: ") + SDL_GetError());
@@ -103,6 +104,7 @@ void Renderer::renderFrame(const App& app) {
 }
 
 void Renderer::execute(const DrawList& list) {
+    outW_ = width();
     outH_ = height();
     presented_ = false;
     dropDeadTextures();
@@ -148,10 +150,78 @@ bool Renderer::saveScreenshot(const std::string& path) {
 
 // ---- commands ------------------------------------------------------------
 
+namespace {
+
+constexpr float kSnap = 0.01f;
+bool same(float a, float b) { return std::fabs(a - b) < kSnap; }
+
+// An upright rectangle (lower-left, upper-left, upper-right, lower-right)
+// whose texture runs the same way: drawn by SDL's rectangle paths, which
+// are far cheaper than triangles in the software renderer.
+bool uprightRect(const std::vector<Vec2>& p, const std::vector<Vec2>& uv, bool textured) {
+    if (p.size() != 4) return false;
+    bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) && same(p[1].y, p[2].y) &&
+                   p[3].x > p[0].x && p[1].y > p[0].y;
+    if (!upright || !textured) return upright;
+    return uv.size() == 4 && same(uv[0].x, uv[1].x) && same(uv[2].x, uv[3].x) && same(uv[0].y, uv[3].y) &&
+           same(uv[1].y, uv[2].y) && uv[3].x > uv[0].x && uv[1].y > uv[0].y;
+}
+
+}  // namespace
+
+bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c) {
+    if (!uprightRect(pts, uvs, tex != nullptr)) return false;
+    const SDL_Color col = toSdl(c);
+    const SDL_FRect dst{pts[0].x, outH_ - pts[1].y, pts[3].x - pts[0].x, pts[1].y - pts[0].y};
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    // Texture rows are bottom-up: v runs from the bottom row.
+    const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
+                       static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
+                       static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
 void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
                         const std::vector<int>& indices) {
     const SDL_Color col = toSdl(c);
     if (col.a == 0 || indices.empty()) return;
+    if (offFrame(pts)) return;
+    // Opaque colour needs no blending, which the software renderer does per pixel.
+    const bool opaque = !tex && col.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool done = indices.size() == 6 && fastRect(tex, pts, uvs, c);
+    if (!done) drawTriangles(tex, pts, uvs, col, indices);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Wholly outside the frame or the clip: nothing to draw (the cards of a
+// strip lie mostly off screen).
+bool Renderer::offFrame(const std::vector<Vec2>& pts) const {
+    if (pts.empty()) return true;
+    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    Rect area{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+    if (!clips_.empty()) area = clips_.back();
+    return x1 < area.x || x0 > area.x + area.w || y1 < area.y || y0 > area.y + area.h;
+}
+
+void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
+                             SDL_Color col, const std::vector<int>& indices) {
     std::vector<SDL_Vertex> v(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
         v[i].position = {pts[i].x, outH_ - pts[i].y};  // y up to SDL's y down

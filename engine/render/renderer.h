@@ -19,6 +19,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine {
 
@@ -66,6 +67,10 @@ private:
 
     void setUp();
     void drawQuad(const DrawQuad& q);
+    bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c);
+    bool offFrame(const std::vector<Vec2>& pts) const;
+    void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
+                       const std::vector<int>& indices);
     void drawPolygon(const DrawPolygon& p);
     void drawText(const DrawText& t);
     void pushClip(Rect r);
@@ -81,7 +86,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    int outH_ = 0;  // output height while drawing (for the y flip)
+    int outW_ = 0;  // output size while drawing (culling, and the y flip)
+    int outH_ = 0;
     std::vector<Rect> clips_;
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
