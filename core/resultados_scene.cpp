@@ -143,24 +143,10 @@ void buildResultados(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     // A band of the area's colour across the top.
-    engine::Image& band = kit::panel(canvas, "Franja", kit::areaColor(ResultadosController::apartado));
-    band.raycastTarget = false;
-    auto& r = engine::rectOf(band.object());
-    r.anchorMin = {0, 1};
-    r.anchorMax = {1, 1};
-    r.pivot = {0.5f, 1};
-    r.anchoredPosition = {0, 0};
-    r.sizeDelta = {0, 150};
-    engine::Text& title = kit::label(canvas, "Titulo", kit::contentText(content, "titulo", "¡Terminaste la actividad!"),
-                                     {0, 305, 1100, 70},
-                                     {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    title.outline = true;
-    title.outlineColor = color::texto;
+    kit::topBand(canvas, kit::areaColor(ResultadosController::apartado), 150);
+    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "¡Terminaste la actividad!"), {0, 305, 1100, 70});
     const ActivityInfo* a = findActivity(ResultadosController::apartado, ResultadosController::actividad);
-    engine::Text& name = kit::label(canvas, "NombreActividad", a ? std::string(a->name) : "", {0, 245, 1100, 50},
-                                    {kit::kFontCuerpo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    name.outline = true;
-    name.outlineColor = color::texto;
+    kit::heading(canvas, "NombreActividad", a ? std::string(a->name) : "", {0, 245, 1100, 50}, kit::kFontCuerpo);
 
     Bar bar = buildBar(canvas);
     Object& stars = buildStarRow(canvas);

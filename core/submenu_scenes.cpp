@@ -154,18 +154,8 @@ void leaveTo(engine::Component& owner, Object& fader, std::string scene) {
 }
 
 void titleBand(Object& canvas, int apartado, const std::string& title) {
-    engine::Image& band = kit::panel(canvas, "Franja", kit::areaColor(apartado));
-    band.raycastTarget = false;
-    auto& r = engine::rectOf(band.object());
-    r.anchorMin = {0, 1};
-    r.anchorMax = {1, 1};
-    r.pivot = {0.5f, 1};
-    r.anchoredPosition = {0, 0};
-    r.sizeDelta = {0, 130};
-    engine::Text& t = kit::label(canvas, "Titulo", title, {60, 295, 900, 80},
-                                 {kit::kFontTitulo, color::textoClaro, Align::MiddleCenter, true});
-    t.outline = true;
-    t.outlineColor = color::texto;
+    kit::topBand(canvas, kit::areaColor(apartado), 130);
+    kit::heading(canvas, "Titulo", title, {60, 295, 900, 80});
 }
 
 void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {

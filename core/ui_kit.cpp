@@ -193,4 +193,24 @@ float volumenRetroalimentacion() {
 }
 float volumenVoces() { return engine::PrefsStore::current().getFloat("VolumenVoces", 1.0f); }
 
+engine::Text& heading(engine::Object& parent, std::string name, std::string text, Box b, int fontSize) {
+    engine::Text& t = label(parent, std::move(name), std::move(text), b,
+                            {fontSize, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    t.outline = true;
+    t.outlineColor = color::texto;
+    return t;
+}
+
+engine::Image& topBand(engine::Object& canvas, engine::Color c, float height) {
+    engine::Image& band = panel(canvas, "Franja", c);
+    band.raycastTarget = false;
+    auto& r = engine::rectOf(band.object());
+    r.anchorMin = {0, 1};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 1};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {0, height};
+    return band;
+}
+
 }  // namespace ondrel::kit

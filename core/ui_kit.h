@@ -94,6 +94,10 @@ engine::Image& panel(engine::Object& parent, std::string name, engine::Color c);
 engine::Image& image(engine::Object& parent, std::string name, Box b, engine::Color c,
                      std::string sprite = "", std::string caption = "");
 engine::Text& label(engine::Object& parent, std::string name, std::string text, Box b, LabelStyle s = {});
+// Light bold text with a dark outline, for headings on strong colours.
+engine::Text& heading(engine::Object& parent, std::string name, std::string text, Box b, int fontSize = kFontTitulo);
+// A band "Franja" of that colour across the top of the canvas, `height` tall.
+engine::Image& topBand(engine::Object& canvas, engine::Color c, float height);
 
 // A bar: background image, fill area and fill image (the fill is the
 // slider's fill rect). Not draggable: the screen sets its value.
