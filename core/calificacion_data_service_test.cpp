@@ -8,6 +8,7 @@
 #include "core/activity_catalogue.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/temp_folder.h"
 
 namespace ondrel {
 namespace {
@@ -15,20 +16,8 @@ namespace fs = std::filesystem;
 
 class CalificacionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("ondrel-calif-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        saved = engine::Paths::current();
-        engine::Paths::set({root, ONDREL_ASSETS_DIR, root / "gallery"});
-    }
-    void TearDown() override {
-        engine::Paths::set(saved);
-        fs::remove_all(root);
-    }
-    fs::path root;
-    engine::Paths saved;
+    engine::TempFolder folder{"calif", true};
+    fs::path root = folder.path();
 };
 
 TEST_F(CalificacionTest, RecordTextForms) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/temp_folder.h"
 
 namespace ondrel {
 namespace {
@@ -17,20 +18,15 @@ using engine::db::Database;
 // A data folder and an assets folder of the test's own.
 class DatabaseFileTest : public ::testing::Test {
 protected:
+    engine::TempFolder folder{"dbfile"};
+    fs::path root = folder.path();
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("ondrel-dbfile-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "data");
         fs::create_directories(root / "assets" / "db");
         saved = engine::Paths::current();
         engine::Paths::set({root / "data", root / "assets", root / "gallery"});
     }
-    void TearDown() override {
-        engine::Paths::set(saved);
-        fs::remove_all(root);
-    }
+    void TearDown() override { engine::Paths::set(saved); }
     fs::path packaged() const { return root / "assets" / "db" / "OndrelDB.db"; }
     std::vector<fs::path> dataFiles() const {
         std::vector<fs::path> files;
@@ -44,7 +40,6 @@ protected:
         return out;
     }
 
-    fs::path root;
     engine::Paths saved;
 };
 

@@ -6,6 +6,7 @@
 #include "core/calificacion_data_service.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/temp_folder.h"
 
 namespace ondrel {
 namespace {
@@ -13,18 +14,8 @@ namespace fs = std::filesystem;
 
 class DiarioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("ondrel-diario-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        saved = engine::Paths::current();
-        engine::Paths::set({root, ONDREL_ASSETS_DIR, root / "gallery"});
-    }
-    void TearDown() override {
-        engine::Paths::set(saved);
-        fs::remove_all(root);
-    }
+    engine::TempFolder folder{"diario", true};
+    fs::path root = folder.path();
     // A small month of entries.
     static void fill(Diario_DataService& s) {
         s.Insertar("Alegre", "Ganas de abrazar~Mucha emoción~", "", "Sonrío~", "05/03/2020 04:07:09 p. m.", 2);
@@ -32,8 +23,6 @@ protected:
         s.Insertar("Alegre", "", "Pienso~en~todo", "", "06/03/2020 09:00:00 a. m.", 1);
         s.Insertar("Triste", "Lloro~", "", "", "05/04/2020 10:00:00 a. m.", 3);
     }
-    fs::path root;
-    engine::Paths saved;
 };
 
 TEST_F(DiarioTest, EmptyTable) {

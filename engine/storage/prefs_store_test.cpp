@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/testing/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -16,17 +17,9 @@ namespace fs = std::filesystem;
 
 class PrefsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("ondrel-prefs-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "prefs.db";
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    fs::path folder, file;
+    TempFolder temp{"prefs"};
+    fs::path folder = temp.path();
+    fs::path file = folder / "prefs.db";
 };
 
 TEST(PrefsStore, TypeMismatchReadsTheCallersDefault) {
