@@ -7,6 +7,7 @@
 #include "core/widget_helpers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -97,6 +98,12 @@ void iconoScript::atras() {
 
 void iconoScript::BotonContinuar() {
     if (!iconoExpandido) return;
+    // A destination not built yet: say so in the log and leave the panel
+    // open, so the cross still leads back.
+    if (!app().hasScene(nombreSubMenu)) {
+        engine::Log::write("La escena " + nombreSubMenu + " todavía no existe");
+        return;
+    }
     if (botonDelApartado)
         if (auto* b = botonDelApartado->getComponent<Boton>()) b->Disable();
     setHitTestable(cruz.get(), false);

@@ -116,6 +116,24 @@ TEST_F(MainMenuTest, ContinueLoadsTheSubmenuOnlyWhenExpanded) {
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
 }
 
+TEST(MainMenuUnbuilt, ADestinationNotBuiltYetLogsAndKeepsThePanelOpen) {
+    engine::Harness h;
+    registerMainMenuScenes(h.app());
+    h.clock().time = {2024, 5, 10, 10, 0, 0};
+    h.load("MenuDeOpciones");
+    h.advance(0.6);
+    h.tapAt(engine::rectOf(*h.obj("MisResultados").childByName("BotonIcono")).screenCenter());
+    h.advance(1.0);
+    h.tap("BotonContinuar");
+    h.advance(1.0);
+    EXPECT_EQ(h.app().activeSceneName(), "MenuDeOpciones");
+    EXPECT_EQ(h.log().count("SubmenuResultados"), 1);
+    h.tap("Cruz");  // the way back still works
+    h.advance(0.7);
+    EXPECT_FALSE(h.obj("MisResultados").getComponent<iconoScript>()->iconoExpandido);
+    EXPECT_TRUE(h.obj("Autoestima").childByName("BotonIcono")->activeSelf());
+}
+
 TEST_F(MainMenuTest, TheCrossClosesThePanelAndTheCameraReturnsHome) {
     load();
     choose("MisResultados");
