@@ -67,8 +67,12 @@ Object& buildStarRow(Object& canvas) {
             .raycastTarget = false;  // a tap on the stars skips the fill too
     auto& anim = row.addComponent<engine::Animator>();
     for (int n = 1; n <= kStars; ++n) {
-        const std::string suffix = std::to_string(n) + starsWord(n);
-        anim.addState("habilitar" + suffix, lightStars(n, 0.3f));
+        // Built by appending: GCC 12 warns falsely on the inlined insert of "a" + b.
+        std::string suffix = std::to_string(n);
+        suffix += starsWord(n);
+        std::string habilitar = "habilitar";
+        habilitar += suffix;
+        anim.addState(habilitar, lightStars(n, 0.3f));
         anim.addState(suffix, newStar(n));
     }
     anim.addState("estrellas", allStarsPulse());

@@ -48,7 +48,7 @@ Rounded roundHalfAwayFromZero(double value, int decimals) {
     auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude,
                                    std::chars_format::fixed, precision);
     text.resize(ec == std::errc() ? static_cast<std::size_t>(end - text.data()) : 0);
-    if (text.empty()) text = "0";
+    if (text.empty()) text.push_back('0');
 
     // The printout is exact, so the first dropped digit decides. The point is
     // found as the first non-digit in case the C locale was ever changed.
