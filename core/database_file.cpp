@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "ondrel/database_schema.h"
 
 namespace ondrel {
 namespace fs = std::filesystem;
@@ -18,30 +19,7 @@ using engine::Log;
 using engine::db::Database;
 using engine::db::DbError;
 
-const std::string_view kDatabaseSchema = R"sql(-- OndrelDB.db: one row per graded attempt and one per diary entry.
-CREATE TABLE calificacion_actividades (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    Actividad INTEGER,
-    Apartado INTEGER,
-    Puntaje INTEGER,
-    Fecha TEXT
-);
--- Every score query filters on area and activity. The index holds every
--- column, so "select *" for one activity reads only that activity's rows
--- (in ID order) instead of visiting the whole table.
-CREATE INDEX calificacion_apartado_actividad
-    ON calificacion_actividades (Apartado, Actividad, ID, Puntaje, Fecha);
-
-CREATE TABLE preguntas_diarias (
-    ID INTEGER PRIMARY KEY AUTOINCREMENT,
-    Emocion TEXT,
-    Pregunta1 TEXT,
-    Pregunta2 TEXT,
-    Pregunta3 TEXT,
-    Fecha TEXT,
-    Imagen INTEGER
-);
-)sql";
+const std::string_view kDatabaseSchema = kSchemaSql;
 
 namespace {
 
