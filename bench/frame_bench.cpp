@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/app.h"
+#include "engine/engine_systems.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ engine::Sequence forever(int& counter) {
 
 void BM_BusyFrame(benchmark::State& state) {
     engine::App app;
+    if (state.range(0)) engine::installEngineSystems(app);
     int counter = 0;
     std::vector<Ticker*> tickers;
     for (int i = 0; i < 100; ++i) {
@@ -36,6 +38,7 @@ void BM_BusyFrame(benchmark::State& state) {
     state.counters["sequences"] = static_cast<double>(app.runningSequenceCount());
     state.counters["invokes"] = static_cast<double>(app.pendingInvokeCount());
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+// 0: the core loop alone; 1: with UI routing, animation, audio and 2D boxes installed.
+BENCHMARK(BM_BusyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -415,6 +415,16 @@ void App::compactComponents() {
     std::erase_if(newComponents_, [](Component* c) { return c->destroyed_; });
 }
 
+void App::untrack(std::string_view kind, Component& c) {
+    if (auto it = tracked_.find(kind); it != tracked_.end()) std::erase(it->second, &c);
+}
+
+const std::vector<Component*>& App::tracked(std::string_view kind) const {
+    static const std::vector<Component*> none;
+    auto it = tracked_.find(kind);
+    return it == tracked_.end() ? none : it->second;
+}
+
 // ---- sequences --------------------------------------------------------------
 
 SequenceId App::startSequence(Component& owner, Sequence seq) {

@@ -115,6 +115,12 @@ public:
     void cancelInvoke(const Component& owner, std::string_view name);
     void cancelInvokesOf(const Component& owner);
     bool isInvoking(const Component& owner, std::string_view name) const;
+    // Components of one kind that systems visit every frame (canvases,
+    // layout groups, 2D boxes) list themselves here, so a system need not
+    // walk every object. In the order they were listed.
+    void track(std::string_view kind, Component& c) { tracked_[std::string(kind)].push_back(&c); }
+    void untrack(std::string_view kind, Component& c);
+    const std::vector<Component*>& tracked(std::string_view kind) const;
     size_t runningSequenceCount() const;
     size_t pendingInvokeCount() const;
 
@@ -182,6 +188,7 @@ private:
     std::vector<std::pair<Phase, std::function<void(App&)>>> systems_;
     std::vector<std::function<void()>> endOfFrame_;
     std::set<std::string, std::less<>> installed_;
+    std::map<std::string, std::vector<Component*>, std::less<>> tracked_;
 };
 
 }  // namespace engine

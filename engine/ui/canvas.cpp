@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/app.h"
+
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -36,6 +38,11 @@ Affine2 Canvas::rootToScreen() const {
     return Affine2::translate(origin) * Affine2::scale({scale.x * k, scale.y * k});
 }
 
-void Canvas::awake() { rectOf(object()); }
+void Canvas::awake() {
+    rectOf(object());
+    app().track(kTrackKind, *this);
+}
+
+void Canvas::onDestroy() { app().untrack(kTrackKind, *this); }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // A root of UI: a screen canvas covers the screen in pixels scaled from its
 // reference resolution; a world canvas lies in the world and is seen
 // through the camera, so a camera glide moves it.
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -23,6 +25,8 @@ public:
     // Map from the canvas root's local units to screen pixels.
     Affine2 rootToScreen() const;
     void awake() override;
+    void onDestroy() override;
+    static constexpr std::string_view kTrackKind = "Canvas";
 };
 
 }  // namespace engine

@@ -60,12 +60,14 @@ void LayoutGroup::apply() {
     }
 }
 
+void LayoutGroup::awake() { app().track(kTrackKind, *this); }
+void LayoutGroup::onDestroy() { app().untrack(kTrackKind, *this); }
+
 void LayoutGroup::applyAll(const App& app) {
-    app.forEachObject([](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto* g : o.getComponents<LayoutGroup>())
-            if (g->enabled()) g->apply();
-    });
+    // By index: a layout pass creates nothing, but stay safe if it did.
+    const auto& groups = app.tracked(kTrackKind);
+    for (size_t i = 0; i < groups.size(); ++i)
+        if (groups[i]->isActiveAndEnabled()) static_cast<LayoutGroup*>(groups[i])->apply();
 }
 
 }  // namespace engine

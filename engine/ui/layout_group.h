@@ -4,6 +4,8 @@
 // with cellSize set, each child sits centred in an equal cell. Inactive
 // children are skipped. The UI system applies every group before routing
 // and before drawing; apply() does it at once.
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -29,6 +31,9 @@ public:
     void apply();
     // Applies every active group of the app, parents first.
     static void applyAll(const App& app);
+    void awake() override;
+    void onDestroy() override;
+    static constexpr std::string_view kTrackKind = "LayoutGroup";
 
 protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}

@@ -57,13 +57,12 @@ void visitTree(Object& o, Canvas& canvas, State s, const std::function<void(cons
 
 void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit) {
     std::vector<std::pair<Canvas*, Object*>> canvases;
-    app.forEachObject([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        auto* c = o.getComponent<Canvas>();
+    for (Component* c : app.tracked(Canvas::kTrackKind)) {
+        Object& o = c->object();
         // A root canvas: no canvas above it.
-        if (c && c->enabled() && !(o.parent() && o.parent()->getComponentInParent<Canvas>()))
-            canvases.emplace_back(c, &o);
-    });
+        if (c->isActiveAndEnabled() && !(o.parent() && o.parent()->getComponentInParent<Canvas>()))
+            canvases.emplace_back(static_cast<Canvas*>(c), &o);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
     for (auto& [canvas, root] : canvases) visitTree(*root, *canvas, State{1, true, true, {}}, visit);

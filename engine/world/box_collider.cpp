@@ -32,8 +32,12 @@ bool BoxCollider::touching(const BoxCollider& other) const {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+void BoxCollider::awake() { app().track(kTrackKind, *this); }
 void BoxCollider::onDisable() { Physics2D::endContacts(*this); }
-void BoxCollider::onDestroy() { Physics2D::endContacts(*this); }
+void BoxCollider::onDestroy() {
+    Physics2D::endContacts(*this);
+    app().untrack(kTrackKind, *this);
+}
 
 namespace {
 
@@ -76,13 +80,9 @@ void Physics2D::endContacts(BoxCollider& c) {
 }
 
 void Physics2D::step(App& app) {
-    std::vector<BoxCollider*> all;
-    app.forEachObject([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto* c : o.getComponents<BoxCollider>())
-            if (c->enabled()) all.push_back(c);
-    });
-    std::vector<Handle<BoxCollider>> handles(all.begin(), all.end());
+    std::vector<Handle<BoxCollider>> handles;
+    for (Component* c : app.tracked(BoxCollider::kTrackKind))
+        if (c->isActiveAndEnabled()) handles.emplace_back(static_cast<BoxCollider*>(c));
     for (size_t i = 0; i < handles.size(); ++i) {
         for (size_t j = i + 1; j < handles.size(); ++j) {
             BoxCollider* a = handles[i].get();

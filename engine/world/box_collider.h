@@ -2,6 +2,7 @@
 // 2D box areas checked at fixed steps. When either of two touching boxes is
 // a trigger they get trigger enter and exit; otherwise collision enter and
 // exit. Both objects hear of it, each with the other object.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -37,8 +38,10 @@ public:
     Rect worldBox() const;
     bool touching(const BoxCollider& other) const;
 
+    void awake() override;
     void onDisable() override;  // reports the exits at once
     void onDestroy() override;
+    static constexpr std::string_view kTrackKind = "BoxCollider";
 
 private:
     friend class Physics2D;
