@@ -152,7 +152,9 @@ fondoScript& buildSky(engine::App& app) {
     f.cieloDia = H(&skySprite(app, "CieloDia", Color::bytes(129, 212, 250), {0, 0, 10}, big, -10));
     f.cieloTarde = H(&skySprite(app, "CieloTarde", Color::bytes(255, 183, 77), {0, 0, 10}, big, -10));
     f.cieloNoche = H(&skySprite(app, "CieloNoche", Color::bytes(26, 35, 126), {0, 0, 10}, big, -10));
-    f.lensFlare = H(&skySprite(app, "LensFlare", Color::bytes(255, 235, 59), {-560, 290, 8}, {120, 120}, -8));
+    Object& sol = skySprite(app, "LensFlare", Color::bytes(255, 235, 59), {-560, 290, 8}, {120, 120}, -8);
+    sol.getComponent<engine::SpriteRenderer>()->sprite = "ui/sol";
+    f.lensFlare = H(&sol);
     Object& estrellas = app.createObject("Estrellas");
     buildStars(estrellas, 40);
     f.estrellas = H(&estrellas);
@@ -180,6 +182,7 @@ Object& cloudTemplate(engine::App& app, const std::string& name, engine::Vec2 si
     Object& o = app.createObject(name);
     o.setTag("Nube");
     auto& s = o.addComponent<engine::SpriteRenderer>();
+    s.sprite = "ui/nube";
     s.color = Color(1, 1, 1, 0.95f);
     s.size = size;
     s.sortingOrder = -2;
