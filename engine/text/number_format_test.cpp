@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,9 @@ struct FormatCase {
     const char* n;  // "N"k
     const char* f;  // "F"k
 };
+
+// Readable case names in test listings.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " with " << c.decimals << " decimals"; }
 
 class NumberFormatCasesTest : public ::testing::TestWithParam<FormatCase> {};
 
