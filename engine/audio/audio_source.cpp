@@ -44,20 +44,7 @@ void withdraw(AudioSource* s) { std::erase(liveSources(), s); }
 
 // Apps that have the audio system; an app leaves the list when its systems
 // (holding the token) are destroyed with it.
-std::vector<App*>& installedApps() {
-    static std::vector<App*> apps;
-    return apps;
-}
-
-struct InstallToken {
-    App* app;
-    ~InstallToken() { std::erase(installedApps(), app); }
-};
-
-bool installed(App& app) {
-    auto& apps = installedApps();
-    return std::find(apps.begin(), apps.end(), &app) != apps.end();
-}
+constexpr std::string_view kAudioSystem = "audio";
 
 void runAudioSystem(App& app) {
     const bool feed = Mixer::instance().deviceOpen();
@@ -77,7 +64,7 @@ void runAudioSystem(App& app) {
 // Adding a system while the app runs its systems is not safe, so a source
 // that plays asks for it at the end of the frame.
 void ensureAudioSystem(App& app) {
-    if (installed(app)) return;
+    if (app.isInstalled(kAudioSystem)) return;
     app.atEndOfFrame([&app] { installAudioSystem(app); });
 }
 
@@ -305,10 +292,8 @@ std::vector<PlayedSound>& playedSounds() {
 void clearPlayedSounds() { playedSounds().clear(); }
 
 void installAudioSystem(App& app) {
-    if (installed(app)) return;
-    installedApps().push_back(&app);
-    std::shared_ptr<InstallToken> token(new InstallToken{&app});
-    app.addSystem(Phase::EndOfFrame, [token](App& a) { runAudioSystem(a); });
+    if (!app.markInstalled(kAudioSystem)) return;
+    app.addSystem(Phase::EndOfFrame, [](App& a) { runAudioSystem(a); });
 }
 
 }  // namespace engine

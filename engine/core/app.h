@@ -71,6 +71,7 @@ public:
     void addSystem(Phase phase, std::function<void(App&)> fn);
     // For installers that must run once per app: true the first time a key is seen.
     bool markInstalled(std::string_view key) { return installed_.insert(std::string(key)).second; }
+    bool isInstalled(std::string_view key) const { return installed_.find(key) != installed_.end(); }
     // Runs once at the end of the current frame (after rendering).
     void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 

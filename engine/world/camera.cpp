@@ -7,15 +7,17 @@ namespace engine {
 
 // The camera looks along +z from its object's world position; the screen's
 // centre shows that position. One world unit covers pixelsPerUnit pixels.
+// Every conversion of a world canvas asks for it, so it reads the app's list
+// of cameras instead of walking the scene.
 Camera* Camera::main() {
     if (!App::hasCurrent()) return nullptr;
-    Camera* found = nullptr;
-    App::current().forEachObject([&](Object& o) {
-        if (found || !o.activeInHierarchy()) return;
-        if (auto* c = o.getComponent<Camera>(); c && c->enabled()) found = c;
-    });
-    return found;
+    for (Component* c : App::current().tracked(kTrackKind))
+        if (c->isActiveAndEnabled()) return static_cast<Camera*>(c);
+    return nullptr;
 }
+
+void Camera::awake() { app().track(kTrackKind, *this); }
+void Camera::onDestroy() { app().untrack(kTrackKind, *this); }
 
 float Camera::aspect() const { return Screen::aspect(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The orthographic camera: world, screen and viewport conversions.
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -12,6 +14,9 @@ public:
     Color background = Color::bytes(30, 30, 40);
 
     static Camera* main();  // the first active camera
+    void awake() override;
+    void onDestroy() override;
+    static constexpr std::string_view kTrackKind = "Camera";
     float aspect() const;
     Vec3 worldToScreen(Vec3 world) const;   // keeps depth in z
     Vec3 screenToWorld(Vec3 screen) const;  // z: depth from the camera
