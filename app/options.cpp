@@ -17,8 +17,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         int w = 0, h = 0;
         return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? "" : "expected WxH";
     });
-    cli.add_flag("--headless", o.headless, "Run without a window or a display");
-    cli.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+    auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
+    auto* frames =
+        cli.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", o.script, "Headless: run the steps of FILE, then exit (0: every step passed)")
+        ->needs(headless)
+        ->excludes(frames);
     cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle");
     try {

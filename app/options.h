@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     int frames = 0;           // headless: frames to run (0: until quit)
     std::string screenshot;   // headless: PNG of the last frame
+    std::string script;       // headless: steps to run instead of a frame count
     std::optional<uint64_t> seed;
 };
 

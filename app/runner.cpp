@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "core/core_scenes.h"
@@ -16,6 +18,7 @@
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/renderer.h"
+#include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 
@@ -45,6 +48,51 @@ void runHeadless(engine::App& app, const Options& o) {
     for (int i = 0; i < frames && !app.quitRequested(); ++i) app.step(app.frameDt());
 }
 
+// While a script runs, every log line reaches stdout as it is written, in
+// order with the summary line.
+class LogToStdout {
+public:
+    LogToStdout() {
+        engine::Log::setSink([](std::string_view line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        });
+    }
+    ~LogToStdout() { engine::Log::setSink({}); }
+    LogToStdout(const LogToStdout&) = delete;
+    LogToStdout& operator=(const LogToStdout&) = delete;
+};
+
+void printLine(const std::string& line) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The script of --script, read and checked before anything else happens.
+// Nothing when there is none; exit code 2 when it is refused.
+std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
+    if (o.script.empty()) return std::nullopt;
+    if (!o.headless) {
+        printLine("script: --script needs --headless");
+        code = 2;
+        return std::nullopt;
+    }
+    try {
+        return engine::script::load(o.script);
+    } catch (const engine::script::ParseError& e) {
+        printLine(engine::script::summaryLine(e));
+        code = 2;
+        return std::nullopt;
+    }
+}
+
+int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer) {
+    const engine::script::Result r = engine::script::ScriptRunner(app, &renderer).run(script);
+    printLine(engine::script::summaryLine(r));
+    return r.ok() ? 0 : 1;
+}
+
 void runWindowed(engine::App& app) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
@@ -63,6 +111,11 @@ void runWindowed(engine::App& app) {
 }  // namespace
 
 int run(const Options& o) {
+    int refused = 0;
+    const std::optional<engine::script::Script> script = loadScript(o, refused);
+    if (refused) return refused;
+    std::optional<LogToStdout> scriptLog;
+    if (script) scriptLog.emplace();
     if (!o.headless && !displayAvailable()) {
         std::fprintf(stderr, "No display found: run with --headless to play without a window.\n");
         return 2;
@@ -97,7 +150,9 @@ int run(const Options& o) {
             code = 2;
         } else {
             app.loadSceneNow(first);
-            if (o.headless)
+            if (script)
+                code = runScript(app, *script, *renderer);
+            else if (o.headless)
                 runHeadless(app, o);
             else
                 runWindowed(app);

@@ -1,5 +1,6 @@
 #include "core/core_scenes.h"
 
+#include "charts/chart_scenes.h"
 #include "core/main_menu_scenes.h"
 #include "core/resultados_scenes.h"
 #include "core/startup_scenes.h"
@@ -14,6 +15,7 @@ void registerCoreScenes(engine::App& app) {
     registerSubmenuScenes(app);
     registerResultadosScenes(app);
     registerDeveloperScenes(app);
+    charts::registerChartScenes(app);
 }
 
 }  // namespace ondrel

@@ -12,7 +12,7 @@ namespace ondrel {
 // The scene the app opens on: the logo screen.
 inline constexpr std::string_view kFirstScene = kLogoScene;
 
-// Registers every scene of the application core.
+// Registers every scene of the app.
 void registerCoreScenes(engine::App& app);
 
 }  // namespace ondrel

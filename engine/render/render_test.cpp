@@ -157,6 +157,28 @@ TEST_F(RenderTest, TexturesClipsRoundedCornersAndText) {
     EXPECT_EQ(renderer_->cachedTextCount(), 1u);
 }
 
+// A quarter-turned texture covers an upright rectangle on screen; it must
+// still show turned (rotated text, the y-axis title of a chart).
+TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {
+    auto tex = std::make_shared<Texture>(4, 4);  // bottom half blue, top half green
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) tex->setPixel(x, y, y < 2 ? Color(0, 0, 1) : Color(0, 1, 0));
+    DrawQuad q;
+    q.corners[0] = {40, 0};  // the texture's lower-left corner, turned 90 degrees
+    q.corners[1] = {0, 0};
+    q.corners[2] = {0, 40};
+    q.corners[3] = {40, 40};
+    q.color = Color::white();
+    q.texture = tex;
+    DrawList list;
+    list.quad(q);
+    renderer_->execute(list);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    EXPECT_EQ(png.at(32, 20), (Rgba{0, 0, 255, 255}));  // the bottom rows now on the right
+    EXPECT_EQ(png.at(8, 20), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(RenderTest, TintIsClampedWhenDrawn) {
     App app;
     Image& img = uiObject(app, {40, 40}).addComponent<Image>();

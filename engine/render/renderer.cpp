@@ -201,8 +201,13 @@ void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
     // Opaque colour needs no blending, which the software renderer does per pixel.
     const bool opaque = !tex && col.a == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const bool done = indices.size() == 6 && fastRect(tex, pts, uvs, c);
-    if (!done) drawTriangles(tex, pts, uvs, col, indices);
+    const bool quad = indices.size() == 6 && pts.size() == 4;
+    if (quad && fastRect(tex, pts, uvs, c)) {
+    } else if (quad && tex && uvs.size() == 4) {
+        drawCentredQuad(tex, pts, uvs, col);
+    } else {
+        drawTriangles(tex, pts, uvs, col, indices);
+    }
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -229,6 +234,17 @@ void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, con
         if (tex && i < uvs.size()) v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};  // texture rows are bottom-up
     }
     SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
+}
+
+// A textured quad as four triangles around its centre. SDL turns two
+// triangles that cover an upright rectangle into a plain copy, which loses
+// a quarter-turned texture (text turned 90 degrees came out mirrored).
+void Renderer::drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
+                               SDL_Color col) {
+    std::vector<Vec2> p(pts), uv(uvs);
+    p.push_back((pts[0] + pts[2]) * 0.5f);
+    uv.push_back((uvs[0] + uvs[2]) * 0.5f);
+    drawTriangles(tex, p, uv, col, {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0});
 }
 
 void Renderer::drawQuad(const DrawQuad& q) {

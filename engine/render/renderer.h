@@ -71,6 +71,7 @@ private:
     bool offFrame(const std::vector<Vec2>& pts) const;
     void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
                        const std::vector<int>& indices);
+    void drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col);
     void drawPolygon(const DrawPolygon& p);
     void drawText(const DrawText& t);
     void pushClip(Rect r);

@@ -126,4 +126,9 @@ std::string Harness::animState(std::string_view name) {
 
 const std::vector<PlayedSound>& Harness::sounds() const { return playedSounds(); }
 
+script::Result Harness::runScript(const std::filesystem::path& file, Renderer* renderer) {
+    const script::Script s = script::load(file);
+    return script::ScriptRunner(*app_, renderer).run(s);
+}
+
 }  // namespace engine

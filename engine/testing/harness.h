@@ -14,9 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/device/clock.h"
 #include "engine/input/input.h"
+#include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 
 namespace engine {
+
+class Renderer;
 
 class Harness {
 public:
@@ -58,6 +61,11 @@ public:
     const std::vector<PlayedSound>& sounds() const;
     const std::vector<std::string>& logs() const { return log_.lines(); }
     LogCapture& log() { return log_; }
+
+    // Runs a script file on this app, from its current frame. A malformed
+    // file throws script::ParseError before any frame runs. Screenshot
+    // steps need a renderer.
+    script::Result runScript(const std::filesystem::path& file, Renderer* renderer = nullptr);
 
 private:
     void pointer(PointerInput::Phase phase, Vec2 at);

@@ -47,8 +47,10 @@ void Image::draw(DrawList& out, float alpha) const {
     Color c = drawColor().clamped();
     c.a *= alpha;
 
-    std::shared_ptr<Texture> tex;
-    if (!sprite.empty()) {
+    std::shared_ptr<Texture> tex = texture;
+    if (tex) {
+        if (preserveAspect) r = fitAspect(r, *tex);
+    } else if (!sprite.empty()) {
         tex = Texture::load("images/" + sprite + ".png");
         if (!tex) {
             if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);

@@ -1,11 +1,15 @@
 #pragma once
-// An image: a sprite (by name, from the assets) or a solid colour, with an
-// optional radial fill. A missing picture draws as a labelled placeholder.
+// An image: a sprite (by name, from the assets), a texture made at run
+// time, or a solid colour, with an optional fill (radial, horizontal or
+// vertical). A missing picture draws as a labelled placeholder.
+#include <memory>
 #include <string>
 
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+class Texture;
 
 class Image : public Graphic {
 public:
@@ -15,6 +19,9 @@ public:
     enum class Origin360 { Bottom, Right, Top, Left };
 
     std::string sprite;  // assets path without extension, e.g. "ui/estrella"; empty: solid colour
+    // A picture made at run time; when set it is shown instead of the sprite.
+    // Several images may share one texture.
+    std::shared_ptr<Texture> texture;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     Origin360 fillOrigin = Origin360::Top;

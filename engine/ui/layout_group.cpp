@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/app.h"
@@ -17,19 +18,39 @@ Vec2 alignmentFractions(ChildAlignment a) {
     return {(i % 3) * 0.5f, 1.f - (i / 3) * 0.5f};
 }
 
-void placeLowerLeft(RectTransform& child, Vec2 lowerLeft) {
-    Vec2 pivotAt = lowerLeft + Vec2::scale(child.size(), child.pivot);
-    Vec2 base = child.localPivotPosition() - child.anchoredPosition;
-    Vec2 pos = pivotAt - base;
-    if (pos == child.anchoredPosition) return;
-    child.anchoredPosition = pos;
-    child.changed = true;
-}
+// A child's size and placement worked out from the group's rect, which is
+// the child's parent rect: one walk up the tree per group, not several per
+// child (every group is laid out every frame).
+struct ChildFrame {
+    Rect parent;
+
+    Vec2 span(const RectTransform& c) const { return Vec2::scale({parent.w, parent.h}, c.anchorMax - c.anchorMin); }
+    Vec2 size(const RectTransform& c) const { return span(c) + c.sizeDelta; }
+    // Where the pivot sits with a zero anchored position.
+    Vec2 anchorPoint(const RectTransform& c) const {
+        Vec2 ref{lerp(c.anchorMin.x, c.anchorMax.x, c.pivot.x), lerp(c.anchorMin.y, c.anchorMax.y, c.pivot.y)};
+        return Vec2{parent.x, parent.y} + Vec2::scale({parent.w, parent.h}, ref);
+    }
+
+    void resize(RectTransform& c, Vec2 size) const {
+        Vec2 delta = size - span(c);
+        if (delta == c.sizeDelta) return;
+        c.sizeDelta = delta;
+        c.changed = true;
+    }
+    void placeLowerLeft(RectTransform& c, Vec2 lowerLeft) const {
+        Vec2 pos = lowerLeft + Vec2::scale(size(c), c.pivot) - anchorPoint(c);
+        if (pos == c.anchoredPosition) return;
+        c.anchoredPosition = pos;
+        c.changed = true;
+    }
+};
 
 }  // namespace
 
 void LayoutGroup::apply() {
     Rect r = rectOf(object()).rect();
+    const ChildFrame frame{r};
     Vec2 areaMin{r.x + padding.left, r.y + padding.bottom};
     Vec2 areaSize{r.w - padding.left - padding.right, r.h - padding.top - padding.bottom};
     std::vector<RectTransform*> children;
@@ -39,7 +60,17 @@ void LayoutGroup::apply() {
     if (children.empty()) return;
 
     const int main = vertical_ ? 1 : 0, cross = 1 - main;
-    auto slotOf = [&](RectTransform* c) { return useCellSize ? cellSize : c->size(); };
+    Vec2 cell = useCellSize ? cellSize : Vec2{};
+    if (equalCells) {
+        // A rect smaller than its padding and spacing gives empty cells, never negative ones.
+        float n = static_cast<float>(children.size());
+        cell = areaSize;
+        ref(cell, main) = (get(areaSize, main) - spacing * (n - 1)) / n;
+        cell = {std::max(cell.x, 0.f), std::max(cell.y, 0.f)};
+        for (auto* c : children) frame.resize(*c, cell);
+    }
+    bool fixedSlots = useCellSize || equalCells;
+    auto slotOf = [&](RectTransform* c) { return fixedSlots ? cell : frame.size(*c); };
     float total = spacing * (children.size() - 1);
     for (auto* c : children) total += get(slotOf(c), main);
 
@@ -49,12 +80,12 @@ void LayoutGroup::apply() {
     float cursor = vertical_ ? get(areaMin, 1) + get(areaSize, 1) - free * (1 - align.y)
                              : get(areaMin, 0) + free * align.x;
     for (auto* c : children) {
-        Vec2 slot = slotOf(c), size = c->size(), lowerLeft;
+        Vec2 slot = slotOf(c), size = frame.size(*c), lowerLeft;
         float slotStart = vertical_ ? cursor - slot.y : cursor;
         ref(lowerLeft, main) = slotStart + (get(slot, main) - get(size, main)) / 2;
         float crossStart = get(areaMin, cross) + (get(areaSize, cross) - get(slot, cross)) * get(align, cross);
         ref(lowerLeft, cross) = crossStart + (get(slot, cross) - get(size, cross)) / 2;
-        placeLowerLeft(*c, lowerLeft);
+        frame.placeLowerLeft(*c, lowerLeft);
         float step = get(slot, main) + spacing;
         cursor += vertical_ ? -step : step;
     }

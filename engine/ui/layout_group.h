@@ -1,9 +1,11 @@
 #pragma once
 // Rows and columns: children placed one after another with spacing and
 // padding, aligned in the group's rect. Children keep their own sizes;
-// with cellSize set, each child sits centred in an equal cell. Inactive
-// children are skipped. The UI system applies every group before routing
-// and before drawing; apply() does it at once.
+// with cellSize set, each child sits centred in an equal cell; with
+// equalCells set, the length is shared out in equal cells, one per child,
+// and each child is resized to fill its cell. Inactive children are
+// skipped. The UI system applies every group before routing and before
+// drawing; apply() does it at once.
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -27,6 +29,10 @@ public:
     ChildAlignment childAlignment = ChildAlignment::MiddleCenter;
     bool useCellSize = false;
     Vec2 cellSize{100, 100};
+    // One equal cell per child over the length (less padding and spacing)
+    // and the whole cross size; children take their cell's size. Wins over
+    // useCellSize.
+    bool equalCells = false;
 
     void apply();
     // Applies every active group of the app, parents first.

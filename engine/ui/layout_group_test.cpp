@@ -82,5 +82,35 @@ TEST_F(Layout, EqualCellsCentreChildrenWithoutResizingThem) {
     EXPECT_EQ(rectOf(h.obj("B")).size(), (Vec2{80, 20}));
 }
 
+TEST_F(Layout, EqualCellsShareTheLengthAndResizeEveryChild) {
+    Object& row = group({520, 100});
+    auto& layout = row.addComponent<HorizontalLayoutGroup>();
+    layout.equalCells = true;
+    layout.useCellSize = true;  // equal cells win
+    layout.padding = {10, 10, 0, 0};
+    layout.spacing = 10;
+    child(row, "A", {50, 50});
+    child(row, "B", {300, 20});
+    Object& stretched = child(row, "C", {0, 0});
+    rectOf(stretched).anchorMin = {0, 0};
+    rectOf(stretched).anchorMax = {1, 1};
+    layout.apply();
+    EXPECT_EQ(centres(row), (Points{{-170, 0}, {0, 0}, {170, 0}}));
+    for (const char* n : {"A", "B", "C"}) EXPECT_EQ(rectOf(h.obj(n)).size(), (Vec2{160, 100})) << n;
+
+    Object& col = group({50, 300});
+    auto& column = col.addComponent<VerticalLayoutGroup>();
+    column.equalCells = true;
+    for (const char* n : {"D", "E", "F"}) child(col, n, {10, 10});
+    h.step();  // the frame lays it out too
+    EXPECT_EQ(centres(col), (Points{{0, 100}, {0, 0}, {0, -100}}));
+    EXPECT_EQ(rectOf(h.obj("F")).size(), (Vec2{50, 100}));
+
+    // Too small for its spacing: empty cells, not negative ones.
+    rectOf(row).sizeDelta = {20, 100};
+    layout.apply();
+    EXPECT_EQ(rectOf(h.obj("B")).size(), (Vec2{0, 100}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,218 @@
+// The project's own scripts, run on the real scenes through the same
+// runner as `ondrel --headless --script FILE`, and the command itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/options.h"
+#include "app/runner.h"
+#include "core/core_scenes.h"
+#include "core/resultados_controller.h"
+#include "core/submenu_controller.h"
+#include "engine/script/script_runner.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/temp_folder.h"
+
+#ifndef ONDREL_SOURCE_DIR
+#define ONDREL_SOURCE_DIR "."
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::script::ParseError;
+using engine::script::Result;
+using engine::script::summaryLine;
+
+fs::path projectScript(const char* name) { return fs::path(ONDREL_SOURCE_DIR) / "app" / "scripts" / name; }
+
+void writeFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+// The hand-off and last card a fresh app starts with.
+void freshHandOff() {
+    ondrel::ResultadosController::puntos = 1000;
+    ondrel::ResultadosController::apartado = 3;
+    ondrel::ResultadosController::actividad = 2;
+    ondrel::SubmenuController::ultimaActividad = 0;
+}
+
+struct ScriptedRun : ::testing::Test {
+    engine::Harness h;
+    void SetUp() override {
+        ondrel::registerCoreScenes(h.app());
+        h.clock().time = {2024, 5, 10, 10, 0, 0};
+        freshHandOff();
+    }
+    fs::path scratch(const std::string& text) {
+        const fs::path file = h.paths().data / "scratch.txt";
+        writeFile(file, text);
+        return file;
+    }
+};
+
+TEST_F(ScriptedRun, ResultsContinueToTheSubmenuOnTheActivitysCard) {
+    h.load("DevResultados");
+    const Result r = h.runScript(projectScript("results_continue.txt"));
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuComunicacion");
+    EXPECT_EQ(ondrel::SubmenuController::ultimaActividad, 3);
+}
+
+TEST_F(ScriptedRun, ResultsPlayAgainLoadsTheActivityScene) {
+    int loads = 0;
+    h.app().registerScene("Comunicacion_DesarrollandoFluidez", [&loads](engine::App& app) {
+        ++loads;
+        app.createObject("Actividad");
+    });
+    h.load("DevResultados");
+    const Result r = h.runScript(projectScript("results_play_again.txt"));
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(ScriptedRun, WalksFromTheLogoToEverySubmenuAndBack) {
+    h.load(std::string(ondrel::kFirstScene));
+    const Result r = h.runScript(projectScript("walk.txt"));
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(r.checks, 8);
+    EXPECT_EQ(h.app().activeSceneName(), "MenuDeOpciones");
+}
+
+TEST_F(ScriptedRun, AFailingCheckOrAMissingObjectEndsTheRunAtItsLine) {
+    const struct {
+        const char* script;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"wait-scene PantallaDeInicio 7\nexpect scene MenuDeOpciones\ntap Comenzar\n", 2,
+         "expected scene \"MenuDeOpciones\", active is \"PantallaDeInicio\""},
+        {"wait-scene PantallaDeInicio 7\nwait 0.6\n\ntap Empezar\ntap Comenzar\n", 4, "no object \"Empezar\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        engine::Harness run;
+        ondrel::registerCoreScenes(run.app());
+        run.clock().time = {2024, 5, 10, 10, 0, 0};
+        run.load(std::string(ondrel::kFirstScene));
+        const fs::path file = run.paths().data / "fails.txt";
+        writeFile(file, c.script);
+        const Result r = run.runScript(file);
+        EXPECT_EQ(r.failedLine, c.line);
+        EXPECT_EQ(r.message, c.message);
+        run.advance(2);
+        EXPECT_EQ(run.app().activeSceneName(), "PantallaDeInicio") << "the tap after the failure never ran";
+    }
+}
+
+TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeAnyFrameRuns) {
+    const struct {
+        const char* script;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"wait 1\ntap Comenzar\npulsa Comenzar\n", 3, "unknown step \"pulsa\""},
+        {"wait 1\n# the text never ends\nexpect text Titulo \"Ondrel\n", 3, "unterminated text"},
+    };
+    h.load(std::string(ondrel::kFirstScene));
+    const uint64_t frames = h.app().time().frameCount;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        try {
+            h.runScript(scratch(c.script));
+            ADD_FAILURE() << "ran a malformed script";
+        } catch (const ParseError& e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(h.app().time().frameCount, frames);
+}
+
+// ---- the command -----------------------------------------------------------
+
+struct ScriptCommand : ::testing::Test {
+    engine::TempFolder dir{"script-command"};
+    fs::path data = dir.path() / "data";
+    std::string out;
+
+    void SetUp() override { freshHandOff(); }
+
+    int run(const fs::path& script, const std::string& scene) {
+        ondrel::Options o;
+        o.headless = true;
+        o.script = script.string();
+        o.dataDir = data.string();
+        o.scene = scene;
+        ::testing::internal::CaptureStdout();
+        const int code = ondrel::run(o);
+        out = ::testing::internal::GetCapturedStdout();
+        return code;
+    }
+    fs::path scratch(const std::string& text) {
+        const fs::path file = dir.path() / "scratch.txt";
+        writeFile(file, text);
+        return file;
+    }
+    std::string lastLine() const {
+        std::string text = out;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.substr(text.rfind('\n') + 1);  // npos + 1 is 0
+    }
+};
+
+TEST_F(ScriptCommand, RunsTheAppToTheEndOfTheScriptAndPrintsTheSummary) {
+    const fs::path script = scratch(
+        "wait 1\n"
+        "tap Puntos500\n"
+        "wait-scene Resultados 2\n"
+        "expect scene Resultados\n"
+        "expect rows calificacion_actividades 1\n");
+    ASSERT_EQ(run(script, "DevResultados"), 0) << out;
+    EXPECT_EQ(lastLine(), "script: 5 steps, 2 checks passed");
+    // Log lines came out on stdout as they were written, before the summary.
+    const size_t logged = out.find("comunicacion_desarrollando_maxScore: 0\n");
+    ASSERT_NE(logged, std::string::npos) << out;
+    EXPECT_LT(logged, out.find("script: "));
+}
+
+TEST_F(ScriptCommand, AFailingStepExitsWithOneAndItsLine) {
+    EXPECT_EQ(run(scratch("wait 0.1\nexpect scene Resultados\n"), "DevResultados"), 1);
+    EXPECT_EQ(lastLine(), "script: line 2: expected scene \"Resultados\", active is \"DevResultados\"");
+}
+
+TEST_F(ScriptCommand, AMalformedScriptExitsWithTwoBeforeTheRunStarts) {
+    EXPECT_EQ(run(scratch("wait 0.1\n\nespera 2\n"), "DevResultados"), 2);
+    EXPECT_EQ(out, "script: line 3: unknown step \"espera\"\n");
+    EXPECT_FALSE(fs::exists(data)) << "no folder, no window, no frame";
+    EXPECT_EQ(run(dir.path() / "none.txt", "DevResultados"), 2);
+    EXPECT_EQ(lastLine(), "script: cannot read " + (dir.path() / "none.txt").string());
+}
+
+TEST(ScriptOption, NeedsHeadlessAndExcludesAFrameCount) {
+    const struct {
+        std::vector<const char*> args;
+        bool accepted;
+    } cases[] = {
+        {{"ondrel", "--headless", "--script", "walk.txt"}, true},
+        {{"ondrel", "--script", "walk.txt"}, false},
+        {{"ondrel", "--headless", "--frames", "10", "--script", "walk.txt"}, false},
+    };
+    for (const auto& c : cases) {
+        ondrel::Options o;
+        std::vector<char*> argv;
+        for (const char* a : c.args) argv.push_back(const_cast<char*>(a));
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const auto code = ondrel::parseOptions(static_cast<int>(argv.size()), argv.data(), o);
+        ::testing::internal::GetCapturedStdout();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!code.has_value(), c.accepted) << c.args.size();
+        if (c.accepted) {
+            EXPECT_EQ(o.script, "walk.txt");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "charts/chart.h"
+
+#include "charts/chart_base.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+
+namespace ondrel::charts {
+
+void Chart::start() { UpdateChart(); }
+
+void Chart::update() {
+    if (auto* c = chart.get()) c->UpdateTooltip();
+}
+
+void Chart::UpdateChart() {
+    Clear();
+    const engine::Handle<engine::Object>* pick[] = {&pieChartTemplate, &barChartTemplate, &lineChartTemplate};
+    int type = static_cast<int>(chartType);
+    engine::Object* tpl = type >= 0 && type < 3 ? pick[type]->get() : nullptr;
+    if (!tpl) {
+        engine::Log::write("Chart: no template for chart type " + std::to_string(type));
+        return;
+    }
+    engine::Object& copy = app().instantiate(*tpl, &object());
+    copy.setActive(true);
+    ChartBase* base = copy.getComponent<ChartBase>();
+    if (!base) {
+        engine::Log::write("Chart: the template '" + tpl->name() + "' has no chart component");
+        copy.destroy();
+        return;
+    }
+    chart = base;
+    base->options = options;
+    base->seriesData = seriesData;
+    base->controller = this;
+    base->UpdateChart();
+}
+
+void Chart::Clear() {
+    if (auto* c = chart.get()) c->object().destroy();
+    chart = nullptr;
+}
+
+void Chart::remap(const engine::CloneMap& map) {
+    pieChartTemplate.remap(map);
+    barChartTemplate.remap(map);
+    lineChartTemplate.remap(map);
+    chart.remap(map);
+    options.remap(map);
+    seriesData.remap(map);
+}
+
+}  // namespace ondrel::charts

@@ -1,0 +1,461 @@
+#include "charts/chart_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "charts/chart.h"
+#include "charts/chart_helper.h"
+#include "charts/horizontal_grid_line.h"
+#include "charts/legend_item.h"
+#include "charts/tool_tip.h"
+#include "charts/x_axis_item.h"
+#include "charts/y_axis_item.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/text/number_format.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace ondrel::charts {
+namespace {
+
+using engine::Object;
+using engine::RectTransform;
+using engine::Vec2;
+
+void place(RectTransform& r, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 position) {
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.sizeDelta = size;
+    r.anchoredPosition = position;
+    r.changed = true;
+}
+
+// A stretched size that shrinks the span by `margins`, but never below zero.
+float lessMargins(float margins, float span) { return std::max(-margins, -std::max(span, 0.f)); }
+
+// Decimals of an "N"k format.
+int decimalsOf(const std::string& format) {
+    int k = 0;
+    for (size_t i = 1; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) k = k * 10 + (format[i] - '0');
+    return k;
+}
+
+// The text with the most code points; the first on ties.
+template <class Range, class Get>
+std::string longestText(const Range& range, Get get) {
+    std::string best;
+    size_t bestCount = 0;
+    bool any = false;
+    for (const auto& e : range) {
+        const std::string& s = get(e);
+        size_t n = engine::codePointCount(s);
+        if (any && n <= bestCount) continue;
+        best = s;
+        bestCount = n;
+        any = true;
+    }
+    return best;
+}
+
+// Equal within a relative tolerance of 0.000001, the step size counting
+// as the scale near zero (float steps leave a tiny rest there).
+bool sameValue(float a, float b, float step) {
+    float scale = std::max({std::fabs(a), std::fabs(b), std::fabs(step)});
+    return std::fabs(a - b) <= 1e-6f * scale;
+}
+
+}  // namespace
+
+// ---- build ------------------------------------------------------------------
+
+void ChartBase::UpdateChart() {
+    if (!options || !seriesData) return;
+    const bool pie = isPie();
+    Init();
+    InitToolTip();
+    InitMainTitle();
+    InitSubTitle();
+    InitLegend();
+    if (!pie) {
+        InitYAxisTitle();
+        InitYAxisLabel();
+        InitXAxisTitle();
+        InitXAxisLabel();
+    }
+    InitChartRect();
+    if (!pie) InitHorizontalGridLine();
+    InitItems();
+    if (!pie) InitHorizontalThresholdLine();
+    // The tooltip is made first but must draw over everything else.
+    if (auto* t = tooltip.get()) t->object().setAsLastSibling();
+}
+
+bool ChartBase::isPie() const {
+    auto* c = controller.get();
+    return c && c->chartType == ChartType::PieChart;
+}
+
+Vec2 ChartBase::chartSize() const { return engine::rectOf(object()).size(); }
+
+Vec2 ChartBase::plotSize() const { return chartRect ? chartRect->size() : Vec2{}; }
+
+Object& ChartBase::copyTemplate(const ObjectRef& tpl, Object& parent) {
+    if (!tpl) {
+        engine::Log::write("Chart: a template is missing; an empty object stands in");
+        Object& empty = app().createObject("MissingTemplate", &parent);
+        engine::rectOf(empty);
+        return empty;
+    }
+    Object& copy = app().instantiate(*tpl, &parent);
+    copy.setActive(true);
+    return copy;
+}
+
+Vec2 ChartBase::setLabel(engine::Text& label, const std::string& text, Color color, const ChartFont& font,
+                         int fontSize) const {
+    const ChartFont& f = options ? options->fontOr(font) : font;
+    label.text = text;
+    label.color = color;
+    label.bold = Helper::IsBoldFont(f);
+    label.fontSize = fontSize;
+    return {Helper::FindTextWidth(f, fontSize, text), fontSize * 1.2f};
+}
+
+Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize, Vec2& size) {
+    Object& copy = copyTemplate(titleTemplate, object());
+    if (auto* label = copy.getComponentInChildren<engine::Text>())
+        size = setLabel(*label, text, color, font, fontSize);
+    else
+        size = {Helper::FindTextWidth(options->fontOr(font), fontSize, text), fontSize * 1.2f};
+    return copy;
+}
+
+// ---- value range ------------------------------------------------------------
+
+void ChartBase::InitValueRange() {
+    float lo = Helper::FindMinValue(*seriesData), hi = Helper::FindMaxValue(*seriesData);
+    // No shown value at all: the zero-based empty range, whatever the option says.
+    bool zeroBased = options->yAxis.zeroBasedRange || lo > hi;
+    Helper::FindRange(zeroBased, lo, hi, minRange, maxRange, stepSize, numberOfSteps);
+    format = stepSize >= 1 ? "N0" : "N" + std::to_string(Helper::FindFloatDisplayPrecision(stepSize));
+    if (minRange >= 0)
+        zeroLine = minRange;
+    else if (maxRange < 0)
+        zeroLine = maxRange - stepSize;
+    else
+        zeroLine = 0;
+    // The empty range (nothing shown) has no height: the baseline lies at
+    // the bottom instead of at 0 / 0.
+    float span = maxRange - minRange;
+    zeroRatio = span > 0 ? (zeroLine - minRange) / span : 0;
+}
+
+// ---- frame steps ------------------------------------------------------------
+
+void ChartBase::InitToolTip() {
+    const auto& tip = options->toolTip;
+    if (!tip.enable) return;
+    Object& copy = copyTemplate(toolTipTemplate, object());
+    tooltip = copy.getComponent<ToolTip>();
+    if (auto* t = tooltip.get()) {
+        if (auto* text = t->tooltipText.get()) {
+            text->bold = Helper::IsBoldFont(options->fontOr(tip.font));
+            text->fontSize = tip.fontSize;
+            text->color = tip.fontColor;
+        }
+        if (auto* bg = t->background.get()) bg->color = tip.backgroundColor;
+    }
+    copy.setActive(false);
+}
+
+void ChartBase::InitMainTitle() {
+    const auto& t = options->title;
+    if (!t.enableMainTitle) return;
+    Vec2 size;
+    Object& title = addTitle(t.mainTitle, t.mainTitleColor, t.mainTitleFont, t.mainTitleFontSize, size);
+    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {0, -size.y / 2});
+    top += size.y;
+}
+
+void ChartBase::InitSubTitle() {
+    const auto& t = options->title;
+    if (!t.enableSubTitle) return;
+    Vec2 size;
+    Object& title = addTitle(t.subTitle, t.subTitleColor, t.subTitleFont, t.subTitleFontSize, size);
+    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {0, -size.y / 2 - top});
+    top += size.y;
+}
+
+void ChartBase::InitLegend() {
+    const auto& lg = options->legend;
+    if (!lg.enable) return;
+    const float fs = static_cast<float>(lg.fontSize);
+    Object* box = nullptr;
+    if (lg.setVertical) {
+        std::string longest = longestText(seriesData->series, [](const Series& s) -> const std::string& { return s.name; });
+        float width = Helper::FindTextWidth(options->fontOr(lg.font), lg.fontSize, longest) + fs * 3;
+        box = &copyTemplate(verticalLegendRectTemplate, object());
+        place(engine::rectOf(*box), {1, 0}, {1, 1}, {width, -top}, {-width / 2, -top / 2});
+        right += width;
+    } else {
+        float height = fs * 1.5f;
+        box = &copyTemplate(horizontalLegendRectTemplate, object());
+        place(engine::rectOf(*box), {0, 0}, {1, 0}, {0, height}, {0, height / 2});
+        bottom += height;
+    }
+    // The entries go into the box's content area, two levels down.
+    Object* content = box;
+    if (box->childCount() > 0 && box->child(0)->childCount() > 0) content = box->child(0)->child(0);
+    legendRect = &engine::rectOf(*content);
+    for (size_t k = 0; k < seriesData->series.size(); ++k) addLegendEntry(static_cast<int>(k), seriesData->series[k]);
+}
+
+void ChartBase::addLegendEntry(int index, const Series& series) {
+    const auto& lg = options->legend;
+    const float fs = static_cast<float>(lg.fontSize);
+    Object& copy = copyTemplate(legendItemTemplate, legendRect->object());
+    auto* item = copy.getComponent<LegendItem>();
+    if (!item) return;
+    if (auto* b = item->button.get()) {
+        b->colors.normalColor = lg.backgroundColor;
+        b->colors.highlightedColor = lg.highlightColor;
+    }
+    std::string text = " " + series.name;
+    float width = item->text ? setLabel(*item->text, text, lg.fontColor, lg.font, lg.fontSize).x
+                             : Helper::FindTextWidth(options->fontOr(lg.font), lg.fontSize, text);
+    item->SetRectSize({width + fs * 2, fs * 1.5f});
+    item->SetIconSize({fs * 0.75f, fs * 0.75f});
+    item->linkedIndex = index;
+    item->parentChart = this;
+    item->SetStatus(series.show);
+    legendList.push_back(item);
+}
+
+void ChartBase::InitYAxisTitle() {
+    const auto& ya = options->yAxis;
+    if (!ya.enableTitle) return;
+    Vec2 size;
+    Object& title = addTitle(ya.title, ya.titleColor, ya.titleFont, ya.titleFontSize, size);
+    place(engine::rectOf(title), {0, 0.5f}, {0, 0.5f}, size, {size.y / 2, bottom / 2 - top / 2});
+    title.transform.localRotationZ = 90;  // reads upward
+    left += size.y;
+}
+
+void ChartBase::InitYAxisLabel() {
+    const auto& ya = options->yAxis;
+    const float fs = static_cast<float>(ya.labelFontSize);
+    Object& column = copyTemplate(verticalLayoutRectTemplate, object());
+    yAxisRect = &engine::rectOf(column);
+    const int decimals = decimalsOf(format);
+    std::string first, last;
+    // Cell i shows the value of its lower edge; the top edge has no label.
+    for (int i = 1; i <= numberOfSteps; ++i) {
+        std::string text = engine::formatN(maxRange - stepSize * static_cast<float>(i), decimals);
+        Object& copy = copyTemplate(yAxisItemTemplate, column);
+        if (auto* item = copy.getComponent<YAxisItem>()) {
+            if (item->label) setLabel(*item->label, text, ya.labelColor, ya.labelFont, ya.labelFontSize);
+            yAxisItemList.push_back(item);
+        }
+        if (i == 1) first = text;
+        last = text;
+    }
+    const std::string& widest = engine::codePointCount(first) > engine::codePointCount(last) ? first : last;
+    float width = Helper::FindTextWidth(options->fontOr(ya.labelFont), ya.labelFontSize, widest) + fs * 0.5f;
+    place(*yAxisRect, {0, 0}, {0, 1}, {width, lessMargins(bottom + top, chartSize().y)},
+          {width / 2 + left, bottom / 2 - top / 2});
+    left += width + fs * 0.5f;
+}
+
+void ChartBase::shortenValueColumn(float height) {
+    RectTransform* column = yAxisRect.get();
+    if (!column) return;
+    column->sizeDelta.y = lessMargins(-column->sizeDelta.y + height, chartSize().y);
+    column->anchoredPosition.y += height / 2;
+    column->changed = true;
+}
+
+void ChartBase::InitXAxisTitle() {
+    const auto& xa = options->xAxis;
+    if (!xa.enableTitle) return;
+    Vec2 size;
+    Object& title = addTitle(xa.title, xa.titleColor, xa.titleFont, xa.titleFontSize, size);
+    place(engine::rectOf(title), {0.5f, 0}, {0.5f, 0}, size, {left / 2 - right / 2, size.y / 2 + bottom});
+    bottom += size.y;
+    shortenValueColumn(size.y);
+}
+
+void ChartBase::InitXAxisLabel() {
+    const auto& xa = options->xAxis;
+    const auto& categories = seriesData->categories;
+    const int n = static_cast<int>(categories.size());
+    const float fs = static_cast<float>(xa.labelFontSize);
+    std::string longest = longestText(categories, [](const std::string& s) -> const std::string& { return s; });
+    float b = Helper::FindTextWidth(options->fontOr(xa.labelFont), xa.labelFontSize, longest);
+    float room = n > 0 ? (chartSize().x - left - right) / static_cast<float>(n) : 0;
+    useLongLabel = n > 0 && b * 1.2f > room;
+    const bool turned = useLongLabel && !xa.forceHorizontalLabel;
+    float height = turned ? b * 0.75f + fs : fs * 1.6f;
+
+    Object& row = copyTemplate(horizontalLayoutRectTemplate, object());
+    xAxisRect = &engine::rectOf(row);
+    place(*xAxisRect, {0, 0}, {1, 0}, {lessMargins(left + right, chartSize().x), height},
+          {left / 2 - right / 2, height / 2 + bottom});
+    bottom += height;
+    shortenValueColumn(height);
+    if (n == 0) return;
+
+    // Each label sits in its own category's cell (placed by anchors), so
+    // thinned-out categories leave their cells empty instead of shifting
+    // the labels that follow.
+    if (auto* layout = row.getComponent<engine::LayoutGroup>()) layout->setEnabled(false);
+    const float per = xAxisRect->size().x / static_cast<float>(n);
+    int skip = 0;
+    float space = 0;
+    for (int i = 0; i < n; ++i) {
+        bool labelled = false;
+        if (xa.manuallySkip >= 0) {
+            labelled = --skip < 0;
+            if (labelled) skip = xa.manuallySkip;
+        } else {
+            space -= per;
+            labelled = space < 0;
+            if (labelled) space = fs * 1.25f;
+        }
+        if (labelled) addCategoryLabel(i, turned);
+    }
+}
+
+void ChartBase::addCategoryLabel(int index, bool turned) {
+    const auto& xa = options->xAxis;
+    const float n = static_cast<float>(seriesData->categories.size());
+    Object& copy = copyTemplate(xAxisItemTemplate, xAxisRect->object());
+    place(engine::rectOf(copy), {index / n, 0}, {(index + 1) / n, 1}, {0, 0}, {0, 0});
+    auto* item = copy.getComponent<XAxisItem>();
+    if (!item) return;
+    if (auto* label = item->label.get()) {
+        Vec2 size = setLabel(*label, seriesData->categories[index], xa.labelColor, xa.labelFont, xa.labelFontSize);
+        Helper::ResizeRect(label->rect(), size);
+    }
+    item->SetTickSize(xa.tickWidth, xa.tickLength);
+    item->SetTickColor(xa.tickColor);
+    item->UseLongLabel(turned, xa.tickLength);
+    if (auto* centre = item->tickCenter.get()) centre->object().setActive(false);
+    xAxisItemList.push_back(item);
+}
+
+void ChartBase::InitChartRect() {
+    Object& plot = copyTemplate(blankRectTemplate, object());
+    chartRect = &engine::rectOf(plot);
+    Vec2 size = chartSize();
+    place(*chartRect, {0, 0}, {1, 1}, {lessMargins(left + right, size.x), lessMargins(bottom + top, size.y)},
+          {left / 2 - right / 2, bottom / 2 - top / 2});
+}
+
+void ChartBase::InitHorizontalGridLine() {
+    if (!chartRect) return;
+    const auto& ya = options->yAxis;
+    Object& stack = copyTemplate(verticalLayoutRectTemplate, chartRect->object());
+    horizontalGridRect = &engine::rectOf(stack);
+    // Cell i carries the line of its lower edge, as the value labels do.
+    for (int i = 1; i <= numberOfSteps; ++i) {
+        Object& copy = copyTemplate(horizontalGridLineTemplate, stack);
+        auto* grid = copy.getComponent<HorizontalGridLine>();
+        if (!grid) continue;
+        bool major = sameValue(maxRange - stepSize * static_cast<float>(i), zeroLine, stepSize);
+        if (auto* line = grid->line.get()) line->color = major ? ya.gridLineColor : ya.minorGridLineColor;
+        grid->SetLineWidth(major ? ya.gridLineWidth : ya.minorGridLineWidth);
+        horizontalGridItemList.push_back(grid);
+    }
+}
+
+void ChartBase::InitHorizontalThresholdLine() {
+    const auto& th = options->thresholdLine;
+    const float v = th.horizontalThresholdValue;
+    if (!th.enableHorizontalLine || !chartRect || !(v >= minRange && v <= maxRange)) return;
+    Object& line = copyTemplate(thresholdLineTemplate, chartRect->object());
+    if (auto* image = line.getComponent<engine::Image>()) image->color = th.horizontalLineColor;
+    float span = stepSize * static_cast<float>(numberOfSteps);
+    float y = span > 0 ? (v - minRange) / span * plotSize().y : 0;
+    place(engine::rectOf(line), {0, 0}, {1, 0}, {0, th.horizontalLineWidth}, {0, y});
+}
+
+// ---- run time -----------------------------------------------------------------
+
+void ChartBase::UpdateTooltip() {
+    ToolTip* tip = tooltip.get();
+    if (!tip || !tip->object().activeInHierarchy()) return;
+    RectTransform& r = engine::rectOf(tip->object());
+    RectTransform* parent = r.parentRect();
+    Vec2 local;
+    if (!parent || !parent->screenToLocal(engine::Input::instance().lastPointerPosition, local)) return;
+    // The anchored position that puts the pivot on the pointer.
+    Vec2 base = r.localPivotPosition() - r.anchoredPosition;
+    r.anchoredPosition = local - base;
+    r.changed = true;
+}
+
+void ChartBase::UpdateLegend(int index) {
+    if (!seriesData || index < 0 || index >= static_cast<int>(seriesData->series.size())) {
+        engine::Log::write("Chart: legend entry " + std::to_string(index) + " has no series");
+        return;
+    }
+    Series& s = seriesData->series[index];
+    s.show = !s.show;
+    if (auto* c = controller.get()) c->UpdateChart();
+}
+
+void ChartBase::remap(const engine::CloneMap& map) {
+    for (ObjectRef* t : {&horizontalLayoutRectTemplate, &verticalLayoutRectTemplate, &blankRectTemplate,
+                         &verticalLegendRectTemplate, &horizontalLegendRectTemplate, &itemTemplate,
+                         &legendItemTemplate, &toolTipTemplate, &titleTemplate, &xAxisItemTemplate,
+                         &yAxisItemTemplate, &horizontalGridLineTemplate, &thresholdLineTemplate})
+        t->remap(map);
+    options.remap(map);
+    seriesData.remap(map);
+    controller.remap(map);
+    for (auto* r : {&chartRect, &itemRect, &xAxisRect, &yAxisRect, &horizontalGridRect, &legendRect}) r->remap(map);
+    tooltip.remap(map);
+    for (auto& h : xAxisItemList) h.remap(map);
+    for (auto& h : yAxisItemList) h.remap(map);
+    for (auto& h : horizontalGridItemList) h.remap(map);
+    for (auto& h : legendList) h.remap(map);
+}
+
+// ---- items ------------------------------------------------------------------
+
+void ChartItem::SetHighLight(bool highlight) {
+    ChartBase* chart = chartBase();
+    engine::Image* image = itemImage.get();
+    if (!chart || !chart->options || !image) return;
+    Color c = chart->options->plotOptions.itemHighlightColor;
+    if (!highlight) c.a = 0;
+    image->color = c;
+}
+
+void ChartItem::onPointerEnter(engine::PointerEvent&) {
+    SetHighLight(true);
+    UpdateToolTip(true);
+}
+
+void ChartItem::onPointerExit(engine::PointerEvent&) {
+    SetHighLight(false);
+    UpdateToolTip(false);
+}
+
+bool ChartItem::showTooltipObject(bool show) const {
+    ChartBase* chart = chartBase();
+    ToolTip* tip = chart ? chart->tooltip.get() : nullptr;
+    if (!tip) return false;
+    tip->object().setActive(show && chart->options && chart->options->toolTip.enable);
+    return true;
+}
+
+void ChartItem::remap(const engine::CloneMap& map) { itemImage.remap(map); }
+
+}  // namespace ondrel::charts

@@ -1,0 +1,149 @@
+#pragma once
+// The frame of every chart: tooltip, titles, legend, axis titles, category
+// labels and plot area, placed edge by edge in the chart's own rect; the
+// value axis and the items are further steps that the chart kinds fill.
+//
+// All placed rects have their pivot in the middle; positions grow right
+// and up, in screen units.
+#include <string>
+#include <vector>
+
+#include "charts/options.h"
+#include "charts/series_data.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/events.h"
+
+namespace engine {
+class Object;
+class RectTransform;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace ondrel::charts {
+
+class Chart;
+class ToolTip;
+class LegendItem;
+class XAxisItem;
+class YAxisItem;
+class HorizontalGridLine;
+
+class ChartBase : public engine::Component {
+public:
+    using ObjectRef = engine::Handle<engine::Object>;
+
+    ObjectRef horizontalLayoutRectTemplate;
+    ObjectRef verticalLayoutRectTemplate;
+    ObjectRef blankRectTemplate;
+    ObjectRef verticalLegendRectTemplate;
+    ObjectRef horizontalLegendRectTemplate;
+    ObjectRef itemTemplate;
+    ObjectRef legendItemTemplate;
+    ObjectRef toolTipTemplate;
+    ObjectRef titleTemplate;
+    ObjectRef xAxisItemTemplate;
+    ObjectRef yAxisItemTemplate;
+    ObjectRef horizontalGridLineTemplate;
+    ObjectRef thresholdLineTemplate;
+
+    engine::Handle<Options> options;
+    engine::Handle<SeriesData> seriesData;
+    engine::Handle<Chart> controller;
+
+    float top = 0, bottom = 0, left = 0, right = 0;
+    bool useLongLabel = false;
+    int numberOfSteps = 1;
+    float stepSize = 0;
+    float minRange = 0, maxRange = 0;
+    float zeroLine = 0;
+    float zeroRatio = 0;
+    std::string format = "N0";
+
+    engine::Handle<engine::RectTransform> chartRect;
+    engine::Handle<engine::RectTransform> itemRect;
+    engine::Handle<engine::RectTransform> xAxisRect;
+    engine::Handle<engine::RectTransform> yAxisRect;
+    engine::Handle<engine::RectTransform> horizontalGridRect;
+    engine::Handle<engine::RectTransform> legendRect;
+    engine::Handle<ToolTip> tooltip;
+
+    std::vector<engine::Handle<XAxisItem>> xAxisItemList;
+    std::vector<engine::Handle<YAxisItem>> yAxisItemList;
+    std::vector<engine::Handle<HorizontalGridLine>> horizontalGridItemList;
+    std::vector<engine::Handle<LegendItem>> legendList;
+
+    // The build steps, in the order UpdateChart runs them.
+    virtual void Init() {}
+    virtual void InitToolTip();
+    virtual void InitMainTitle();
+    virtual void InitSubTitle();
+    virtual void InitLegend();
+    virtual void InitYAxisTitle();
+    virtual void InitYAxisLabel();
+    virtual void InitXAxisTitle();
+    virtual void InitXAxisLabel();
+    virtual void InitChartRect();
+    virtual void InitHorizontalGridLine();
+    virtual void InitItems() {}
+    virtual void InitHorizontalThresholdLine();
+
+    void UpdateChart();
+    void UpdateTooltip();
+    void UpdateLegend(int index);
+
+    // Whether the chart is a pie (no value axis); read from the controller.
+    bool isPie() const;
+    // Plot area size in screen units (0, 0 before InitChartRect).
+    engine::Vec2 plotSize() const;
+
+    void remap(const engine::CloneMap& map) override;
+
+protected:
+    // The value-axis step that bar and line charts run as their Init:
+    // range, step, label format, zero line and zero ratio.
+    void InitValueRange();
+    // Copies a template under `parent` (active) and returns the copy.
+    engine::Object& copyTemplate(const ObjectRef& tpl, engine::Object& parent);
+    // Sets text, colour, font and size of a label from the options and
+    // returns its measured size (text width, font size x 1.2).
+    engine::Vec2 setLabel(engine::Text& label, const std::string& text, Color color, const ChartFont& font,
+                          int fontSize) const;
+
+private:
+    engine::Vec2 chartSize() const;
+    // A copy of the title template with that text, placed by the caller;
+    // `size` receives its measured size.
+    engine::Object& addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize,
+                             engine::Vec2& size);
+    void addLegendEntry(int index, const Series& series);
+    void addCategoryLabel(int index, bool turned);
+    // The x-axis title and label row take `height` off the value column's foot.
+    void shortenValueColumn(float height);
+};
+
+// Base of the bar, line and pie items: receives the pointer's entering and
+// leaving its object.
+class ChartItem : public engine::Component,
+                  public engine::IPointerEnterHandler,
+                  public engine::IPointerExitHandler {
+public:
+    virtual void SetHighLight(bool highlight);
+    virtual void UpdateToolTip(bool show) = 0;
+    void onPointerEnter(engine::PointerEvent& e) override;
+    void onPointerExit(engine::PointerEvent& e) override;
+
+    engine::Handle<engine::Image> itemImage;
+    // The chart that made the item.
+    virtual ChartBase* chartBase() const = 0;
+
+    void remap(const engine::CloneMap& map) override;
+
+protected:
+    // Shows the chart's tooltip exactly when `show` and tooltips are on;
+    // false when the chart has no tooltip object.
+    bool showTooltipObject(bool show) const;
+};
+
+}  // namespace ondrel::charts

@@ -1,0 +1,85 @@
+#pragma once
+// A script that drives a headless run: one step a line, `#` starts a
+// comment, texts in double quotes (UTF-8, with \" and \\ escaped).
+//
+//   wait SECONDS                     wait-scene NAME [TIMEOUT]
+//   tap OBJECT    press OBJECT       release
+//   drag OBJECT to OBJECT [SECONDS]  swipe left|right [OBJECT]
+//   type OBJECT "text"               key NAME
+//   screenshot FILE.png
+//   expect scene NAME                expect text OBJECT "text"
+//   expect active OBJECT             expect inactive OBJECT
+//   expect pref KEY VALUE            expect rows TABLE N
+//
+// OBJECT is a name, or a path of names "a/b/c" where each name is a child
+// of the one before it. A whole script is checked before it runs: the first
+// malformed line throws ParseError with its line number.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/input.h"
+
+namespace engine::script {
+
+enum class Op {
+    Wait,
+    WaitScene,
+    Tap,
+    Press,
+    Release,
+    Drag,
+    Swipe,
+    Type,
+    Key,
+    Screenshot,
+    ExpectScene,
+    ExpectText,
+    ExpectActive,
+    ExpectInactive,
+    ExpectPref,
+    ExpectRows,
+};
+
+inline constexpr double kDefaultSceneTimeout = 30;  // seconds of app time
+inline constexpr double kDefaultDragSeconds = 0.5;
+
+struct Step {
+    Op op = Op::Wait;
+    int line = 0;
+    // The OBJECT of object steps (the start of a drag, empty for a swipe
+    // without one), or the scene NAME, FILE, pref KEY or TABLE.
+    std::string subject;
+    std::string target;  // where a drag ends
+    std::string text;    // typed or expected text; a pref's VALUE
+    double number = 0;   // seconds, timeout, or row count
+    engine::Key key = engine::Key::Unknown;
+    int direction = 0;   // swipe: -1 left, +1 right
+
+    bool isCheck() const { return op >= Op::ExpectScene; }
+};
+
+struct Script {
+    std::vector<Step> steps;
+};
+
+class ParseError : public std::runtime_error {
+public:
+    // Line 0: the script as a whole (a file that cannot be read).
+    ParseError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+Script parse(std::string_view source);
+Script load(const std::filesystem::path& file);
+
+// The names `key` takes, lower case: a..z, space, enter, return, escape,
+// backspace, delete, left, right, up, down, tab, home, end.
+engine::Key keyNamed(std::string_view name);
+
+}  // namespace engine::script

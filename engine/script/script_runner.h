@@ -1,0 +1,78 @@
+#pragma once
+// Runs a parsed script against an app, frame by frame at the app's
+// frame-rate target, on app time. Pointer steps go through the normal UI
+// routing (pointer 0), so whatever is in front of an object takes its tap;
+// keys and typed text go through the input queues. The first failing step
+// ends the run.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/script/script.h"
+
+namespace engine {
+
+class App;
+class Object;
+class Renderer;
+
+namespace script {
+
+struct Result {
+    int steps = 0;        // steps that passed
+    int checks = 0;       // `expect` steps that passed
+    int failedLine = 0;   // 0: every step passed
+    std::string message;  // what failed
+    bool ok() const { return failedLine == 0; }
+};
+
+// "script: N steps, M checks passed" or "script: line L: <what failed>".
+std::string summaryLine(const Result& result);
+std::string summaryLine(const ParseError& error);
+
+// The first active object in scene order that the name or "a/b/c" path
+// names; when none is active, the first inactive one; null when none.
+Object* findObject(const App& app, std::string_view path);
+
+// Where a tap on the object lands: the centre of its rect, or of its
+// sprite as the main camera shows it; nothing for other objects.
+std::optional<Vec2> screenPointOf(Object& object);
+
+class ScriptRunner {
+public:
+    // Screenshots need a renderer; without one a screenshot step fails.
+    explicit ScriptRunner(App& app, Renderer* renderer = nullptr) : app_(app), renderer_(renderer) {}
+
+    Result run(const Script& script);
+
+private:
+    void perform(const Step& step);
+    void frame();
+    // Frames until `seconds` of app time have passed (or the app quits).
+    void runFor(double seconds);
+    void waitScene(const Step& step);
+    Object& locate(const std::string& path);
+    Vec2 onScreenPoint(const std::string& path);
+    void pointer(PointerInput::Phase phase, Vec2 at);
+    void tap(const std::string& path);
+    void movePointer(Vec2 from, Vec2 to, double seconds);
+    void drag(const Step& step);
+    void swipe(const Step& step);
+    void type(const Step& step);
+    void key(const Step& step);
+    void screenshot(const Step& step);
+    void expectScene(const Step& step);
+    void expectText(const Step& step);
+    void expectActive(const Step& step, bool active);
+    void expectPref(const Step& step);
+    void expectRows(const Step& step);
+
+    App& app_;
+    Renderer* renderer_;
+    bool pressed_ = false;
+    Vec2 pointerAt_;
+};
+
+}  // namespace script
+}  // namespace engine

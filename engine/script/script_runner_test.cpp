@@ -1,0 +1,286 @@
+#include "engine/script/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/db/sqlite.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/events.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace engine::script {
+namespace {
+
+using testing::makeBox;
+using testing::makeCanvas;
+
+// Where a drag began and ended, and how many drag events came between.
+class DragLog : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    ENGINE_CLONEABLE(DragLog)
+    Vec2 began, ended;
+    int moves = 0;
+    void onBeginDrag(PointerEvent& e) override { began = e.pressPosition; }
+    void onDrag(PointerEvent&) override { ++moves; }
+    void onEndDrag(PointerEvent& e) override { ended = e.position; }
+};
+
+class KeyLog : public Component {
+public:
+    ENGINE_CLONEABLE(KeyLog)
+    int escapes = 0;
+    void update() override { escapes += Input::instance().keyDown(Key::Escape); }
+};
+
+// A menu screen: buttons (one behind a cover, one off screen, two named
+// "Ok"), a label, an input field, drag and key listeners, a sprite seen
+// through the camera over a background that records where it is pressed.
+struct Fixture {
+    Harness h;
+    int play = 0, locked = 0;
+    int ok[2] = {0, 0};
+    std::vector<std::string> typed;
+    std::vector<Vec2> backgroundPresses;
+    DragLog* drag = nullptr;
+    KeyLog* keys = nullptr;
+
+    Fixture() {
+        h.app().registerScene("Menu", [this](App& app) { build(app); });
+        h.app().registerScene("Game", [](App& app) { app.createObject("Juego"); });
+        h.load("Menu");
+    }
+
+    Button& button(App& app, const char* name, Object& parent, Vec2 at, int& counter) {
+        Button& b = makeBox(app, name, parent, at, {160, 80}).addComponent<Button>();
+        b.onClick.add([&counter] { ++counter; });
+        return b;
+    }
+
+    void build(App& app) {
+        app.createObject("Main Camera").addComponent<Camera>();
+        Object& sky = app.createObject("Cielo");
+        sky.transform.localPosition = {1, 0, 0};
+        Object& sun = app.createObject("Sol", &sky);
+        sun.transform.localPosition = {1, 1, 0};
+        sun.addComponent<SpriteRenderer>();
+
+        Object& canvas = makeCanvas(app);
+        makeBox(app, "Fondo", canvas, {0, 0}, {1280, 720})
+            .addComponent<EventTrigger>()
+            .on(PointerEventType::Down, EventTrigger::Action([this](Object&, PointerEvent& e) {
+                backgroundPresses.push_back(e.position);
+            }));
+        button(app, "Play", canvas, {-400, 250}, play).onClick.add([&app] { app.loadScene("Game"); });
+        button(app, "Locked", canvas, {0, 250}, locked);
+        makeBox(app, "Cover", canvas, {0, 250}, {300, 200});
+        button(app, "Lejos", canvas, {2000, 0}, locked);
+        Object& panel = app.createObject("Panel", &canvas);
+        button(app, "Ok", panel, {-400, 0}, ok[0]);
+        panel.setActive(false);
+        Object& dialog = app.createObject("Dialog", &canvas);
+        button(app, "Ok", dialog, {-200, 0}, ok[1]);
+        app.createObject("Caption", &canvas).addComponent<Text>().text = "<b>Hola</b>";
+
+        Object& field = makeBox(app, "Nombre", canvas, {200, 0}, {300, 60});
+        auto& input = field.addComponent<InputField>();
+        input.textComponent = Handle<Text>(&app.createObject("Texto", &field).addComponent<Text>());
+        input.onValueChanged.add([this](const std::string& s) { typed.push_back(s); });
+
+        drag = &makeBox(app, "Ficha", canvas, {-400, -250}, {100, 100}).addComponent<DragLog>();
+        makeBox(app, "Caja", canvas, {300, -250}, {100, 100});
+        keys = &app.createObject("Teclas").addComponent<KeyLog>();
+        app.createObject("Salir").addComponent<EventTrigger>();
+    }
+
+    Result run(const std::string& text) { return ScriptRunner(h.app()).run(parse(text)); }
+};
+
+TEST(ScriptRunner, TapsThroughTheRoutingFrameByFrameOnAppTime) {
+    Fixture f;
+    f.h.app().setTargetFrameRate(30);
+    const uint64_t frame0 = f.h.app().time().frameCount;
+    const double time0 = f.h.app().time().time;
+    const Result r = f.run(
+        "tap Ok            # the active one of the two\n"
+        "tap Locked        # the cover in front takes it\n"
+        "tap Play\n"
+        "wait-scene Game 1\n"
+        "expect scene Game\n"
+        "wait 0.5\n");
+    ASSERT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(summaryLine(r), "script: 6 steps, 1 checks passed");
+    EXPECT_EQ(f.ok[0], 0);
+    EXPECT_EQ(f.ok[1], 1);
+    EXPECT_EQ(f.locked, 0);
+    EXPECT_EQ(f.play, 1);
+    // Three taps of two frames, the load's frame, then 0.5 s at 30 frames a second.
+    EXPECT_EQ(f.h.app().time().frameCount - frame0, 6u + 1u + 15u);
+    EXPECT_NEAR(f.h.app().time().time - time0, 22 / 30.0, 1e-9);
+}
+
+TEST(ScriptRunner, FindsObjectsByNameOrPathPreferringActiveOnes) {
+    Fixture f;
+    App& app = f.h.app();
+    EXPECT_EQ(findObject(app, "Ok"), app.find("Dialog")->childByName("Ok"));
+    EXPECT_EQ(findObject(app, "Panel/Ok"), findObject(app, "Panel")->childByName("Ok"));
+    EXPECT_EQ(findObject(app, "Canvas/Dialog/Ok"), findObject(app, "Ok"));
+    EXPECT_EQ(findObject(app, "Dialog/Ok")->parent()->name(), "Dialog");
+    EXPECT_EQ(findObject(app, "Canvas/Ok"), nullptr) << "each name is the parent of the next";
+    EXPECT_EQ(findObject(app, "Nadie"), nullptr);
+    const Result r = f.run("expect inactive Panel/Ok\nexpect active Dialog/Ok\nexpect inactive Panel\n");
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+}
+
+TEST(ScriptRunner, TheFirstFailingStepEndsTheRunWithItsLine) {
+    const struct {
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"tap Nadie", "no object \"Nadie\""},
+        {"tap Lejos", "\"Lejos\" is not on screen (centre at 2640, 360)"},
+        {"tap Panel/Ok", "\"Panel/Ok\" is not active"},
+        {"tap Salir", "\"Salir\" has no rect or sprite"},
+        {"drag Ficha to Lejos", "\"Lejos\" is not on screen (centre at 2640, 360)"},
+        {"release", "nothing is pressed"},
+        {"type Caption \"x\"", "\"Caption\" has no active input field"},
+        {"screenshot a.png", "no renderer to take a screenshot"},
+        {"expect scene Game", "expected scene \"Game\", active is \"Menu\""},
+        {"expect text Caption \"Adios\"", "text of \"Caption\" is \"Hola\", expected \"Adios\""},
+        {"expect active Panel/Ok", "\"Panel/Ok\" is inactive, expected active"},
+        {"expect inactive Caption", "\"Caption\" is active, expected inactive"},
+        {"expect text Nadie \"x\"", "no object \"Nadie\""},
+        {"wait-scene Game 0.5", "scene \"Game\" not reached in 0.5 s (active: \"Menu\")"},
+        {"expect pref Nombre \"Ana\"", "pref \"Nombre\" is not set"},
+        {"expect rows calificacion_actividades 0", "no OndrelDB.db in the data folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Fixture f;
+        const Result r = f.run(std::string("expect scene Menu\n\n") + c.step + "\ntap Play\n");
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.failedLine, 3);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.steps, 1);
+        EXPECT_EQ(r.checks, 1);
+        EXPECT_EQ(summaryLine(r), std::string("script: line 3: ") + c.message);
+        EXPECT_EQ(f.play, 0) << "no step after the failure runs";
+    }
+}
+
+TEST(ScriptRunner, WaitSceneGivesUpAfterItsTimeoutOfAppTime) {
+    Fixture f;
+    const double t0 = f.h.app().time().time;
+    EXPECT_FALSE(f.run("wait-scene Game 2").ok());
+    EXPECT_NEAR(f.h.app().time().time - t0, 2, 1.0 / 60);
+}
+
+TEST(ScriptRunner, TypesIntoTheFieldOneCodePointAFrame) {
+    Fixture f;
+    const Result r = f.run("type Nombre \"Añó\"\nexpect text Nombre \"Añó\"\n");
+    ASSERT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(f.typed, (std::vector<std::string>{"A", "Añ", "Añó"}));
+
+    Fixture covered;
+    makeBox(covered.h.app(), "Tapa", *covered.h.app().find("Canvas"), {200, 0}, {400, 100});
+    const Result blocked = covered.run("type Nombre \"x\"");
+    EXPECT_EQ(blocked.message, "the input field of \"Nombre\" did not take the focus");
+    EXPECT_TRUE(covered.typed.empty());
+}
+
+TEST(ScriptRunner, DragsSwipesAndPressesKeys) {
+    Fixture f;
+    const Result r = f.run("drag Ficha to Caja 0.25\n");
+    ASSERT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(f.drag->began, (Vec2{240, 110}));
+    EXPECT_EQ(f.drag->ended, (Vec2{940, 110}));
+    EXPECT_EQ(f.drag->moves, 15) << "0.25 s of moves at 60 frames a second";
+
+    ASSERT_TRUE(f.run("swipe left Ficha\n").ok());
+    EXPECT_EQ(f.drag->began, (Vec2{240, 110}));
+    EXPECT_EQ(f.drag->ended, (Vec2{0, 110})) << "kept on screen";
+    ASSERT_TRUE(f.run("press Ficha\nrelease\nkey escape\n").ok());
+    EXPECT_EQ(f.keys->escapes, 1);
+}
+
+TEST(ScriptRunner, TapsASpriteWhereTheCameraShowsIt) {
+    Fixture f;
+    ASSERT_TRUE(f.run("tap Sol").ok());
+    ASSERT_EQ(f.backgroundPresses.size(), 1u);
+    const Vec2 sun = Camera::main()->worldToScreen({2, 1, 0}).xy();
+    EXPECT_EQ(f.backgroundPresses[0], sun);
+    EXPECT_NE(sun, (Vec2{640, 360}));
+}
+
+TEST(ScriptRunner, ChecksPreferencesByTheirStoredTypeAndCountsRows) {
+    Fixture f;
+    auto& prefs = PrefsStore::current();
+    prefs.setInt("estrellas", 3);
+    prefs.setFloat("volumen", 0.5f);
+    prefs.setString("Nombre", "Ana María");
+    {
+        db::Database d((f.h.paths().data / "OndrelDB.db").string());
+        d.exec("create table calificacion_actividades (id integer primary key, puntaje integer);"
+               "insert into calificacion_actividades (puntaje) values (10), (20);");
+    }
+    const Result r = f.run(
+        "expect pref estrellas 3\n"
+        "expect pref volumen 0.5\n"
+        "expect pref Nombre \"Ana María\"\n"
+        "expect rows calificacion_actividades 2\n");
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_EQ(r.checks, 4);
+
+    const struct {
+        const char* step;
+        const char* message;
+    } wrong[] = {
+        {"expect pref estrellas 4", "pref \"estrellas\" is 3, expected 4"},
+        {"expect pref estrellas tres", "pref \"estrellas\" is 3, expected tres"},
+        {"expect pref volumen 0.25", "pref \"volumen\" is 0.5, expected 0.25"},
+        {"expect pref Nombre Ana", "pref \"Nombre\" is \"Ana María\", expected \"Ana\""},
+        {"expect rows calificacion_actividades 3", "table \"calificacion_actividades\" has 2 rows, expected 3"},
+        {"expect rows preguntas_diarias 0", "no table \"preguntas_diarias\" in OndrelDB.db"},
+    };
+    for (const auto& c : wrong) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(f.run(c.step).message, c.message);
+    }
+}
+
+TEST(ScriptRunner, AStepAfterTheAppQuitFails) {
+    Fixture f;
+    f.h.app().find("Play")->getComponent<Button>()->onClick.add([&f] { f.h.app().requestQuit(); });
+    const uint64_t frame0 = f.h.app().time().frameCount;
+    const Result r = f.run("tap Play\nwait 10\n");
+    EXPECT_EQ(r.failedLine, 2);
+    EXPECT_EQ(r.message, "the app quit before this step");
+    EXPECT_EQ(f.h.app().time().frameCount - frame0, 2u);
+}
+
+TEST(ScriptRunner, SavesScreenshotsThroughTheRenderer) {
+    Fixture f;
+    auto renderer = Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    installRenderSystem(f.h.app(), *renderer);
+    const auto shot = f.h.paths().data / "menu.png";
+    const Result r =
+        ScriptRunner(f.h.app(), renderer.get()).run(parse("wait 0.1\nscreenshot \"" + shot.string() + "\"\n"));
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    const std::string bad = (f.h.paths().data / "no/such/folder/x.png").string();
+    EXPECT_EQ(ScriptRunner(f.h.app(), renderer.get()).run(parse("screenshot \"" + bad + "\"")).message,
+              "could not save \"" + bad + "\"");
+}
+
+}  // namespace
+}  // namespace engine::script

@@ -1,0 +1,142 @@
+#include "engine/script/script.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/testing/temp_folder.h"
+
+namespace engine::script {
+namespace {
+
+TEST(ScriptParse, ReadsEveryStepWithItsLineNumber) {
+    const Script s = parse(
+        "# a child's visit\n"
+        "\n"
+        "wait 1.5\n"
+        "wait-scene MenuDeOpciones   # default timeout\n"
+        "wait-scene Resultados 4\n"
+        "tap Comunicacion/BotonIcono\n"
+        "press \"Main Camera\"\r\n"
+        "release\n"
+        "drag Ficha to Caja\n"
+        "drag Ficha to Caja 0.25\n"
+        "swipe left\n"
+        "swipe RIGHT Tarjetas\n"
+        "type Nombre \"Ana \\\"la\\\" Peña \\\\ # no comment\"\n"
+        "key Escape\n"
+        "key p\n"
+        "screenshot out/menu.PNG\n"
+        "expect scene SubmenuComunicacion\n"
+        "expect text Retroalimentacion \"¡Lo hiciste excelente, felicidades!\"\n"
+        "expect active Modal\n"
+        "expect inactive Modal/Cerrar\n"
+        "expect pref autoestima_yo_soy_estrellas 1\n"
+        "expect pref Nombre \"Ana María\"\n"
+        "expect rows calificacion_actividades 2");
+    ASSERT_EQ(s.steps.size(), 21u);
+    auto at = [&](size_t i) -> const Step& { return s.steps[i]; };
+
+    EXPECT_EQ(at(0).op, Op::Wait);
+    EXPECT_EQ(at(0).line, 3);
+    EXPECT_DOUBLE_EQ(at(0).number, 1.5);
+    EXPECT_EQ(at(1).subject, "MenuDeOpciones");
+    EXPECT_DOUBLE_EQ(at(1).number, kDefaultSceneTimeout);
+    EXPECT_DOUBLE_EQ(at(2).number, 4);
+    EXPECT_EQ(at(3).op, Op::Tap);
+    EXPECT_EQ(at(3).subject, "Comunicacion/BotonIcono");
+    EXPECT_EQ(at(4).subject, "Main Camera") << "a quoted name, and CR LF line ends";
+    EXPECT_EQ(at(5).op, Op::Release);
+    EXPECT_EQ(at(6).subject, "Ficha");
+    EXPECT_EQ(at(6).target, "Caja");
+    EXPECT_DOUBLE_EQ(at(6).number, kDefaultDragSeconds);
+    EXPECT_DOUBLE_EQ(at(7).number, 0.25);
+    EXPECT_EQ(at(8).direction, -1);
+    EXPECT_EQ(at(8).subject, "");
+    EXPECT_EQ(at(9).direction, 1);
+    EXPECT_EQ(at(9).subject, "Tarjetas");
+    EXPECT_EQ(at(10).text, "Ana \"la\" Peña \\ # no comment");
+    EXPECT_EQ(at(11).key, Key::Escape);
+    EXPECT_EQ(at(12).key, Key::P);
+    EXPECT_EQ(at(13).subject, "out/menu.PNG");
+    EXPECT_EQ(at(14).op, Op::ExpectScene);
+    EXPECT_EQ(at(15).text, "¡Lo hiciste excelente, felicidades!");
+    EXPECT_EQ(at(16).op, Op::ExpectActive);
+    EXPECT_EQ(at(17).op, Op::ExpectInactive);
+    EXPECT_EQ(at(18).text, "1");
+    EXPECT_EQ(at(19).text, "Ana María");
+    EXPECT_EQ(at(20).subject, "calificacion_actividades");
+    EXPECT_DOUBLE_EQ(at(20).number, 2);
+    EXPECT_EQ(at(20).line, 23) << "the last line needs no line end";
+
+    int checks = 0;
+    for (const Step& st : s.steps) checks += st.isCheck();
+    EXPECT_EQ(checks, 7);
+}
+
+TEST(ScriptParse, RefusesAMalformedLineWithItsNumber) {
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"clic Boton", "unknown step \"clic\""},
+        {"\"tap\" Boton", "unknown step \"tap\""},
+        {"type Nombre \"Ana", "unterminated text"},
+        {"type Nombre \"Ana\\\"", "unterminated text"},
+        {"type Nombre \"A\\nB\"", "bad escape \"\\n\" in text"},
+        {"type Nombre Ana", "type needs a text in double quotes, not \"Ana\""},
+        {"type Nombre", "type needs a text in double quotes"},
+        {"type Nombre \"a\"\"b\"", "expected a space after the closing quote"},
+        {"tap Bo\"ton\"", "stray quote in a word"},
+        {"wait", "wait needs SECONDS"},
+        {"wait dos", "bad number \"dos\""},
+        {"wait 1s", "bad number \"1s\""},
+        {"wait -1", "bad number \"-1\""},
+        {"wait 1 2", "too many arguments to wait"},
+        {"wait-scene Menu pronto", "bad number \"pronto\""},
+        {"drag A B", "drag needs OBJECT to OBJECT"},
+        {"drag A to", "drag needs OBJECT to OBJECT"},
+        {"drag A to B rapido", "bad number \"rapido\""},
+        {"tap", "tap needs OBJECT"},
+        {"tap a//b", "bad object path \"a//b\""},
+        {"tap a/", "bad object path \"a/\""},
+        {"release Boton", "too many arguments to release"},
+        {"swipe up", "swipe goes left or right, not \"up\""},
+        {"key F1", "unknown key \"F1\""},
+        {"screenshot menu.jpg", "screenshot needs a .png file, not \"menu.jpg\""},
+        {"expect", "expect needs a check"},
+        {"expect visible Boton", "unknown check \"visible\""},
+        {"expect text Titulo", "expect text needs a text in double quotes"},
+        {"expect pref Nombre", "expect pref needs KEY VALUE"},
+        {"expect rows calificacion;drop 1", "bad table name \"calificacion;drop\""},
+        {"expect rows \"a b\" 1", "bad table name \"a b\""},
+        {"expect rows t 1.5", "bad number \"1.5\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            parse(std::string("wait 1\n# comment\n\n") + c.line + "\ntap Siguiente\n");
+            ADD_FAILURE() << "accepted";
+        } catch (const ParseError& e) {
+            EXPECT_EQ(e.line(), 4);
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ScriptParse, LoadsAFileAndReportsOneThatCannotBeRead) {
+    TempFolder dir("script-parse");
+    const auto file = dir.path() / "walk.txt";
+    std::ofstream(file) << "tap Comenzar\nexpect scene MenuDeOpciones\n";
+    EXPECT_EQ(load(file).steps.size(), 2u);
+    try {
+        load(dir.path() / "missing.txt");
+        ADD_FAILURE() << "loaded a missing file";
+    } catch (const ParseError& e) {
+        EXPECT_EQ(e.line(), 0);
+        EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace engine::script
