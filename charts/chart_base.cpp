@@ -143,7 +143,7 @@ void ChartBase::InitValueRange() {
     // No shown value at all: the zero-based empty range, whatever the option says.
     bool zeroBased = options->yAxis.zeroBasedRange || lo > hi;
     Helper::FindRange(zeroBased, lo, hi, minRange, maxRange, stepSize, numberOfSteps);
-    format = stepSize >= 1 ? "N0" : "N" + std::to_string(Helper::FindFloatDisplayPrecision(stepSize));
+    format = stepSize >= 1 ? "N0" : std::string("N").append(std::to_string(Helper::FindFloatDisplayPrecision(stepSize)));
     if (minRange >= 0)
         zeroLine = minRange;
     else if (maxRange < 0)

@@ -21,8 +21,6 @@ struct Token {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::string quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 // Reads a quoted text starting after its opening quote; `i` ends past the
 // closing quote.
 std::string quotedText(std::string_view line, size_t& i, int lineNo) {
@@ -277,6 +275,12 @@ Step parseLine(std::vector<Token> tokens, int lineNo) {
 }
 
 }  // namespace
+
+std::string quote(std::string_view s) {
+    std::string out(1, '"');
+    out.append(s).push_back('"');
+    return out;
+}
 
 Key keyNamed(std::string_view name) {
     static const std::array<std::pair<std::string_view, Key>, 13> named{{

@@ -24,6 +24,9 @@
 
 namespace engine::script {
 
+// A text in double quotes, for messages.
+std::string quote(std::string_view s);
+
 enum class Op {
     Wait,
     WaitScene,

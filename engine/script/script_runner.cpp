@@ -39,8 +39,6 @@ public:
 
 [[noreturn]] void fail(const std::string& message) { throw StepFailed(message); }
 
-std::string quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
 std::vector<std::string_view> splitPath(std::string_view path) {
     std::vector<std::string_view> names;
     for (size_t at = 0;;) {
