@@ -52,16 +52,18 @@ void runHeadless(engine::App& app, const Options& o) {
 // order with the summary line.
 class LogToStdout {
 public:
-    LogToStdout() {
-        engine::Log::setSink([](std::string_view line) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-        });
-    }
-    ~LogToStdout() { engine::Log::setSink({}); }
+    LogToStdout()
+        : previous_(engine::Log::setSink([](std::string_view line) {
+              std::fwrite(line.data(), 1, line.size(), stdout);
+              std::fputc('\n', stdout);
+              std::fflush(stdout);
+          })) {}
+    ~LogToStdout() { engine::Log::setSink(std::move(previous_)); }
     LogToStdout(const LogToStdout&) = delete;
     LogToStdout& operator=(const LogToStdout&) = delete;
+
+private:
+    engine::Log::Sink previous_;
 };
 
 void printLine(const std::string& line) {

@@ -242,4 +242,17 @@ TEST_F(AppTest, FixedStepsFollowAccumulatedTime) {
     EXPECT_EQ(c.n, 50);
 }
 
+// A capture inside another gives the lines back to the outer one when it ends.
+TEST(LogTest, NestedCaptureRestoresTheOuterSink) {
+    LogCapture outer;
+    {
+        LogCapture inner;
+        Log::write("dentro");
+        EXPECT_TRUE(inner.contains("dentro"));
+    }
+    Log::write("fuera");
+    EXPECT_TRUE(outer.contains("fuera"));
+    EXPECT_FALSE(outer.contains("dentro"));
+}
+
 }  // namespace

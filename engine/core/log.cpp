@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -28,13 +29,11 @@ void Log::write(std::string_view line) {
 
 void Log::flush() { std::fflush(stderr); }
 
-void Log::setSink(Sink sink) { currentSink() = std::move(sink); }
+Log::Sink Log::setSink(Sink sink) { return std::exchange(currentSink(), std::move(sink)); }
 
-LogCapture::LogCapture() {
-    Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
-}
+LogCapture::LogCapture() : previous_(Log::setSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::setSink({}); }
+LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
 
 bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
 

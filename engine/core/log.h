@@ -12,8 +12,9 @@ class Log {
 public:
     using Sink = std::function<void(std::string_view)>;
     static void write(std::string_view line);
-    // An empty sink restores the default (stderr).
-    static void setSink(Sink sink);
+    // An empty sink restores the default (stderr). Returns the sink it
+    // replaces, so a caller can put it back.
+    static Sink setSink(Sink sink);
     // Writes out what the default sink buffered.
     static void flush();
 };
@@ -33,6 +34,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
+    Log::Sink previous_;
 };
 
 }  // namespace engine
