@@ -42,10 +42,14 @@ Rect RectTransform::rect() const {
         size = screenSize() / object().getComponent<Canvas>()->scaleFactor();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
-    // Without a parent rect the screen is the parent.
-    RectTransform* parent = parentRect();
-    Vec2 parentSize = parent ? parent->size() : screenSize();
-    size = Vec2::scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    if (anchorMin == anchorMax) {
+        size = sizeDelta;  // the parent's size does not count: no walk up the tree
+    } else {
+        // Without a parent rect the screen is the parent.
+        RectTransform* parent = parentRect();
+        Vec2 parentSize = parent ? parent->size() : screenSize();
+        size = Vec2::scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+    }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
