@@ -19,7 +19,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     });
     auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
     auto* frames =
-        cli.add_option("--frames", o.frames, "Headless: number of frames to run")->check(CLI::NonNegativeNumber);
+        cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "Headless: run the steps of FILE, then exit (0: every step passed)")
         ->needs(headless)
         ->excludes(frames);

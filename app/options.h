@@ -13,7 +13,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     bool headless = false;
-    int frames = 0;           // headless: frames to run (0: until quit)
+    int frames = 0;           // headless: frames to run (0: one second of frames)
     std::string screenshot;   // headless: PNG of the last frame
     std::string script;       // headless: steps to run instead of a frame count
     std::optional<uint64_t> seed;

@@ -43,8 +43,10 @@ bool displayAvailable() {
     return (x && *x) || (w && *w);
 }
 
+// Without a frame count, one second: long enough for a screen to fade in,
+// so a screenshot shows the screen and not its fader.
 void runHeadless(engine::App& app, const Options& o) {
-    const int frames = o.frames > 0 ? o.frames : 1;
+    const int frames = o.frames > 0 ? o.frames : app.targetFrameRate();
     for (int i = 0; i < frames && !app.quitRequested(); ++i) app.step(app.frameDt());
 }
 

@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,26 @@ TEST_F(HeadlessRun, UnknownSceneExitsWithAnError) {
     o.dataDir = dir.string();
     o.scene = "NoExiste";
     EXPECT_NE(ondrel::run(o), 0);
+}
+
+// Without a frame count the run lasts long enough for the screen to fade
+// in: the screenshot shows the screen, not the black fader.
+TEST_F(HeadlessRun, AScreenshotWithoutAFrameCountShowsTheScreenFadedIn) {
+    fs::create_directories(dir);
+    ondrel::Options o;
+    o.headless = true;
+    o.dataDir = (dir / "data").string();
+    o.scene = "DevGraficas";
+    o.screenshot = (dir / "c.png").string();
+    ASSERT_EQ(ondrel::run(o), 0);
+    SDL_Surface* png = IMG_Load(o.screenshot.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(png);
+    ASSERT_NE(rgba, nullptr);
+    const auto* corner = static_cast<const uint8_t*>(rgba->pixels) + 4 * rgba->pitch + 4 * 4;
+    EXPECT_GT(corner[0] + corner[1] + corner[2], 600);  // the light background
+    SDL_FreeSurface(rgba);
 }
 
 }  // namespace
