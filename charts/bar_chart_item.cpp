@@ -32,7 +32,7 @@ void BarChartItem::UpdateItem(float barWidth, float zeroRatio) {
             bar->transform.localScale = {1, -1, 1};  // hangs below the zero line
             f = -f;
         }
-        setRectSize(engine::rectOf(*bar), {barWidth * 0.8f, f});
+        engine::rectOf(*bar).setSize({barWidth * 0.8f, f});
         if (image) barList.emplace_back(image);
         if (!dataList[k]->show) bar->setActive(false);
     }

@@ -340,7 +340,7 @@ void ChartBase::addCategoryLabel(int index, bool turned) {
     if (!item) return;
     if (auto* label = item->label.get()) {
         Vec2 size = setLabel(*label, seriesData->categories[index], xa.labelColor, xa.labelFont, xa.labelFontSize);
-        Helper::ResizeRect(label->rect(), size);
+        label->rect().setSize(size);
     }
     item->SetTickSize(xa.tickWidth, xa.tickLength);
     item->SetTickColor(xa.tickColor);

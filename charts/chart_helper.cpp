@@ -6,7 +6,6 @@
 
 #include "engine/render/font.h"
 #include "engine/text/number_format.h"
-#include "engine/ui/rect_transform.h"
 
 namespace ondrel::charts {
 namespace {
@@ -76,12 +75,6 @@ float Helper::FindTextWidth(const ChartFont& font, int fontSize, const std::stri
 }
 
 bool Helper::IsBoldFont(const ChartFont& font) { return font.find("Bold") != ChartFont::npos; }
-
-void Helper::ResizeRect(engine::RectTransform& r, engine::Vec2 size) {
-    if (r.anchorMin != r.anchorMax) return r.setSize(size);
-    r.sizeDelta = size;
-    r.changed = true;
-}
 
 float Helper::FindMinValue(const SeriesData& data) {
     return pickShownValue(data, kLargestFloat, [](float a, float b) { return std::min(a, b); });

@@ -5,10 +5,6 @@
 #include "charts/options.h"
 #include "charts/series_data.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace ondrel::charts {
 
 class Helper {
@@ -17,10 +13,6 @@ public:
     static float FindTextWidth(const ChartFont& font, int fontSize, const std::string& str);
     // Whether a font name picks the bold face of the UI font.
     static bool IsBoldFont(const ChartFont& font);
-    // Sets a rect's size; with both anchors at one point it needs no look
-    // at the parent (rect sizes are read up the whole tree).
-    static void ResizeRect(engine::RectTransform& r, engine::Vec2 size);
-
     // Smallest and largest value of the shown series (a value whose own
     // show is false counts); the largest float and its negative when none.
     static float FindMinValue(const SeriesData& data);

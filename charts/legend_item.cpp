@@ -20,10 +20,10 @@ void LegendItem::awake() {
         });
 }
 
-void LegendItem::SetRectSize(engine::Vec2 size) { Helper::ResizeRect(engine::rectOf(object()), size); }
+void LegendItem::SetRectSize(engine::Vec2 size) { engine::rectOf(object()).setSize(size); }
 
 void LegendItem::SetIconSize(engine::Vec2 size) {
-    if (auto* i = icon.get()) Helper::ResizeRect(i->rect(), size);
+    if (auto* i = icon.get()) i->rect().setSize(size);
 }
 
 void LegendItem::SetStatus(bool isOn) {

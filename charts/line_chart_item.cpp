@@ -42,7 +42,7 @@ void LineChartItem::UpdateItem(float x, float /*zeroRatio*/) {
         auto* image = point->getComponent<engine::Image>();
         if (image) image->color = chart->options->paletteColor(static_cast<int>(s));
         engine::RectTransform& r = engine::rectOf(*point);
-        setRectSize(r, {pointSize, pointSize});
+        r.setSize({pointSize, pointSize});
         r.anchoredPosition = {x, valueRatio(*chart, dataList[s]->value) * plotHeight};
         pointList.emplace_back(image);
         const bool shown = s < series.size() && series[s].show && dataList[s]->show;

@@ -146,7 +146,7 @@ void PieChartItem::UpdateItem(float size) {
     ChartBase* chart = parentChart.get();
     if (!chart || !chart->options || !chart->seriesData || !rectTransform) return;
     size = std::max(0.f, finiteOr(size, 0));
-    setRectSize(*rectTransform, {size, size});
+    rectTransform->setSize({size, size});
 
     float sum = 0;
     for (size_t k = 0; k < dataList.size(); ++k)
@@ -158,7 +158,7 @@ void PieChartItem::UpdateItem(float size) {
     makeSlices(sum);
     if (!o.label.enable) return;
     size = makeLabels(size);
-    if (o.label.bestFit) setRectSize(*rectTransform, {size, size});
+    if (o.label.bestFit) rectTransform->setSize({size, size});
     spreadLabels(size);
     placeLeaderLines(size);
 }
@@ -214,7 +214,7 @@ float PieChartItem::makeLabels(float size) {
         text->outline = style.displayOutline;
         text->outlineColor = style.outlineColor;
         const Vec2 s{text->preferredWidth(), style.fontSize * 1.2f};
-        setRectSize(r, s);
+        r.setSize(s);
         r.anchoredPosition = d * (size * o.plotOptions.pieChartOption.outerSize * 0.5f + style.distance);
         const bool active = isShown(k) && fills_[k] > 0.01f;
         line->setActive(active);

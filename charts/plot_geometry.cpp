@@ -45,21 +45,14 @@ engine::Object* makeItem(ChartBase& chart, engine::Object& row) {
     if (!item) return nullptr;
     const size_t n = chart.seriesData->categories.size();
     const engine::Vec2 plot = chart.plotSize();
-    setRectSize(engine::rectOf(*item), {n ? plot.x / static_cast<float>(n) : 0.f, plot.y});
+    engine::rectOf(*item).setSize({n ? plot.x / static_cast<float>(n) : 0.f, plot.y});
     return item;
-}
-
-void setRectSize(engine::RectTransform& r, engine::Vec2 size) {
-    if (r.anchorMin == r.anchorMax)
-        r.sizeDelta = size;
-    else
-        r.setSize(size);
 }
 
 void stretchBetween(engine::RectTransform& r, engine::Vec2 a, engine::Vec2 b, float width) {
     const engine::Vec2 d = b - a;
     r.anchoredPosition = (a + b) / 2;
-    setRectSize(r, {width, d.length()});
+    r.setSize({width, d.length()});
     // Turning (0, 1) counter-clockwise by t gives (-sin t, cos t).
     const float degrees = d.length() > 0 ? std::atan2(-d.x, d.y) * 180.f / 3.14159265358979f : 0.f;
     r.object().transform.localRotationZ = degrees;

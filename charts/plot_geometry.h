@@ -40,10 +40,6 @@ engine::Object* makeItemRow(ChartBase& chart);
 // tall as the plot; nullptr when the template is missing.
 engine::Object* makeItem(ChartBase& chart, engine::Object& row);
 
-// Sets a rect's size; a rect whose anchors meet takes it as its size
-// delta without asking its parent's size (the common, cheap case).
-void setRectSize(engine::RectTransform& r, engine::Vec2 size);
-
 // Places a rect (centred pivot) between a and b, `width` thick, turned so
 // that its upward direction points from a to b.
 void stretchBetween(engine::RectTransform& r, engine::Vec2 a, engine::Vec2 b, float width);

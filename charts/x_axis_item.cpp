@@ -12,7 +12,7 @@ void XAxisItem::SetTickSize(float x, float y) { SetTickSize(engine::Vec2{x, y});
 
 void XAxisItem::SetTickSize(engine::Vec2 size) {
     for (auto* tick : {&tickLeft, &tickCenter, &tickRight})
-        if (auto* image = tick->get()) Helper::ResizeRect(image->rect(), size);
+        if (auto* image = tick->get()) image->rect().setSize(size);
 }
 
 void XAxisItem::SetTickColor(engine::Color c) {

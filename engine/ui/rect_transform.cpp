@@ -132,9 +132,13 @@ void RectTransform::stretch() {
 }
 
 void RectTransform::setSize(Vec2 size) {
-    RectTransform* parent = parentRect();
-    Vec2 parentSize = parent ? parent->size() : screenSize();
-    sizeDelta = size - Vec2::scale(parentSize, anchorMax - anchorMin);
+    if (anchorMin == anchorMax) {
+        sizeDelta = size;  // the parent's size does not count: no walk up the tree
+    } else {
+        RectTransform* parent = parentRect();
+        Vec2 parentSize = parent ? parent->size() : screenSize();
+        sizeDelta = size - Vec2::scale(parentSize, anchorMax - anchorMin);
+    }
     changed = true;
 }
 
