@@ -122,7 +122,9 @@ void Helper::FindRange(bool zeroBased, float minValue, float maxValue, float& mi
     minRange = step * static_cast<float>(lo);
     maxRange = step * static_cast<float>(hi + 1);
     stepSize = step;
-    numberOfSteps = maxValue == 1 ? 2 : hi + 1 - lo;
+    // Every step between the ends (a largest value of exactly 1 over 0 gives
+    // the 2 steps of 0..2; with values below 0 the range holds more).
+    numberOfSteps = hi + 1 - lo;
 }
 
 int Helper::FindFloatDisplayPrecision(float f) { return displayPrecision(f, 5); }

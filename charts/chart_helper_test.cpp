@@ -28,6 +28,7 @@ TEST(ChartHelper, FindRangeBeyondTheZeroBasedTable) {
         {"all negative, free", false, -10, -9, -10, -8, 1, 2},
         {"all positive, free", false, 20, 28, 20, 30, 2, 5},
         {"largest value exactly 1", true, 0.5f, 1, 0, 2, 1, 2},
+        {"largest value exactly 1 with values below 0", true, -0.5f, 1, -1, 2, 1, 3},
         {"all zero", false, 0, 0, 0, 1, 1, 1},
         {"no shown value", true, kLargest, -kLargest, 0, 0, 0, 1},
         // Not covered by the rule, kept finite: equal values, a spread finer

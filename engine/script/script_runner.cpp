@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -81,20 +83,34 @@ struct PrefReading {
     bool equal = false;
 };
 
-PrefReading readPref(PrefsStore& prefs, const std::string& key, const std::string& expected) {
-    if (prefs.getInt(key, 0) == prefs.getInt(key, 1)) {
-        const int v = prefs.getInt(key);
-        long e = 0;
-        return {std::to_string(v), expected, parseWhole(expected, e) && e == v};
-    }
-    if (prefs.getFloat(key, 0) == prefs.getFloat(key, 1)) {
-        const float v = prefs.getFloat(key);
-        double e = 0;
-        const bool near = parseWhole(expected, e) && std::fabs(v - e) <= 1e-5 * std::max(1.0, std::fabs(e));
-        return {formatFloat(v), expected, near};
+PrefReading readPref(PrefsStore& prefs, const std::string& key, PrefsStore::Type type, const std::string& expected) {
+    switch (type) {
+        case PrefsStore::Type::Int: {
+            const int v = prefs.getInt(key);
+            long e = 0;
+            return {std::to_string(v), expected, parseWhole(expected, e) && e == v};
+        }
+        case PrefsStore::Type::Float: {
+            const float v = prefs.getFloat(key);
+            const std::optional<float> e = parseFloatInvariant(expected);
+            const bool near = e && std::fabs(v - *e) <= 1e-5f * std::max(1.f, std::fabs(*e));
+            return {formatFloat(v), expected, near};
+        }
+        case PrefsStore::Type::Text: break;
     }
     const std::string v = prefs.getString(key);
     return {quote(v), quote(expected), v == expected};
+}
+
+// A name as an SQL identifier, double quotes doubled.
+std::string sqlIdentifier(const std::string& name) {
+    std::string out(1, '"');
+    for (char c : name) {
+        if (c == '"') out.push_back('"');
+        out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
 }
 
 }  // namespace
@@ -298,12 +314,12 @@ void ScriptRunner::expectActive(const Step& s, bool active) {
 
 void ScriptRunner::expectPref(const Step& s) {
     PrefsStore& prefs = PrefsStore::current();
-    if (!prefs.hasKey(s.subject)) fail("pref " + quote(s.subject) + " is not set");
-    const PrefReading r = readPref(prefs, s.subject, s.text);
+    const std::optional<PrefsStore::Type> type = prefs.typeOf(s.subject);
+    if (!type) fail("pref " + quote(s.subject) + " is not set");
+    const PrefReading r = readPref(prefs, s.subject, *type, s.text);
     if (!r.equal) fail("pref " + quote(s.subject) + " is " + r.shown + ", expected " + r.expected);
 }
 
-// The table name was checked as an identifier when the script was parsed.
 void ScriptRunner::expectRows(const Step& s) {
     const std::filesystem::path file = Paths::current().data / kDatabaseFile;
     if (!std::filesystem::is_regular_file(file)) fail(std::string("no ") + kDatabaseFile + " in the data folder");
@@ -313,7 +329,7 @@ void ScriptRunner::expectRows(const Step& s) {
         const auto tables = database.query("select count(*) as n from sqlite_master where type = 'table' and name = ?",
                                            s.subject);
         if (tables[0].getInt64("n") == 0) fail("no table " + quote(s.subject) + " in " + kDatabaseFile);
-        rows = database.query("select count(*) as n from \"" + s.subject + "\"")[0].getInt64("n");
+        rows = database.query("select count(*) as n from " + sqlIdentifier(s.subject))[0].getInt64("n");
     } catch (const db::DbError& e) {
         fail("cannot count the rows of " + quote(s.subject) + ": " + e.what());
     }

@@ -139,6 +139,14 @@ std::optional<db::Value> PrefsStore::read(const std::string& key, Type type) {
     return out;
 }
 
+std::optional<PrefsStore::Type> PrefsStore::typeOf(const std::string& key) {
+    get_->bind({key});
+    std::optional<Type> out;
+    if (get_->step()) out = static_cast<Type>(get_->columnInt64(0));
+    get_->reset();
+    return out;
+}
+
 template <class F>
 void PrefsStore::guarded(std::string_view what, F&& change) {
     try {

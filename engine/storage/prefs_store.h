@@ -60,8 +60,11 @@ public:
     static void useInMemory();
     static void close();
 
-private:
     enum class Type : int { Int = 0, Float = 1, Text = 2 };
+    // The type a key is stored as; nothing when it is not stored.
+    std::optional<Type> typeOf(const std::string& key);
+
+private:
 
     void openFile(const std::filesystem::path& file);
     void openMemory();
