@@ -9,6 +9,7 @@
 #include "charts/legend_item.h"
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
+#include "charts/template_parts.h"
 #include "charts/tool_tip.h"
 #include "charts/x_axis_item.h"
 #include "charts/y_axis_item.h"
@@ -22,6 +23,8 @@
 namespace ondrel::charts {
 namespace {
 
+using namespace templates;
+
 using engine::Color;
 using engine::Handle;
 using engine::Image;
@@ -29,53 +32,6 @@ using engine::Object;
 using engine::RectTransform;
 using engine::Text;
 using engine::Vec2;
-
-// Templates are inactive before they get components, so they never wake:
-// only their copies run awake (the legend entry binds its button there).
-Object& templateObject(Object& holder, std::string name) {
-    Object& o = holder.app().createObject(std::move(name), &holder);
-    o.setActive(false);
-    engine::rectOf(o);
-    return o;
-}
-
-Object& part(Object& parent, std::string name) {
-    Object& o = parent.app().createObject(std::move(name), &parent);
-    engine::rectOf(o);
-    return o;
-}
-
-RectTransform& anchorAt(Object& o, Vec2 anchor, Vec2 pivot, Vec2 size) {
-    RectTransform& r = engine::rectOf(o);
-    r.anchorMin = r.anchorMax = anchor;
-    r.pivot = pivot;
-    r.sizeDelta = size;
-    return r;
-}
-
-// Stretched along the bottom edge of the parent, `height` thick, centred on it.
-void alongBottomEdge(Object& o, float height) {
-    RectTransform& r = engine::rectOf(o);
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 0};
-    r.sizeDelta = {0, height};
-}
-
-// Decoration never takes the pointer, so the items under it do.
-Image& decoration(Object& o, Color c = Color::white()) {
-    Image& image = o.addComponent<Image>();
-    image.color = c;
-    image.raycastTarget = false;
-    return image;
-}
-
-Text& plainLabel(Object& o, Text::Align align) {
-    Text& t = o.addComponent<Text>();
-    t.richText = false;  // names and categories are shown as written
-    t.wrap = false;
-    t.alignment = align;
-    return t;
-}
 
 template <class Layout>
 Object& layoutRect(Object& holder, std::string name) {
@@ -214,7 +170,6 @@ Kind& chartTemplate(Object& holder, std::string name, Handle<Object>& slot) {
     cr.sizeDelta = {16, 16};
     decoration(card).cornerRadius = 10;
     Kind& kind = o.addComponent<Kind>();
-    addFrameTemplates(kind, holder);
     slot = Handle<Object>(&o);
     return kind;
 }
@@ -238,10 +193,36 @@ void addFrameTemplates(ChartBase& base, Object& holder) {
     base.thresholdLineTemplate = Handle<Object>(&thresholdLine(holder));
 }
 
+namespace {
+
+// The three kinds share one set of frame templates.
+void shareFrameTemplates(const ChartBase& from, ChartBase& to) {
+    to.horizontalLayoutRectTemplate = from.horizontalLayoutRectTemplate;
+    to.verticalLayoutRectTemplate = from.verticalLayoutRectTemplate;
+    to.blankRectTemplate = from.blankRectTemplate;
+    to.verticalLegendRectTemplate = from.verticalLegendRectTemplate;
+    to.horizontalLegendRectTemplate = from.horizontalLegendRectTemplate;
+    to.legendItemTemplate = from.legendItemTemplate;
+    to.toolTipTemplate = from.toolTipTemplate;
+    to.titleTemplate = from.titleTemplate;
+    to.xAxisItemTemplate = from.xAxisItemTemplate;
+    to.yAxisItemTemplate = from.yAxisItemTemplate;
+    to.horizontalGridLineTemplate = from.horizontalGridLineTemplate;
+    to.thresholdLineTemplate = from.thresholdLineTemplate;
+}
+
+}  // namespace
+
 void addChartTemplates(Chart& chart, Object& holder) {
-    addPieItemTemplates(chartTemplate<PieChart>(holder, "PieChartTemplate", chart.pieChartTemplate), holder);
-    addBarItemTemplates(chartTemplate<BarChart>(holder, "BarChartTemplate", chart.barChartTemplate), holder);
-    addLineItemTemplates(chartTemplate<LineChart>(holder, "LineChartTemplate", chart.lineChartTemplate), holder);
+    auto& pie = chartTemplate<PieChart>(holder, "PieChartTemplate", chart.pieChartTemplate);
+    auto& bar = chartTemplate<BarChart>(holder, "BarChartTemplate", chart.barChartTemplate);
+    auto& line = chartTemplate<LineChart>(holder, "LineChartTemplate", chart.lineChartTemplate);
+    addFrameTemplates(pie, holder);
+    shareFrameTemplates(pie, bar);
+    shareFrameTemplates(pie, line);
+    addPieItemTemplates(pie, holder);
+    addBarItemTemplates(bar, holder);
+    addLineItemTemplates(line, holder);
 }
 
 }  // namespace ondrel::charts

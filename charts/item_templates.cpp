@@ -8,6 +8,7 @@
 #include "charts/line_chart_item.h"
 #include "charts/pie_chart.h"
 #include "charts/pie_chart_item.h"
+#include "charts/template_parts.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -17,28 +18,19 @@
 namespace ondrel::charts {
 namespace {
 
+using namespace templates;
+
 using engine::Handle;
 using engine::Image;
 using engine::Object;
 using engine::RectTransform;
 using engine::Vec2;
 
-// An inactive template object under `parent` with a rect around its centre.
-Object& templateObject(Object& parent, std::string name, Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
-    Object& o = parent.app().createObject(std::move(name), &parent);
-    RectTransform& r = engine::rectOf(o);
-    r.anchorMin = r.anchorMax = anchor;
-    r.pivot = pivot;
-    r.sizeDelta = {10, 10};
-    o.setActive(false);
+// An inactive template object around a point of its parent.
+Object& pointTemplate(Object& holder, std::string name, Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
+    Object& o = templateObject(holder, std::move(name));
+    anchorAt(o, anchor, pivot, {10, 10});
     return o;
-}
-
-// A solid white image the chart colours; it never takes the pointer.
-Image& plainImage(Object& o) {
-    Image& image = o.addComponent<Image>();
-    image.raycastTarget = false;
-    return image;
 }
 
 // The item's background: clear until the pointer is over it, and the
@@ -52,35 +44,32 @@ Image& itemBackground(Object& o) {
 }  // namespace
 
 void addBarItemTemplates(BarChart& chart, Object& holder) {
-    Object& bar = templateObject(holder, "Barra", {0.5f, 0.5f}, {0.5f, 0});  // grows up from its foot
-    plainImage(bar);
+    Object& bar = pointTemplate(holder, "Barra", {0.5f, 0.5f}, {0.5f, 0});  // grows up from its foot
+    decoration(bar);
 
-    Object& item = templateObject(holder, "BarItem");
+    Object& item = pointTemplate(holder, "BarItem");
     auto& barItem = item.addComponent<BarChartItem>();
     barItem.itemImage = Handle<Image>(&itemBackground(item));
     barItem.barTemplate = Handle<Object>(&bar);
-    Object& zeroLine = item.app().createObject("LineaCero", &item);
-    auto& line = engine::rectOf(zeroLine);
-    line.anchorMin = {0, 0};
-    line.anchorMax = {1, 0};
-    line.sizeDelta = {0, 0};
+    Object& zeroLine = part(item, "LineaCero");
+    alongBottomEdge(zeroLine, 0);
     // The item lines its bars up on it, centred as a group.
-    barItem.zeroLine = Handle<RectTransform>(&line);
+    barItem.zeroLine = Handle<RectTransform>(&engine::rectOf(zeroLine));
     chart.itemTemplate = Handle<Object>(&item);
 }
 
 void addLineItemTemplates(LineChart& chart, Object& holder) {
-    Object& point = templateObject(holder, "Punto", {0, 0});
-    plainImage(point).cornerRadius = 1000;  // a round dot at any size
-    Object& segment = templateObject(holder, "Segmento", {0, 0});
-    plainImage(segment);
+    Object& point = pointTemplate(holder, "Punto", {0, 0});
+    decoration(point).cornerRadius = 1000;  // a round dot at any size
+    Object& segment = pointTemplate(holder, "Segmento", {0, 0});
+    decoration(segment);
 
-    Object& shade = templateObject(holder, "Sombra");
+    Object& shade = pointTemplate(holder, "Sombra");
     engine::rectOf(shade).stretch();
     shade.addComponent<engine::RawImage>().raycastTarget = false;
     chart.shadeTemplate = Handle<Object>(&shade);
 
-    Object& item = templateObject(holder, "LineItem");
+    Object& item = pointTemplate(holder, "LineItem");
     auto& lineItem = item.addComponent<LineChartItem>();
     lineItem.itemImage = Handle<Image>(&itemBackground(item));
     lineItem.pointTemplate = Handle<Object>(&point);
@@ -89,24 +78,21 @@ void addLineItemTemplates(LineChart& chart, Object& holder) {
 }
 
 void addPieItemTemplates(PieChart& chart, Object& holder) {
-    Object& slice = templateObject(holder, "Rebanada");
+    Object& slice = pointTemplate(holder, "Rebanada");
     engine::rectOf(slice).stretch();
-    Image& fill = plainImage(slice);
+    Image& fill = decoration(slice);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillOrigin = Image::Origin360::Top;
     fill.fillClockwise = true;
 
-    Object& label = templateObject(holder, "EtiquetaRebanada");
-    auto& text = label.addComponent<engine::Text>();
-    text.richText = false;  // series names are shown as written
-    text.wrap = false;
-    text.alignment = engine::Text::Align::MiddleCenter;
+    Object& label = pointTemplate(holder, "EtiquetaRebanada");
+    plainLabel(label, engine::Text::Align::MiddleCenter);  // series names are shown as written
 
-    Object& leader = templateObject(holder, "LineaGuia");
-    plainImage(leader);
+    Object& leader = pointTemplate(holder, "LineaGuia");
+    decoration(leader);
 
-    Object& item = templateObject(holder, "PieItem");
+    Object& item = pointTemplate(holder, "PieItem");
     auto& pie = item.addComponent<PieChartItem>();
     pie.itemImage = Handle<Image>(&itemBackground(item));
     pie.rectTransform = Handle<RectTransform>(&engine::rectOf(item));
