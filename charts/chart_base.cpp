@@ -7,6 +7,7 @@
 #include "charts/chart_helper.h"
 #include "charts/horizontal_grid_line.h"
 #include "charts/legend_item.h"
+#include "charts/plot_geometry.h"
 #include "charts/tool_tip.h"
 #include "charts/x_axis_item.h"
 #include "charts/y_axis_item.h"
@@ -38,13 +39,6 @@ void place(RectTransform& r, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 pos
 
 // A stretched size that shrinks the span by `margins`, but never below zero.
 float lessMargins(float margins, float span) { return std::max(-margins, -std::max(span, 0.f)); }
-
-// Decimals of an "N"k format.
-int decimalsOf(const std::string& format) {
-    int k = 0;
-    for (size_t i = 1; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) k = k * 10 + (format[i] - '0');
-    return k;
-}
 
 // The text with the most code points; the first on ties.
 template <class Range, class Get>
@@ -101,20 +95,20 @@ bool ChartBase::isPie() const {
     return c && c->chartType == ChartType::PieChart;
 }
 
+int ChartBase::labelDecimals() const {
+    return stepSize >= 1 ? 0 : Helper::FindFloatDisplayPrecision(stepSize);
+}
+
 Vec2 ChartBase::chartSize() const { return engine::rectOf(object()).size(); }
 
 Vec2 ChartBase::plotSize() const { return chartRect ? chartRect->size() : Vec2{}; }
 
 Object& ChartBase::copyTemplate(const ObjectRef& tpl, Object& parent) {
-    if (!tpl) {
-        engine::Log::write("Chart: a template is missing; an empty object stands in");
-        Object& empty = app().createObject("MissingTemplate", &parent);
-        engine::rectOf(empty);
-        return empty;
-    }
-    Object& copy = app().instantiate(*tpl, &parent);
-    copy.setActive(true);
-    return copy;
+    if (Object* copy = copyOf(tpl, parent)) return *copy;
+    engine::Log::write("Chart: a template is missing; an empty object stands in");
+    Object& empty = app().createObject("MissingTemplate", &parent);
+    engine::rectOf(empty);
+    return empty;
 }
 
 Vec2 ChartBase::setLabel(engine::Text& label, const std::string& text, Color color, const ChartFont& font,
@@ -143,7 +137,7 @@ void ChartBase::InitValueRange() {
     // No shown value at all: the zero-based empty range, whatever the option says.
     bool zeroBased = options->yAxis.zeroBasedRange || lo > hi;
     Helper::FindRange(zeroBased, lo, hi, minRange, maxRange, stepSize, numberOfSteps);
-    format = stepSize >= 1 ? "N0" : std::string("N").append(std::to_string(Helper::FindFloatDisplayPrecision(stepSize)));
+    format = std::string("N").append(std::to_string(labelDecimals()));
     if (minRange >= 0)
         zeroLine = minRange;
     else if (maxRange < 0)
@@ -252,7 +246,7 @@ void ChartBase::InitYAxisLabel() {
     const float fs = static_cast<float>(ya.labelFontSize);
     Object& column = copyTemplate(verticalLayoutRectTemplate, object());
     yAxisRect = &engine::rectOf(column);
-    const int decimals = decimalsOf(format);
+    const int decimals = labelDecimals();
     std::string first, last;
     // Cell i shows the value of its lower edge; the top edge has no label.
     for (int i = 1; i <= numberOfSteps; ++i) {

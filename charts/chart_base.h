@@ -113,6 +113,9 @@ protected:
 
 private:
     engine::Vec2 chartSize() const;
+    // Decimals of the value labels: none for steps of 1 or more, else
+    // enough to reach the step's first significant digit.
+    int labelDecimals() const;
     // A copy of the title template with that text, placed by the caller;
     // `size` receives its measured size.
     engine::Object& addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize,

@@ -24,10 +24,6 @@ int tooltipDecimals(float value) {
     return Helper::FindFloatDisplayPrecision(a) + 2;
 }
 
-engine::Vec2 positionOf(const engine::Handle<engine::Image>& point) {
-    return point ? engine::rectOf(point->object()).anchoredPosition : engine::Vec2{};
-}
-
 }  // namespace
 
 void LineChartItem::UpdateItem(float x, float /*zeroRatio*/) {

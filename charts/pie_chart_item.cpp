@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 
 #include "charts/chart_helper.h"
 #include "charts/plot_geometry.h"
@@ -80,12 +81,8 @@ std::string labelText(const std::string& name, float fill) {
 float clockwiseFromTop(Vec2 v) {
     const float len = v.length();
     if (!(len > 0)) return 0;
-    const float angle = std::acos(std::clamp(v.y / len, -1.f, 1.f)) * 180.f / 3.14159265358979f;
+    const float angle = std::acos(std::clamp(v.y / len, -1.f, 1.f)) * 180.f / std::numbers::pi_v<float>;
     return v.x < 0 ? 360 - angle : angle;
-}
-
-Vec2 positionOf(const engine::Handle<engine::Text>& label) {
-    return label ? engine::rectOf(label->object()).anchoredPosition : Vec2{};
 }
 
 void moveTo(const engine::Handle<engine::Text>& label, Vec2 p) {

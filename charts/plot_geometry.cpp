@@ -1,6 +1,7 @@
 #include "charts/plot_geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "charts/chart_base.h"
 #include "engine/core/app.h"
@@ -54,7 +55,7 @@ void stretchBetween(engine::RectTransform& r, engine::Vec2 a, engine::Vec2 b, fl
     r.anchoredPosition = (a + b) / 2;
     r.setSize({width, d.length()});
     // Turning (0, 1) counter-clockwise by t gives (-sin t, cos t).
-    const float degrees = d.length() > 0 ? std::atan2(-d.x, d.y) * 180.f / 3.14159265358979f : 0.f;
+    const float degrees = d.length() > 0 ? std::atan2(-d.x, d.y) * 180.f / std::numbers::pi_v<float> : 0.f;
     r.object().transform.localRotationZ = degrees;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the chart items share: copying a template, the height of a
+// Helpers the chart items share: copying a template, the height of a
 // value in the plot, filled-in values, and stretching an image between two
 // points (line segments and leader lines).
 #include <cstddef>
@@ -8,10 +8,10 @@
 #include "charts/series_data.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Object;
-class RectTransform;
 }  // namespace engine
 
 namespace ondrel::charts {
@@ -39,6 +39,12 @@ engine::Object* makeItemRow(ChartBase& chart);
 // One item in the row, as wide as a category's share of the plot and as
 // tall as the plot; nullptr when the template is missing.
 engine::Object* makeItem(ChartBase& chart, engine::Object& row);
+
+// The position of a graphic's rect in its parent; (0, 0) when it is gone.
+template <class T>
+engine::Vec2 positionOf(const engine::Handle<T>& graphic) {
+    return graphic ? engine::rectOf(graphic->object()).anchoredPosition : engine::Vec2{};
+}
 
 // Places a rect (centred pivot) between a and b, `width` thick, turned so
 // that its upward direction points from a to b.

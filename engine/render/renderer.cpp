@@ -167,6 +167,17 @@ bool uprightRect(const std::vector<Vec2>& p, const std::vector<Vec2>& uv, bool t
            same(uv[1].y, uv[2].y) && uv[3].x > uv[0].x && uv[1].y > uv[0].y;
 }
 
+// Four corners, in any order, on two columns and two rows.
+bool coversUprightRect(const std::vector<Vec2>& p) {
+    if (p.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2& a = p[i];
+        const Vec2& b = p[(i + 1) % 4];
+        if (!same(a.x, b.x) && !same(a.y, b.y)) return false;  // a slanted edge
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c) {
@@ -203,7 +214,7 @@ void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool quad = indices.size() == 6 && pts.size() == 4;
     if (quad && fastRect(tex, pts, uvs, c)) {
-    } else if (quad && tex && uvs.size() == 4) {
+    } else if (quad && tex && uvs.size() == 4 && coversUprightRect(pts)) {
         drawCentredQuad(tex, pts, uvs, col);
     } else {
         drawTriangles(tex, pts, uvs, col, indices);
@@ -236,9 +247,10 @@ void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, con
     SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
 }
 
-// A textured quad as four triangles around its centre. SDL turns two
-// triangles that cover an upright rectangle into a plain copy, which loses
-// a quarter-turned texture (text turned 90 degrees came out mirrored).
+// A textured quad that covers an upright rectangle but whose texture runs
+// another way, as four triangles around its centre: SDL turns two such
+// triangles into a plain copy, which loses a quarter-turned texture (text
+// turned 90 degrees came out mirrored).
 void Renderer::drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
                                SDL_Color col) {
     std::vector<Vec2> p(pts), uv(uvs);

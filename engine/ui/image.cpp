@@ -48,17 +48,14 @@ void Image::draw(DrawList& out, float alpha) const {
     c.a *= alpha;
 
     std::shared_ptr<Texture> tex = texture;
-    if (tex) {
-        if (preserveAspect) r = fitAspect(r, *tex);
-    } else if (!sprite.empty()) {
+    if (!tex && !sprite.empty()) {
         tex = Texture::load("images/" + sprite + ".png");
         if (!tex) {
             if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
             c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
-        } else if (preserveAspect) {
-            r = fitAspect(r, *tex);
         }
     }
+    if (tex && preserveAspect) r = fitAspect(r, *tex);
     if (type == Type::Simple) {
         const float scale = std::sqrt(std::fabs(m.determinant()));
         return quadOf(out, r, r, m, c, tex, tex ? 0.f : cornerRadius * scale);
