@@ -52,21 +52,11 @@ void runHeadless(engine::App& app, const Options& o) {
 
 // While a script runs, every log line reaches stdout as it is written, in
 // order with the summary line.
-class LogToStdout {
-public:
-    LogToStdout()
-        : previous_(engine::Log::setSink([](std::string_view line) {
-              std::fwrite(line.data(), 1, line.size(), stdout);
-              std::fputc('\n', stdout);
-              std::fflush(stdout);
-          })) {}
-    ~LogToStdout() { engine::Log::setSink(std::move(previous_)); }
-    LogToStdout(const LogToStdout&) = delete;
-    LogToStdout& operator=(const LogToStdout&) = delete;
-
-private:
-    engine::Log::Sink previous_;
-};
+void toStdout(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
 void printLine(const std::string& line) {
     std::fprintf(stdout, "%s\n", line.c_str());
@@ -118,8 +108,8 @@ int run(const Options& o) {
     int refused = 0;
     const std::optional<engine::script::Script> script = loadScript(o, refused);
     if (refused) return refused;
-    std::optional<LogToStdout> scriptLog;
-    if (script) scriptLog.emplace();
+    std::optional<engine::ScopedLogSink> scriptLog;
+    if (script) scriptLog.emplace(toStdout);
     if (!o.headless && !displayAvailable()) {
         std::fprintf(stderr, "No display found: run with --headless to play without a window.\n");
         return 2;

@@ -31,9 +31,7 @@ void Log::flush() { std::fflush(stderr); }
 
 Log::Sink Log::setSink(Sink sink) { return std::exchange(currentSink(), std::move(sink)); }
 
-LogCapture::LogCapture() : previous_(Log::setSink([this](std::string_view line) { lines_.emplace_back(line); })) {}
-
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::LogCapture() : sink_([this](std::string_view line) { lines_.emplace_back(line); }) {}
 
 bool LogCapture::contains(std::string_view fragment) const { return count(fragment) > 0; }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,11 +20,22 @@ public:
     static void flush();
 };
 
+// Installs a sink while it lives; gives the previous one back at the end.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(Log::Sink sink) : previous_(Log::setSink(std::move(sink))) {}
+    ~ScopedLogSink() { Log::setSink(std::move(previous_)); }
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    Log::Sink previous_;
+};
+
 // Collects every line written while it lives; restores the previous sink.
 class LogCapture {
 public:
     LogCapture();
-    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -34,7 +46,7 @@ public:
 
 private:
     std::vector<std::string> lines_;
-    Log::Sink previous_;
+    ScopedLogSink sink_;
 };
 
 }  // namespace engine
