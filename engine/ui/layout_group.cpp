@@ -24,22 +24,17 @@ Vec2 alignmentFractions(ChildAlignment a) {
 struct ChildFrame {
     Rect parent;
 
-    Vec2 span(const RectTransform& c) const { return Vec2::scale({parent.w, parent.h}, c.anchorMax - c.anchorMin); }
-    Vec2 size(const RectTransform& c) const { return span(c) + c.sizeDelta; }
-    // Where the pivot sits with a zero anchored position.
-    Vec2 anchorPoint(const RectTransform& c) const {
-        Vec2 ref{lerp(c.anchorMin.x, c.anchorMax.x, c.pivot.x), lerp(c.anchorMin.y, c.anchorMax.y, c.pivot.y)};
-        return Vec2{parent.x, parent.y} + Vec2::scale({parent.w, parent.h}, ref);
-    }
+    Vec2 parentSize() const { return {parent.w, parent.h}; }
+    Vec2 size(const RectTransform& c) const { return c.sizeIn(parentSize()); }
 
     void resize(RectTransform& c, Vec2 size) const {
-        Vec2 delta = size - span(c);
+        Vec2 delta = size - c.spanIn(parentSize());
         if (delta == c.sizeDelta) return;
         c.sizeDelta = delta;
         c.changed = true;
     }
     void placeLowerLeft(RectTransform& c, Vec2 lowerLeft) const {
-        Vec2 pos = lowerLeft + Vec2::scale(size(c), c.pivot) - anchorPoint(c);
+        Vec2 pos = lowerLeft + Vec2::scale(size(c), c.pivot) - c.anchorPointIn(parent);
         if (pos == c.anchoredPosition) return;
         c.anchoredPosition = pos;
         c.changed = true;

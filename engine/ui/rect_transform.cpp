@@ -47,8 +47,7 @@ Rect RectTransform::rect() const {
     } else {
         // Without a parent rect the screen is the parent.
         RectTransform* parent = parentRect();
-        Vec2 parentSize = parent ? parent->size() : screenSize();
-        size = Vec2::scale(parentSize, anchorMax - anchorMin) + sizeDelta;
+        size = sizeIn(parent ? parent->size() : screenSize());
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -57,8 +56,12 @@ Vec2 RectTransform::localPivotPosition() const {
     if (isRootCanvas(*this)) return {};
     RectTransform* parent = parentRect();
     Rect pr = parent ? parent->rect() : Rect{0, 0, screenSize().x, screenSize().y};
+    return anchorPointIn(pr) + anchoredPosition;
+}
+
+Vec2 RectTransform::anchorPointIn(const Rect& parent) const {
     Vec2 ref{lerp(anchorMin.x, anchorMax.x, pivot.x), lerp(anchorMin.y, anchorMax.y, pivot.y)};
-    return Vec2{pr.x, pr.y} + Vec2::scale({pr.w, pr.h}, ref) + anchoredPosition;
+    return Vec2{parent.x, parent.y} + Vec2::scale({parent.w, parent.h}, ref);
 }
 
 Affine2 RectTransform::localToParent() const {
@@ -136,8 +139,7 @@ void RectTransform::setSize(Vec2 size) {
         sizeDelta = size;  // the parent's size does not count: no walk up the tree
     } else {
         RectTransform* parent = parentRect();
-        Vec2 parentSize = parent ? parent->size() : screenSize();
-        sizeDelta = size - Vec2::scale(parentSize, anchorMax - anchorMin);
+        sizeDelta = size - spanIn(parent ? parent->size() : screenSize());
     }
     changed = true;
 }

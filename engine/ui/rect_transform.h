@@ -30,6 +30,13 @@ public:
     void stretch();
     void setSize(Vec2 size);  // for non-stretched anchors: sizeDelta
 
+    // For a parent rect of a known size, with no walk up the tree: the part
+    // of the parent the anchors span, the size, and where the pivot sits
+    // with a zero anchored position (parent-local).
+    Vec2 spanIn(Vec2 parentSize) const { return Vec2::scale(parentSize, anchorMax - anchorMin); }
+    Vec2 sizeIn(Vec2 parentSize) const { return spanIn(parentSize) + sizeDelta; }
+    Vec2 anchorPointIn(const Rect& parent) const;
+
     // Local rect around the pivot, in this object's own units.
     Rect rect() const;
     Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
