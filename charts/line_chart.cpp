@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "charts/line_chart_item.h"
 #include "charts/plot_geometry.h"
@@ -13,12 +14,25 @@
 namespace ondrel::charts {
 namespace {
 
+struct Rgba8 {
+    uint8_t r, g, b, a;
+};
+
+Rgba8 bytesOf(engine::Color c) {
+    using engine::Color;
+    return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
+}
+
+void put(engine::Texture& tex, int x, int y, Rgba8 c) {
+    uint8_t* p = tex.pixels().data() + (static_cast<size_t>(y) * tex.width() + x) * 4;
+    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+}
+
 // Colours rows from `from` down to the last row that is at least `until`
 // (rows inside the texture only).
-void fillDown(engine::Texture& tex, int column, float from, float until, engine::Color c) {
-    const int top = static_cast<int>(std::clamp(from, -1.f, static_cast<float>(tex.height() - 1)));
-    const int bottom = until <= 0 ? 0 : static_cast<int>(std::ceil(std::min(until, static_cast<float>(tex.height()))));
-    if (top >= bottom) tex.fillRect(column, bottom, 1, top - bottom + 1, c);
+void fillDown(engine::Texture& tex, int column, float from, float until, Rgba8 c) {
+    const int top = std::min(static_cast<int>(from), tex.height() - 1);
+    for (int row = top; row >= 0 && static_cast<float>(row) >= until; --row) put(tex, column, row, c);
 }
 
 // The strip between series k's line and the zero line, from its first
@@ -28,10 +42,13 @@ std::shared_ptr<engine::Texture> shadeTexture(const LineChart& chart, size_t k, 
     const Series& s = chart.seriesData->series[k];
     const int w = static_cast<int>(finiteOr(plot.x, 0)), h = static_cast<int>(finiteOr(plot.y, 0));
     auto tex = std::make_shared<engine::Texture>(w, h);
-    engine::Color fill = chart.options->paletteColor(static_cast<int>(k));
-    fill.a = 0;
-    tex->fill(fill);
-    fill.a = chart.options->plotOptions.lineChartOption.shadeTransparency;
+    engine::Color colour = chart.options->paletteColor(static_cast<int>(k));
+    colour.a = 0;
+    const Rgba8 clear = bytesOf(colour);
+    colour.a = chart.options->plotOptions.lineChartOption.shadeTransparency;
+    const Rgba8 fill = bytesOf(colour);
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x) put(*tex, x, y, clear);
 
     const size_t n = chart.seriesData->categories.size();
     const float W = static_cast<float>(tex->width()), H = static_cast<float>(tex->height());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "charts/chart_helper.h"
@@ -48,20 +49,24 @@ std::shared_ptr<engine::Texture> ringTexture(float size, float outerSize, float 
     const auto outer = static_cast<int64_t>(std::clamp(outerSize, 0.f, 1.f) * static_cast<float>(h));
     const auto inner = static_cast<int64_t>(std::clamp(innerSize, 0.f, 1.f) * static_cast<float>(h));
     const int w = tex->width();
-    tex->fill({1, 1, 1, 0});
-    auto solidSpan = [&](int y, int64_t from, int64_t to) {
+    std::vector<uint8_t> clearRow(static_cast<size_t>(w) * 4, 255), solidRow(static_cast<size_t>(w) * 4, 255);
+    for (int i = 0; i < w; ++i) clearRow[static_cast<size_t>(i) * 4 + 3] = 0;
+    auto copySpan = [&](uint8_t* row, int64_t from, int64_t to) {
         from = std::max<int64_t>(from, 0);
         to = std::min<int64_t>(to, w - 1);
-        if (from <= to) tex->fillRect(static_cast<int>(from), y, static_cast<int>(to - from + 1), 1, engine::Color::white());
+        if (from <= to) std::memcpy(row + from * 4, solidRow.data(), static_cast<size_t>(to - from + 1) * 4);
     };
-    for (int y = 0; y < n; ++y) {
+    for (int y = 0; y < tex->height(); ++y) {
+        uint8_t* row = tex->pixels().data() + static_cast<size_t>(y) * w * 4;
+        std::memcpy(row, clearRow.data(), clearRow.size());
+        if (y >= n) continue;
         const int64_t dy2 = (y - h) * (y - h);
         if (dy2 > outer * outer) continue;
         const int64_t maxDx = floorSqrt(outer * outer - dy2);
         const int64_t minDx = ceilSqrt(inner * inner - dy2);
         if (minDx > maxDx) continue;
-        solidSpan(y, h - maxDx, h - minDx);
-        solidSpan(y, h + minDx, h + maxDx);
+        copySpan(row, h - maxDx, h - minDx);
+        copySpan(row, h + minDx, h + maxDx);
     }
     tex->apply();
     return tex;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -48,17 +47,6 @@ void Texture::setPixel(int x, int y, Color c) {
     p[1] = Color::toByte(c.g);
     p[2] = Color::toByte(c.b);
     p[3] = Color::toByte(c.a);
-}
-
-void Texture::fillRect(int x, int y, int w, int h, Color c) {
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + std::max(w, 0), width_), y1 = std::min(y + std::max(h, 0), height_);
-    if (x0 >= x1 || y0 >= y1) return;
-    const uint8_t px[4] = {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
-    for (int row = y0; row < y1; ++row) {
-        uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + x0) * 4];
-        for (int i = x0; i < x1; ++i, p += 4) std::memcpy(p, px, 4);
-    }
 }
 
 Color Texture::sample(float u, float v) const {

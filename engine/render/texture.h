@@ -27,10 +27,6 @@ public:
     Color getPixel(int x, int y) const;
     // Outside the texture: ignored. Channels are clamped to 0..1.
     void setPixel(int x, int y, Color c);
-    // Every pixel of the rectangle (x, y lower-left) that lies inside the
-    // texture; channels are clamped to 0..1.
-    void fillRect(int x, int y, int w, int h, Color c);
-    void fill(Color c) { fillRect(0, 0, width_, height_, c); }
     // Bilinear sample at texture coordinates (0..1, pixel centres at
     // (i + 0.5) / size), clamped at the edges.
     Color sample(float u, float v) const;

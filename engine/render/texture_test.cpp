@@ -20,20 +20,6 @@ TEST(Texture, PixelsReadBackExactlyWithClampedEdges) {
     EXPECT_EQ(t.getPixel(3, 0), Color::clear());
 }
 
-TEST(Texture, FillRectCoversOnlyItsPixelsInsideTheTexture) {
-    Texture t(4, 3);
-    const Color c = Color::bytes(10, 20, 30, 40);
-    t.fillRect(2, -1, 5, 2, c);  // clipped to x 2..3, row 0
-    EXPECT_EQ(t.getPixel(2, 0), c);
-    EXPECT_EQ(t.getPixel(3, 0), c);
-    EXPECT_EQ(t.getPixel(1, 0), Color::clear());
-    EXPECT_EQ(t.getPixel(2, 1), Color::clear());
-    t.fillRect(0, 0, 0, 3, Color::white());  // empty: nothing
-    EXPECT_EQ(t.getPixel(0, 0), Color::clear());
-    t.fill(Color(2, 0, 0, 1));
-    EXPECT_EQ(t.getPixel(1, 2), Color::bytes(255, 0, 0, 255));
-}
-
 TEST(Texture, LoadRawChecksTheSizeAndApplyBumpsTheVersion) {
     Texture t(2, 1);
     std::vector<uint8_t> bytes{255, 0, 0, 255, 0, 0, 255, 255};
