@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "core/core_scenes.h"
+#include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/core_scenes.h"
+#include "core/screens/core_scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"

@@ -8,9 +8,9 @@
 
 #include "app/options.h"
 #include "app/runner.h"
-#include "core/core_scenes.h"
-#include "core/resultados_controller.h"
-#include "core/submenu_controller.h"
+#include "core/screens/core_scenes.h"
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
 #include "engine/script/script_runner.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_folder.h"

@@ -2,7 +2,7 @@
 // start screen, main menu, every area submenu and back.
 #include <gtest/gtest.h>
 
-#include "core/core_scenes.h"
+#include "core/screens/core_scenes.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/snap_strip.h"

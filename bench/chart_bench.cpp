@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "charts/chart_builder.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_util.h"
-#include "core/calificacion_data_service.h"
+#include "core/data/calificacion_data_service.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "charts/chart.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 
 namespace ondrel::charts {
 

@@ -16,7 +16,7 @@
 #include "charts/tool_tip.h"
 #include "charts/x_axis_item.h"
 #include "charts/y_axis_item.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/testing/harness.h"

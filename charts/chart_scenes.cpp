@@ -4,7 +4,7 @@
 
 #include "charts/chart_builder.h"
 #include "charts/data_generator.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 

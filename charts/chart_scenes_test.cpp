@@ -6,7 +6,7 @@
 #include "charts/chart_scenes.h"
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/testing/harness.h"
 
 namespace ondrel::charts {

@@ -13,7 +13,7 @@
 #include "charts/line_chart.h"
 #include "charts/pie_chart.h"
 #include "charts/tool_tip.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"

@@ -15,7 +15,7 @@
 #include "charts/pie_chart.h"
 #include "charts/tool_tip.h"
 #include "charts/y_axis_item.h"
-#include "core/ui_kit.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/database_file.h"
+#include "core/data/database_file.h"
 #include "engine/core/log.h"
 
 namespace ondrel {

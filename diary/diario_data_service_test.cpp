@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/calificacion_data_service.h"
+#include "core/data/calificacion_data_service.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/temp_folder.h"

@@ -1,9 +1,0 @@
-#include "core/return_test_button.h"
-
-#include "engine/core/app.h"
-
-namespace ondrel {
-
-void ReturnTest::Regresa() { app().loadScene("SubmenuActividades"); }
-
-}  // namespace ondrel

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/screens/fondo_script.h"
+#include "core/screens/icono_script.h"
+#include "core/screens/main_menu_scenes.h"
+#include "core/screens/nube_script.h"
+#include "engine/core/app.h"
+#include "engine/testing/harness.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Object;
+
+constexpr const char* kSubmenus[] = {"SubmenuAutoestima",   "SubmenuReconocimiento",   "SubmenuLiteralidad",
+                                     "SubmenuComunicacion", "SubmenuHabilidades",      "SubmenuDiarioDeEmociones",
+                                     "SubmenuResultados"};
+
+// Active or not, the first object of that name.
+Object* findAny(engine::App& app, const std::string& name) {
+    Object* found = nullptr;
+    app.forEachObject([&](Object& o) {
+        if (!found && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+int liveMenuMusic(engine::App& app) {
+    int n = 0;
+    app.forEachObject([&](Object& o) {
+        if (o.name() == "BackgroundMusicMenus" && o.activeInHierarchy() && !o.pendingDestroy()) ++n;
+    });
+    return n;
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerMainMenuScenes(h.app());
+        for (const char* s : kSubmenus) h.app().registerScene(s, [](engine::App& a) { a.createObject("Submenu"); });
+        h.clock().time = {2024, 5, 10, 10, 0, 0};
+    }
+
+    void load() {
+        h.load("MenuDeOpciones");
+        h.advance(0.6);  // the fader's fade-in ends
+        // The content is complete: no missing text, destination or link.
+        EXPECT_FALSE(h.log().contains("Falta")) << h.logs().front();
+        EXPECT_FALSE(h.log().contains("MenuDeOpciones:"));
+        EXPECT_FALSE(h.log().contains("no encontrado"));
+    }
+    Object& icon(const char* name) { return h.obj(name); }
+    iconoScript& script(const char* name) { return *icon(name).getComponent<iconoScript>(); }
+    void choose(const char* name) { h.tapAt(engine::rectOf(*icon(name).childByName("BotonIcono")).screenCenter()); }
+    engine::Vec3 camera() { return h.obj("Main Camera").transform.localPosition; }
+    double now() { return h.app().time().time; }
+    void advanceTo(double t0, double seconds) { h.advance(t0 + seconds - now()); }
+    std::string titulo() { return h.obj("TituloApartado").getComponent<engine::Text>()->text; }
+
+    engine::Harness h;
+};
+
+TEST_F(MainMenuTest, ChoosingAnIconHidesTheOthersGlidesAndOpensThePanel) {
+    load();
+    choose("Comunicacion");
+    const double t0 = now();
+    EXPECT_TRUE(script("Comunicacion").iconoExpandido);
+    for (const char* other : {"Autoestima", "LiteralidadySarcasmo", "MisResultados"}) {
+        EXPECT_FALSE(icon(other).childByName("BotonIcono")->activeSelf()) << other;
+        EXPECT_EQ(icon(other).childByName("Texto")->getComponent<engine::Animator>()->current(), "Desvanecer");
+    }
+    const engine::Vec3 home = iconoScript::kCamaraInicio;
+    advanceTo(t0, 0.28);
+    EXPECT_EQ(camera(), home);
+    advanceTo(t0, 0.42);  // half way
+    EXPECT_GT(camera().x, home.x);
+    advanceTo(t0, 0.6);
+    const engine::Vec3 target{480, 110, -20};  // the icon's place on the world canvas
+    EXPECT_EQ(camera(), target);
+
+    advanceTo(t0, 0.86);
+    EXPECT_EQ(titulo(), "");
+    EXPECT_FALSE(findAny(h.app(), "BotonContinuar")->activeSelf());
+    advanceTo(t0, 0.95);
+    EXPECT_EQ(titulo(), "Comunicación");
+    EXPECT_TRUE(h.obj("BotonContinuar").activeInHierarchy());
+    EXPECT_TRUE(h.obj("Cruz").activeInHierarchy());
+    EXPECT_EQ(h.animState("TituloApartado"), "Reaparecer");
+    // The panel follows the glide: the title sits over the centre of the view.
+    const engine::Vec2 at = engine::rectOf(h.obj("TituloApartado")).screenCenter();
+    EXPECT_NEAR(at.x, 640, 1);
+}
+
+TEST_F(MainMenuTest, ContinueLoadsTheSubmenuOnlyWhenExpanded) {
+    load();
+    script("Autoestima").BotonContinuar();  // not expanded: nothing
+    h.advance(1.2);
+    EXPECT_EQ(h.app().activeSceneName(), "MenuDeOpciones");
+
+    choose("Autoestima");
+    h.advance(1.0);
+    h.tap("BotonContinuar");
+    const double t0 = now();
+    EXPECT_FALSE(script("Autoestima").iconoExpandido);
+    advanceTo(t0, 0.85);
+    EXPECT_EQ(h.app().activeSceneName(), "MenuDeOpciones");
+    advanceTo(t0, 0.95);
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
+}
+
+TEST(MainMenuUnbuilt, ADestinationNotBuiltYetLogsAndKeepsThePanelOpen) {
+    engine::Harness h;
+    registerMainMenuScenes(h.app());
+    h.clock().time = {2024, 5, 10, 10, 0, 0};
+    h.load("MenuDeOpciones");
+    h.advance(0.6);
+    h.tapAt(engine::rectOf(*h.obj("MisResultados").childByName("BotonIcono")).screenCenter());
+    h.advance(1.0);
+    h.tap("BotonContinuar");
+    h.advance(1.0);
+    EXPECT_EQ(h.app().activeSceneName(), "MenuDeOpciones");
+    EXPECT_EQ(h.log().count("SubmenuResultados"), 1);
+    h.tap("Cruz");  // the way back still works
+    h.advance(0.7);
+    EXPECT_FALSE(h.obj("MisResultados").getComponent<iconoScript>()->iconoExpandido);
+    EXPECT_TRUE(h.obj("Autoestima").childByName("BotonIcono")->activeSelf());
+}
+
+TEST_F(MainMenuTest, TheCrossClosesThePanelAndTheCameraReturnsHome) {
+    load();
+    choose("MisResultados");
+    h.advance(1.0);
+    ASSERT_NE(camera(), iconoScript::kCamaraInicio);
+    h.tap("Cruz");
+    const double t0 = now();
+    EXPECT_FALSE(findAny(h.app(), "Cruz")->activeSelf());
+    EXPECT_FALSE(findAny(h.app(), "BotonContinuar")->activeSelf());
+    advanceTo(t0, 0.5);
+    EXPECT_TRUE(icon("MisResultados").childByName("BotonIcono")->activeSelf());
+    // The hidden icons come back once the camera is home.
+    EXPECT_FALSE(icon("Autoestima").childByName("BotonIcono")->activeSelf());
+    advanceTo(t0, 0.6);
+    EXPECT_EQ(camera(), iconoScript::kCamaraInicio);
+    EXPECT_TRUE(icon("Autoestima").childByName("BotonIcono")->activeSelf());
+    EXPECT_FALSE(script("MisResultados").iconoExpandido);
+    EXPECT_EQ(h.animState("BotonSettings"), "Aparecer");
+}
+
+TEST(MainMenuSky, TheHourChoosesTheSky) {
+    struct Case {
+        int hour, minute;
+        const char* sky;
+    } cases[] = {{6, 59, "CieloNoche"}, {7, 0, "CieloDia"},    {13, 59, "CieloDia"},
+                 {14, 0, "CieloTarde"}, {18, 59, "CieloTarde"}, {19, 0, "CieloNoche"}};
+    for (const Case& c : cases) {
+        engine::Harness h;
+        registerMainMenuScenes(h.app());
+        h.clock().time = {2024, 5, 10, c.hour, c.minute, 0};
+        h.load("MenuDeOpciones");
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        for (const char* sky : {"CieloDia", "CieloTarde", "CieloNoche"})
+            EXPECT_EQ(findAny(h.app(), sky)->activeSelf(), std::string(sky) == c.sky) << sky;
+        const bool day = std::string(c.sky) == "CieloDia", night = std::string(c.sky) == "CieloNoche";
+        EXPECT_EQ(findAny(h.app(), "LensFlare")->activeSelf(), day);
+        EXPECT_EQ(findAny(h.app(), "Estrellas")->activeSelf(), night);
+        const auto& f = *h.obj("Fondo").getComponent<fondoScript>();
+        const engine::Color texto = day ? f.colorTextoDia : night ? f.colorTextoNoche : f.colorTextoTarde;
+        EXPECT_EQ(h.obj("Saludo").getComponent<engine::Text>()->color, texto);
+        const engine::Color circulo = day ? f.colorCirculoDia : night ? f.colorCirculoNoche : f.colorCirculoTarde;
+        EXPECT_EQ(h.obj("Autoestima").childByName("Circulo")->getComponent<engine::Image>()->color, circulo);
+    }
+}
+
+class CloudTest : public MainMenuTest {
+protected:
+    std::vector<Object*> clouds() { return h.app().findAllWithTag("Nube"); }
+};
+
+TEST_F(CloudTest, TheSupplyKeepsTheCountAndReplacesAMissingCloudWithinAFrame) {
+    load();
+    ASSERT_EQ(clouds().size(), 5u);
+    h.step(30);
+    EXPECT_EQ(clouds().size(), 5u);
+    clouds().front()->destroy();
+    h.step();  // destroyed at the end of this frame
+    EXPECT_EQ(clouds().size(), 4u);
+    h.step();
+    EXPECT_EQ(clouds().size(), 5u);
+}
+
+TEST_F(CloudTest, ACloudAtTheRightEdgeJumpsToARespawnPointKeepingItsSpeed) {
+    load();
+    Object* cloud = clouds().front();
+    auto* nube = cloud->getComponent<nubeScript>();
+    const float speed = nube->speed;
+    EXPECT_GT(speed, 0);
+    const engine::Vec3 before = cloud->worldPosition();
+    h.step(10);
+    EXPECT_NEAR(cloud->worldPosition().x - before.x, speed * 10 / 60.f, 0.5f);  // drifts right
+
+    cloud->setWorldPosition(h.obj("DestruirNube").worldPosition());
+    h.step(2);  // the next fixed step sees the contact
+    std::vector<engine::Vec3> respawns;
+    for (auto& p : h.obj("ReposicionadorDeNubes").children()) respawns.push_back(p->worldPosition());
+    const engine::Vec3 at = cloud->worldPosition();
+    bool onRespawn = false;
+    for (auto& r : respawns) onRespawn = onRespawn || (std::abs(at.y - r.y) < 0.01f && std::abs(at.x - r.x) < 5);
+    EXPECT_TRUE(onRespawn) << at.x << "," << at.y;
+    EXPECT_EQ(nube->speed, speed);
+}
+
+TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {
+    load();
+    ASSERT_EQ(liveMenuMusic(h.app()), 1);
+    engine::Handle<Object> music(h.app().find("BackgroundMusicMenus"));
+    h.app().loadScene("SubmenuAutoestima");
+    h.step();
+    EXPECT_TRUE(music);
+    h.app().loadScene("MenuDeOpciones");
+    h.step(3);
+    EXPECT_EQ(liveMenuMusic(h.app()), 1);
+    EXPECT_TRUE(music);
+    EXPECT_EQ(h.app().find("BackgroundMusicMenus"), music.get());
+}
+
+}  // namespace
+}  // namespace ondrel

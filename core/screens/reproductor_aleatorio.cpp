@@ -1,0 +1,74 @@
+#include "core/screens/reproductor_aleatorio.h"
+
+#include <string>
+
+#include "core/screens/menu_music_singleton.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/random.h"
+#include "engine/storage/prefs_store.h"
+
+namespace ondrel {
+namespace {
+
+constexpr float kPaso = 0.05f;        // volume added per step
+constexpr double kEsperaPaso = 0.2;   // seconds between steps
+
+float volumenMusica() { return engine::PrefsStore::current().getFloat("VolumenMusica", 0.f); }
+
+}  // namespace
+
+void ReproductorAleatorio::detenerMusicaPersistente() {
+    if (!engine::App::hasCurrent()) return;
+    if (engine::Object* o = engine::App::current().find(kNombreMusicaActividad)) o->destroy();
+}
+
+void ReproductorAleatorio::awake() {
+    // A copy already on its way out (destroyed this frame) no longer counts.
+    if (instance && &instance->object() != &object() && !instance->object().pendingDestroy()) {
+        object().destroy();
+        return;
+    }
+    instance = engine::Handle<ReproductorAleatorio>(this);
+    app().keepAcrossLoads(object());
+}
+
+void ReproductorAleatorio::start() {
+    volumenMax = volumenMusica();
+    MenuMusicSingleton::detenerMusicaPersistente();
+    if (!fuenteAudio) return;
+    const int n = static_cast<int>(Canciones.size());
+    const int elegida = engine::Random::forClass("ReproductorAleatorio").uniformInt(0, n);
+    if (elegida < n) fuenteAudio->clip = Canciones[static_cast<size_t>(elegida)];
+    fuenteAudio->setVolume(0);
+    fuenteAudio->play();
+    startSequence(fadeIn());
+}
+
+void ReproductorAleatorio::ManejarVolumen() {
+    if (!fuenteAudio) return;
+    fuenteAudio->setVolume(0);
+    startSequence(fadeIn());
+}
+
+engine::Sequence ReproductorAleatorio::fadeIn() {
+    if (!fuenteAudio || fuenteAudio->volume != 0 || volumenMusica() == 0) co_return;
+    float contador = 0;
+    while (contador <= volumenMax) {
+        contador += kPaso;
+        if (fuenteAudio && fuenteAudio->volume < volumenMax) fuenteAudio->setVolume(fuenteAudio->volume + kPaso);
+        co_await engine::wait(kEsperaPaso);
+    }
+}
+
+void addActivityMusic(engine::App& app) {
+    engine::Object& o = app.createObject(kNombreMusicaActividad);
+    auto& source = o.addComponent<engine::AudioSource>();
+    source.loop = true;
+    auto& r = o.addComponent<ReproductorAleatorio>();
+    r.fuenteAudio = engine::Handle<engine::AudioSource>(&source);
+    for (size_t i = 0; i < r.Canciones.size(); ++i)
+        r.Canciones[i] = engine::AudioClip::load("musica" + std::to_string(i + 1), 8.f);
+}
+
+}  // namespace ondrel

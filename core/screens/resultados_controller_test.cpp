@@ -1,0 +1,232 @@
+#include "core/screens/resultados_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "core/data/activity_catalogue.h"
+#include "core/widgets/boton.h"
+#include "core/data/calificacion_data_service.h"
+#include "core/screens/resultados_scenes.h"
+#include "core/screens/submenu_controller.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/testing/harness.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Color;
+
+// The results scene with dummy submenus and activity scenes that count their loads.
+struct Results {
+    engine::Harness h;
+    std::map<std::string, int> loads;
+
+    Results() {
+        registerResultadosScenes(h.app());
+        auto count = [this](std::string_view scene) {
+            h.app().registerScene(std::string(scene), [this, s = std::string(scene)](engine::App& app) {
+                ++loads[s];
+                app.createObject(s);
+            });
+        };
+        for (const auto& a : areas()) count(a.submenuScene);
+        for (const auto& a : activities()) count(a.replayScene);
+        h.clock().time = {2024, 3, 5, 16, 7, 9};
+        SubmenuController::ultimaActividad = 0;
+    }
+
+    // Hands over an attempt with the stored best and stars, and builds the scene.
+    ResultadosController& open(int puntos, int apartado, int actividad, int best = 0, int stars = 0) {
+        if (const ActivityInfo* a = findActivity(apartado, actividad)) {
+            engine::PrefsStore::current().setInt(maxScoreKey(a->keyStem), best);
+            engine::PrefsStore::current().setInt(estrellasKey(a->keyStem), stars);
+        }
+        ResultadosController::puntos = puntos;
+        ResultadosController::apartado = apartado;
+        ResultadosController::actividad = actividad;
+        h.app().loadSceneNow("Resultados");
+        return *h.obj("ResultadosController").getComponent<ResultadosController>();
+    }
+
+    float bar() { return h.obj("BarraDeProgreso").getComponent<engine::Slider>()->value(); }
+    std::vector<calificacion_actividades> rows() { return Calificacion_DataService("OndrelDB.db").GetTabla(); }
+    std::vector<engine::PlayedSound> sounds(std::string_view name) {
+        std::vector<engine::PlayedSound> out;
+        for (const auto& s : h.sounds())
+            if (s.clip == name) out.push_back(s);
+        return out;
+    }
+    bool answering(std::string_view button) { return h.obj(button).getComponent<Boton>()->interactable(); }
+    // Bar, stars and the typed message are all done by then.
+    void runToEnd() { h.advance(10); }
+};
+
+TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
+    struct Case {
+        int puntos, best, stars;
+        int row;                       // Puntaje of the appended row
+        std::optional<int> bestWrite;  // none: the best-score key is not written
+        std::optional<int> starWrite;
+        const char* starState;  // the star row's state at the end
+        const char* message;
+        Color bar;
+    };
+    const Color white = Color::bytes(255, 255, 255), green = Color::bytes(0, 255, 0),
+                blue = Color::bytes(0, 0, 255), purple = Color::bytes(87, 35, 100),
+                red = Color::bytes(255, 0, 0), gold = Color::bytes(239, 184, 16);
+    const char* perfect = "¡Lo hiciste excelente, felicidades!";
+    const Case cases[] = {
+        {1200, 600, 2, 1000, 0, 3, "3estrellas", perfect, blue},
+        {1000, 0, 0, 1000, 0, 1, "1estrella", perfect, white},  // first perfect run
+        {1000, 700, 4, 1000, 0, 5, "5estrellas", perfect, red},
+        {1000, 0, 5, 1000, 1000, std::nullopt, "estrellas", perfect, gold},
+        {750, 0, 0, 750, 750, std::nullopt, "", "Excelente, lo hiciste bien", white},
+        {751, 800, 1, 751, std::nullopt, std::nullopt, "habilitar1estrella", "Perfecto, felicidades", green},
+        {250, 100, 3, 250, 250, std::nullopt, "habilitar3estrellas", "Sigue intentando, puedes mejorar", purple},
+        {500, 500, 0, 500, std::nullopt, std::nullopt, "", "Buen trabajo, sigue así", white},  // equal to the best
+        {0, 0, 0, 0, std::nullopt, std::nullopt, "", "Sigue intentando, puedes mejorar", white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.puntos << " points, best " << c.best << ", " << c.stars << " stars");
+        Results r;
+        r.open(c.puntos, 0, 7, c.best, c.stars);
+        r.runToEnd();
+
+        auto rows = r.rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Puntaje, c.row);
+        EXPECT_EQ(rows[0].Apartado, 0);
+        EXPECT_EQ(rows[0].Actividad, 7);
+        EXPECT_EQ(rows[0].Fecha, "05/03/2024 04:07:09 p. m.");
+
+        auto& prefs = engine::PrefsStore::current();
+        EXPECT_EQ(prefs.getInt("autoestima_detective_maxScore"), c.bestWrite.value_or(c.best));
+        EXPECT_EQ(r.h.log().contains("autoestima_detective_maxScore = "), c.bestWrite.has_value());
+        EXPECT_EQ(prefs.getInt("autoestima_detective_estrellas"), c.starWrite.value_or(c.stars));
+        EXPECT_EQ(r.h.log().contains("autoestima_detective_estrellas = "), c.starWrite.has_value());
+
+        EXPECT_EQ(r.h.animState("Estrellas"), c.starState);
+        EXPECT_EQ(r.sounds("estrellaObtenida").size(), c.row == 1000 ? 1u : 0u);
+        EXPECT_EQ(r.h.label("Retroalimentacion"), c.message);
+        EXPECT_EQ(r.h.obj("Fill").getComponent<engine::Image>()->color, c.bar);
+        EXPECT_FLOAT_EQ(r.bar(), static_cast<float>(c.row));
+        EXPECT_EQ(r.h.label("PuntosSobreBarra"), std::to_string(c.row));
+        EXPECT_EQ(ResultadosController::puntos, c.row);
+    }
+}
+
+TEST(Resultados, QuarterSoundsComeOneAFrameAndAPerfectRunFillsInAboutThreeSeconds) {
+    {
+        Results r;
+        r.open(1000, 3, 2).fillSpeed = 510 * 60;  // 510 points a frame
+        r.h.advance(3);
+        auto p1 = r.sounds("positivo1"), p2 = r.sounds("positivo2"), click = r.sounds("clickFinal");
+        ASSERT_EQ(p1.size(), 1u);
+        ASSERT_EQ(p2.size(), 1u) << "500 was passed with 250 and sounds a frame later";
+        EXPECT_EQ(p2[0].frame, p1[0].frame + 1);
+        EXPECT_TRUE(r.sounds("positivo3").empty()) << "marks not sounded when the bar ends are dropped";
+        EXPECT_TRUE(r.sounds("positivo4").empty());
+        ASSERT_EQ(click.size(), 1u);
+        EXPECT_EQ(click[0].frame, p2[0].frame + 1);
+    }
+    Results r;
+    r.open(1000, 3, 2);
+    r.h.advance(7);
+    auto scoring = r.sounds("scoring"), click = r.sounds("clickFinal");
+    ASSERT_EQ(scoring.size(), 1u);
+    ASSERT_EQ(click.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(click[0].frame - scoring[0].frame), 180, 3);
+    uint64_t last = 0;
+    for (const char* q : {"positivo1", "positivo2", "positivo3", "positivo4"}) {
+        auto s = r.sounds(q);
+        ASSERT_EQ(s.size(), 1u) << q;
+        EXPECT_GT(s[0].frame, last) << q;
+        last = s[0].frame;
+    }
+}
+
+TEST(Resultados, TwoTapsWithinAFifthOfASecondSkipTheFill) {
+    Results r;
+    r.open(800, 1, 3);
+    r.h.advance(2.5);
+    r.h.tap("ToqueAdelantar");  // the first tap only starts the count
+    const float midway = r.bar();
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 800);
+    r.h.tap("ToqueAdelantar");
+    EXPECT_FLOAT_EQ(r.bar(), 800);
+    EXPECT_EQ(r.h.label("PuntosSobreBarra"), "800");
+    EXPECT_EQ(r.sounds("clickFinal").size(), 1u);
+}
+
+TEST(Resultados, FeedbackIsTypedTwoCodePointsAFrame) {
+    Results r;
+    r.open(1000, 3, 2);
+    const std::string full = "¡Lo hiciste excelente, felicidades!";
+    int frames = 0;
+    while (r.h.label("Retroalimentacion").empty() && frames++ < 900) r.h.step();
+    EXPECT_EQ(r.h.label("Retroalimentacion"), "¡L") << "the opening mark counts as one character";
+    const size_t n = engine::codePointCount(full);
+    for (size_t shown = 4; shown < n + 2; shown += 2) {
+        r.h.step();
+        EXPECT_EQ(r.h.label("Retroalimentacion"), engine::codePointPrefix(full, std::min(shown, n)));
+    }
+}
+
+TEST(Resultados, ContinueAnswersOnlyAfterTheFeedbackAndLoadsTheSubmenuOnce) {
+    Results r;
+    SubmenuController::ultimaActividad = 4;
+    r.open(900, 2, 0);  // an activity that never writes its last card itself
+    r.h.advance(2.5);
+    EXPECT_FALSE(r.answering("BotonContinuar"));
+    r.h.tap("BotonContinuar");
+    r.h.advance(1.5);
+    EXPECT_FALSE(r.h.app().loadPending());
+    EXPECT_EQ(r.h.animState("Fader"), "Fade_in");
+
+    r.runToEnd();
+    ASSERT_TRUE(r.answering("BotonContinuar"));
+    r.h.tap("BotonContinuar");
+    r.h.tap("BotonContinuar");
+    r.h.tap("BotonVolver");
+    EXPECT_EQ(r.h.animState("Fader"), "Fade_out");
+    r.h.advance(1.5);
+    EXPECT_EQ(r.h.app().activeSceneName(), "SubmenuLiteralidad");
+    EXPECT_EQ(r.loads["SubmenuLiteralidad"], 1);
+    EXPECT_EQ(r.loads["Literalidad_EncuentraElEjemplo"], 0);
+    EXPECT_EQ(SubmenuController::ultimaActividad, 0);
+    EXPECT_EQ(r.rows().size(), 1u);
+}
+
+TEST(Resultados, PlayAgainReloadsTheActivityAndKeepsTheLastCard) {
+    Results r;
+    SubmenuController::ultimaActividad = 1;
+    r.open(1000, 0, 1);
+    r.runToEnd();
+    r.h.tap("BotonVolver");
+    r.h.advance(1.5);
+    EXPECT_EQ(r.h.app().activeSceneName(), "Autoestima_Habilidades");
+    EXPECT_EQ(r.loads["Autoestima_Habilidades"], 1);
+    EXPECT_EQ(SubmenuController::ultimaActividad, 1);
+}
+
+TEST(Resultados, ADatabaseFailureIsLoggedAndTheScreenGoesOn) {
+    Results r;
+    std::filesystem::create_directories(r.h.paths().data / "OndrelDB.db");  // cannot be opened as a database
+    r.open(600, 4, 2);
+    r.runToEnd();
+    EXPECT_TRUE(r.h.log().contains("No se pudo guardar la calificación"));
+    EXPECT_FLOAT_EQ(r.bar(), 600);
+    EXPECT_EQ(r.h.label("Retroalimentacion"), "Excelente, lo hiciste bien");
+    EXPECT_TRUE(r.answering("BotonContinuar"));
+    EXPECT_TRUE(r.answering("BotonVolver"));
+}
+
+}  // namespace
+}  // namespace ondrel

@@ -1,0 +1,9 @@
+#include "core/screens/return_test_button.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void ReturnTest::Regresa() { app().loadScene("SubmenuActividades"); }
+
+}  // namespace ondrel

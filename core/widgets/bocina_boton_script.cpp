@@ -1,0 +1,145 @@
+#include "core/widgets/bocina_boton_script.h"
+
+#include "core/widgets/ui_kit.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+
+void BocinaBotonScript::start() {
+    paint(colorBocina);
+    AudioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    anim = engine::Handle<engine::Animator>(object().getComponent<engine::Animator>());
+    volumenInicial = kit::volumenVoces();
+}
+
+void BocinaBotonScript::Hover() {
+    if (answering()) paint(colorHover);
+}
+
+void BocinaBotonScript::Exit() {
+    if (answering()) paint(colorBocina);
+}
+
+void BocinaBotonScript::Down() {
+    if (answering()) paint(colorClick);
+}
+
+void BocinaBotonScript::Up() {
+    if (answering()) {
+        isEnabled = false;
+        paused = false;
+        play("ReproducirSonido");
+        startSequence(fadeIn());
+        return;
+    }
+    paused = HabilitarPausarAudio;
+    if (HabilitarPausarAudio)
+        PausarAudio();
+    else
+        DetenerAudio();
+}
+
+void BocinaBotonScript::PlaySound() {
+    if (!AudioS || !sonidoAReproducir) return;
+    if (sourcePaused_ && AudioS->clip == sonidoAReproducir) {
+        AudioS->unPause();
+    } else {
+        AudioS->clip = sonidoAReproducir;
+        AudioS->play();
+    }
+    sourcePaused_ = false;
+    ComenzoAReproducirElAudio.invoke();
+    ReproduciendoSonido = true;
+    startSequence(endTimer(sonidoAReproducir->length() - AudioS->time()));
+}
+
+void BocinaBotonScript::PausarAudio() {
+    if (AudioS) AudioS->pause();
+    sourcePaused_ = true;
+    isEnabled = true;
+    ReproduciendoSonido = false;
+    play("Pausa");
+    stopAllSequences();
+    PausoElAudio.invoke();
+}
+
+void BocinaBotonScript::DetenerAudio() {
+    isEnabled = true;
+    ReproduciendoSonido = false;
+    play("Idle");
+    stopAllSequences();
+    startSequence(fadeOut());
+    paint(colorBocina);
+}
+
+void BocinaBotonScript::Disable() {
+    isEnabled = false;
+    paint(colorDisable);
+}
+
+void BocinaBotonScript::Enable() {
+    isEnabled = true;
+    paint(colorBocina);
+}
+
+engine::Sequence BocinaBotonScript::fadeIn() {
+    volume_ = 0;
+    if (AudioS) AudioS->setVolume(0);
+    PlaySound();
+    while (volume_ < volumenInicial) {
+        volume_ += kFadeRate * static_cast<float>(app().time().deltaTime);
+        if (AudioS) AudioS->setVolume(volume_);
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Sequence BocinaBotonScript::fadeOut() {
+    volume_ = volumenInicial;
+    while (volume_ > 0) {
+        volume_ -= kFadeRate * static_cast<float>(app().time().deltaTime);
+        if (AudioS) AudioS->setVolume(volume_);
+        co_await engine::nextFrame();
+    }
+    if (!AudioS) co_return;
+    if (paused) {
+        AudioS->pause();
+        sourcePaused_ = true;
+    } else {
+        AudioS->stop();
+        sourcePaused_ = false;
+    }
+}
+
+engine::Sequence BocinaBotonScript::endTimer(float seconds) {
+    co_await engine::wait(seconds);
+    finished();
+}
+
+void BocinaBotonScript::finished() {
+    isEnabled = true;
+    ReproduciendoSonido = false;
+    sourcePaused_ = false;
+    play("Idle");
+    paint(colorBocina);
+    TerminoDeReproducirElAudioCompleto.invoke();
+}
+
+void BocinaBotonScript::paint(const engine::Color& c) const {
+    tintAll<engine::Image>({bocina, linea1, linea2, linea3}, c);
+}
+
+void BocinaBotonScript::play(const char* state) {
+    if (anim) anim->play(state);
+}
+
+void BocinaBotonScript::remap(const engine::CloneMap& map) {
+    for (auto* h : {&bocina, &linea1, &linea2, &linea3}) h->remap(map);
+    AudioS.remap(map);
+    anim.remap(map);
+}
+
+}  // namespace ondrel

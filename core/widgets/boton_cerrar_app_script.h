@@ -1,0 +1,15 @@
+#pragma once
+// The quit icon of the main menu: opens the quit dialog.
+#include "core/widgets/modal_opener.h"
+
+namespace ondrel {
+
+class botonCerrarAppScript : public ModalOpener {
+public:
+    ENGINE_CLONEABLE(botonCerrarAppScript)
+    std::shared_ptr<engine::AudioClip> TerminarActividad;
+
+    void Down();
+};
+
+}  // namespace ondrel

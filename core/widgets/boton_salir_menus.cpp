@@ -1,0 +1,21 @@
+#include "core/widgets/boton_salir_menus.h"
+
+#include "core/widgets/menu_helpers.h"
+#include "core/screens/submenu_controller.h"
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void botonSalirMenus::Down() {
+    playTerminar();
+    look(1.05f, colorPresionado);
+    menu::fadeOutBlocking(menu::faderOr(fader.get()));
+    invoke("Salir", 1.0, [this] { Salir(); });
+}
+
+void botonSalirMenus::Salir() {
+    SubmenuController::ultimaActividad = UltimaActividad;
+    app().loadScene(escenarioObjetivo);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,27 @@
+#pragma once
+// The back button of menus and report pages: fades out and, a second
+// later, goes to `escenarioObjetivo` with `UltimaActividad` as the next
+// submenu's card. Both fields are read when it leaves, so a screen may set
+// them when it starts.
+#include <string>
+
+#include "core/widgets/boton_salir_base.h"
+
+namespace ondrel {
+
+class botonSalirMenus : public BotonSalirBase {
+public:
+    ENGINE_CLONEABLE(botonSalirMenus)
+    engine::Handle<engine::Object> fader;  // the scene's "Fader" when empty
+    int UltimaActividad = 0;
+    std::string escenarioObjetivo;
+
+    void Down();
+    void Salir();
+    void remap(const engine::CloneMap& map) override {
+        BotonSalirBase::remap(map);
+        fader.remap(map);
+    }
+};
+
+}  // namespace ondrel

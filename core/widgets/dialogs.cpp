@@ -1,0 +1,236 @@
+#include "core/widgets/dialogs.h"
+
+#include <functional>
+
+#include "core/widgets/boton_cerrar_app_script.h"
+#include "core/widgets/boton_cerrar_modal_script.h"
+#include "core/widgets/boton_informacion_script.h"
+#include "core/widgets/boton_salir.h"
+#include "core/widgets/boton_salir_menus.h"
+#include "core/widgets/hyperlink_script.h"
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/modal_cerrar_app_script.h"
+#include "core/widgets/modal_informacion_script.h"
+#include "core/widgets/modal_salir_script.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/button.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using T = engine::PointerEventType;
+namespace color = kit::color;
+
+constexpr int kModalSorting = 900;  // in front of the screen, behind the fader
+
+const nlohmann::json& texts() {
+    static const nlohmann::json content = kit::loadContent("Dialogos");
+    return content;
+}
+std::string text(const std::string& key, const std::string& fallback) { return kit::contentText(texts(), key, fallback); }
+
+std::function<void(Object&)> action(std::function<void()> fn) {
+    return [fn = std::move(fn)](Object&) { fn(); };
+}
+
+// Open: the background takes the touches at once and the opener stops;
+// the buttons answer once the dialog stands. Close: the reverse.
+void addDialogStates(engine::Animator& anim, const std::string& openerOn, const std::string& openerOff) {
+    engine::clips::ModalStates s;
+    engine::AnimClip open = engine::clips::scalePop(0, s.overshoot, 1, s.openLength);
+    open.event(0, s.backgroundOn).event(s.openLength, s.buttonsOn);
+    engine::AnimClip close = engine::clips::scalePop(1, s.overshoot, 0, s.closeLength);
+    close.event(0, s.buttonsOff).event(s.closeLength, s.backgroundOff);
+    if (!openerOff.empty()) open.event(0, openerOff);
+    if (!openerOn.empty()) close.event(s.closeLength, openerOn);
+    anim.addState(s.open, std::move(open));
+    anim.addState(s.close, std::move(close));
+}
+
+// A full-screen dim background (the dialog's own image, off until it opens)
+// holding a box with a question; hidden at scale 0.
+template <class Script>
+Script& dialogShell(engine::App& app, const std::string& name, const std::string& pregunta, float boxHeight,
+                    const std::string& openerOn, const std::string& openerOff) {
+    Object& canvas = kit::screenCanvas(app, "Canvas" + name, kModalSorting);
+    engine::Image& dim = kit::panel(canvas, name, engine::Color::bytes(0, 0, 0, 140));
+    dim.raycastTarget = false;
+    Object& o = dim.object();
+    o.transform.localScale = {0, 0, 1};
+    engine::Image& box = kit::image(o, "Caja", {0, 0, 820, boxHeight}, color::fondoPanel);
+    box.cornerRadius = 36;
+    box.raycastTarget = false;
+    kit::label(box.object(), "Pregunta", pregunta, {0, boxHeight / 2 - 90, 740, 110},
+               {kit::kFontTitulo - 8, color::texto, engine::Text::Align::MiddleCenter, true});
+    kit::audioSource(o);
+    addDialogStates(o.addComponent<engine::Animator>(), openerOn, openerOff);
+    auto& script = o.addComponent<Script>();
+    script.cerrarModal = engine::AudioClip::load("cerrarModal", 0.3f);
+    script.salirActividad = engine::AudioClip::load("salir", 0.5f);
+    return script;
+}
+
+// A dialog button: colours and gating by botonCerrarModalScript, the press
+// bound to `onDown`; off for touches until the dialog stands.
+Object& dialogButton(Object& parent, const std::string& name, const std::string& label, kit::Box b,
+                     std::function<void()> onDown) {
+    engine::Image& img = kit::image(parent, name, b, color::boton);
+    img.cornerRadius = 24;
+    img.raycastTarget = false;
+    Object& o = img.object();
+    kit::label(o, "Texto", label, {0, 0, b.w - 16, b.h - 8},
+               {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    kit::audioSource(o);
+    auto& button = o.addComponent<engine::Button>();
+    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
+    auto& script = o.addComponent<botonCerrarModalScript>();
+    script.normal = color::boton;
+    script.seleccionado = color::botonSeleccionado;
+    script.deshabilitado = color::botonDeshabilitado;
+    Handle<botonCerrarModalScript> self(&script);
+    auto& trigger = o.addComponent<engine::EventTrigger>();
+    trigger.on(T::Down, action([self, onDown = std::move(onDown)] {
+        if (!self || !self->interactable()) return;
+        self->Down();
+        onDown();
+    }));
+    trigger.on(T::Up, action([self] {
+        if (self) self->Up();
+    }));
+    return o;
+}
+
+// Yes and no side by side, bound to the dialog's presses.
+template <class Script>
+void yesNo(Script& s, const std::string& suffix, float y) {
+    Object& box = *s.object().childByName("Caja");
+    Handle<Script> h(&s);
+    s.botonSi = Handle<Object>(&dialogButton(box, "BotonSi" + suffix, text("si", "Sí"), {-170, y, 260, 90}, [h] {
+        if (h) h->SiDown();
+    }));
+    s.botonNo = Handle<Object>(&dialogButton(box, "BotonNo" + suffix, text("no", "No"), {170, y, 260, 90}, [h] {
+        if (h) h->NoDown();
+    }));
+}
+
+// An exit button at the top left: the button rect holds its icon (first
+// child), a rounded image with a label.
+template <class Script>
+Script& exitButton(Object& canvas, const std::string& name, const std::string& label, const char* clip) {
+    Object& o = canvas.app().createObject(name, &canvas);
+    auto& r = engine::rectOf(o);
+    r.anchorMin = r.anchorMax = {0, 1};
+    r.pivot = {0, 1};
+    r.anchoredPosition = {24, -24};
+    r.setSize({200, 84});
+    engine::Image& icon = kit::image(o, "Icono", {0, 0, 200, 84}, color::boton);
+    icon.cornerRadius = 24;
+    kit::label(icon.object(), "Texto", label, {0, 0, 184, 76},
+               {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    kit::audioSource(o);
+    auto& s = o.addComponent<Script>();
+    s.colorNormal = color::boton;
+    s.colorPresionado = color::botonSeleccionado;
+    s.TerminarActividad = engine::AudioClip::load(clip, 0.5f);
+    Handle<Script> h(&s);
+    auto& trigger = o.addComponent<engine::EventTrigger>();
+    trigger.on(T::Down, action([h] {
+        if (h) h->Down();
+    }));
+    trigger.on(T::Up, action([h] {
+        if (h) h->Up();
+    }));
+    return s;
+}
+
+}  // namespace
+
+std::string withLinks(std::string s) {
+    for (size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open)) {
+        const size_t close = s.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string address = menu::linkAddress(s.substr(open + 1, close - open - 1));
+        s.replace(open, close - open + 1, address);
+        open += address.size();
+    }
+    return s;
+}
+
+Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string escenarioObjetivo) {
+    auto& boton = exitButton<botonSalir>(canvas, "BotonSalir", text("botonSalir", "Salir"), "abrirModal");
+    auto& s = dialogShell<ModalSalirScript>(canvas.app(), "ModalSalir",
+                                            text("salirPregunta", "¿Quieres salir de la actividad?"), 420,
+                                            "HabilitarBotonSalir", "DeshabilitarBotonSalir");
+    kit::label(*s.object().childByName("Caja"), "Detalle", text("salirDetalle", "Lo que llevas no se guardará."),
+               {0, 10, 740, 80});
+    yesNo(s, "Salir", -120);
+    s.botonSalir = Handle<Object>(&boton.object());
+    s.UltimaActividad = ultimaActividad;
+    s.escenarioObjetivo = std::move(escenarioObjetivo);
+    boton.modalSalir = Handle<Object>(&s.object());
+    return s.object();
+}
+
+Object& backButton(Object& canvas, std::string escenarioObjetivo, int ultimaActividad) {
+    auto& s = exitButton<botonSalirMenus>(canvas, "BotonSalirMenus", text("botonRegresar", "Regresar"), "salir");
+    s.escenarioObjetivo = std::move(escenarioObjetivo);
+    s.UltimaActividad = ultimaActividad;
+    return s.object();
+}
+
+Object& quitDialog(engine::App& app, Object& quitIcon) {
+    auto& s = dialogShell<ModalCerrarAppScript>(app, "ModalCerrarApp",
+                                                text("cerrarAppPregunta", "¿Quieres salir de Ondrel?"), 420,
+                                                "HabilitarBotonSalir", "DeshabilitarBotonSalir");
+    kit::label(*s.object().childByName("Caja"), "Detalle", text("cerrarAppDetalle", "¡Te esperamos pronto!"),
+               {0, 10, 740, 80});
+    yesNo(s, "CerrarApp", -120);
+    s.botonSalir = Handle<Object>(&quitIcon);
+    auto& opener = quitIcon.addComponent<botonCerrarAppScript>();
+    opener.modal = Handle<Object>(&s.object());
+    opener.TerminarActividad = engine::AudioClip::load("abrirModal", 0.4f);
+    kit::audioSource(quitIcon);
+    Handle<botonCerrarAppScript> h(&opener);
+    quitIcon.addComponent<engine::EventTrigger>().on(T::Down, action([h] {
+        if (h) h->Down();
+    }));
+    return s.object();
+}
+
+Object& informationDialog(engine::App& app, Object& infoIcon) {
+    auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion", text("informacionTitulo", "Acerca de Ondrel"),
+                                                  560, "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
+    Object& box = *s.object().childByName("Caja");
+    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 0, 740, 260});
+    links.richText = true;
+    links.raycastTarget = false;
+    links.object().addComponent<hyperlinkScript>();
+    s.botonLink = Handle<Object>(&links.object());
+    Handle<ModalInformacionScript> h(&s);
+    s.botonNo = Handle<Object>(&dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"),
+                                             {0, -200, 300, 90}, [h] {
+                                                 if (h) h->NoDown();
+                                             }));
+    s.botonInformacion = Handle<Object>(&infoIcon);
+    auto& opener = infoIcon.addComponent<botonInformacionScript>();
+    opener.modal = Handle<Object>(&s.object());
+    opener.Click = engine::AudioClip::load("click", 0.2f);
+    kit::audioSource(infoIcon);
+    Handle<botonInformacionScript> hi(&opener);
+    infoIcon.addComponent<engine::EventTrigger>().on(T::Down, action([hi] {
+        if (hi) hi->Down();
+    }));
+    return s.object();
+}
+
+}  // namespace ondrel

@@ -1,0 +1,65 @@
+#include "core/widgets/menu_helpers.h"
+
+#include "core/widgets/ui_kit.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace ondrel::menu {
+
+void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
+}
+
+void fadeOutBlocking(engine::Object* fader) {
+    if (!fader) return;
+    kit::playState(fader, "Fade_out_rapido");
+    setHitTestable(fader, true);
+}
+
+engine::Object* faderOr(engine::Object* given) {
+    if (given || !engine::App::hasCurrent()) return given;
+    return engine::App::current().find("Fader");
+}
+
+engine::Vec3 worldPointOf(const engine::Object& ui) {
+    auto* r = ui.getComponent<engine::RectTransform>();
+    if (!r) return ui.worldPosition();
+    engine::Canvas* canvas = r->canvas();
+    // Walk up to the root canvas: nested canvases share its plane.
+    for (auto* c = canvas; c;) {
+        canvas = c;
+        auto* p = c->object().parent();
+        c = p ? p->getComponentInParent<engine::Canvas>() : nullptr;
+    }
+    const engine::Vec2 local = r->localToCanvasRoot().apply(r->rect().center());
+    if (!canvas || canvas->mode != engine::Canvas::Mode::World) return {local.x, local.y, 0};
+    const engine::Vec3 origin = canvas->object().worldPosition();
+    const engine::Vec3 scale = canvas->object().worldScale();
+    const float k = canvas->worldUnitsPerUnit;
+    return {origin.x + local.x * scale.x * k, origin.y + local.y * scale.y * k, origin.z};
+}
+
+void moveOnto(engine::Object& o, const engine::Object& anchor) {
+    auto* target = anchor.getComponent<engine::RectTransform>();
+    auto& r = engine::rectOf(o);
+    engine::RectTransform* parent = r.parentRect();
+    if (!target || !parent) return;
+    engine::Vec2 local;
+    if (!parent->screenToLocal(target->screenCenter(), local)) return;
+    // Centre anchors and pivot: the anchored position is the offset from the parent's centre.
+    const engine::Rect pr = parent->rect();
+    const engine::Vec2 parentCentre = pr.center();
+    r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = {local.x - parentCentre.x, local.y - parentCentre.y};
+}
+
+std::string linkAddress(const std::string& key, const std::string& fallback) {
+    static const nlohmann::json links = kit::loadContent("links");
+    return kit::contentText(links, key, fallback);
+}
+
+}  // namespace ondrel::menu

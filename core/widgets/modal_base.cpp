@@ -1,0 +1,50 @@
+#include "core/widgets/modal_base.h"
+
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/ui_kit.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/audio/audio_source.h"
+
+namespace ondrel {
+
+void ModalBase::start() {
+    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+}
+
+void ModalBase::HabilitarRaycastFondo() { setHitTestable(&object(), true); }
+void ModalBase::DeshabilitarRaycastFondo() { setHitTestable(&object(), false); }
+void ModalBase::HabilitarRaycastBotonesSiNo() { setButtons(true); }
+void ModalBase::DeshabilitarRaycastBotonesSiNo() { setButtons(false); }
+
+void ModalBase::setButtons(bool on) {
+    setHitTestable(botonNo.get(), on);
+    setHitTestable(botonSi.get(), on);
+}
+
+void ModalBase::SiDown() {
+    setButtons(false);
+    menu::fadeOutBlocking(menu::faderOr(fader.get()));
+    invoke("Salir", 1.0, [this] { Salir(); });
+    menu::playFeedback(audioS.get(), salirActividad);
+}
+
+void ModalBase::NoDown() {
+    kit::playState(&object(), "CerrarModal");
+    menu::playFeedback(audioS.get(), cerrarModal);
+}
+
+void ModalBase::namedHandlers(Handlers& h) {
+    h.add("HabilitarRaycastFondo", [this] { HabilitarRaycastFondo(); });
+    h.add("DeshabilitarRaycastFondo", [this] { DeshabilitarRaycastFondo(); });
+    h.add("HabilitarRaycastBotonesSiNo", [this] { HabilitarRaycastBotonesSiNo(); });
+    h.add("DeshabilitarRaycastBotonesSiNo", [this] { DeshabilitarRaycastBotonesSiNo(); });
+}
+
+void ModalBase::remap(const engine::CloneMap& map) {
+    botonNo.remap(map);
+    botonSi.remap(map);
+    fader.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel

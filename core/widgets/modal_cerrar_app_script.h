@@ -1,0 +1,19 @@
+#pragma once
+// The quit dialog of the main menu: yes fades out and quits the app.
+#include "core/widgets/modal_base.h"
+
+namespace ondrel {
+
+class ModalCerrarAppScript : public ModalBase {
+public:
+    ENGINE_CLONEABLE(ModalCerrarAppScript)
+    engine::Handle<engine::Object> botonSalir;  // the quit icon
+
+    void HabilitarBotonSalir();
+    void DeshabilitarBotonSalir();
+    void Salir() override;
+    void namedHandlers(Handlers& h) override;
+    void remap(const engine::CloneMap& map) override;
+};
+
+}  // namespace ondrel

@@ -1,0 +1,37 @@
+#include "core/widgets/modal_salir_script.h"
+
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+
+void ModalSalirScript::setLeaveButton(bool on) {
+    engine::Object* b = botonSalir.get();
+    if (!b) return;
+    engine::Object* icon = b->childCount() > 0 ? b->child(0) : nullptr;
+    if (icon && icon->getComponent<engine::Image>()) setHitTestable(icon, on);
+    else setHitTestable(b, on);
+}
+
+void ModalSalirScript::HabilitarBotonSalir() { setLeaveButton(true); }
+void ModalSalirScript::DeshabilitarBotonSalir() { setLeaveButton(false); }
+
+void ModalSalirScript::Salir() {
+    SubmenuController::ultimaActividad = UltimaActividad;
+    app().loadScene(escenarioObjetivo);
+}
+
+void ModalSalirScript::namedHandlers(Handlers& h) {
+    ModalBase::namedHandlers(h);
+    h.add("HabilitarBotonSalir", [this] { HabilitarBotonSalir(); });
+    h.add("DeshabilitarBotonSalir", [this] { DeshabilitarBotonSalir(); });
+}
+
+void ModalSalirScript::remap(const engine::CloneMap& map) {
+    ModalBase::remap(map);
+    botonSalir.remap(map);
+}
+
+}  // namespace ondrel
