@@ -1,0 +1,73 @@
+#pragma once
+// What the emotion recognition screens share: the frame of an activity
+// screen (background, title band, page counter, leave button and dialog,
+// activity music), the paged view without swipes, arrow and option buttons,
+// the start-up settings and the hand-off to the results screen.
+//
+//   Pantalla p = pantallaActividad(app, 2, "Yo siento");
+//   kit::PagedView v = paginasSinArrastre(p.canvas, 15, {0, -10, 1120, 500});
+//   ...
+//   kit::fader(app);  // last
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/widgets/paged_view.h"
+#include "core/widgets/ui_kit.h"
+
+namespace engine {
+class App;
+class Object;
+class Text;
+class Image;
+}  // namespace engine
+
+namespace ondrel::reconocimiento {
+
+inline constexpr int kApartado = 1;
+inline constexpr const char* kSubmenu = "SubmenuReconocimiento";
+inline constexpr const char* kResultados = "Resultados";
+
+struct Pantalla {
+    engine::Object& canvas;
+    engine::Text& textoFase;    // "TextoFase", top right
+    engine::Object& modalSalir;  // the leave dialog
+};
+
+// The screen of activity `actividad` of the area: leaving goes to the
+// submenu opened on its card.
+Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo);
+
+// A paged view whose pages move only by the screen's own requests.
+kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box box);
+
+// An arrow button (BotonFlecha3Script): "Enable" and "Disable" switch its
+// colour and hit-testing, "Down" and "Up" its size. `alTocar` runs on a click.
+engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
+                       std::function<void()> alTocar);
+
+// An option: a white rounded image with its text as first child ("Texto");
+// `alTocar` runs on a tap that does not move (EventoBotonScript).
+engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
+                       std::function<void()> alTocar);
+
+// Start of every activity screen but facial expressions: multi-touch off
+// and 60 frames a second.
+void inicioActividad(engine::App& app, bool multiTouchOff = true);
+
+// "n/total" of page index `fase`.
+std::string contador(int fase, int total);
+
+// The hand-off: the card, the points and the activity, then "Resultados".
+void entregarResultados(engine::App& app, int actividad, int puntos);
+
+// A list of the content that must hold at least `minimo` entries; logs one
+// line naming the scene and key when it does not (an empty list when absent).
+const nlohmann::json& listaContenido(const nlohmann::json& content, const std::string& escena, const std::string& clave,
+                                     size_t minimo);
+
+// The text of a label object's first child (or of the object itself).
+engine::Text* textoDe(engine::Object* o);
+
+}  // namespace ondrel::reconocimiento

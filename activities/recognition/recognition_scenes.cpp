@@ -1,0 +1,11 @@
+#include "activities/recognition/recognition_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerRecognitionScenes(engine::App& app) {
+    app.registerScene("Reconocimiento_YoSiento", buildYoSiento);
+}
+
+}  // namespace ondrel

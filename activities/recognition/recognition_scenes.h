@@ -1,0 +1,14 @@
+#pragma once
+// The scenes of the emotion recognition area: the five activities and the
+// narrated intro to facial expressions.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerRecognitionScenes(engine::App& app);
+
+void buildYoSiento(engine::App& app);
+
+}  // namespace ondrel
