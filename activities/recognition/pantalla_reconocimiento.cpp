@@ -12,6 +12,8 @@
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -121,6 +123,17 @@ const nlohmann::json& listaContenido(const nlohmann::json& content, const std::s
         engine::Log::write(escena + ": \"" + clave + "\" has " + std::to_string(n) + " entries, needs " +
                            std::to_string(minimo));
     return lista ? *it : vacia;
+}
+
+void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->playOneShot(clip, kit::volumenVoces());
+}
+
+void reproducirElogio(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>* clips, int count,
+                      const char* clase) {
+    if (count <= 0) return;
+    const int i = engine::Random::forClass(clase).uniformInt(0, count);
+    reproducirVoz(source, clips[i]);
 }
 
 engine::Text* textoDe(Object* o) {

@@ -9,6 +9,7 @@
 //   ...
 //   kit::fader(app);  // last
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@
 
 namespace engine {
 class App;
+class AudioClip;
+class AudioSource;
 class Object;
 class Text;
 class Image;
@@ -66,6 +69,12 @@ void entregarResultados(engine::App& app, int actividad, int puntos);
 // line naming the scene and key when it does not (an empty list when absent).
 const nlohmann::json& listaContenido(const nlohmann::json& content, const std::string& escena, const std::string& clave,
                                      size_t minimo);
+
+// Plays a clip once at the voice volume read now; nothing without both.
+void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+// One of the praise clips, by one uniform draw of the class's generator.
+void reproducirElogio(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>* clips, int count,
+                      const char* clase);
 
 // The text of a label object's first child (or of the object itself).
 engine::Text* textoDe(engine::Object* o);

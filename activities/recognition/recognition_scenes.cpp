@@ -6,6 +6,7 @@ namespace ondrel {
 
 void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_YoSiento", buildYoSiento);
+    app.registerScene("Reconocimiento_ReconozcoTusEmociones", buildReconozcoTusEmociones);
 }
 
 }  // namespace ondrel

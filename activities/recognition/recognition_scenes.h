@@ -10,5 +10,6 @@ namespace ondrel {
 void registerRecognitionScenes(engine::App& app);
 
 void buildYoSiento(engine::App& app);
+void buildReconozcoTusEmociones(engine::App& app);
 
 }  // namespace ondrel
