@@ -89,12 +89,15 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
 }
 
 Object& opcion(Object& parent, const std::string& name, const std::string& texto, kit::Box b,
-               std::function<void()> alTocar) {
+               std::function<void(Object&)> alTocar) {
     engine::Image& img = kit::image(parent, name, b, engine::Color::white());
     img.cornerRadius = 24;
     Object& o = img.object();
     kit::label(o, "Texto", texto, {0, 0, b.w - 24, b.h - 12}, {kit::kFontBoton, color::texto});
-    o.addComponent<EventoBotonScript>().myEvent.add(std::move(alTocar));
+    engine::Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
+        if (self && alTocar) alTocar(*self);
+    });
     return o;
 }
 

@@ -51,9 +51,9 @@ engine::Object& flecha(engine::Object& parent, const std::string& name, bool ade
                        std::function<void()> alTocar);
 
 // An option: a white rounded image with its text as first child ("Texto");
-// `alTocar` runs on a tap that does not move (EventoBotonScript).
+// `alTocar` runs with the option on a tap that does not move (EventoBotonScript).
 engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
-                       std::function<void()> alTocar);
+                       std::function<void(engine::Object&)> alTocar);
 
 // Start of every activity screen but facial expressions: multi-touch off
 // and 60 frames a second.

@@ -8,7 +8,6 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco_scroll_control.h"
-#include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -76,10 +75,8 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
         const bool sola = opciones == 3 && i == 2;
         const float x = sola ? 230.f : i % 2 == 0 ? 70.f : 390.f;
         const float y = i < 2 ? -20.f : -135.f;
-        Object& b = reconocimiento::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, {});
-        Handle<Object> self(&b);
-        b.getComponent<EventoBotonScript>()->myEvent.add([c, self] {
-            if (c && self) c->Seleccionar(*self);
+        Object& b = reconocimiento::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, [c](Object& self) {
+            if (c) c->Seleccionar(self);
         });
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(reconocimiento::textoDe(&b));
     }

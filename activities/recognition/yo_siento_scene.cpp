@@ -30,7 +30,7 @@ void opcionesDePagina(Object& pagina, const nlohmann::json& datos, Handle<YoSien
         const float x = i % 2 == 0 ? -240.f : 240.f;
         const float y = i < 2 ? 10.f : -120.f;
         Object& b = reconocimiento::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
-                                           [c, botones, i] {
+                                           [c, botones, i](Object&) {
                                                if (!c) return;
                                                for (size_t k = 0; k < botones->size(); ++k)
                                                    if (Object* o = (*botones)[k].get(); o && k != i)
