@@ -7,6 +7,7 @@ namespace ondrel {
 void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_YoSiento", buildYoSiento);
     app.registerScene("Reconocimiento_ReconozcoTusEmociones", buildReconozcoTusEmociones);
+    app.registerScene("Reconocimiento_Expresiones", buildExpresiones);
 }
 
 }  // namespace ondrel

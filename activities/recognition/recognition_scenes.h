@@ -11,5 +11,6 @@ void registerRecognitionScenes(engine::App& app);
 
 void buildYoSiento(engine::App& app);
 void buildReconozcoTusEmociones(engine::App& app);
+void buildExpresiones(engine::App& app);
 
 }  // namespace ondrel
