@@ -39,8 +39,7 @@ void ExpresionesScrollControl::start() {
         engine::pairSwapShuffle(d.expresiones, rng);
         const ObjetosIteracion& o = objetosIteracion[i];
         for (size_t k = 0; k < kCaras; ++k)
-            if (auto* img = o.imagen[k] ? o.imagen[k]->getComponent<engine::Image>() : nullptr)
-                img->sprite = k < d.imagenes.size() ? reconocimiento::rutaDeImagen(d.imagenes[k]) : "";
+            if (o.imagen[k]) reconocimiento::ponerImagen(*o.imagen[k], k < d.imagenes.size() ? d.imagenes[k] : "");
         if (o.expresion1) {
             o.expresion1->text = emocionDe(static_cast<int>(i));
             o.expresion1->color = colorDe(o.expresion1->text);

@@ -85,7 +85,7 @@ TEST_F(Expresiones, ContinueOnPage11ReachesPage12AndOnlyPage12Ends) {
 
 TEST_F(Expresiones, AFaceWhosePictureNameIsTooShortIsWrongAndLogged) {
     const std::string f = buscar(true);
-    at(f).getComponent<engine::Image>()->sprite = reconocimiento::rutaDeImagen("A");
+    reconocimiento::ponerImagen(at(f), "A");
     tap(f);
     EXPECT_EQ(c().sumaAciertos, 0);
     bool logged = false;

@@ -26,5 +26,11 @@ TEST(EmocionDeImagen, ANameUnderTwoCharactersNamesNothingAndLogs) {
     }
 }
 
+TEST(RutaDeImagen, FoldsAccentsIntoOneFolder) {
+    EXPECT_EQ(rutaDeImagen("Alegría1"), "reconocimiento/Alegria1");
+    EXPECT_EQ(rutaDeImagen("NiñoÉxito"), "reconocimiento/NinoExito");
+    EXPECT_EQ(rutaDeImagen("Enojo2"), "reconocimiento/Enojo2");
+}
+
 }  // namespace
 }  // namespace ondrel::reconocimiento

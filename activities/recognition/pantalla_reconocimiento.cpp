@@ -52,9 +52,8 @@ Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& t
 
 kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
     kit::PagedViewOptions o;
-    o.snapMode = Velmar::SnapMode::None;
-    kit::PagedView v = kit::pagedView(parent, "Paginas", box, paginas, o);
-    return v;
+    o.draggable = false;
+    return kit::pagedView(parent, "Paginas", box, paginas, o);
 }
 
 Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, std::function<void()> alTocar) {

@@ -8,6 +8,7 @@ void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_YoSiento", buildYoSiento);
     app.registerScene("Reconocimiento_ReconozcoTusEmociones", buildReconozcoTusEmociones);
     app.registerScene("Reconocimiento_Expresiones", buildExpresiones);
+    app.registerScene("Reconocimiento_IntroExpresiones", buildIntroExpresiones);
 }
 
 }  // namespace ondrel

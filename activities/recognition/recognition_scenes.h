@@ -12,5 +12,6 @@ void registerRecognitionScenes(engine::App& app);
 void buildYoSiento(engine::App& app);
 void buildReconozcoTusEmociones(engine::App& app);
 void buildExpresiones(engine::App& app);
+void buildIntroExpresiones(engine::App& app);
 
 }  // namespace ondrel

@@ -79,8 +79,7 @@ void ReconozcoScrollControl::mostrar(DatosPreguntas& datos, const ObjetosIteraci
         engine::fisherYates(datos.expresiones);
     }
     engine::fisherYates(datos.opciones);
-    if (objetos.imagen1 && !datos.imagenes.empty())
-        if (auto* img = objetos.imagen1->getComponent<engine::Image>()) img->sprite = reconocimiento::rutaDeImagen(datos.imagenes[0].imagen);
+    if (objetos.imagen1 && !datos.imagenes.empty()) reconocimiento::ponerImagen(*objetos.imagen1, datos.imagenes[0].imagen);
     if (objetos.expresion1 && !datos.expresiones.empty()) objetos.expresion1->text = datos.expresiones[0];
     for (size_t i = 0; i < static_cast<size_t>(opciones); ++i)
         if (objetos.textoOpcion[i]) objetos.textoOpcion[i]->text = i < datos.opciones.size() ? datos.opciones[i] : "";
