@@ -15,6 +15,7 @@ namespace ondrel {
 namespace {
 
 struct Guion {
+    int semilla;
     const char* escena;
     const char* archivo;
     const char* terminaEn;
@@ -26,6 +27,7 @@ class RecognitionScript : public RecognitionFixture, public ::testing::WithParam
 
 TEST_P(RecognitionScript, RunsToItsEnd) {
     const Guion& g = GetParam();
+    engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
     h.clock().time = {2026, 3, 9, 10, 0, 0};
     h.load(g.escena);
     const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/recognition/scripts" / g.archivo;
@@ -35,9 +37,17 @@ TEST_P(RecognitionScript, RunsToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RecognitionScript,
-                         ::testing::Values(Guion{"Reconocimiento_YoSiento", "yo_siento.txt", "Resultados"},
-                                           Guion{"Reconocimiento_YoSiento", "yo_siento_salir.txt",
-                                                 "SubmenuReconocimiento"}),
+                         ::testing::Values(Guion{7, "Reconocimiento_YoSiento", "yo_siento.txt", "Resultados"},
+                                           Guion{7, "Reconocimiento_YoSiento", "yo_siento_salir.txt",
+                                                 "SubmenuReconocimiento"},
+                                           Guion{5, "SubmenuReconocimiento", "intro_expresiones.txt",
+                                                 "Reconocimiento_Expresiones"},
+                                           Guion{3, "Reconocimiento_ReconozcoTusEmociones", "reconozco_todo.txt",
+                                                 "Resultados"},
+                                           Guion{4, "Reconocimiento_ReconozcoTusEmociones", "reconozco_diez.txt",
+                                                 "Resultados"},
+                                           Guion{3, "Reconocimiento_Expresiones", "expresiones_todo.txt", "Resultados"},
+                                           Guion{4, "Reconocimiento_Expresiones", "expresiones_seis.txt", "Resultados"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));
