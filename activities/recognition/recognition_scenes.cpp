@@ -9,6 +9,7 @@ void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_ReconozcoTusEmociones", buildReconozcoTusEmociones);
     app.registerScene("Reconocimiento_Expresiones", buildExpresiones);
     app.registerScene("Reconocimiento_IntroExpresiones", buildIntroExpresiones);
+    app.registerScene("Reconocimiento_Torre_de_emociones", buildTorreDeEmociones);
 }
 
 }  // namespace ondrel

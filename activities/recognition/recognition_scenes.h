@@ -13,5 +13,6 @@ void buildYoSiento(engine::App& app);
 void buildReconozcoTusEmociones(engine::App& app);
 void buildExpresiones(engine::App& app);
 void buildIntroExpresiones(engine::App& app);
+void buildTorreDeEmociones(engine::App& app);
 
 }  // namespace ondrel
