@@ -21,8 +21,7 @@
 // screen from its top left; DX DY are reference pixels, x right and y down.
 // Times are at most one day. A UTF-8 byte-order mark before the first line
 // is skipped. A whole script is checked before it runs: the first malformed
-// line throws ParseError with its line number. app/scripts/README.md
-// describes every step.
+// line throws ParseError with its line number.
 #include <compare>
 #include <cstdint>
 #include <filesystem>
