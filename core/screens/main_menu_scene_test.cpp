@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,29 @@ TEST_F(MainMenuTest, TheCrossClosesThePanelAndTheCameraReturnsHome) {
     EXPECT_TRUE(icon("Autoestima").childByName("BotonIcono")->activeSelf());
     EXPECT_FALSE(script("MisResultados").iconoExpandido);
     EXPECT_EQ(h.animState("BotonSettings"), "Aparecer");
+}
+
+TEST_F(MainMenuTest, AQuickReTapAfterTheCrossLeavesOnlyTheChosenIconOpen) {
+    load();
+    auto run = [this](const std::string& text) {
+        const auto file = h.paths().data / "retap.txt";
+        std::ofstream(file, std::ios::trunc) << text;
+        const engine::script::Result r = h.runScript(file);
+        EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    };
+    // Autoestima, the cross, Autoestima again within 0.35 s.
+    run("wait 0.5\ntap Autoestima/BotonIcono\nwait 1.2\ntap Cruz\nwait 0.25\ntap Autoestima/BotonIcono\nwait 1.2\n"
+        "expect inactive ReconocimientoDeEmociones/BotonIcono\nexpect text TituloApartado \"Autoestima\"\n");
+    // Where the hidden icon lies, the open panel takes the touch.
+    h.tapAt(engine::rectOf(*icon("ReconocimientoDeEmociones").childByName("BotonIcono")).screenCenter());
+    h.advance(1.2);
+    EXPECT_EQ(titulo(), "Autoestima");
+    for (const char* other : {"ReconocimientoDeEmociones", "LiteralidadySarcasmo", "MisResultados"})
+        EXPECT_FALSE(script(other).iconoExpandido) << other;
+    // Back, then the other area: its continue leads there.
+    run("tap Cruz\nwait 0.7\ntap ReconocimientoDeEmociones/BotonIcono\nwait 1.2\n"
+        "expect text TituloApartado \"Reconocimiento de emociones\"\ntap BotonContinuar\n"
+        "wait-scene SubmenuReconocimiento 2\n");
 }
 
 TEST(MainMenuSky, TheHourChoosesTheSky) {
