@@ -77,7 +77,7 @@ void buildMenuSettings(engine::App& app) {
     Row musica =
         volumeRow(canvas, "VolumenMusica", "ValorMusica", kit::contentText(content, "musica", "Música"), 20, c);
     Row efectos = volumeRow(canvas, "VolumenRetroalimentacion", "ValorEfectos",
-                            kit::contentText(content, "efectos", "Sonidos"), -100, c);
+                            kit::contentText(content, "efectos", "Sonidos del juego"), -100, c);
     c.sliderVoces = Handle<engine::Slider>(&voces.slider);
     c.sliderMusica = Handle<engine::Slider>(&musica.slider);
     c.sliderEfectos = Handle<engine::Slider>(&efectos.slider);
@@ -86,7 +86,7 @@ void buildMenuSettings(engine::App& app) {
     c.valorEfectos = Handle<Object>(&efectos.valor);
 
     Handle<SettingsControllerScript> h(&c);
-    kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Conoce más de Ondrel"),
+    kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Página para adultos"),
                     {0, -250, 520, 92}, [h] {
                         if (h) h->linkFunc();
                     });
