@@ -30,9 +30,9 @@ struct Row {
 // its value on the right.
 Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& valorName, const std::string& title,
               float y, SettingsControllerScript& c) {
-    kit::label(canvas, "Nombre" + sliderName, title, {-400, y, 300, 70},
+    kit::label(canvas, "Nombre" + sliderName, title, {-370, y, 420, 70},
                {kit::kFontBoton, color::texto, engine::Text::Align::MiddleRight, true});
-    kit::SliderParts parts = kit::slider(canvas, sliderName, {60, y, 560, 36}, 0, 100);
+    kit::SliderParts parts = kit::slider(canvas, sliderName, {100, y, 480, 36}, 0, 100);
     parts.fondo.raycastTarget = true;  // the whole bar takes presses and drags
     parts.fondo.cornerRadius = 18;
     parts.relleno.cornerRadius = 18;
