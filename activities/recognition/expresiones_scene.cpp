@@ -22,11 +22,8 @@ using engine::Object;
 using Control = ExpresionesScrollControl;
 constexpr const char* kEscena = "Reconocimiento_Expresiones";
 
-Control::DatosPreguntas leerRegistro(const nlohmann::json& j) {
-    Control::DatosPreguntas d;
-    for (const auto& i : reconocimiento::listaContenido(j, kEscena, "imagenes", Control::kCaras)) d.imagenes.push_back(i);
-    for (const auto& e : reconocimiento::listaContenido(j, kEscena, "expresiones", 1)) d.expresiones.push_back(e);
-    return d;
+Control::DatosPreguntas leerRegistro(const ContentFile& j) {
+    return {reconocimiento::textos(j, "imagenes", Control::kCaras), reconocimiento::textos(j, "expresiones", 1)};
 }
 
 // A face button "ButtonN": a tap grades it; "correcto" pops it, "incorrecto" shrinks it.
@@ -49,12 +46,12 @@ Object& cara(Object& pagina, int n, Handle<Control> c) {
 }  // namespace
 
 void buildExpresiones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(kEscena);
+    const ContentFile content = kit::loadContent(kEscena);
     Object& root = app.createObject("ExpresionesScrollControl");
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
-    for (const auto& j : reconocimiento::listaContenido(content, kEscena, "iteracionDatosPreguntas", Control::kPaginas))
+    for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
         c.iteracionDatosPreguntas.push_back(leerRegistro(j));
     for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
         c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);

@@ -90,35 +90,35 @@ struct SeccionConstruida {
 // A section: its picture with the emotion's name above it, its description
 // (typed later) and its four examples, hidden until their turn; the line
 // the narrator says under the examples shows with the first of them.
-SeccionConstruida seccion(Object& canvas, const nlohmann::json& s, VideoExpresiones& v, size_t indice) {
-    const std::string emocion = s.value("emocion", "");
+SeccionConstruida seccion(Object& canvas, const ContentFile& s, VideoExpresiones& v, size_t indice) {
+    const std::string emocion = s.text("emocion", "");
     engine::Image& img = kit::image(canvas, emocion, {-380, -20, 320, 320}, engine::Color::white(), "", "Imagen");
     img.raycastTarget = false;
-    reconocimiento::ponerImagen(img.object(), s.value("imagen", ""));
-    kit::label(img.object(), "Nombre", s.value("titulo", ""), {0, 200, 400, 70}, kit::titulo());
+    reconocimiento::ponerImagen(img.object(), s.text("imagen", ""));
+    kit::label(img.object(), "Nombre", s.text("titulo", ""), {0, 200, 400, 70}, kit::titulo());
     engine::Text& d = kit::label(canvas, "Descripcion" + emocion, "", {230, -20, 700, 420}, {kit::kFontBoton});
-    const nlohmann::json& ejemplos = reconocimiento::listaContenido(s, kEscena, "ejemplos", 4);
+    const std::vector<std::string> ejemplos = reconocimiento::textos(s, "ejemplos", 4);
     for (size_t i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? 90.f : 370.f;
         const float y = i < 2 ? 150.f : -100.f;
-        const std::string nombre = i < ejemplos.size() ? ejemplos[i].get<std::string>() : "";
+        const std::string& nombre = ejemplos[i];
         engine::Image& e = kit::image(canvas, "Boton" + std::to_string(indice * 4 + i + 1), {x, y, 220, 220},
                                       engine::Color::white(), "", "Imagen " + std::to_string(i + 1));
         e.raycastTarget = false;
         reconocimiento::ponerImagen(e.object(), nombre);
         if (i == 0)
-            kit::label(e.object(), "Cuando", s.value("cuando", ""), {140, -405, 800, 60},
+            kit::label(e.object(), "Cuando", s.text("cuando", ""), {140, -405, 800, 60},
                        {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
         e.object().setActive(false);
         v.Boton[indice * 4 + i] = H(&e.object());
     }
-    return {H(&img.object()), Handle<engine::Text>(&d), s.value("descripcion", "")};
+    return {H(&img.object()), Handle<engine::Text>(&d), s.text("descripcion", "")};
 }
 
-void secciones(Object& canvas, const nlohmann::json& content, VideoExpresiones& v) {
-    const nlohmann::json& lista = reconocimiento::listaContenido(content, kEscena, "secciones", 4);
+void secciones(Object& canvas, const ContentFile& content, VideoExpresiones& v) {
+    const std::vector<ContentFile> lista = reconocimiento::objetos(content, "secciones", 4);
     SeccionConstruida s[4];
-    for (size_t i = 0; i < 4 && i < lista.size(); ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         s[i] = seccion(canvas, lista[i], v, i);
         if (i >= 2) {  // the screen's start hides joy and sadness itself
             s[i].titulo->setActive(false);
@@ -170,7 +170,7 @@ void contador(Object& canvas, VideoExpresiones& v) {
 }  // namespace
 
 void buildIntroExpresiones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(kEscena);
+    const ContentFile content = kit::loadContent(kEscena);
     Object& root = app.createObject("VideoExpresiones");
     kit::audioSource(root);
     auto& v = root.addComponent<VideoExpresiones>();
@@ -179,10 +179,10 @@ void buildIntroExpresiones(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     personaje(canvas, v);
-    const nlohmann::json& subtitulos = reconocimiento::listaContenido(content, kEscena, "subtitulos", 4);
+    const std::vector<std::string> subtitulos = reconocimiento::textos(content, "subtitulos", 4);
     H* captions[] = {&v.texto1, &v.texto2, &v.texto3, &v.texto4};
     for (size_t i = 0; i < 4; ++i)
-        *captions[i] = subtitulo(canvas, static_cast<int>(i), i < subtitulos.size() ? subtitulos[i].get<std::string>() : "");
+        *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
     secciones(canvas, content, v);
     contador(canvas, v);
 }

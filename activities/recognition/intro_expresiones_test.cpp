@@ -130,7 +130,9 @@ TEST(ContadorIntroExpresiones, StopsOneSecondPastItsCountAndNeverDividesByZero) 
         EXPECT_FALSE(c.iniciarBarra) << k.total;
         EXPECT_EQ(texto.text, k.ultimo) << k.total;
         EXPECT_TRUE(std::isfinite(barra.value()));
-        if (k.maxTiempo <= 0) EXPECT_EQ(barra.value(), 0) << k.total;
+        if (k.maxTiempo <= 0) {
+            EXPECT_EQ(barra.value(), 0) << k.total;
+        }
     }
 }
 

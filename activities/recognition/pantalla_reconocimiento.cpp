@@ -115,16 +115,24 @@ void entregarResultados(engine::App& app, int actividad, int puntos) {
     app.loadScene(kResultados);
 }
 
-const nlohmann::json& listaContenido(const nlohmann::json& content, const std::string& escena, const std::string& clave,
-                                     size_t minimo) {
-    static const nlohmann::json vacia = nlohmann::json::array();
-    const auto it = content.find(clave);
-    const bool lista = it != content.end() && it->is_array();
-    const size_t n = lista ? it->size() : 0;
-    if (n < minimo)
-        engine::Log::write(escena + ": \"" + clave + "\" has " + std::to_string(n) + " entries, needs " +
-                           std::to_string(minimo));
-    return lista ? *it : vacia;
+namespace {
+template <class T>
+std::vector<T> alMenos(std::vector<T> lista, const ContentFile& content, const std::string& clave, size_t minimo) {
+    if (lista.size() < minimo) {
+        engine::Log::write("Contenido " + content.where() + ": \"" + clave + "\" tiene " +
+                           std::to_string(lista.size()) + " de " + std::to_string(minimo));
+        lista.resize(minimo);
+    }
+    return lista;
+}
+}  // namespace
+
+std::vector<ContentFile> objetos(const ContentFile& content, const std::string& clave, size_t minimo) {
+    return alMenos(content.objects(clave), content, clave, minimo);
+}
+
+std::vector<std::string> textos(const ContentFile& content, const std::string& clave, size_t minimo) {
+    return alMenos(content.texts(clave), content, clave, minimo);
 }
 
 void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {

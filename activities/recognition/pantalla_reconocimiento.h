@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/data/content_file.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 
@@ -65,10 +65,11 @@ std::string contador(int fase, int total);
 // The hand-off: the card, the points and the activity, then "Resultados".
 void entregarResultados(engine::App& app, int actividad, int puntos);
 
-// A list of the content that must hold at least `minimo` entries; logs one
-// line naming the scene and key when it does not (an empty list when absent).
-const nlohmann::json& listaContenido(const nlohmann::json& content, const std::string& escena, const std::string& clave,
-                                     size_t minimo);
+// A list of the content that must hold at least `minimo` entries: when it
+// holds fewer, one line names the file and the key, and empty entries make
+// up the rest.
+std::vector<ContentFile> objetos(const ContentFile& content, const std::string& clave, size_t minimo);
+std::vector<std::string> textos(const ContentFile& content, const std::string& clave, size_t minimo);
 
 // Plays a clip once at the voice volume read now; nothing without both.
 void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);

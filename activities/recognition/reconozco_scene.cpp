@@ -28,12 +28,12 @@ void avisar(const std::string& que) { engine::Log::write(std::string(kEscena) + 
 
 // A record holds exactly the options its page shows, among them the one
 // answer all its pictures share.
-Control::DatosPreguntas leerRegistro(const nlohmann::json& j, int opciones, const std::string& donde) {
+Control::DatosPreguntas leerRegistro(const ContentFile& j, int opciones, const std::string& donde) {
     Control::DatosPreguntas d;
-    for (const auto& i : reconocimiento::listaContenido(j, kEscena, "imagenes", 1))
-        d.imagenes.push_back({i.value("imagen", ""), i.value("respuestaCorrecta", "")});
-    for (const auto& e : reconocimiento::listaContenido(j, kEscena, "expresiones", 1)) d.expresiones.push_back(e);
-    for (const auto& o : reconocimiento::listaContenido(j, kEscena, "opciones", 1)) d.opciones.push_back(o);
+    for (const auto& i : reconocimiento::objetos(j, "imagenes", 1))
+        d.imagenes.push_back({i.text("imagen", ""), i.text("respuestaCorrecta", "")});
+    d.expresiones = reconocimiento::textos(j, "expresiones", 1);
+    d.opciones = reconocimiento::textos(j, "opciones", 1);
     if (static_cast<int>(d.opciones.size()) != opciones)
         avisar(donde + " has " + std::to_string(d.opciones.size()) + " options, its page shows " +
                std::to_string(opciones));
@@ -44,10 +44,10 @@ Control::DatosPreguntas leerRegistro(const nlohmann::json& j, int opciones, cons
     return d;
 }
 
-std::vector<Control::DatosPreguntas> leerPool(const nlohmann::json& content, const std::string& clave, size_t minimo,
+std::vector<Control::DatosPreguntas> leerPool(const ContentFile& content, const std::string& clave, size_t minimo,
                                               int opciones) {
     std::vector<Control::DatosPreguntas> pool;
-    for (const auto& j : reconocimiento::listaContenido(content, kEscena, clave, minimo))
+    for (const auto& j : reconocimiento::objetos(content, clave, minimo))
         pool.push_back(leerRegistro(j, opciones, clave + "[" + std::to_string(pool.size()) + "]"));
     return pool;
 }
@@ -100,7 +100,7 @@ Object& marcaCorrecto(Object& canvas) {
 }  // namespace
 
 void buildReconozcoTusEmociones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(kEscena);
+    const ContentFile content = kit::loadContent(kEscena);
     Object& root = app.createObject("ReconozcoScrollControl");
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();

@@ -87,17 +87,15 @@ TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
     return r;
 }
 
-Control::CamposRespuesta pagina(Object& panel, const nlohmann::json& datos, Handle<Control> c) {
-    const nlohmann::json& situaciones = reconocimiento::listaContenido(datos, kEscena, "situaciones", 3);
+Control::CamposRespuesta pagina(Object& panel, const ContentFile& datos, Handle<Control> c) {
+    const std::vector<std::string> situaciones = reconocimiento::textos(datos, "situaciones", 3);
     TorreCampoRespuesta* f[3];
     for (int i = 0; i < 3; ++i) {
         engine::Image& fondo = kit::image(panel, "Situacion" + std::to_string(i + 1), {-80, kFilas[i], 600, 108},
                                           color::fondoPanel);
         fondo.cornerRadius = 22;
         fondo.raycastTarget = false;
-        const size_t k = static_cast<size_t>(i);
-        kit::label(fondo.object(), "Texto", k < situaciones.size() ? situaciones[k].get<std::string>() : "",
-                   {0, 0, 570, 100});
+        kit::label(fondo.object(), "Texto", situaciones[static_cast<size_t>(i)], {0, 0, 570, 100});
         f[i] = &campo(panel, i, c);
     }
     for (int i = 0; i < 3; ++i) {
@@ -163,7 +161,7 @@ botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelant
 }  // namespace
 
 void buildTorreDeEmociones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(kEscena);
+    const ContentFile content = kit::loadContent(kEscena);
     Object& root = app.createObject("TorreScrollControl");
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();
@@ -187,12 +185,11 @@ void buildTorreDeEmociones(engine::App& app) {
     engine::SnapStrip& strip = tira(p.canvas);
     c.strip = Handle<engine::SnapStrip>(&strip);
     Object& contenido = *strip.object().childByName("Contenido");
-    const nlohmann::json& paginas = reconocimiento::listaContenido(content, kEscena, "paginas", Control::kPaginas);
+    const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", Control::kPaginas);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& panel = app.createObject("Pagina" + std::to_string(i + 1), &contenido);
         engine::rectOf(panel).setSize({kAnchoPagina, 400});
-        const size_t k = static_cast<size_t>(i);
-        c.camposRespuesta.push_back(pagina(panel, k < paginas.size() ? paginas[k] : nlohmann::json::object(), h));
+        c.camposRespuesta.push_back(pagina(panel, paginas[static_cast<size_t>(i)], h));
     }
     for (int n = 1; n <= 3; ++n) carta(p.canvas, n);
 

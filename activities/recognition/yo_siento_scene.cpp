@@ -20,13 +20,13 @@ using engine::Object;
 constexpr const char* kEscena = "Reconocimiento_YoSiento";
 
 // Each option picks itself and unpicks the other three of its page.
-void opcionesDePagina(Object& pagina, const nlohmann::json& datos, Handle<YoSientoScroll> c) {
-    kit::label(pagina, "Situacion", datos.value("situacion", ""), {0, 150, 980, 120},
+void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoScroll> c) {
+    kit::label(pagina, "Situacion", datos.text("situacion", ""), {0, 150, 980, 120},
                {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
-    const nlohmann::json& opciones = reconocimiento::listaContenido(datos, kEscena, "opciones", 4);
+    const std::vector<std::string> opciones = reconocimiento::textos(datos, "opciones", 4);
     auto botones = std::make_shared<std::vector<Handle<Object>>>();
     for (size_t i = 0; i < 4; ++i) {
-        const std::string texto = i < opciones.size() ? opciones[i].get<std::string>() : "";
+        const std::string& texto = opciones[i];
         const float x = i % 2 == 0 ? -240.f : 240.f;
         const float y = i < 2 ? 10.f : -120.f;
         Object& b = reconocimiento::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
@@ -44,7 +44,7 @@ void opcionesDePagina(Object& pagina, const nlohmann::json& datos, Handle<YoSien
 }  // namespace
 
 void buildYoSiento(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(kEscena);
+    const ContentFile content = kit::loadContent(kEscena);
     Object& root = app.createObject("YoSientoScroll");
     kit::audioSource(root);
     auto& c = root.addComponent<YoSientoScroll>();
@@ -59,13 +59,9 @@ void buildYoSiento(engine::App& app) {
     c.modalSalir = Handle<Object>(&p.modalSalir);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
 
-    const nlohmann::json& paginas = reconocimiento::listaContenido(content, kEscena, "paginas", YoSientoScroll::kPaginas);
+    const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", YoSientoScroll::kPaginas);
     kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
-    for (int i = 0; i < YoSientoScroll::kPaginas; ++i) {
-        const nlohmann::json datos = static_cast<size_t>(i) < paginas.size() ? paginas[static_cast<size_t>(i)]
-                                                                             : nlohmann::json::object();
-        opcionesDePagina(*v.pages[static_cast<size_t>(i)], datos, h);
-    }
+    for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
     Object& atras = reconocimiento::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h, scroll] {
         if (scroll) scroll->ScrollBack();
