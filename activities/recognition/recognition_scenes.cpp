@@ -10,6 +10,7 @@ void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_Expresiones", buildExpresiones);
     app.registerScene("Reconocimiento_IntroExpresiones", buildIntroExpresiones);
     app.registerScene("Reconocimiento_Torre_de_emociones", buildTorreDeEmociones);
+    app.registerScene("Reconocimiento_PosturaCorporal", buildPosturaCorporal);
 }
 
 }  // namespace ondrel

@@ -14,5 +14,6 @@ void buildReconozcoTusEmociones(engine::App& app);
 void buildExpresiones(engine::App& app);
 void buildIntroExpresiones(engine::App& app);
 void buildTorreDeEmociones(engine::App& app);
+void buildPosturaCorporal(engine::App& app);
 
 }  // namespace ondrel

@@ -1,7 +1,5 @@
 #include "activities/recognition/torre_respuesta.h"
 
-#include <algorithm>
-
 #include "activities/recognition/arrastre.h"
 #include "activities/recognition/torre_campo_respuesta.h"
 #include "core/widgets/ui_kit.h"
@@ -69,26 +67,25 @@ engine::Sequence TorreRespuesta::MoverObjeto(engine::Handle<engine::Object> obje
 }
 
 void TorreRespuesta::entraCampo(TorreCampoRespuesta& campo) {
-    std::erase_if(campos_, [&](const auto& h) { return !h || h.get() == &campo; });
-    campos_.emplace_back(&campo);
+    campos_.entra(campo);
     actualizarCampo();
 }
 
 void TorreRespuesta::saleCampo(TorreCampoRespuesta& campo) {
-    std::erase_if(campos_, [&](const auto& h) { return !h || h.get() == &campo; });
+    campos_.sale(campo);
     actualizarCampo();
 }
 
 void TorreRespuesta::actualizarCampo() {
-    collision = !campos_.empty();
-    campoRespuesta = collision ? campos_.back() : engine::Handle<TorreCampoRespuesta>();
+    collision = !campos_.vacio();
+    campoRespuesta = campos_.ultimo();
 }
 
 void TorreRespuesta::remap(const engine::CloneMap& map) {
     objetoPosicionOriginal.remap(map);
     campoRespuesta.remap(map);
     audioS.remap(map);
-    for (auto& c : campos_) c.remap(map);
+    campos_.remap(map);
 }
 
 }  // namespace ondrel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "activities/recognition/arrastre.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -56,7 +57,7 @@ public:
 
 private:
     void actualizarCampo();
-    std::vector<engine::Handle<TorreCampoRespuesta>> campos_;  // overlapped, oldest first
+    reconocimiento::CamposSolapados<TorreCampoRespuesta> campos_;
     bool arrastrando_ = false;
 };
 
