@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RecognitionScript,
                                                  "Resultados"},
                                            Guion{3, "Reconocimiento_Expresiones", "expresiones_todo.txt", "Resultados"},
                                            Guion{4, "Reconocimiento_Expresiones", "expresiones_seis.txt", "Resultados"},
-                                           Guion{2, "Reconocimiento_Torre_de_emociones", "torre.txt", "Resultados"}),
+                                           Guion{2, "Reconocimiento_Torre_de_emociones", "torre.txt", "Resultados"},
+                                           Guion{3, "Reconocimiento_PosturaCorporal", "posturas_todo.txt", "Resultados"},
+                                           Guion{4, "Reconocimiento_PosturaCorporal", "posturas_dieciocho.txt",
+                                                 "Resultados"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));
