@@ -121,7 +121,12 @@ void buildPosturaCorporal(engine::App& app) {
     kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
-        Control::ObjetosIteracion o = pagina(*v.pages[static_cast<size_t>(i)], i == 0 ? 1 : i == 1 ? 2 : 3, h);
+        Object& pg = *v.pages[static_cast<size_t>(i)];
+        Control::ObjetosIteracion o = pagina(pg, i == 0 ? 1 : i == 1 ? 2 : 3, h);
+        // Pages not shown take no part in the overlap checks (the controller keeps this up).
+        if (i > 0)
+            for (const auto& d : pg.children())
+                if (auto* b = d->getComponent<engine::BoxCollider>()) b->setEnabled(false);
         (i == 0 ? c.objetosIteracion1 : i == 1 ? c.objetosIteracion2 : c.objetosIteracion3a16).push_back(std::move(o));
     }
     c.fader = Handle<Object>(&kit::fader(app));
