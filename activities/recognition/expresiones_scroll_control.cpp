@@ -122,10 +122,7 @@ void ExpresionesScrollControl::DeshabilitarBotonContinuar() {
 void ExpresionesScrollControl::inhabilitarBoton(engine::Object& button) { setHitTestable(&button, false); }
 
 void ExpresionesScrollControl::Terminar() {
-    if (terminando_) return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void ExpresionesScrollControl::Salir() {

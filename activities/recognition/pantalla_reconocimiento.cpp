@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/audio/audio_source.h"
@@ -113,6 +114,20 @@ void entregarResultados(engine::App& app, int actividad, int puntos) {
     ResultadosController::actividad = actividad;
     ResultadosController::apartado = kApartado;
     app.loadScene(kResultados);
+}
+
+bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, std::function<void()> salir) {
+    if (terminando) return false;
+    terminando = true;
+    kit::playState(fader, "Fade_out");
+    owner.invoke("Salir", 1, std::move(salir));
+    return true;
+}
+
+std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {
+    std::array<std::shared_ptr<engine::AudioClip>, 6> clips;
+    for (size_t i = 0; i < clips.size(); ++i) clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    return clips;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 //   kit::PagedView v = paginasSinArrastre(p.canvas, 15, {0, -10, 1120, 500});
 //   ...
 //   kit::fader(app);  // last
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 
 namespace engine {
 class App;
+class Component;
 class AudioClip;
 class AudioSource;
 class Object;
@@ -64,6 +66,14 @@ std::string contador(int fase, int total);
 
 // The hand-off: the card, the points and the activity, then "Resultados".
 void entregarResultados(engine::App& app, int actividad, int puntos);
+
+// The end of an activity, once: the fader plays "Fade_out" and `salir`
+// runs 1 second later on `owner`. False (and nothing) when `terminando` was
+// already set.
+bool terminarUnaVez(engine::Component& owner, bool& terminando, engine::Object* fader, std::function<void()> salir);
+
+// The six praise clips "correcto1".."correcto6".
+std::array<std::shared_ptr<engine::AudioClip>, 6> elogios();
 
 // A list of the content that must hold at least `minimo` entries: when it
 // holds fewer, one line names the file and the key, and empty entries make

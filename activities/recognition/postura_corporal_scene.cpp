@@ -60,7 +60,7 @@ PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
     s.parent = Handle<Object>(&o);
     s.responderSonido = engine::AudioClip::load("click", 0.1f);
     s.incorrecto = engine::AudioClip::load("error", 0.4f);
-    for (size_t i = 0; i < s.correcto.size(); ++i) s.correcto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    s.correcto = reconocimiento::elogios();
     return s;
 }
 

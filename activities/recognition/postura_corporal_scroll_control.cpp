@@ -132,10 +132,7 @@ engine::Sequence PosturaCorporalScrollControl::calificar(int pagina, std::vector
         if (scroll) scroll->ScrollForward();
         co_return;
     }
-    if (terminando_) co_return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void PosturaCorporalScrollControl::Salir() {

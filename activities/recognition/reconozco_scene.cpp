@@ -108,8 +108,7 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.iteracionDatosPreguntas1a10 = leerPool(content, "iteracionDatosPreguntas1a10", 10, 2);
     c.iteracionDatosPreguntas11 = leerPool(content, "iteracionDatosPreguntas11", 1, 3);
     c.iteracionDatosPreguntas12a13 = leerPool(content, "iteracionDatosPreguntas12a13", 2, 4);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.sonidoCorrecto = reconocimiento::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 

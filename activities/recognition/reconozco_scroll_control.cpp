@@ -125,10 +125,7 @@ void ReconozcoScrollControl::inhabilitarBoton(engine::Object& button) {
 }
 
 void ReconozcoScrollControl::Terminar() {
-    if (terminando_) return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void ReconozcoScrollControl::Salir() {

@@ -155,11 +155,8 @@ void TorreScrollControl::MoverHaciaIzquierda() {
 void TorreScrollControl::CambiarIteracion() { menu::playFeedback(audioS.get(), cambiarIteracion); }
 
 void TorreScrollControl::TerminarActividad() {
-    if (terminando_) return;
-    terminando_ = true;
-    menu::playFeedback(audioS.get(), terminarActividad);
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    if (reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+        menu::playFeedback(audioS.get(), terminarActividad);
 }
 
 void TorreScrollControl::Salir() { reconocimiento::entregarResultados(app(), kActividad, 1000); }

@@ -62,11 +62,8 @@ void YoSientoScroll::deshabilitarBotonContinuar() {
 }
 
 void YoSientoScroll::Terminar() {
-    if (terminando_) return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
-    menu::playFeedback(audioS.get(), terminarSonido);
+    if (reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+        menu::playFeedback(audioS.get(), terminarSonido);
 }
 
 void YoSientoScroll::Salir() { reconocimiento::entregarResultados(app(), kActividad, 1000); }
