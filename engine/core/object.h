@@ -72,6 +72,7 @@ public:
     bool isDescendantOf(const Object* ancestor) const;
 
     Transform transform;
+    int layer = 0;  // 0..31, tested against layer masks (bit n = layer n)
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 p);
     Vec3 worldScale() const;
