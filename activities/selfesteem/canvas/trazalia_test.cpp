@@ -1,0 +1,252 @@
+#include "activities/selfesteem/canvas/trazalia.h"
+
+#include <gtest/gtest.h>
+
+#include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/canvas/mandala_outline.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+
+namespace ondrel {
+namespace {
+
+using canvas::Rgba;
+using engine::PointerInput;
+using engine::Vec2;
+using P = PointerInput::Phase;
+
+const Rgba kWhite{255, 255, 255, 255}, kPaint{255, 0, 0, 255}, kBlue{40, 90, 220, 255};
+
+class TrazaliaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerCanvasScenes(h.app());
+        h.load(kDevLienzoScene);
+        t = h.obj("Lienzo").getComponent<Trazalia>();
+        ASSERT_NE(t, nullptr);
+        seeds = canvas::OutlineSeeds(kDevOutlineSize);
+    }
+    // The screen point over canvas pixel (x, y).
+    Vec2 screenAt(float x, float y) const {
+        const auto c = t->QuadScreenCorners();
+        const float u = x / static_cast<float>(t->texWidth()), v = y / static_cast<float>(t->texHeight());
+        return {c[0].x + (c[2].x - c[0].x) * u, c[0].y + (c[2].y - c[0].y) * v};
+    }
+    void finger(int id, P phase, Vec2 at) {
+        engine::Input::instance().queuePointer({phase, id, at});
+        h.step();
+    }
+    // One finger (or the mouse) through these canvas pixels, one frame each.
+    void stroke(std::initializer_list<Vec2> pixels, int id = 0) {
+        bool first = true;
+        Vec2 last;
+        for (Vec2 p : pixels) {
+            last = screenAt(p.x, p.y);
+            finger(id, first ? P::Down : P::Move, last);
+            first = false;
+        }
+        finger(id, P::Up, last);
+    }
+    Rgba at(int x, int y) const {
+        return canvas::ReadRgba(&t->painting.pixels[canvas::PixelIndex(t->texWidth(), x, y)]);
+    }
+    engine::Harness h;
+    Trazalia* t = nullptr;
+    canvas::OutlinePoints seeds{};
+};
+
+TEST_F(TrazaliaTest, StartsAsTheOutlineSizeWithTheOutlineOverAWhitePainting) {
+    EXPECT_EQ(t->texWidth(), kDevOutlineSize);
+    EXPECT_EQ(t->texHeight(), kDevOutlineSize);
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+    auto* material = h.obj("Lienzo").getComponent<engine::MeshRenderer>()->material.get();
+    EXPECT_EQ(material->getTexture("_MainTex"), t->drawingTexture);
+    EXPECT_EQ(material->getTexture("_MaskTex"), t->maskTex);
+    EXPECT_EQ(h.app().targetFrameRate(), 120);
+}
+
+TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) {
+    t->SetDrawModeFill();
+    t->SetPaintColor(kBlue);
+    stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)},
+            {float(seeds.betweenX), float(seeds.betweenY)}});
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kBlue);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kBlue);
+    EXPECT_EQ(at(seeds.betweenX, seeds.betweenY), kBlue);
+    EXPECT_EQ(at(seeds.outsideX, seeds.outsideY), kWhite);
+    h.key(engine::Key::K);
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kWhite);
+    EXPECT_EQ(at(seeds.betweenX, seeds.betweenY), kWhite);
+}
+
+TEST_F(TrazaliaTest, LockedStrokeStaysInTheRegionItBeganIn) {
+    // From the middle disc across its ring into a petal.
+    stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)}});
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kPaint);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kWhite);
+    EXPECT_EQ(at(seeds.centreX + 100, seeds.centreY), kPaint);  // the line inside the disc
+}
+
+TEST_F(TrazaliaTest, MouseStrokeLeavingTheQuadJumpsTheGapATouchBridgesIt) {
+    t->painting.useLockArea = false;
+    const Vec2 a = screenAt(50, 600), c = screenAt(50, 200), off{a.x - 100, 400};
+    for (bool touch : {false, true}) {
+        t->ClearImage(false);
+        t->enableTouch = touch;
+        finger(0, P::Down, a);
+        finger(0, P::Move, off);
+        finger(0, P::Move, c);
+        finger(0, P::Up, c);
+        EXPECT_EQ(at(50, 600), kPaint) << touch;
+        EXPECT_EQ(at(50, 200), kPaint) << touch;
+        EXPECT_EQ(at(50, 400), touch ? kPaint : kWhite) << (touch ? "touch" : "mouse");
+    }
+}
+
+TEST_F(TrazaliaTest, FingerOverAButtonPaintsNothing) {
+    // A button moved over the quad, and a second finger on another button.
+    kit::place(h.obj("BotonPincel"), {-180, 0, 200, 64});
+    h.step();
+    const Vec2 overQuad = engine::rectOf(h.obj("BotonPincel")).screenCenter();
+    finger(0, P::Down, overQuad);
+    finger(0, P::Up, overQuad);
+    for (int y = 0; y < t->texHeight(); y += 16)
+        for (int x = 0; x < t->texWidth(); x += 16) ASSERT_EQ(at(x, y), kWhite);
+
+    engine::Input::instance().queuePointer({P::Down, 1, engine::rectOf(h.obj("BotonAzul")).screenCenter()});
+    finger(0, P::Down, screenAt(float(seeds.centreX), float(seeds.centreY)));
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+}
+
+TEST_F(TrazaliaTest, KeyKUndoesWithTouchesAndMouseKeyUOnlyWithTheMouse) {
+    struct Row {
+        bool touch;
+        engine::Key key;
+        bool undoEnabled;
+        bool undone;
+    };
+    for (const Row r : {Row{true, engine::Key::K, true, true}, Row{true, engine::Key::U, true, false},
+                        Row{false, engine::Key::K, true, true}, Row{false, engine::Key::U, true, true},
+                        Row{false, engine::Key::U, false, false}}) {
+        t->enableTouch = r.touch;
+        t->painting.undoEnabled = r.undoEnabled;
+        t->ClearImage(false);
+        stroke({{float(seeds.centreX), float(seeds.centreY)}});
+        ASSERT_EQ(at(seeds.centreX, seeds.centreY), kPaint);
+        h.key(r.key);
+        EXPECT_EQ(at(seeds.centreX, seeds.centreY), r.undone ? kWhite : kPaint)
+            << r.touch << " " << static_cast<int>(r.key) << " " << r.undoEnabled;
+    }
+}
+
+TEST_F(TrazaliaTest, TapAtTheQuadsUpperLeftPaintsThePicturesUpperLeft) {
+    const auto c = t->QuadScreenCorners();  // lower-left, upper-left, ...
+    const Vec2 upperLeft{c[1].x + 0.06f * (c[2].x - c[1].x), c[1].y - 0.06f * (c[1].y - c[0].y)};
+    finger(0, P::Down, upperLeft);
+    finger(0, P::Up, upperLeft);
+    const int n = t->texWidth();
+    EXPECT_EQ(at(61, n - 1 - 61), kPaint);  // rows run up from v = 0
+    EXPECT_EQ(at(61, 61), kWhite);
+    EXPECT_EQ(at(n - 1 - 61, n - 1 - 61), kWhite);
+}
+
+TEST_F(TrazaliaTest, UploadsOncePerFrameOrPerUpdateInterval) {
+    t->painting.useLockArea = false;
+    const uint64_t before = t->drawingTexture->version();
+    finger(0, P::Down, screenAt(100, 500));
+    for (int i = 1; i <= 9; ++i) finger(0, P::Move, screenAt(100.f + 10.f * i, 500));
+    finger(0, P::Up, screenAt(190, 500));
+    EXPECT_EQ(t->drawingTexture->version() - before, 10u);  // ten painting frames
+
+    t->realTimeTexUpdate = false;
+    t->textureUpdateSpeed = 0.1f;
+    std::vector<double> uploads;
+    uint64_t version = t->drawingTexture->version();
+    auto note = [&] {
+        if (t->drawingTexture->version() != version) uploads.push_back(h.app().time().time);
+        version = t->drawingTexture->version();
+    };
+    finger(0, P::Down, screenAt(100, 300));
+    note();
+    for (int i = 1; i <= 60; ++i) {  // half a second at 120 frames a second
+        finger(0, P::Move, screenAt(100.f + 5.f * i, 300));
+        note();
+    }
+    finger(0, P::Up, screenAt(400, 300));
+    h.advance(0.2);
+    note();
+    ASSERT_GE(uploads.size(), 4u);
+    EXPECT_LE(uploads.size(), 6u);
+    for (size_t i = 1; i < uploads.size(); ++i) EXPECT_GE(uploads[i] - uploads[i - 1], 0.1 - 1e-6);
+    EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);  // the last change went up too
+}
+
+TEST_F(TrazaliaTest, FingersPastTheSlotsAreIgnoredWithOneLogLine) {
+    for (int i = 0; i < 2; ++i) stroke({{float(seeds.centreX), float(seeds.centreY)}}, 20);
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+    EXPECT_EQ(h.log().count("Finger 20 ignored"), 1);
+}
+
+TEST_F(TrazaliaTest, TouchBegunOffTheQuadPaintsNothingUntilItLifts) {
+    const Vec2 off{20, 400};
+    finger(0, P::Down, off);
+    finger(0, P::Move, screenAt(float(seeds.centreX), float(seeds.centreY)));
+    finger(0, P::Move, screenAt(float(seeds.outsideX), float(seeds.outsideY)));
+    finger(0, P::Up, screenAt(float(seeds.outsideX), float(seeds.outsideY)));
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+    EXPECT_EQ(at(seeds.outsideX, seeds.outsideY), kWhite);
+    stroke({{float(seeds.centreX), float(seeds.centreY)}});
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY), kPaint);
+}
+
+// A canvas on its own: full-screen quad, a 64 x 64 outline, the material named.
+Trazalia& bareCanvas(engine::App& app, const std::string& material) {
+    app.createObject("Main Camera").addComponent<engine::Camera>();
+    engine::Object& o = app.createObject("Lienzo");
+    auto& r = o.addComponent<engine::MeshRenderer>();
+    r.material = std::make_shared<engine::Material>(material, std::vector<std::string>{"_MainTex", "_MaskTex"});
+    auto& t = o.addComponent<Trazalia>();
+    const canvas::RgbaImage image = canvas::DrawRingsAndPetals(64);
+    for (int i = 0; i < 2; ++i) {
+        auto tex = std::make_shared<engine::Texture>(64, 64);
+        tex->loadRaw(image.bytes);
+        t.texturasMandalas.push_back({tex});
+    }
+    t.useMaskImage = true;
+    t.painting.useMaskLayerOnly = true;
+    return t;
+}
+
+TEST(TrazaliaStartUp, OutlineSizeUnlessTheMaterialDropsItAndAnOutOfRangeMandala) {
+    struct Row {
+        const char* material;
+        int mandala;
+        int width, height;
+        bool maskOnly;
+        int warnings, mandalaLines;
+    };
+    for (const Row r : {Row{"CanvasMandala", 1, 64, 64, true, 0, 0}, Row{"CanvasDefault", 0, 1280, 720, false, 2, 0},
+                        Row{"CanvasMandala", 7, 64, 64, true, 0, 1}}) {
+        engine::Harness h;
+        Trazalia::NumeroMandala = r.mandala;
+        h.app().registerScene("Prueba", [&](engine::App& a) { bareCanvas(a, r.material); });
+        h.load("Prueba");
+        Trazalia::NumeroMandala = 0;
+        auto* t = h.obj("Lienzo").getComponent<Trazalia>();
+        EXPECT_EQ(t->texWidth(), r.width) << r.material;
+        EXPECT_EQ(t->texHeight(), r.height) << r.material;
+        EXPECT_EQ(t->painting.useMaskLayerOnly, r.maskOnly) << r.material;
+        EXPECT_EQ(h.log().count("do not support using MaskImage"), r.warnings) << r.material;
+        EXPECT_EQ(h.log().count("NumeroMandala 7"), r.mandalaLines);
+    }
+}
+
+}  // namespace
+}  // namespace ondrel
