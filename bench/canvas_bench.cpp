@@ -4,12 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <opencv2/imgproc.hpp>
 
+#include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/canvas/mandala_outline.h"
 #include "activities/selfesteem/canvas/pixel_canvas.h"
+#include "activities/selfesteem/canvas/trazalia.h"
+#include "engine/core/app.h"
+#include "engine/device/screen.h"
+#include "engine/engine_systems.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -110,5 +119,57 @@ void BM_CanvasFloodFillMaskOnlyWithThreshold(benchmark::State& state) {
 }
 // 0: the largest region; 1: one petal.
 BENCHMARK(BM_CanvasFloodFillMaskOnlyWithThreshold)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A frame of the developer canvas scene while a finger draws a size-24
+// stroke inside the middle disc (no rendering): input, the stamps and the
+// joining line, and the copy of the 1024 x 1024 pixels into the texture.
+void BM_CanvasStrokeFrame(benchmark::State& state) {
+    engine::Screen::setSize(1280, 720);
+    engine::App app;
+    engine::installEngineSystems(app);
+    ondrel::registerCanvasScenes(app);
+    app.loadSceneNow(ondrel::kDevLienzoScene);
+    app.step(app.frameDt());
+    auto* canvas = app.find("Lienzo")->getComponent<ondrel::Trazalia>();
+    const auto c = canvas->QuadScreenCorners();
+    const engine::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    auto& input = engine::Input::instance();
+    input.queuePointer({engine::PointerInput::Phase::Down, 0, centre});
+    app.step(app.frameDt());
+    int i = 0;
+    for (auto _ : state) {
+        const float a = static_cast<float>(i++) * 0.2f;
+        input.queuePointer({engine::PointerInput::Phase::Move, 0, centre + engine::Vec2{std::cos(a), std::sin(a)} * 40.f});
+        app.step(app.frameDt());
+    }
+    input.queuePointer({engine::PointerInput::Phase::Up, 0, centre});
+    app.step(app.frameDt());
+    state.counters["brush"] = canvas->painting.brushSize;
+    state.counters["tex_px"] = canvas->texWidth() * canvas->texHeight();
+}
+BENCHMARK(BM_CanvasStrokeFrame)->Unit(benchmark::kMicrosecond);
+
+// The 1024 x 1024 upload: the pixels copied into the texture and sent to the
+// offscreen renderer, against the same frame drawn with nothing changed.
+void BM_CanvasUpload1024(benchmark::State& state) {
+    const bool changed = state.range(0) == 1;
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    engine::App app;
+    engine::installEngineSystems(app);
+    ondrel::registerCanvasScenes(app);
+    app.loadSceneNow(ondrel::kDevLienzoScene);
+    app.step(app.frameDt());
+    auto* canvas = app.find("Lienzo")->getComponent<ondrel::Trazalia>();
+    renderer->renderFrame(app);
+    for (auto _ : state) {
+        if (changed) {
+            canvas->drawingTexture->loadRaw(canvas->painting.pixels);
+            canvas->drawingTexture->apply();
+        }
+        renderer->renderFrame(app);
+    }
+}
+// 0: the frame alone; 1: with the upload.
+BENCHMARK(BM_CanvasUpload1024)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
