@@ -363,7 +363,9 @@ std::vector<Trazalia::Touch> Trazalia::ReadTouches() {
         return nullptr;
     };
     for (const auto& [id, at] : heldTouches_) out.push_back({id, Phase::Stationary, at});
-    for (const auto& p : engine::Input::instance().pointers()) {
+    const engine::Input& input = engine::Input::instance();
+    for (const auto& p : input.pointers()) {
+        if (p.id > 0 && !input.multiTouchEnabled) continue;
         Touch* t = find(p.id);
         if (!t) {
             out.push_back({p.id, Phase::Stationary, p.position});
