@@ -77,26 +77,25 @@ Color hexColor(const std::string& hex, Color fallback) {
     }
 }
 
-std::string field(const nlohmann::json& d, const char* key, size_t index) {
-    auto it = d.find(key);
-    if (it != d.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
-    engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
-    return "";
+std::string field(const ContentFile& d, const char* key, size_t index) {
+    std::string v = d.optionalText(key);
+    if (v.empty()) engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
+    return v;
 }
 
 // The destinations of the content file, checked: seven, each complete, one
 // of them the icon that starts the menu music.
-std::vector<Destino> readDestinos(const nlohmann::json& content) {
+std::vector<Destino> readDestinos(const ContentFile& content) {
     std::vector<Destino> out;
-    auto list = content.find("destinos");
-    if (list == content.end() || !list->is_array()) {
+    const std::vector<ContentFile> list = content.objects("destinos");
+    if (list.empty()) {
         engine::Log::write("MenuDeOpciones: faltan los destinos");
         return out;
     }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const auto& d = (*list)[i];
-        const int apartado = d.value("apartado", -1);
-        const Color c = apartado >= 0 ? kit::areaColor(apartado) : hexColor(d.value("color", ""), color::acento);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentFile& d = list[i];
+        const int apartado = d.optionalInteger("apartado", -1);
+        const Color c = apartado >= 0 ? kit::areaColor(apartado) : hexColor(d.optionalText("color"), color::acento);
         out.push_back({field(d, "objeto", i), field(d, "texto", i), field(d, "titulo", i), field(d, "descripcion", i),
                        field(d, "escena", i), field(d, "imagen", i), c});
     }
@@ -364,7 +363,7 @@ Panel buildPanel(Object& canvas) {
 
 // The continue button and the cross, bound to every icon.
 void bindPanelControls(Object& canvas, Panel& p, const std::vector<Handle<iconoScript>>& icons,
-                       const nlohmann::json& content) {
+                       const ContentFile& content) {
     Boton& continuar = kit::textButton(canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
                                        {0, 0, kBoton.w, kBoton.h}, [icons] {
                                            for (auto& i : icons)
@@ -452,7 +451,7 @@ void buildSmallIcons(engine::App& app, const std::vector<Handle<iconoScript>>& i
 }  // namespace
 
 void buildMenuDeOpciones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("MenuDeOpciones");
+    const ContentFile content = kit::loadContent("MenuDeOpciones");
     Object& camera = app.createObject("Main Camera");
     camera.transform.localPosition = iconoScript::kCamaraInicio;
     auto& cam = camera.addComponent<engine::Camera>();

@@ -137,7 +137,7 @@ void setClips(ResultadosController& c) {
 }  // namespace
 
 void buildResultados(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("Resultados");
+    const ContentFile content = kit::loadContent("Resultados");
     Object& root = app.createObject("ResultadosController");
     kit::audioSource(root);
     auto& c = root.addComponent<ResultadosController>();

@@ -63,7 +63,7 @@ Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& 
 }  // namespace
 
 void buildMenuSettings(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("MenuSettings");
+    const ContentFile content = kit::loadContent("MenuSettings");
     Object& root = app.createObject("SettingsController");
     kit::audioSource(root);
     auto& c = root.addComponent<SettingsControllerScript>();

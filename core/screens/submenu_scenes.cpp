@@ -45,14 +45,14 @@ std::string cardScene(const ActivityInfo& a) {
 }
 
 // Content of one card; the catalogue's name when the file lacks it.
-ActividadDatos cardContent(const nlohmann::json& cards, const ActivityInfo& a) {
+ActividadDatos cardContent(const std::vector<ContentFile>& cards, const ActivityInfo& a) {
     const size_t i = static_cast<size_t>(a.actividad);
-    const nlohmann::json card = cards.is_array() && i < cards.size() ? cards[i] : nlohmann::json::object();
+    const ContentFile card = i < cards.size() ? cards[i] : ContentFile();
     ActividadDatos d;
     d.nombreActividad = kit::contentText(card, "nombre", std::string(a.name));
     d.nivel = kit::contentText(card, "nivel", "1");
     d.descripcionActividad = kit::contentText(card, "descripcion", "");
-    d.imagenActividad = card.value("imagen", std::string());
+    d.imagenActividad = card.optionalText("imagen");
     d.nombreEscenario = cardScene(a);
     return d;
 }
@@ -168,8 +168,8 @@ void titleBand(Object& canvas, int apartado, const std::string& title) {
     kit::heading(canvas, "Titulo", title, {60, 295, 900, 80});
 }
 
-void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
-    const size_t n = cards.is_array() ? cards.size() : 0;
+void checkCardCount(const std::vector<ContentFile>& cards, const AreaInfo& area) {
+    const size_t n = cards.size();
     if (n != static_cast<size_t>(area.activityCount))
         engine::Log::write("Contenido de " + std::string(area.submenuScene) + ": " + std::to_string(n) +
                            " tarjetas de " + std::to_string(area.activityCount));
@@ -180,8 +180,8 @@ void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
 void buildSubmenu(engine::App& app, int apartado) {
     const AreaInfo* area = findArea(apartado);
     if (!area) return;
-    const nlohmann::json content = kit::loadContent(std::string(area->submenuScene));
-    const nlohmann::json cards = content.value("tarjetas", nlohmann::json::array());
+    const ContentFile content = kit::loadContent(std::string(area->submenuScene));
+    const std::vector<ContentFile> cards = content.objects("tarjetas");
     checkCardCount(cards, *area);
 
     Object& root = app.createObject("SubmenuController");
@@ -214,7 +214,7 @@ void buildSubmenu(engine::App& app, int apartado) {
 }
 
 void buildModalSaltarVideo(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("ModalSaltarVideo");
+    const ContentFile content = kit::loadContent("ModalSaltarVideo");
     Object& root = app.createObject("SaltarVideo");
     kit::audioSource(root);
     auto& s = root.addComponent<SaltarVideo>();

@@ -40,6 +40,11 @@ void quadOf(DrawList& out, Rect part, Rect whole, const Affine2& m, Color c, std
 
 }  // namespace
 
+std::string Image::spriteName() const {
+    const size_t slash = sprite.find_last_of('/');
+    return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
+}
+
 void Image::draw(DrawList& out, float alpha) const {
     Rect r = rect().rect();
     if (r.w <= 0 || r.h <= 0) return;

@@ -32,6 +32,10 @@ public:
     // Placeholder caption when the picture is missing (never an answer).
     std::string caption;
 
+    // The picture's own name: the sprite path's last part ("Alegria1" for
+    // "emociones/Alegria1"); empty without a sprite.
+    std::string spriteName() const;
+
     void draw(DrawList& out, float alpha) const override;
 };
 
