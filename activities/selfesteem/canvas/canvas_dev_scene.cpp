@@ -77,7 +77,8 @@ void buildDevLienzo(engine::App& app) {
     cam.addComponent<engine::Camera>().background = kit::color::fondo;
 
     Object& canvas = kit::screenCanvas(app);
-    kit::label(canvas, "Titulo", "Lienzo de prueba", {430, 300, 460, 60}, kit::titulo());
+    kit::label(canvas, "Titulo", "Lienzo de prueba", {430, 300, 460, 60},
+               {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     Object& area = app.createObject("AreaDibujo", &canvas);
     kit::place(area, {-180, 0, 660, 660});
     Trazalia& t = lienzo(app, engine::rectOf(area));

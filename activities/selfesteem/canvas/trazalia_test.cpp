@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/canvas/mandala_outline.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/input/input.h"
 #include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
@@ -204,6 +208,32 @@ TEST_F(TrazaliaTest, TouchBegunOffTheQuadPaintsNothingUntilItLifts) {
     EXPECT_EQ(at(seeds.outsideX, seeds.outsideY), kWhite);
     stroke({{float(seeds.centreX), float(seeds.centreY)}});
     EXPECT_EQ(at(seeds.centreX, seeds.centreY), kPaint);
+}
+
+// The project's script for this scene, its screenshot sent to the data folder.
+TEST_F(TrazaliaTest, ScriptFillsFourRegionsKeepsTheStrokeInsideAndUndoesTheSecond) {
+    std::ifstream in(std::string(ONDREL_SOURCE_DIR) + "/app/scripts/dev_lienzo.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string script = text.str();
+    const std::string shot = (h.paths().data / "dev_lienzo.png").string();
+    script.replace(script.find("dev_lienzo.png"), 14, shot);
+    const auto file = h.paths().data / "dev_lienzo.txt";
+    std::ofstream(file) << script;
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_NE(renderer, nullptr);
+    const auto result = h.runScript(file, renderer.get());
+    ASSERT_TRUE(result.ok()) << engine::script::summaryLine(result);
+
+    const Rgba rojo{220, 40, 50, 255}, azul{40, 90, 220, 255};
+    EXPECT_EQ(at(seeds.centreX, seeds.centreY + 100), rojo);
+    EXPECT_EQ(at(878, 584), rojo);  // outer petal, right
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), azul);
+    EXPECT_EQ(at(145, 438), azul);  // outer petal, left
+    EXPECT_EQ(at(600, 450), azul);  // the stroke in the disc
+    EXPECT_EQ(at(640, 450), kWhite);  // past the ring it painted nothing
+    EXPECT_EQ(at(200, 102), kWhite);  // the second stroke, taken back
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 // A canvas on its own: full-screen quad, a 64 x 64 outline, the material named.
