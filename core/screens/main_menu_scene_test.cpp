@@ -311,6 +311,16 @@ TEST_F(CloudTest, ACloudAtTheRightEdgeJumpsToARespawnPointKeepingItsSpeed) {
     EXPECT_EQ(nube->speed, speed);
 }
 
+TEST_F(MainMenuTest, TheGreetingHidesWhileAPanelIsOpen) {
+    load();
+    EXPECT_EQ(h.animState("Saludo"), "");
+    choose("Autoestima");
+    EXPECT_EQ(h.animState("Saludo"), "Desvanecer");
+    h.advance(1.5);
+    h.tap("Cruz");
+    EXPECT_EQ(h.animState("Saludo"), "Reaparecer");
+}
+
 TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {
     load();
     ASSERT_EQ(liveMenuMusic(h.app()), 1);

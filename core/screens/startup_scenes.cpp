@@ -150,7 +150,7 @@ Object& modalErrorFecha(engine::App& app, const ContentFile& content) {
     kit::label(v, "TituloModal", kit::contentText(content, "tituloModal", "Revisa la fecha"), {0, 160, 760, 70},
                kit::titulo());
     kit::label(v, "TextoModal",
-               kit::contentText(content, "textoModal", "La fecha de tu dispositivo parece incorrecta."),
+               kit::contentText(content, "textoModal", "La fecha de este aparato no está bien."),
                {0, 20, 740, 200});
     Handle<ModalErrorFechaScript> self(&script);
     kit::textButton(v, "BotonCerrar", kit::contentText(content, "botonCerrar", "Entendido"), {0, -160, 320, 90},

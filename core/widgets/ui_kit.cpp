@@ -106,6 +106,7 @@ Boton& textButton(Object& parent, std::string name, std::string text, Box b, std
                   const ButtonStyle& s) {
     engine::Image& img = image(parent, std::move(name), b, s.normal);
     img.cornerRadius = s.cornerRadius;
+    img.shadowColor = s.sombra;  // still reads as a button when disabled and its label takes its colour
     Object& o = img.object();
     engine::Text& t = label(o, "Texto", std::move(text), {0, 0, b.w - 16, b.h - 8},
                             {s.fontSize, s.colorTexto, engine::Text::Align::MiddleCenter, true});

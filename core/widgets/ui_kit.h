@@ -121,6 +121,7 @@ struct ButtonStyle {
     int fontSize = kFontBoton;
     std::string clip = "boton";  // click sound; empty: none
     float cornerRadius = 24;
+    engine::Color sombra = engine::Color::bytes(61, 38, 32, 110);  // drop shadow below the button
 };
 Boton& textButton(engine::Object& parent, std::string name, std::string text, Box b,
                   std::function<void()> onClick, const ButtonStyle& s = {});

@@ -63,7 +63,14 @@ void Image::draw(DrawList& out, float alpha) const {
     }
     if (tex && preserveAspect) r = fitAspect(r, *tex);
     if (type == Type::Simple) {
-        return quadOf(out, r, r, m, c, tex, tex ? 0.f : cornerRadius * scale);
+        const float radius = tex ? 0.f : cornerRadius * scale;
+        if (!tex && shadowColor.a > 0) {
+            Color shade = shadowColor.clamped();
+            shade.a *= c.a;
+            const Rect below{r.x + shadowOffset.x, r.y + shadowOffset.y, r.w, r.h};
+            quadOf(out, below, below, m, shade, nullptr, radius);
+        }
+        return quadOf(out, r, r, m, c, tex, radius);
     }
     const float amount = clamp01(fillAmount);
     switch (fillMethod) {
