@@ -13,6 +13,7 @@ namespace ondrel::canvas {
 
 enum class DrawMode { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3, ShapeLines = 4, Eraser = 5 };
 enum class EraserMode { Default = 0, BackgroundColor = 1 };
+enum class TextureFilter { Point, Bilinear };
 
 struct CanvasSettings {
     bool enableTouch = false;
@@ -26,6 +27,7 @@ struct CanvasSettings {
     EraserMode eraserMode = EraserMode::BackgroundColor;
     Vec2f canvasSizeAdjust{};
     std::string targetTexture = "_MainTex";
+    TextureFilter filterMode = TextureFilter::Point;
     bool useMaskImage = false;
     bool useCustomBrushes = false;
     bool useCustomPatterns = false;

@@ -44,7 +44,7 @@ engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) { return a + (b - a) 
 
 }  // namespace
 
-void Trazalia::Log(bool error, const std::string& text) const {
+void Trazalia::LogLine(bool error, const std::string& text) const {
     engine::Log::write(std::string(error ? "Error" : "Warning") + " (" + object().name() + "): " + text);
 }
 
@@ -54,7 +54,7 @@ void Trazalia::start() {
     if (!texturasMandalas.empty()) {
         int index = NumeroMandala;
         if (index < 0 || index >= static_cast<int>(texturasMandalas.size())) {
-            Log(true, "NumeroMandala " + std::to_string(index) + " is not one of the " +
+            LogLine(true, "NumeroMandala " + std::to_string(index) + " is not one of the " +
                           std::to_string(texturasMandalas.size()) + " mandalas; painting mandala 0");
             index = 0;
         }
@@ -64,7 +64,7 @@ void Trazalia::start() {
     myRenderer_ = object().getComponent<engine::MeshRenderer>();
     eventSystem_ = engine::EventSystem::current();
     if (!eventSystem_)
-        Log(true, "The scene has no event system: the interface will not work properly");
+        LogLine(true, "The scene has no event system: the interface will not work properly");
     StartupValidation();
     InitializeEverything();
 }
@@ -79,7 +79,7 @@ void Trazalia::StartupValidation() {
     facts.hasMaskTex = maskTex != nullptr;
     facts.materialHasTargetProperty = material && material->hasProperty(targetTexture);
     facts.materialHasImage = MaterialHasImage();
-    for (const auto& m : canvas::StartupValidation(*this, painting, facts)) Log(m.error, m.text);
+    for (const auto& m : canvas::StartupValidation(*this, painting, facts)) LogLine(m.error, m.text);
 }
 
 bool Trazalia::MaterialHasImage() const {
@@ -95,11 +95,11 @@ void Trazalia::InitializeEverything() {
         CreateFullScreenQuad();
     } else {
         if (connectBrushStokes)
-            Log(false, "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+            LogLine(false, "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
                        "borders wrapping");
         auto* collider = object().getComponent<engine::MeshCollider>();
-        if (!collider) Log(true, "The canvas has no mesh collider: the raycast cannot hit it");
-        if (!myRenderer_ || !myRenderer_->mesh) Log(false, "The canvas has no mesh: it will not be visible");
+        if (!collider) LogLine(true, "The canvas has no mesh collider: the raycast cannot hit it");
+        if (!myRenderer_ || !myRenderer_->mesh) LogLine(false, "The canvas has no mesh: it will not be visible");
         if (collider) mesh_ = collider->sharedMesh;
     }
 
@@ -112,7 +112,7 @@ void Trazalia::InitializeEverything() {
         MaterialHasImage() ? myRenderer_->material->getTexture(targetTexture) : nullptr;
     if (clearing) size.materialImage = std::make_pair(clearing->width(), clearing->height());
     const canvas::CanvasSize chosen = canvas::ChooseCanvasSize(*this, size);
-    for (const auto& m : chosen.messages) Log(m.error, m.text);
+    for (const auto& m : chosen.messages) LogLine(m.error, m.text);
 
     painting.Resize(chosen.width, chosen.height);
     drawingTexture = std::make_shared<engine::Texture>(painting.texWidth, painting.texHeight);
@@ -121,9 +121,12 @@ void Trazalia::InitializeEverything() {
         ReadClearingImage();
     }
     if (myRenderer_ && myRenderer_->material) myRenderer_->material->setTexture(targetTexture, drawingTexture);
-    if (maskTex && maskTex->width() == painting.texWidth && maskTex->height() == painting.texHeight) ReadMaskImage();
-    // filterMode is the texture's own field (point by default for the canvas).
-    drawingTexture->filterMode = engine::FilterMode::Point;
+    if (maskTex && (maskTex->width() != painting.texWidth || maskTex->height() != painting.texHeight))
+        LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
+    else
+        ReadMaskImage();
+    drawingTexture->filterMode =
+        filterMode == canvas::TextureFilter::Point ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
 
     ReadCustomImages();
     gridSize = gridResolution > 0 ? painting.texWidth / gridResolution : 0;
@@ -139,7 +142,7 @@ void Trazalia::ReadCustomImages() {
     auto pick = [&](const std::vector<std::shared_ptr<engine::Texture>>& list, int index, const char* what)
         -> const engine::Texture* {
         if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) {
-            Log(true, std::string(what) + " " + std::to_string(index) + " does not exist");
+            LogLine(true, std::string(what) + " " + std::to_string(index) + " does not exist");
             return nullptr;
         }
         return list[static_cast<size_t>(index)].get();
@@ -157,8 +160,8 @@ void Trazalia::CreateFullScreenQuad() {
         std::vector<engine::Canvas*> canvases;
         for (engine::Object* o = referenceArea->object().parent(); o; o = o->parent())
             if (auto* c = o->getComponent<engine::Canvas>()) canvases.push_back(c);
-        if (canvases.empty()) Log(true, "referenceArea has no interface canvas among its parents");
-        if (canvases.size() > 1) Log(true, "referenceArea has more than one interface canvas among its parents");
+        if (canvases.empty()) LogLine(true, "referenceArea has no interface canvas among its parents");
+        if (canvases.size() > 1) LogLine(true, "referenceArea has more than one interface canvas among its parents");
         if (!canvases.empty()) canvasScaleFactor = canvases.front()->scaleFactor();
         engine::Vec2 c[4];
         referenceArea->screenCorners(c);
@@ -182,7 +185,7 @@ void Trazalia::CreateFullScreenQuad() {
 void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
     engine::Material* material = myRenderer_ ? myRenderer_->material.get() : nullptr;
     if (material && !canvas::MaterialTakesMask(material->name())) {
-        for (const auto& m : canvas::MaskDroppedMessages()) Log(m.error, m.text);
+        for (const auto& m : canvas::MaskDroppedMessages()) LogLine(m.error, m.text);
         painting.useMaskLayerOnly = false;
         useMaskImage = false;
         maskTex = nullptr;
@@ -190,7 +193,7 @@ void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
     }
     if (!texture) return;
     if (initialised_ && (texture->width() != painting.texWidth || texture->height() != painting.texHeight)) {
-        Log(true, "The outline is " + std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
+        LogLine(true, "The outline is " + std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
                       ", the canvas " + std::to_string(painting.texWidth) + "x" + std::to_string(painting.texHeight) +
                       ": outline not changed");
         return;
@@ -399,7 +402,7 @@ void Trazalia::TouchPaint() {
         if (f < 0 || f >= kFingerSlots) {
             if (std::find(loggedFingers_.begin(), loggedFingers_.end(), f) == loggedFingers_.end()) {
                 loggedFingers_.push_back(f);
-                Log(false, "Finger " + std::to_string(f) + " ignored: only fingers 0 to 19 paint");
+                LogLine(false, "Finger " + std::to_string(f) + " ignored: only fingers 0 to 19 paint");
             }
             continue;
         }

@@ -113,7 +113,7 @@ private:
     bool Raycast(engine::Vec2 screen, canvas::Vec2f& sample) const;
     void Upload();
     void UploadIfDue();
-    void Log(bool error, const std::string& text) const;
+    void LogLine(bool error, const std::string& text) const;
     bool MaterialHasImage() const;
     void ReadCustomImages();
 
