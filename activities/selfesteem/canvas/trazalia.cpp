@@ -60,19 +60,18 @@ void Trazalia::start() {
         }
         maskTex = texturasMandalas[static_cast<size_t>(index)].imagenMandala;
     }
-    cam_ = engine::Camera::main();
-    myRenderer_ = object().getComponent<engine::MeshRenderer>();
-    eventSystem_ = engine::EventSystem::current();
-    if (!eventSystem_)
+    cam_ = engine::Handle<engine::Camera>(engine::Camera::main());
+    myRenderer_ = engine::Handle<engine::MeshRenderer>(object().getComponent<engine::MeshRenderer>());
+    if (!engine::EventSystem::current())
         LogLine(true, "The scene has no event system: the interface will not work properly");
     StartupValidation();
     InitializeEverything();
 }
 
 void Trazalia::StartupValidation() {
-    const engine::Material* material = myRenderer_ ? myRenderer_->material.get() : nullptr;
+    const engine::Material* material = CanvasMaterial();
     canvas::StartupFacts facts;
-    facts.hasMainCamera = cam_ != nullptr;
+    facts.hasMainCamera = static_cast<bool>(cam_);
     facts.hasUserInterface = static_cast<bool>(userInterface);
     facts.customBrushCount = static_cast<int>(customBrushes.size());
     facts.customPatternCount = static_cast<int>(customPatterns.size());
@@ -82,8 +81,11 @@ void Trazalia::StartupValidation() {
     for (const auto& m : canvas::StartupValidation(*this, painting, facts)) LogLine(m.error, m.text);
 }
 
+engine::Material* Trazalia::CanvasMaterial() const { return myRenderer_ ? myRenderer_->material.get() : nullptr; }
+
 bool Trazalia::MaterialHasImage() const {
-    return myRenderer_ && myRenderer_->material && myRenderer_->material->getTexture(targetTexture) != nullptr;
+    const engine::Material* m = CanvasMaterial();
+    return m && m->getTexture(targetTexture) != nullptr;
 }
 
 void Trazalia::InitializeEverything() {
@@ -108,8 +110,7 @@ void Trazalia::InitializeEverything() {
         SetMaskImage(maskTex);
         if (maskTex) size.maskSize = std::make_pair(maskTex->width(), maskTex->height());
     }
-    std::shared_ptr<engine::Texture> clearing =
-        MaterialHasImage() ? myRenderer_->material->getTexture(targetTexture) : nullptr;
+    std::shared_ptr<engine::Texture> clearing = MaterialHasImage() ? CanvasMaterial()->getTexture(targetTexture) : nullptr;
     if (clearing) size.materialImage = std::make_pair(clearing->width(), clearing->height());
     const canvas::CanvasSize chosen = canvas::ChooseCanvasSize(*this, size);
     for (const auto& m : chosen.messages) LogLine(m.error, m.text);
@@ -120,7 +121,7 @@ void Trazalia::InitializeEverything() {
         painting.usingClearingImage = true;
         ReadClearingImage();
     }
-    if (myRenderer_ && myRenderer_->material) myRenderer_->material->setTexture(targetTexture, drawingTexture);
+    if (engine::Material* m = CanvasMaterial()) m->setTexture(targetTexture, drawingTexture);
     if (maskTex && (maskTex->width() != painting.texWidth || maskTex->height() != painting.texHeight))
         LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
     else
@@ -183,7 +184,7 @@ void Trazalia::CreateFullScreenQuad() {
 }
 
 void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
-    engine::Material* material = myRenderer_ ? myRenderer_->material.get() : nullptr;
+    engine::Material* material = CanvasMaterial();
     if (material && !canvas::MaterialTakesMask(material->name())) {
         for (const auto& m : canvas::MaskDroppedMessages()) LogLine(m.error, m.text);
         painting.useMaskLayerOnly = false;
@@ -210,16 +211,21 @@ void Trazalia::ReadMaskImage() {
 }
 
 void Trazalia::ReadClearingImage() {
-    const auto image = myRenderer_->material->getTexture(targetTexture);
+    const auto image = CanvasMaterial()->getTexture(targetTexture);
     drawingTexture->loadRaw(image->pixels());
     drawingTexture->apply();
     painting.clearPixels = drawingTexture->pixels();
 }
 
 void Trazalia::SetCanvasImage(std::shared_ptr<engine::Texture> texture) {
-    if (myRenderer_ && myRenderer_->material) myRenderer_->material->setTexture(targetTexture, std::move(texture));
+    if (engine::Material* m = CanvasMaterial()) m->setTexture(targetTexture, std::move(texture));
     initialised_ = false;
     InitializeEverything();
+}
+
+void Trazalia::remap(const engine::CloneMap& map) {
+    referenceArea.remap(map);
+    userInterface.remap(map);
 }
 
 void Trazalia::onDestroy() {
@@ -310,7 +316,7 @@ void Trazalia::update() {
 
 bool Trazalia::Raycast(engine::Vec2 screen, Vec2f& sample) const {
     if (!cam_) return false;
-    const auto hit = engine::raycastFromScreen(*cam_, screen, paintLayerMask);
+    const auto hit = engine::raycastFromScreen(*cam_.get(), screen, paintLayerMask);
     if (!hit || hit->object != &object()) return false;
     sample = {hit->textureCoord.x * static_cast<float>(painting.texWidth),
               hit->textureCoord.y * static_cast<float>(painting.texHeight)};
@@ -392,10 +398,10 @@ std::vector<Trazalia::Touch> Trazalia::ReadTouches() {
 
 void Trazalia::TouchPaint() {
     const std::vector<Touch> touches = ReadTouches();
-    if (eventSystem_) {
+    if (const engine::EventSystem* es = engine::EventSystem::current()) {
         for (const auto& t : touches)
-            if (eventSystem_->isPointerOverUi(t.fingerId)) return;
-        if (eventSystem_->selected()) return;
+            if (es->isPointerOverUi(t.fingerId)) return;
+        if (es->selected()) return;
     }
     for (const auto& t : touches) {
         const int f = t.fingerId;
@@ -467,7 +473,9 @@ void Trazalia::MousePaint() {
     }
     const bool held = down || (mouseHeld_ && !up);
     mouseHeld_ = held && !up;
-    if (eventSystem_ && (eventSystem_->isPointerOverUi(0) || eventSystem_->selected())) return;
+    if (const engine::EventSystem* es = engine::EventSystem::current();
+        es && (es->isPointerOverUi(0) || es->selected()))
+        return;
 
     Vec2f sample;
     if (down) {

@@ -19,6 +19,7 @@
 namespace engine {
 class Camera;
 class EventSystem;
+class Material;
 class MeshRenderer;
 class Object;
 class RectTransform;
@@ -57,6 +58,7 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
+    void remap(const engine::CloneMap& map) override;
 
     void SetDrawModeBrush() { drawMode = canvas::DrawMode::Default; }
     void SetDrawModeShapes() { drawMode = canvas::DrawMode::CustomBrush; }
@@ -115,11 +117,11 @@ private:
     void UploadIfDue();
     void LogLine(bool error, const std::string& text) const;
     bool MaterialHasImage() const;
+    engine::Material* CanvasMaterial() const;
     void ReadCustomImages();
 
-    engine::Camera* cam_ = nullptr;
-    engine::MeshRenderer* myRenderer_ = nullptr;
-    engine::EventSystem* eventSystem_ = nullptr;
+    engine::Handle<engine::Camera> cam_;
+    engine::Handle<engine::MeshRenderer> myRenderer_;
     std::shared_ptr<engine::Mesh> mesh_;
 
     std::array<canvas::Vec2f, kFingerSlots> pixelUVs{}, pixelUVOlds{};
