@@ -192,6 +192,38 @@ TEST_F(TrazaliaTest, UploadsOncePerFrameOrPerUpdateInterval) {
     EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);  // the last change went up too
 }
 
+TEST_F(TrazaliaTest, AreaReportAfterAStroke) {
+    struct Row {
+        bool touch, getAreaSize;
+        canvas::DrawMode mode;
+        bool raised;
+    };
+    using M = canvas::DrawMode;
+    int calls = 0, full = 0, filled = 0;
+    float percentage = -1;
+    t->AreaPaintedEvent.add([&](int f, int d, float p, engine::Vec3) {
+        ++calls;
+        full = f;
+        filled = d;
+        percentage = p;
+    });
+    for (const Row r : {Row{true, false, M::Default, true}, Row{true, false, M::FloodFill, false},
+                        Row{false, false, M::Default, false}, Row{false, true, M::Default, true},
+                        Row{false, true, M::FloodFill, false}}) {
+        t->ClearImage(false);
+        t->enableTouch = r.touch;
+        t->painting.getAreaSize = r.getAreaSize;
+        t->drawMode = r.mode;
+        calls = 0;
+        stroke({{float(seeds.centreX), float(seeds.centreY)}});
+        EXPECT_EQ(calls, r.raised ? 1 : 0) << r.touch << r.getAreaSize << static_cast<int>(r.mode);
+        if (!calls) continue;
+        EXPECT_GT(full, filled);
+        EXPECT_GT(filled, 1000);  // the stamp's pixels in the disc, painted in the paint colour
+        EXPECT_FLOAT_EQ(percentage, 100.0f * static_cast<float>(filled) / static_cast<float>(full));
+    }
+}
+
 TEST_F(TrazaliaTest, FingersPastTheSlotsAreIgnoredWithOneLogLine) {
     for (int i = 0; i < 2; ++i) stroke({{float(seeds.centreX), float(seeds.centreY)}}, 20);
     EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
