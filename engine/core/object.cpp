@@ -94,7 +94,7 @@ int Object::siblingIndex() const {
 }
 
 void Object::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_) return app_->setRootIndex(*this, index);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
     auto self = *it;
@@ -160,7 +160,8 @@ int Object::callHandler(std::string_view name) {
     int n = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         auto c = components_[i];
-        if (!c->destroyed_ && !c->removed_) n += c->callHandler(name);
+        if (!c->destroyed_ && !c->removed_)
+            app_->guarded(*c, name, [&] { n += c->callHandler(name); });
     }
     return n;
 }

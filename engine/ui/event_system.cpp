@@ -30,14 +30,19 @@ Object* handlerFor(Object* o) {
     return nullptr;
 }
 
-// Calls every active handler of kind H on o. Components are held while
-// called, since a handler may destroy or add components.
+// Calls every active handler of kind H on o, each after its start and
+// inside its hook guard. Components are held while called, since a handler
+// may destroy or add components.
 template <class H, class F>
 void sendTo(Object* o, F call) {
     if (!o || !o->alive() || !o->activeInHierarchy()) return;
     std::vector<std::shared_ptr<Component>> comps(o->components().begin(), o->components().end());
-    for (auto& c : comps)
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->alive() && c->isActiveAndEnabled()) call(*h);
+    App& app = o->app();
+    for (auto& c : comps) {
+        auto* h = dynamic_cast<H*>(c.get());
+        if (!h || !c->alive() || !c->isActiveAndEnabled() || !app.ensureStarted(*c)) continue;
+        if (c->isActiveAndEnabled()) app.guarded(*c, "a pointer handler", [&] { call(*h); });
+    }
 }
 
 bool dragHandler(const Object& o) { return handles<IBeginDragHandler>(o) || handles<IDragHandler>(o); }
@@ -209,14 +214,17 @@ void EventSystem::routeKeyboard() {
     Object* sel = selected_.get();
     InputField* field = sel ? sel->getComponent<InputField>() : nullptr;
     if (!field || !field->isFocused()) return;
+    if (!field->isActiveAndEnabled() || !app_.ensureStarted(*field)) return;
     Handle<InputField> h(field);
     const Input& in = Input::instance();
-    field->appendText(in.text());
-    for (const KeyInput& k : in.keys()) {
-        if (!h || !h->isFocused() || !k.down) continue;
-        if (k.key == Key::Backspace) h->backspace();
-        else if (k.key == Key::Enter || k.key == Key::Return) h->submit();
-    }
+    app_.guarded(*field, "a key handler", [&] {
+        field->appendText(in.text());
+        for (const KeyInput& k : in.keys()) {
+            if (!h || !h->isFocused() || !k.down) continue;
+            if (k.key == Key::Backspace) h->backspace();
+            else if (k.key == Key::Enter || k.key == Key::Return) h->submit();
+        }
+    });
 }
 
 void EventSystem::processFrame() {

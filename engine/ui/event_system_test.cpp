@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,59 @@ TEST_F(Routing, EnterAndExitWalkTheChainBelowTheCommonAncestor) {
     log.clear();
     moveTo({5, 5});
     EXPECT_EQ(log, (Events{"Right:exit", "Panel:exit"}));
+}
+
+// Notes its start beside the pointer events, so a test sees which came first.
+class StartLog : public PointerLog {
+public:
+    using PointerLog::PointerLog;
+    void start() override { put("start"); }
+};
+
+TEST_F(Routing, APressInTheFrameOfALoadReachesTheNewSceneAfterItsStart) {
+    h.app().registerScene("Siguiente", [this](App& a) {
+        Object& c = makeCanvas(a);
+        makeBox(a, "Boton", c, {0, 0}, {200, 200}).addComponent<StartLog>(log);
+    });
+    h.app().loadScene("Siguiente");
+    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    h.step();
+    EXPECT_EQ(log, (Events{"Boton:start", "Boton:enter", "Boton:down"}));
+}
+
+TEST_F(Routing, AnObjectMadeByAHandlerStartsBeforeItsFirstEvent) {
+    Object& a = box("A", {0, 0});
+    a.addComponent<EventTrigger>().on(PointerEventType::Down, [this](Object&) {
+        makeBox(h.app(), "Encima", canvas, {0, 0}, {400, 400}).addComponent<StartLog>(log);
+    });
+    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    Input::instance().queuePointer({PointerInput::Phase::Move, 0, {650, 360}});  // same frame
+    h.step();
+    EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:exit", "Encima:start", "Encima:enter"}));
+}
+
+TEST_F(Routing, AThrowingHandlerIsDisabledAndTheOthersOnItsObjectStillHearTheEvent) {
+    struct Thrower : Component, IPointerDownHandler {
+        void onPointerDown(PointerEvent&) override { throw std::runtime_error("sin fuente de audio"); }
+    };
+    Object& a = box("A", {0, 0});
+    auto& bad = a.addComponent<Thrower>();  // after the box's own log
+    h.tap("A");
+    h.tap("A");
+    EXPECT_EQ(presses(log), (Events{"A:down", "A:up", "A:click", "A:down", "A:up", "A:click"}));
+    EXPECT_FALSE(bad.enabled());
+    const auto failures = h.takeComponentFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("sin fuente de audio"), std::string::npos);
+}
+
+TEST_F(Routing, RootCanvasesOfOneSortingOrderStackInTheRootsSiblingOrder) {
+    box("Atras", {0, 0});
+    Object& second = makeCanvas(h.app(), "Segundo");
+    box("Delante", {0, 0}, {200, 200}, &second);
+    EXPECT_EQ(EventSystem::current()->raycast({640, 360})->name(), "Delante");
+    second.setAsFirstSibling();
+    EXPECT_EQ(EventSystem::current()->raycast({640, 360})->name(), "Atras");
 }
 
 TEST_F(Routing, DragPastThresholdHandsOverToTheScrollArea) {

@@ -62,4 +62,40 @@ TEST_F(Physics, TwoSolidBoxesCollide) {
     EXPECT_EQ(la.events, std::vector<std::string>{"hit:b"});
 }
 
+TEST(PhysicsStart, ATriggerInTheFirstFixedStepOfASceneAndOneMadeDuringAStepComeAfterTheStart) {
+    struct Noter : Component, ITriggerHandler {
+        std::vector<std::string>* out = nullptr;
+        void start() override { out->push_back(object().name() + ":start"); }
+        void onTriggerEnter(Object& o) override { out->push_back(object().name() + ":enter:" + o.name()); }
+    };
+    struct Spawner : Component {
+        std::vector<std::string>* out = nullptr;
+        void fixedUpdate() override {
+            if (object().app().find("c")) return;
+            Object& c = object().app().createObject("c");
+            c.addComponent<BoxCollider>().isTrigger = true;
+            c.addComponent<Noter>().out = out;
+        }
+    };
+    std::vector<std::string> out;
+    App app;
+    Physics2D::install(app);
+    app.registerScene("S", [&](App& a) {
+        for (const char* name : {"a", "b"}) {
+            Object& o = a.createObject(name);
+            o.addComponent<BoxCollider>().isTrigger = true;
+            o.addComponent<Noter>().out = &out;
+        }
+    });
+    app.loadScene("S");
+    app.step(0.02);
+    EXPECT_EQ(out, (std::vector<std::string>{"a:start", "b:start", "a:enter:b", "b:enter:a"}));
+    out.clear();
+    app.createObject("spawner").addComponent<Spawner>().out = &out;
+    app.step(0.02);  // starts the spawner
+    app.step(0.02);  // its step makes "c", whose box touches both at once
+    // "c" starts before it hears anything; the others hear of it first.
+    EXPECT_EQ(out, (std::vector<std::string>{"a:enter:c", "c:start", "c:enter:a", "b:enter:c", "c:enter:b"}));
+}
+
 }  // namespace
