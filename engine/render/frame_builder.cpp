@@ -54,7 +54,8 @@ void userInterface(const App& app, DrawList& out) {
     std::optional<Rect> clip;  // the clip rect now pushed, if any
     walkUi(app, [&](const UiVisit& v) {
         auto graphics = v.object.getComponents<Graphic>();
-        if (graphics.empty()) return;
+        auto sprites = v.object.getComponents<SpriteRenderer>();
+        if (graphics.empty() && sprites.empty()) return;
         if (v.clip != clip) {
             if (clip) out.popClip();
             if (v.clip) out.pushClip(*v.clip);
@@ -62,6 +63,8 @@ void userInterface(const App& app, DrawList& out) {
         }
         for (auto* g : graphics)
             if (g->enabled()) g->draw(out, v.alpha);
+        for (auto* s : sprites)
+            if (s->enabled()) s->draw(out, v.alpha);
     });
     if (clip) out.popClip();
 }
