@@ -1,6 +1,8 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -15,10 +17,35 @@ namespace {
 
 std::weak_ptr<EventSystem> g_current;
 
+// The kind of pointer event a handler interface takes.
+template <class H>
+constexpr std::optional<PointerEventType> kindOf() {
+    if constexpr (std::is_same_v<H, IPointerEnterHandler>) return PointerEventType::Enter;
+    else if constexpr (std::is_same_v<H, IPointerExitHandler>) return PointerEventType::Exit;
+    else if constexpr (std::is_same_v<H, IPointerDownHandler>) return PointerEventType::Down;
+    else if constexpr (std::is_same_v<H, IPointerUpHandler>) return PointerEventType::Up;
+    else if constexpr (std::is_same_v<H, IPointerClickHandler>) return PointerEventType::Click;
+    else if constexpr (std::is_same_v<H, IBeginDragHandler>) return PointerEventType::BeginDrag;
+    else if constexpr (std::is_same_v<H, IDragHandler>) return PointerEventType::Drag;
+    else if constexpr (std::is_same_v<H, IEndDragHandler>) return PointerEventType::EndDrag;
+    else if constexpr (std::is_same_v<H, IScrollHandler>) return PointerEventType::Scroll;
+    else return std::nullopt;
+}
+
+// A handler of kind H that wants events of that kind.
+template <class H>
+H* handlerIn(Component& c) {
+    auto* h = dynamic_cast<H*>(&c);
+    if (!h) return nullptr;
+    if constexpr (kindOf<H>().has_value())
+        if (auto* f = dynamic_cast<const IPointerFilter*>(&c); f && !f->takes(*kindOf<H>())) return nullptr;
+    return h;
+}
+
 template <class H>
 bool handles(const Object& o) {
     for (auto& c : o.components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (handlerIn<H>(*c) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -39,7 +66,7 @@ void sendTo(Object* o, F call) {
     std::vector<std::shared_ptr<Component>> comps(o->components().begin(), o->components().end());
     App& app = o->app();
     for (auto& c : comps) {
-        auto* h = dynamic_cast<H*>(c.get());
+        auto* h = handlerIn<H>(*c);
         if (!h || !c->alive() || !c->isActiveAndEnabled() || !app.ensureStarted(*c)) continue;
         if (c->isActiveAndEnabled()) app.guarded(*c, "a pointer handler", [&] { call(*h); });
     }
@@ -210,6 +237,16 @@ void EventSystem::endSwitchedOffPresses() {
     }
 }
 
+// The wheel scrolls the nearest scroll handler under the mouse.
+void EventSystem::routeScroll(Vec2 steps) {
+    if (steps.x == 0 && steps.y == 0) return;
+    PointerState& s = pointers_[0];
+    Object* target = handlerFor<IScrollHandler>(raycast(s.position));
+    PointerEvent e = eventFor(0, s);
+    e.scrollDelta = steps;
+    sendTo<IScrollHandler>(target, [&](auto& h) { h.onScroll(e); });
+}
+
 void EventSystem::routeKeyboard() {
     Object* sel = selected_.get();
     InputField* field = sel ? sel->getComponent<InputField>() : nullptr;
@@ -253,6 +290,7 @@ void EventSystem::processFrame() {
     // The UI may move under a still pointer.
     for (auto& [id, s] : pointers_)
         if (std::find(moved.begin(), moved.end(), id) == moved.end()) updateHover(id, s, raycast(s.position));
+    routeScroll(in.scroll());
     routeKeyboard();
 }
 
