@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -69,6 +70,18 @@ void userInterface(const App& app, DrawList& out) {
     if (clip) out.popClip();
 }
 
+// Lines go over the UI, by sorting order, then scene order.
+void lines(const App& app, DrawList& out) {
+    std::vector<const LineRenderer*> all;
+    app.forEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* l : o.getComponents<LineRenderer>())
+            if (drawable(*l)) all.push_back(l);
+    });
+    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto* l : all) l->draw(out);
+}
+
 void canvasParticles(const App& app, DrawList& out) {
     app.forEachObject([&](Object& o) {
         if (!o.activeInHierarchy() || !onCanvas(o)) return;
@@ -84,6 +97,7 @@ void buildFrame(const App& app, DrawList& out) {
     background(out);
     worldObjects(app, out);
     userInterface(app, out);
+    lines(app, out);
     canvasParticles(app, out);
 }
 
