@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ Rect BoxCollider::worldBox() const {
     if (auto* r = o.getComponent<RectTransform>()) {
         Vec2 c[4];
         r->screenCorners(c);
+        for (auto& p : c) p = Camera::toWorld(p).xy();
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
         for (auto& p : c) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
