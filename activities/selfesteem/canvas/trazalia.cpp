@@ -462,17 +462,11 @@ void Trazalia::TouchPaint() {
 }
 
 void Trazalia::MousePaint() {
-    engine::Input& input = engine::Input::instance();
+    const engine::Input& input = engine::Input::instance();
     if (painting.undoEnabled && input.keyDown(engine::Key::U)) DoUndo();
-    bool down = false, up = false;
-    for (const auto& p : input.pointers()) {
-        if (p.id != 0) continue;
-        mousePosition_ = p.position;
-        if (p.phase == engine::PointerInput::Phase::Down) down = true;
-        if (p.phase == engine::PointerInput::Phase::Up) up = true;
-    }
-    const bool held = down || (mouseHeld_ && !up);
-    mouseHeld_ = held && !up;
+    const engine::PointerPoll mouse = input.pointer(0);
+    const bool down = mouse.pressed, up = mouse.released, held = mouse.held || (mouse.pressed && mouse.released);
+    mousePosition_ = mouse.position;
     if (const engine::EventSystem* es = engine::EventSystem::current();
         es && (es->isPointerOverUi(0) || es->selected()))
         return;

@@ -140,7 +140,6 @@ private:
     // Pointer state carried between frames.
     std::vector<std::pair<int, engine::Vec2>> heldTouches_;
     std::vector<int> loggedFingers_;
-    bool mouseHeld_ = false;
     engine::Vec2 mousePosition_;
 };
 
