@@ -17,10 +17,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
 #include "engine/world/mesh.h"
 #include "engine/world/mesh_collider.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/physics_raycast.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
 
@@ -41,6 +43,11 @@ canvas::RgbaImage ImageOf(const engine::Texture& t) {
 }
 
 engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float t) { return a + (b - a) * t; }
+
+// Where the preview objects wait between lines: far off screen.
+constexpr engine::Vec3 kAway{99999, 99999, 99999};
+
+engine::Color ColourOf(canvas::Rgba c) { return engine::Color::bytes(c.r, c.g, c.b, c.a); }
 
 }  // namespace
 
@@ -89,6 +96,7 @@ bool Trazalia::MaterialHasImage() const {
 }
 
 void Trazalia::InitializeEverything() {
+    SetUpLinePreview();
     painting.UpdateBrushValues();
     pixelUVs.fill({});
     pixelUVOlds.fill({});
@@ -136,7 +144,52 @@ void Trazalia::InitializeEverything() {
                            std::to_string(painting.texHeight));
     painting.undo.Clear();
     initialised_ = true;
+    UpdateLineModePreviewObjects();
     ClearImage(false);
+}
+
+void Trazalia::SetUpLinePreview() {
+    if (auto* line = object().getComponent<engine::LineRenderer>()) lineRenderer = engine::Handle<engine::LineRenderer>(line);
+    if (previewLineCircle) {
+        if (!previewLineCircleStart)
+            previewLineCircleStart = engine::Handle<engine::Object>(&app().instantiate(*previewLineCircle));
+        if (!previewLineCircleEnd)
+            previewLineCircleEnd = engine::Handle<engine::Object>(&app().instantiate(*previewLineCircle));
+    }
+    HideLinePreview();
+}
+
+void Trazalia::HideLinePreview() {
+    if (lineRenderer) lineRenderer->setPositions({kAway, kAway});
+    for (auto* marker : {previewLineCircleStart.get(), previewLineCircleEnd.get()})
+        if (marker) marker->setWorldPosition(kAway);
+}
+
+// The line as wide as the brush and the markers a little smaller, in the
+// paint colour; canvas pixels are turned into world units of the quad.
+void Trazalia::UpdateLineModePreviewObjects() {
+    const engine::Vec3 a = PixelToWorld(0, 0), b = PixelToWorld(1, 0);
+    const float unitsPerPixel = std::fabs(b.x - a.x) > 0 ? std::fabs(b.x - a.x) : 1.0f;
+    const float size = static_cast<float>(painting.brushSize) * unitsPerPixel / resolutionScaler;
+    if (lineRenderer) {
+        lineRenderer->color = ColourOf(painting.paintColor);
+        lineRenderer->startWidth = lineRenderer->endWidth = 2 * size;
+    }
+    for (auto* marker : {previewLineCircleStart.get(), previewLineCircleEnd.get()}) {
+        if (!marker) continue;
+        marker->transform.localScale = {0.8f * size, 0.8f * size, 0.8f * size};
+        if (auto* sprite = marker->getComponent<engine::SpriteRenderer>()) sprite->color = ColourOf(painting.paintColor);
+    }
+}
+
+void Trazalia::SetBrushSize(int newSize) {
+    painting.SetBrushSize(newSize);
+    UpdateLineModePreviewObjects();
+}
+
+void Trazalia::SetPaintColor(canvas::Rgba c) {
+    painting.SetPaintColor(c);
+    UpdateLineModePreviewObjects();
 }
 
 void Trazalia::ReadCustomImages() {
@@ -522,16 +575,24 @@ void Trazalia::AreaReport() {
 }
 
 void Trazalia::DrawShapeLinePreview(int x, int y) {
+    const engine::Vec3 at = PixelToWorld(static_cast<float>(x), static_cast<float>(y));
+    engine::Object* marker = previewLineCircleEnd.get();
     if (!haveStartedLine) {
         haveStartedLine = true;
         firstClickX = x;
         firstClickY = y;
+        if (lineRenderer) lineRenderer->setPositions({at, at});
+        marker = previewLineCircleStart.get();
+    } else if (lineRenderer && lineRenderer->points.size() == 2) {
+        lineRenderer->points[1] = at;
     }
+    if (marker) marker->setWorldPosition(at);
 }
 
 void Trazalia::FinishShapeLine(bool mouse, Vec2f last) {
     if (!haveStartedLine) return;
     haveStartedLine = false;
+    HideLinePreview();
     const auto e = canvas::StraightLineEnds(firstClickX, firstClickY, last, painting.brushSize, mouse,
                                             snapLinesToGrid ? gridSize : 0);
     painting.DrawLine(e.x0, e.y0, e.x1, e.y1);

@@ -19,6 +19,7 @@
 namespace engine {
 class Camera;
 class EventSystem;
+class LineRenderer;
 class Material;
 class MeshRenderer;
 class Object;
@@ -50,6 +51,10 @@ public:
     std::shared_ptr<engine::Texture> drawingTexture;
     std::vector<std::shared_ptr<engine::Texture>> customBrushes, customPatterns;
     engine::Handle<engine::Object> userInterface;
+    // Straight-line preview: the object's line renderer and two markers
+    // copied from previewLineCircle.
+    engine::Handle<engine::LineRenderer> lineRenderer;
+    engine::Handle<engine::Object> previewLineCircle, previewLineCircleStart, previewLineCircleEnd;
     bool isUIVisible = true;
     bool isZoomingOrPanning = false;
     // fullArea, filledArea, percentageFilled, the seed's point on the quad.
@@ -66,8 +71,8 @@ public:
     void SetDrawModePattern() { drawMode = canvas::DrawMode::Pattern; }
     void SetDrawModeLine() { drawMode = canvas::DrawMode::ShapeLines; }
     void SetDrawModeEraser() { drawMode = canvas::DrawMode::Eraser; }
-    void SetBrushSize(int newSize) { painting.SetBrushSize(newSize); }
-    void SetPaintColor(canvas::Rgba c) { painting.SetPaintColor(c); }
+    void SetBrushSize(int newSize);
+    void SetPaintColor(canvas::Rgba c);
     void SetBrushAlphaStrength(float s) { painting.SetBrushAlphaStrength(s); }
     void DoUndo();
     void GrabUndoBufferNow() { painting.GrabUndoBufferNow(); }
@@ -89,6 +94,7 @@ public:
     void CreateFullScreenQuad();
     void ReadMaskImage();
     void ReadClearingImage();
+    void UpdateLineModePreviewObjects();
 
     int texWidth() const { return painting.texWidth; }
     int texHeight() const { return painting.texHeight; }
@@ -110,6 +116,8 @@ private:
     void PaintAt(canvas::Vec2f sample);
     void Join(canvas::Vec2f from, canvas::Vec2f to);
     void DrawShapeLinePreview(int x, int y);
+    void SetUpLinePreview();
+    void HideLinePreview();
     void FinishShapeLine(bool mouse, canvas::Vec2f last);
     void AreaReport();
     bool Raycast(engine::Vec2 screen, canvas::Vec2f& sample) const;

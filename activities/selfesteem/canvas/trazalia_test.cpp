@@ -15,6 +15,8 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
+#include "engine/world/sprite_renderer.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {
@@ -308,6 +310,60 @@ TEST(TrazaliaStartUp, OutlineSizeUnlessTheMaterialDropsItAndAnOutOfRangeMandala)
         EXPECT_EQ(h.log().count("do not support using MaskImage"), r.warnings) << r.material;
         EXPECT_EQ(h.log().count("NumeroMandala 7"), r.mandalaLines);
     }
+}
+
+}  // namespace
+}  // namespace ondrel
+
+namespace ondrel {
+namespace {
+
+// Straight lines on a full-screen canvas (one canvas pixel per screen
+// pixel): a preview line and markers follow the finger, the line is painted
+// when it lifts.
+TEST(TrazaliaShapeLines, PreviewFollowsTheFingerAndTheLineIsPaintedAtTheEnd) {
+    engine::Harness h;
+    h.app().registerScene("Prueba", [](engine::App& a) {
+        a.createObject("Main Camera").addComponent<engine::Camera>();
+        engine::Object& marker = a.createObject("Marca");
+        marker.addComponent<engine::SpriteRenderer>();
+        engine::Object& o = a.createObject("Lienzo");
+        o.addComponent<engine::MeshRenderer>().material =
+            std::make_shared<engine::Material>("CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
+        o.addComponent<engine::LineRenderer>();
+        auto& t = o.addComponent<Trazalia>();
+        t.enableTouch = true;
+        t.drawMode = canvas::DrawMode::ShapeLines;
+        t.previewLineCircle = engine::Handle<engine::Object>(&marker);
+    });
+    h.load("Prueba");
+    auto* t = h.obj("Lienzo").getComponent<Trazalia>();
+    auto* line = h.obj("Lienzo").getComponent<engine::LineRenderer>();
+    ASSERT_EQ(t->texWidth(), 1280);
+    ASSERT_TRUE(t->previewLineCircleStart && t->previewLineCircleEnd);
+    EXPECT_GT(line->startWidth, 0);
+    auto put = [&](P phase, Vec2 at) {
+        engine::Input::instance().queuePointer({phase, 0, at});
+        h.step();
+    };
+    auto white = [&](int x, int y) {
+        return canvas::ReadRgba(&t->painting.pixels[canvas::PixelIndex(t->texWidth(), x, y)]) == kWhite;
+    };
+    put(P::Down, {100.5f, 100.5f});
+    put(P::Move, {300.5f, 100.5f});
+    put(P::Move, {400.5f, 200.5f});
+    ASSERT_EQ(line->points.size(), 2u);
+    const engine::Vec3 start = t->PixelToWorld(100, 100), end = t->PixelToWorld(400, 200);
+    EXPECT_NEAR(line->points[0].x, start.x, 1e-3f);
+    EXPECT_NEAR(line->points[1].y, end.y, 1e-3f);
+    EXPECT_NEAR(t->previewLineCircleEnd->worldPosition().x, end.x, 1e-3f);
+    EXPECT_TRUE(white(100, 100));  // nothing painted while the finger is down
+    put(P::Up, {400.5f, 200.5f});
+    EXPECT_FALSE(white(100, 100));
+    EXPECT_FALSE(white(250, 150));
+    EXPECT_FALSE(white(400, 200));
+    EXPECT_TRUE(white(250, 300));
+    EXPECT_GT(line->points[0].x, 9999);  // the preview went away
 }
 
 }  // namespace
