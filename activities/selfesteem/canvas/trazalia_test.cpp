@@ -194,6 +194,30 @@ TEST_F(TrazaliaTest, UploadsOncePerFrameOrPerUpdateInterval) {
     EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);  // the last change went up too
 }
 
+TEST_F(TrazaliaTest, MouseFillOnThePixelOfTheLastPressFillsAgain) {
+    t->enableTouch = false;
+    t->SetDrawModeFill();
+    const Vec2 p = screenAt(float(seeds.petalX), float(seeds.petalY));
+    finger(0, P::Down, p);
+    finger(0, P::Up, p);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kPaint);
+    t->SetPaintColor(kBlue);
+    finger(0, P::Down, p);
+    finger(0, P::Up, p);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kBlue);
+}
+
+TEST_F(TrazaliaTest, ScreenshotReadsBackTheQuadTheRightWayUp) {
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_NE(renderer, nullptr);
+    const auto shot = t->GetScreenshot(*renderer);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->width(), 660);
+    EXPECT_EQ(shot->height(), 660);
+    EXPECT_EQ(shot->getPixel(3, 655), engine::Color::black());  // the corner mark, upper left
+    EXPECT_EQ(shot->getPixel(3, 3), engine::Color::white());
+}
+
 TEST_F(TrazaliaTest, AreaReportAfterAStroke) {
     struct Row {
         bool touch, getAreaSize;
