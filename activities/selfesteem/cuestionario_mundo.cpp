@@ -1,0 +1,157 @@
+#include "activities/selfesteem/cuestionario_mundo.h"
+
+#include <algorithm>
+
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/evento_boton_script.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/core/app.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+
+namespace ondrel::autoestima {
+
+using engine::AnimProperty;
+using engine::Handle;
+using engine::Object;
+namespace color = kit::color;
+
+namespace {
+
+constexpr float kBanda = 96;
+// The summary is white and cyan on a dark board.
+constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
+constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
+
+Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo) {
+    Object& o = app.createObject(name);
+    o.transform.localPosition = {0, altura, 0};
+    engine::rectOf(o).setSize({1280, 720});
+    auto& c = o.addComponent<engine::Canvas>();
+    c.mode = engine::Canvas::Mode::World;
+    c.worldUnitsPerUnit = 2 * kOrthoCuestionario / 720.f;
+    kit::panel(o, "Fondo", fondo).raycastTarget = false;
+    return o;
+}
+
+engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
+    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
+    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
+    return clip;
+}
+
+}  // namespace
+
+MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
+                                    const std::string& tituloResumen) {
+    addActivityMusic(app);
+    Object& camara = app.createObject("Main Camera");
+    camara.transform.localPosition = {0, 0, -20};
+    auto& cam = camara.addComponent<engine::Camera>();
+    cam.orthographicSize = kOrthoCuestionario;
+    cam.background = color::fondo;
+
+    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo);
+    kit::topBand(paginas, color::autoestima, kBanda);
+    kit::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    engine::Text& fase = kit::label(paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * kOrthoCuestionario, kPizarra);
+    kit::topBand(resumen, color::autoestima, kBanda);
+    kit::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
+                 kit::kFontTitulo - 8);
+
+    Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
+    leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
+    return {camara, paginas, resumen, fase};
+}
+
+Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,
+                           std::function<void(Object&)> alTocar) {
+    engine::Image& card = kit::image(parent, "Imagen" + std::to_string(k), b, engine::Color::white());
+    card.cornerRadius = 28;
+    Object& o = card.object();
+    const float lado = std::min(b.w - 40, b.h - 110);
+    kit::image(o, "Dibujo", {0, 35, lado, lado}, engine::Color::white(), sprite, caption).raycastTarget = false;
+    engine::Text& t = kit::label(o, "Texto", caption, {0, -b.h / 2 + 42, b.w - 20, 76},
+                                 {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    t.richText = false;
+    auto& anim = o.addComponent<engine::Animator>();
+    engine::AnimClip elegir = engine::clips::colorChange(engine::Color::white(), kElegida, 0.15f);
+    engine::clips::append(elegir, engine::clips::scalePop(1, 1.08f, 1.05f, 0.15f));
+    anim.addState("Seleccionar", elegir);
+    engine::AnimClip soltar = engine::clips::colorChange(kElegida, engine::Color::white(), 0.15f);
+    engine::clips::append(soltar, engine::clips::scalePop(1.05f, 1, 1, 0.15f));
+    anim.addState("Deseleccionar", soltar);
+    Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
+        if (self && alTocar) alTocar(*self);
+    });
+    return o;
+}
+
+Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
+                           std::function<void()> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, color::boton);
+    img.cornerRadius = b.h / 2;
+    Object& o = img.object();
+    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
+               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    auto& button = o.addComponent<engine::Button>();
+    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
+    button.onClick.add(std::move(alTocar));
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Habilitar", estadoFlecha(color::boton, true));
+    anim.addState("Deshabilitar", estadoFlecha(color::botonDeshabilitado, false));
+    return o;
+}
+
+Object& campoTexto(Object& parent, kit::Box b, std::function<void()> alCambiar) {
+    engine::Image& img = kit::image(parent, "InputText", b, engine::Color::white());
+    img.cornerRadius = 20;
+    Object& o = img.object();
+    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 40, b.h - 16},
+                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, false});
+    t.richText = false;
+    auto& field = o.addComponent<engine::InputField>();
+    field.textComponent = Handle<engine::Text>(&t);
+    field.characterLimit = 40;
+    field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
+        if (alCambiar) alCambiar();
+    });
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Blink", engine::clips::colorChange(engine::Color::bytes(255, 138, 128), engine::Color::white(), 0.6f));
+    return o;
+}
+
+std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool rich, std::function<void()> alTocar) {
+    engine::Image& toque = kit::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
+    auto& b = toque.object().addComponent<engine::Button>();
+    b.onClick.add(std::move(alTocar));
+    const int columnas = n > 10 ? 2 : 1;
+    const int filas = (n + columnas - 1) / columnas;
+    const float ancho = columnas == 1 ? 1000.f : 600.f;
+    const float paso = std::min(48.f, 440.f / static_cast<float>(filas));
+    std::vector<Handle<engine::Text>> lineas;
+    for (int i = 0; i < n; ++i) {
+        const int col = i / filas, fila = i % filas;
+        const float x = columnas == 1 ? 0.f : (col == 0 ? -310.f : 310.f);
+        engine::Text& t = kit::label(resumen, "Linea" + std::to_string(i + 1), "",
+                                     {x, 225 - paso * static_cast<float>(fila), ancho, paso},
+                                     {n > 10 ? kit::kFontPequena : kit::kFontCuerpo, engine::Color::white(),
+                                      engine::Text::Align::MiddleLeft, true});
+        t.richText = rich;
+        t.outline = true;
+        lineas.emplace_back(&t);
+    }
+    return lineas;
+}
+
+}  // namespace ondrel::autoestima

@@ -1,0 +1,219 @@
+#include "activities/selfesteem/cuestionario_scroll.h"
+
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+
+namespace ondrel {
+
+using engine::Handle;
+using engine::Object;
+
+namespace {
+constexpr engine::Color kBlanco = engine::Color::bytes(255, 255, 255, 255);
+constexpr engine::Color kCian = engine::Color::bytes(0, 255, 255, 255);
+}  // namespace
+
+void CuestionarioScroll::awake() {
+    seleccionado.assign(datos->imagenes.size(), false);
+    Escrito.assign(datos->imagenes.size() + 1, false);
+}
+
+void CuestionarioScroll::start() {
+    engine::Input::instance().multiTouchEnabled = false;
+    app().setTargetFrameRate(60);
+    audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    flecha(flechaAtras, false);
+    const size_t necesarias = datos->imagenes.size() + 1;
+    if (textoResultado.size() < necesarias)
+        engine::Log::write(object().name() + ": textoResultado tiene " + std::to_string(textoResultado.size()) +
+                           " de " + std::to_string(necesarias) + " líneas");
+}
+
+void CuestionarioScroll::fixedUpdate() {
+    if (datos->faseCadaPaso) ActualizarFase();
+}
+
+void CuestionarioScroll::flecha(Handle<Object>& f, bool habilitada) {
+    if (!f) return;
+    auto* img = f->getComponent<engine::Image>();
+    kit::playState(f.get(), habilitada ? "Habilitar" : "Deshabilitar");
+    if (img) img->raycastTarget = habilitada;
+}
+
+void CuestionarioScroll::ActualizarFase() {
+    if (strip) fase = strip->currentPanel();
+    const int ultima = datos->paginas - 1;
+    if (textoFase) textoFase->text = std::to_string(fase + 1) + "/" + std::to_string(datos->paginas);
+    auto apagada = [](Handle<Object>& f) {
+        auto* img = f ? f->getComponent<engine::Image>() : nullptr;
+        return img && !img->raycastTarget;
+    };
+    if (fase == 0)
+        flecha(flechaAtras, false);
+    else if (apagada(flechaAtras))
+        flecha(flechaAtras, true);
+    if (fase == ultima)
+        flecha(flechaAdelante, false);
+    else if (apagada(flechaAdelante))
+        flecha(flechaAdelante, true);
+}
+
+int CuestionarioScroll::indiceDe(const Object& boton) const {
+    for (size_t k = 0; k < datos->imagenes.size(); ++k)
+        if (boton.name() == "Imagen" + std::to_string(k)) return static_cast<int>(k);
+    return -1;
+}
+
+void CuestionarioScroll::Seleccionar(Object& boton) {
+    const int k = indiceDe(boton);
+    if (k < 0) return;
+    const auto i = static_cast<size_t>(k);
+    seleccionado[i] = !seleccionado[i];
+    kit::playState(&boton, seleccionado[i] ? "Seleccionar" : "Deseleccionar");
+    reproducir(seleccionado[i] ? sel : des);
+}
+
+std::string CuestionarioScroll::texto() const {
+    auto* campo = inputText ? inputText->getComponent<engine::InputField>() : nullptr;
+    return campo ? campo->text() : std::string();
+}
+
+void CuestionarioScroll::TextChanged() {
+    if (!botonContinuar) return;
+    if (texto().empty())
+        botonContinuar->Disable();
+    else
+        botonContinuar->Enable();
+}
+
+void CuestionarioScroll::detenerResumen() {
+    cancelInvoke("MostrarResultados");
+    stopSequence(escribiendo_);
+    escribiendo_ = {};
+}
+
+void CuestionarioScroll::SeleccionarContinuar() {
+    if (terminando_) return;
+    if (texto().empty()) {
+        kit::playState(inputText.get(), "Blink");
+        return;
+    }
+    // A chain still typing, or a start still pending, would write the same lines.
+    detenerResumen();
+    if (camara) {
+        const engine::Vec3 p = camara->transform.localPosition;
+        moverCamaraDelay(p, {p.x, kAlturaResumen, p.z}, false);
+    }
+    Escrito.assign(Escrito.size(), false);
+    for (auto& t : textoResultado)
+        if (t) {
+            t->text.clear();
+            t->color = kBlanco;
+        }
+    c = 0;
+    adelantar = false;
+    invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
+}
+
+void CuestionarioScroll::MostrarResultados() {
+    const size_t n = datos->imagenes.size();
+    auto linea = [this](int i) {
+        return i >= 0 && static_cast<size_t>(i) < textoResultado.size() ? textoResultado[static_cast<size_t>(i)]
+                                                                         : Handle<engine::Text>();
+    };
+    for (size_t k = 0; k < n; ++k)
+        if (seleccionado[k] && !Escrito[k]) {
+            Escrito[k] = true;
+            EscribirResultado(datos->imagenes[k].linea, linea(c));
+            ++c;
+            return;
+        }
+    if (Escrito[n]) return;
+    Escrito[n] = true;
+    Handle<engine::Text> l = linea(c);
+    if (l) l->color = kCian;
+    EscribirResultado(datos->prefijoTexto + texto(), l);
+}
+
+void CuestionarioScroll::EscribirResultado(const std::string& t, Handle<engine::Text> lineaTexto) {
+    escribiendo_ = startSequence(autoestima::escribirResultado(
+        t, lineaTexto, adelantar, datos->pausa, [this] { reproducir(click); }, [this] { MostrarResultados(); }));
+}
+
+void CuestionarioScroll::OcultarResultados() {
+    if (terminando_) return;
+    detenerResumen();
+    for (auto& t : textoResultado)
+        if (t) t->text.clear();
+    adelantar = false;
+    if (camara) {
+        const engine::Vec3 p = camara->transform.localPosition;
+        moverCamaraDelay(p, {p.x, 0, p.z}, true);
+    }
+}
+
+void CuestionarioScroll::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
+    stopSequence(camara_);
+    camara_ = startSequence([](CuestionarioScroll* self, engine::Vec3 a, engine::Vec3 b, bool r) -> engine::Sequence {
+        co_await engine::nextFrame();
+        co_await self->moverCamara(a, b, kDuracionCamara, r);
+    }(this, posicion1, posicion2, regresar));
+}
+
+engine::Sequence CuestionarioScroll::moverCamara(engine::Vec3 posicion1, engine::Vec3 posicion2, float duracion,
+                                                 bool regresar) {
+    for (float t = 0; t < duracion; t += static_cast<float>(app().time().deltaTime)) {
+        if (camara) camara->transform.localPosition = posicion1 + (posicion2 - posicion1) * (t / duracion);
+        co_await engine::nextFrame();
+    }
+    if (camara) camara->transform.localPosition = posicion2;
+    if (regresar) {
+        stopSequence(escribiendo_);
+        escribiendo_ = {};
+    }
+}
+
+void CuestionarioScroll::SelectTerminar() {
+    if (terminando_) return;
+    terminando_ = true;
+    detenerResumen();
+    kit::playState(fader.get(), "Fade_out_rapido");
+    auto& prefs = engine::PrefsStore::current();
+    for (size_t k = 0; k < seleccionado.size(); ++k) prefs.setInt(datos->imagenes[k].clave, seleccionado[k] ? 1 : 0);
+    prefs.setString(datos->claveTexto, texto());
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void CuestionarioScroll::Salir() {
+    SubmenuController::ultimaActividad = datos->actividad;
+    ResultadosController::puntos = 1000;
+    ResultadosController::actividad = datos->actividad;
+    ResultadosController::apartado = 0;
+    app().loadScene("Resultados");
+}
+
+void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (audioS && clip) audioS->playOneShot(clip, kit::volumenRetroalimentacion());
+}
+
+void CuestionarioScroll::remap(const engine::CloneMap& map) {
+    for (auto& t : textoResultado) t.remap(map);
+    camara.remap(map);
+    flechaAtras.remap(map);
+    flechaAdelante.remap(map);
+    inputText.remap(map);
+    fader.remap(map);
+    textoFase.remap(map);
+    botonContinuar.remap(map);
+    strip.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel
