@@ -12,7 +12,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/snap_strip.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 
@@ -26,6 +29,7 @@ namespace color = kit::color;
 namespace {
 
 constexpr float kBanda = 96;
+constexpr float kAnchoPagina = 1000;
 // The summary is white and cyan on a dark board.
 constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
 constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
@@ -71,6 +75,47 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
     Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
     leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
     return {camara, paginas, resumen, fase};
+}
+
+engine::SnapStrip& tiraPaginas(Object& canvas, bool swipes) {
+    engine::Image& view = kit::image(canvas, "Paginas", {0, -30, kAnchoPagina, 540}, color::transparente);
+    view.raycastTarget = false;
+    view.object().addComponent<engine::RectMask>();
+    Object& content = canvas.app().createObject("Contenido", &view.object());
+    auto& scroll = view.object().addComponent<engine::ScrollRect>();
+    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
+    scroll.inertia = false;
+    auto& strip = view.object().addComponent<engine::SnapStrip>();
+    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
+    strip.panelWidth = kAnchoPagina;
+    strip.setSwipesEnabled(swipes);
+    return strip;
+}
+
+Object& paginaTira(engine::SnapStrip& strip, int i) {
+    Object& contenido = strip.scrollRect->content->object();
+    Object& p = contenido.app().createObject("Pagina" + std::to_string(i + 1), &contenido);
+    engine::rectOf(p).setSize({kAnchoPagina, 540});
+    return p;
+}
+
+PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
+                        std::function<void()> alContinuar) {
+    kit::label(pagina, "Pregunta", kit::contentText(content, "pregunta", ""), {0, 120, 900, 120},
+               {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    Object& campo = campoTexto(pagina, {0, 0, 760, 90}, std::move(alCambiar));
+    Boton& continuar = kit::textButton(pagina, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
+                                       {0, -140, 320, 90}, std::move(alContinuar));
+    continuar.Disable();
+    return {campo, continuar};
+}
+
+void controlesResumen(Object& resumen, const ContentFile& content, std::function<void()> regresar,
+                      std::function<void()> terminar) {
+    kit::textButton(resumen, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
+                    {-200, -290, 300, 84}, std::move(regresar));
+    kit::textButton(resumen, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
+                    {200, -290, 300, 84}, std::move(terminar));
 }
 
 Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,

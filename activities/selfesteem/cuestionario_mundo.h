@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
 
 namespace engine {
 class App;
+class SnapStrip;
 class Object;
 class Text;
 class InputField;
@@ -30,6 +32,24 @@ struct MundoCuestionario {
 
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
                                     const std::string& tituloResumen);
+
+// The strip of pages "Paginas" under the title, swipes on or off.
+engine::SnapStrip& tiraPaginas(engine::Object& canvas, bool swipes);
+// Page i ("Pagina<i+1>") of the strip.
+engine::Object& paginaTira(engine::SnapStrip& strip, int i);
+
+// The last page: the question "Pregunta", the field and "BotonContinuar"
+// (disabled until the field holds text).
+struct PaginaTexto {
+    engine::Object& campo;
+    Boton& continuar;
+};
+PaginaTexto paginaTexto(engine::Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
+                        std::function<void()> alContinuar);
+
+// The summary's "BotonRegresar" and "BotonTerminar".
+void controlesResumen(engine::Object& resumen, const ContentFile& content, std::function<void()> regresar,
+                      std::function<void()> terminar);
 
 // A picture to choose, "Imagen<k>": a white card with the picture and its
 // caption, "Seleccionar" and "Deseleccionar" states; `alTocar` on a tap that

@@ -1,24 +1,19 @@
 #include "activities/selfesteem/cuestionario_scroll.h"
 
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
+#include "activities/selfesteem/cuestionario_comun.h"
+
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/storage/prefs_store.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 
 namespace ondrel {
 
 using engine::Handle;
 using engine::Object;
 
-namespace {
-constexpr engine::Color kBlanco = engine::Color::bytes(255, 255, 255, 255);
-constexpr engine::Color kCian = engine::Color::bytes(0, 255, 255, 255);
-}  // namespace
+using namespace autoestima;
 
 void CuestionarioScroll::awake() {
     seleccionado.assign(datos->imagenes.size(), false);
@@ -29,7 +24,7 @@ void CuestionarioScroll::start() {
     engine::Input::instance().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    flecha(flechaAtras, false);
+    estadoFlecha(flechaAtras, false);
     const size_t necesarias = datos->imagenes.size() + 1;
     if (textoResultado.size() < necesarias)
         engine::Log::write(object().name() + ": textoResultado tiene " + std::to_string(textoResultado.size()) +
@@ -40,29 +35,18 @@ void CuestionarioScroll::fixedUpdate() {
     if (datos->faseCadaPaso) ActualizarFase();
 }
 
-void CuestionarioScroll::flecha(Handle<Object>& f, bool habilitada) {
-    if (!f) return;
-    auto* img = f->getComponent<engine::Image>();
-    kit::playState(f.get(), habilitada ? "Habilitar" : "Deshabilitar");
-    if (img) img->raycastTarget = habilitada;
-}
-
 void CuestionarioScroll::ActualizarFase() {
     if (strip) fase = strip->currentPanel();
     const int ultima = datos->paginas - 1;
     if (textoFase) textoFase->text = std::to_string(fase + 1) + "/" + std::to_string(datos->paginas);
-    auto apagada = [](Handle<Object>& f) {
-        auto* img = f ? f->getComponent<engine::Image>() : nullptr;
-        return img && !img->raycastTarget;
-    };
     if (fase == 0)
-        flecha(flechaAtras, false);
-    else if (apagada(flechaAtras))
-        flecha(flechaAtras, true);
+        estadoFlecha(flechaAtras, false);
+    else if (flechaApagada(flechaAtras))
+        estadoFlecha(flechaAtras, true);
     if (fase == ultima)
-        flecha(flechaAdelante, false);
-    else if (apagada(flechaAdelante))
-        flecha(flechaAdelante, true);
+        estadoFlecha(flechaAdelante, false);
+    else if (flechaApagada(flechaAdelante))
+        estadoFlecha(flechaAdelante, true);
 }
 
 int CuestionarioScroll::indiceDe(const Object& boton) const {
@@ -80,18 +64,9 @@ void CuestionarioScroll::Seleccionar(Object& boton) {
     reproducir(seleccionado[i] ? sel : des);
 }
 
-std::string CuestionarioScroll::texto() const {
-    auto* campo = inputText ? inputText->getComponent<engine::InputField>() : nullptr;
-    return campo ? campo->text() : std::string();
-}
+std::string CuestionarioScroll::texto() const { return textoCampo(inputText); }
 
-void CuestionarioScroll::TextChanged() {
-    if (!botonContinuar) return;
-    if (texto().empty())
-        botonContinuar->Disable();
-    else
-        botonContinuar->Enable();
-}
+void CuestionarioScroll::TextChanged() { seguirTexto(botonContinuar, texto()); }
 
 void CuestionarioScroll::detenerResumen() {
     cancelInvoke("MostrarResultados");
@@ -112,11 +87,7 @@ void CuestionarioScroll::SeleccionarContinuar() {
         moverCamaraDelay(p, {p.x, kAlturaResumen, p.z}, false);
     }
     Escrito.assign(Escrito.size(), false);
-    for (auto& t : textoResultado)
-        if (t) {
-            t->text.clear();
-            t->color = kBlanco;
-        }
+    vaciarLineas(textoResultado, true);
     c = 0;
     adelantar = false;
     invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
@@ -124,21 +95,17 @@ void CuestionarioScroll::SeleccionarContinuar() {
 
 void CuestionarioScroll::MostrarResultados() {
     const size_t n = datos->imagenes.size();
-    auto linea = [this](int i) {
-        return i >= 0 && static_cast<size_t>(i) < textoResultado.size() ? textoResultado[static_cast<size_t>(i)]
-                                                                         : Handle<engine::Text>();
-    };
     for (size_t k = 0; k < n; ++k)
         if (seleccionado[k] && !Escrito[k]) {
             Escrito[k] = true;
-            EscribirResultado(datos->imagenes[k].linea, linea(c));
+            EscribirResultado(datos->imagenes[k].linea, lineaEn(textoResultado, c));
             ++c;
             return;
         }
     if (Escrito[n]) return;
     Escrito[n] = true;
-    Handle<engine::Text> l = linea(c);
-    if (l) l->color = kCian;
+    Handle<engine::Text> l = lineaEn(textoResultado, c);
+    if (l) l->color = kLineaCian;
     EscribirResultado(datos->prefijoTexto + texto(), l);
 }
 
@@ -150,8 +117,7 @@ void CuestionarioScroll::EscribirResultado(const std::string& t, Handle<engine::
 void CuestionarioScroll::OcultarResultados() {
     if (terminando_) return;
     detenerResumen();
-    for (auto& t : textoResultado)
-        if (t) t->text.clear();
+    vaciarLineas(textoResultado, false);
     adelantar = false;
     if (camara) {
         const engine::Vec3 p = camara->transform.localPosition;
@@ -161,23 +127,11 @@ void CuestionarioScroll::OcultarResultados() {
 
 void CuestionarioScroll::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
     stopSequence(camara_);
-    camara_ = startSequence([](CuestionarioScroll* self, engine::Vec3 a, engine::Vec3 b, bool r) -> engine::Sequence {
-        co_await engine::nextFrame();
-        co_await self->moverCamara(a, b, kDuracionCamara, r);
-    }(this, posicion1, posicion2, regresar));
-}
-
-engine::Sequence CuestionarioScroll::moverCamara(engine::Vec3 posicion1, engine::Vec3 posicion2, float duracion,
-                                                 bool regresar) {
-    for (float t = 0; t < duracion; t += static_cast<float>(app().time().deltaTime)) {
-        if (camara) camara->transform.localPosition = posicion1 + (posicion2 - posicion1) * (t / duracion);
-        co_await engine::nextFrame();
-    }
-    if (camara) camara->transform.localPosition = posicion2;
-    if (regresar) {
+    camara_ = startSequence(moverCamara(camara, posicion1, posicion2, kDuracionCamara, [this, regresar] {
+        if (!regresar) return;
         stopSequence(escribiendo_);
         escribiendo_ = {};
-    }
+    }));
 }
 
 void CuestionarioScroll::SelectTerminar() {
@@ -192,15 +146,11 @@ void CuestionarioScroll::SelectTerminar() {
 }
 
 void CuestionarioScroll::Salir() {
-    SubmenuController::ultimaActividad = datos->actividad;
-    ResultadosController::puntos = 1000;
-    ResultadosController::actividad = datos->actividad;
-    ResultadosController::apartado = 0;
-    app().loadScene("Resultados");
+    entregarResultados(app(), datos->actividad);
 }
 
 void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (audioS && clip) audioS->playOneShot(clip, kit::volumenRetroalimentacion());
+    reproducirRetro(audioS, clip);
 }
 
 void CuestionarioScroll::remap(const engine::CloneMap& map) {

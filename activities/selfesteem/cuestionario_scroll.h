@@ -87,9 +87,7 @@ public:
 private:
     void EscribirResultado(const std::string& texto, engine::Handle<engine::Text> lineaTexto);
     void moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar);
-    engine::Sequence moverCamara(engine::Vec3 posicion1, engine::Vec3 posicion2, float duracion, bool regresar);
     void detenerResumen();
-    void flecha(engine::Handle<engine::Object>& f, bool habilitada);
     void reproducir(const std::shared_ptr<engine::AudioClip>& clip);
     int indiceDe(const engine::Object& boton) const;
 
