@@ -10,6 +10,7 @@
 // about to show never shows.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/widgets/boton.h"
 #include "core/widgets/dialogs.h"
@@ -76,15 +77,20 @@ void addOrquestadorStates(engine::Animator& a) {
 // Panel states: hidden (initial), shown with its prompt typed and its
 // buttons up, and hidden again with both cleared. The panel's controls
 // ("Controles") are switched on only while it shows.
-void addPanelStates(engine::Animator& a) {
+// `switched` lists further objects whose own flag follows the panel.
+void addPanelStates(engine::Animator& a, const std::vector<std::string>& switched = {}) {
+    auto active = [&](AnimClip& c, float on) -> AnimClip& {
+        c.track("Controles", AnimProperty::Active, {{0, on}});
+        for (const auto& p : switched) c.track(p, AnimProperty::Active, {{0, on}});
+        return c;
+    };
     AnimClip oculto = clips::fadeGroup(0, 0, 0.01f);
-    oculto.track("Controles", AnimProperty::Active, {{0, 0}});
-    a.addState("Oculto", oculto);
+    a.addState("Oculto", active(oculto, 0));
     AnimClip mostrar = clips::fadeGroup(0, 1, 0.3f);
-    mostrar.track("Controles", AnimProperty::Active, {{0, 1}}).event(0, "EscribirTexto").event(0, "MostrarBotones");
+    active(mostrar, 1).event(0, "EscribirTexto").event(0, "MostrarBotones");
     a.addState("Mostrar", mostrar);
     AnimClip ocultar = clips::fadeGroup(1, 0, 0.2f);
-    ocultar.track("Controles", AnimProperty::Active, {{0, 0}}).event(0, "BorrarTexto").event(0, "OcultarBotones");
+    active(ocultar, 0).event(0, "BorrarTexto").event(0, "OcultarBotones");
     a.addState("Ocultar", ocultar);
     a.initialState = "Oculto";
 }
@@ -118,16 +124,15 @@ struct Escena {
     engine::Scrollbar* altura = nullptr;
 };
 
-Object& panel(Escena& e, int n, const std::string& prompt) {
+Object& panel(Escena& e, int n) {
     Object& p = e.canvas.app().createObject(fase(n), &e.canvas);
     kit::fill(p);
     p.addComponent<engine::CanvasGroup>();
     const float x = n == 1 ? 0 : kPanelX;
-    kit::label(p, "Texto", prompt, {x, n == 1 ? 170.f : 190.f, 760, 80},
+    kit::label(p, "Texto", "", {x, n == 1 ? 170.f : 190.f, 760, 80},
                {kit::kFontTitulo - 8, color::texto, engine::Text::Align::MiddleCenter, true});
     Object& controles = e.canvas.app().createObject("Controles", &p);
     kit::fill(controles);
-    addPanelStates(p.addComponent<engine::Animator>());
     e.paneles[static_cast<size_t>(n - 1)] = &p;
     return p;
 }
@@ -215,25 +220,24 @@ void botonesFijos(Escena& e) {
 }
 
 template <class T>
-T& faseScript(Escena& e, int n, const std::string& prompt) {
-    Object& p = panel(e, n, prompt);
+T& faseScript(Escena& e, int n) {
+    Object& p = panel(e, n);
     T& f = p.addComponent<T>();
     e.fases[static_cast<size_t>(n - 1)] = &f;
     f.texto = Handle<engine::Text>(p.childByName("Texto")->getComponent<engine::Text>());
-    p.childByName("Texto")->getComponent<engine::Text>()->text.clear();
     return f;
 }
 
 void paneles(Escena& e) {
-    faseScript<CrearPersonajeFase1Script>(e, 1, "");
-    auto& f2 = faseScript<CrearPersonajeFase2Script>(e, 2, "");
+    faseScript<CrearPersonajeFase1Script>(e, 1);
+    auto& f2 = faseScript<CrearPersonajeFase2Script>(e, 2);
     e.nombre = &yosoy::nameInput(*e.paneles[1]->childByName("Controles"), "InputNombre", {kPanelX, 40, 560, 100},
                                  e.content.text("pistaNombre", "Escribe tu nombre"), kLimiteNombre);
     f2.nombreInput = Handle<engine::InputField>(e.nombre);
     Handle<CrearPersonajeFase2Script> f2h(&f2);
     e.nombre->onValueChanged.add([f2h](const std::string&) { if (f2h) f2h->ActualizarBotonContinuar(); });
 
-    faseScript<CrearPersonajeFase3Script>(e, 3, "");
+    faseScript<CrearPersonajeFase3Script>(e, 3);
     Object& c3 = *e.paneles[2]->childByName("Controles");
     e.altura = &yosoy::alturaScroll(c3, "ScrollAltura", {kPanelX, 30, 560, 56});
     kit::label(c3, "Bajo", e.content.text("alturaMenor", "Más bajo"), {kPanelX - 200, -30, 240, 40},
@@ -241,11 +245,14 @@ void paneles(Escena& e) {
     kit::label(c3, "Alto", e.content.text("alturaMayor", "Más alto"), {kPanelX + 200, -30, 240, 40},
                {kit::kFontPequena, color::texto});
 
-    faseScript<CrearPersonajeFase4Script>(e, 4, "");
-    faseScript<CrearPersonajeFase5Script>(e, 5, "");
-    faseScript<CrearPersonajeFase6Script>(e, 6, "");
-    faseScript<CrearPersonajeFase7Script>(e, 7, "");
-    faseScript<CrearPersonajeFase8Script>(e, 8, "");
+    faseScript<CrearPersonajeFase4Script>(e, 4);
+    faseScript<CrearPersonajeFase5Script>(e, 5);
+    faseScript<CrearPersonajeFase6Script>(e, 6);
+    faseScript<CrearPersonajeFase7Script>(e, 7);
+    faseScript<CrearPersonajeFase8Script>(e, 8);
+    for (size_t i = 0; i < 8; ++i)
+        addPanelStates(e.paneles[i]->addComponent<engine::Animator>(),
+                       i == 2 ? std::vector<std::string>{"Controles/ScrollAltura"} : std::vector<std::string>{});
 }
 
 // The four swatch rows, each in its panel's controls.
