@@ -12,12 +12,14 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/events.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "profile/boton_color.h"
+#include "profile/boton_hombre_mujer_crear_p.h"
 
 namespace ondrel::yosoy {
 
@@ -115,7 +117,7 @@ void addFiguraStates(engine::Animator& a) {
 }
 
 void addBotonStates(engine::Animator& a, const std::string& show, const std::string& hide,
-                    const std::vector<std::string>& hitPaths) {
+                    const std::vector<std::string>& hitPaths, bool startShown) {
     auto hits = [&](engine::AnimClip& c, float on) {
         for (const auto& p : hitPaths) c.track(p, AnimProperty::RaycastTarget, {{0, on}});
         return c;
@@ -127,7 +129,7 @@ void addBotonStates(engine::Animator& a, const std::string& show, const std::str
     a.addState(show, hits(in, 1));
     engine::AnimClip out = clips::scalePop(1, 1, 0, 0.2f);
     a.addState(hide, hits(out, 0));
-    a.initialState = "Idle";
+    a.initialState = startShown ? show : "Idle";
 }
 
 std::vector<Color> rowColors(const ContentFile& content, const std::string& key) {
@@ -212,6 +214,46 @@ engine::Scrollbar& alturaScroll(Object& parent, const std::string& name, kit::Bo
     bar.setSize(0.18f);
     bar.setValueWithoutNotify(0.5f);
     return bar;
+}
+
+Object& botonesGenero(Object& parent, const ContentFile& content, const std::function<void(Object&)>& elegir) {
+    Object& grupo = parent.app().createObject("BotonesHombreMujer", &parent);
+    kit::place(grupo, {0, -50, 720, 320});
+    auto uno = [&](const char* name, float x, const char* sprite, const std::string& texto) {
+        engine::Image& tile = kit::image(grupo, name, {x, 0, 300, 300}, kit::color::autoestima);
+        tile.cornerRadius = 36;
+        tile.color.a = 0.5882f;
+        tile.raycastTarget = false;
+        Object& o = tile.object();
+        o.addComponent<botonHombreMujerCrearP>();
+        engine::Image& pic = kit::image(o, "Boton", {0, 20, 220, 220}, Color::white(), sprite, texto);
+        pic.preserveAspect = true;
+        pic.object().addComponent<engine::Button>();
+        kit::label(pic.object(), "Texto", texto, {0, -130, 260, 44},
+                   {25, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+        engine::Handle<Object> tileH(&o);
+        using T = engine::PointerEventType;
+        auto look = [tileH](void (botonHombreMujerCrearP::*fn)()) {
+            return std::function<void(Object&)>([tileH, fn](Object&) {
+                if (tileH)
+                    if (auto* b = tileH->getComponent<botonHombreMujerCrearP>()) (b->*fn)();
+            });
+        };
+        pic.object()
+            .addComponent<engine::EventTrigger>()
+            .on(T::Enter, look(&botonHombreMujerCrearP::hover))
+            .on(T::Exit, look(&botonHombreMujerCrearP::release))
+            .on(T::Down, look(&botonHombreMujerCrearP::Click))
+            .on(T::Up, look(&botonHombreMujerCrearP::release))
+            .on(T::Click, std::function<void(Object&)>([tileH, elegir](Object&) {
+                if (tileH) elegir(*tileH);
+            }));
+    };
+    uno("BotonHombre", -180, "yoSoy/nino", content.text("botonHombre", "Niño"));
+    uno("botonMujer", 180, "yoSoy/nina", content.text("botonMujer", "Niña"));
+    addBotonStates(grupo.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
+                   {"BotonHombre/Boton", "botonMujer/Boton"});
+    return grupo;
 }
 
 }  // namespace ondrel::yosoy

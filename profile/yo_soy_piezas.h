@@ -40,9 +40,10 @@ void addFiguraStates(engine::Animator& a);
 
 // An initial "Idle" (shrunk, untouchable), a show state that switches the
 // graphics at `hitPaths` touchable and pops the object in, and a hide
-// state that switches them off and shrinks it.
+// state that switches them off and shrinks it. `startShown`: the show
+// state is the initial one (an object that is switched on to appear).
 void addBotonStates(engine::Animator& a, const std::string& show, const std::string& hide,
-                    const std::vector<std::string>& hitPaths = {""});
+                    const std::vector<std::string>& hitPaths = {""}, bool startShown = false);
 
 // The colours of a row as the content gives them ("#RRGGBB" under "color");
 // an unreadable entry is logged and shows white.
@@ -55,6 +56,12 @@ std::vector<engine::Color> rowColors(const ContentFile& content, const std::stri
 engine::Object& buildFila(engine::Object& parent, const std::string& name, const std::string& prefix,
                           const std::vector<engine::Color>& colors, kit::Box box,
                           const std::function<BotonColor&(engine::Object&)>& make);
+
+// The gender buttons "BotonHombre" and "botonMujer" in "BotonesHombreMujer":
+// each a tile whose first child is the touchable picture with its label.
+// A click calls `elegir` with the tile.
+engine::Object& botonesGenero(engine::Object& parent, const ContentFile& content,
+                              const std::function<void(engine::Object&)>& elegir);
 
 // Clears the other swatches of the row, then selects this one.
 void seleccionarEnFila(engine::Object& swatch);

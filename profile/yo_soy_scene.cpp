@@ -27,7 +27,6 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "profile/boton_color.h"
-#include "profile/boton_hombre_mujer_crear_p.h"
 #include "profile/boton_si_no_script.h"
 #include "profile/crear_personaje_background_script.h"
 #include "profile/crear_personaje_fase_script.h"
@@ -135,48 +134,6 @@ Object& panel(Escena& e, int n) {
     kit::fill(controles);
     e.paneles[static_cast<size_t>(n - 1)] = &p;
     return p;
-}
-
-// The gender buttons: each a tile whose first child is the touchable
-// picture with its label below.
-Object& botonesGenero(Escena& e) {
-    Object& grupo = e.canvas.app().createObject("BotonesHombreMujer", &e.canvas);
-    kit::place(grupo, {0, -50, 720, 320});
-    auto uno = [&](const char* name, float x, const char* sprite, const std::string& texto) {
-        engine::Image& tile = kit::image(grupo, name, {x, 0, 300, 300}, color::autoestima);
-        tile.cornerRadius = 36;
-        tile.color.a = 0.5882f;
-        tile.raycastTarget = false;
-        Object& o = tile.object();
-        o.addComponent<botonHombreMujerCrearP>();
-        engine::Image& pic = kit::image(o, "Boton", {0, 20, 220, 220}, engine::Color::white(), sprite, texto);
-        pic.preserveAspect = true;
-        pic.object().addComponent<engine::Button>();
-        kit::label(pic.object(), "Texto", texto, {0, -130, 260, 44}, {25, color::texto, engine::Text::Align::MiddleCenter, true});
-        Handle<Object> tileH(&o);
-        Handle<CrearPersonajeScript> c(e.controller->getComponent<CrearPersonajeScript>());
-        using T = engine::PointerEventType;
-        auto look = [tileH](void (botonHombreMujerCrearP::*fn)()) {
-            return std::function<void(Object&)>([tileH, fn](Object&) {
-                if (tileH)
-                    if (auto* b = tileH->getComponent<botonHombreMujerCrearP>()) (b->*fn)();
-            });
-        };
-        pic.object()
-            .addComponent<engine::EventTrigger>()
-            .on(T::Enter, look(&botonHombreMujerCrearP::hover))
-            .on(T::Exit, look(&botonHombreMujerCrearP::release))
-            .on(T::Down, look(&botonHombreMujerCrearP::Click))
-            .on(T::Up, look(&botonHombreMujerCrearP::release))
-            .on(T::Click, std::function<void(Object&)>([tileH, c](Object&) {
-                if (tileH && c) c->SetGenero(*tileH);
-            }));
-    };
-    uno("BotonHombre", -180, "yoSoy/nino", e.content.text("botonHombre", "Niño"));
-    uno("botonMujer", 180, "yoSoy/nina", e.content.text("botonMujer", "Niña"));
-    yosoy::addBotonStates(grupo.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
-                          {"BotonHombre/Boton", "botonMujer/Boton"});
-    return grupo;
 }
 
 kit::ButtonStyle silencioso() {
@@ -356,7 +313,10 @@ void buildYoSoy(engine::App& app) {
     c.continuar = engine::AudioClip::load("continuar", 0.3f);
 
     paneles(e);
-    e.genero = &botonesGenero(e);
+    Handle<CrearPersonajeScript> ch(&c);
+    e.genero = &yosoy::botonesGenero(canvas, content, [ch](Object& boton) {
+        if (ch) ch->SetGenero(boton);
+    });
     botonesFijos(e);
     filas(e);
     enlazarPaneles(e);
@@ -371,7 +331,5 @@ void buildYoSoy(engine::App& app) {
     s.crearPersonajeController = Handle<Object>(e.controller);
     s.genero = std::string(profile_keys::kHombre);  // the boy shows until a gender is chosen
 }
-
-void buildYoSoyDialogo(engine::App& app) { app.createObject("crearPersonajeController"); }
 
 }  // namespace ondrel
