@@ -3,6 +3,7 @@
 #include "core/screens/resultados_controller.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
 #include "profile/crear_personaje_script.h"
 
@@ -27,7 +28,13 @@ void BotonSiNoScript::Guardar() {
     ResultadosController::actividad = 0;
     ResultadosController::apartado = 0;
     auto& store = engine::PrefsStore::current();
-    store.setString(std::string(keys::kGenero), genero);
+    // Genero is read as one of two words; anything else held stores the default.
+    std::string g = genero;
+    if (g != keys::kHombre && g != keys::kMujer) {
+        engine::Log::write("Genero \"" + g + "\" no es Hombre ni Mujer: se guarda Hombre");
+        g = std::string(keys::kHombre);
+    }
+    store.setString(std::string(keys::kGenero), g);
     store.setString(std::string(keys::kNombre), nombre);
     store.setString(std::string(keys::kHexColorPelo), colorPelo);
     store.setString(std::string(keys::kHexColorPiel), colorPiel);

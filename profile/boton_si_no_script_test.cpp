@@ -85,5 +85,16 @@ TEST(BotonSiNoScript, GeneroIsHombreUntilAGirlIsChosen) {
     }
 }
 
+TEST(BotonSiNoScript, AHeldGenderOtherThanTheTwoWordsIsStoredAsHombre) {
+    for (const char* held : {"", "mujer", "Mujer "}) {
+        SCOPED_TRACE(held);
+        YoSoy y;
+        y.siNo().genero = held;
+        y.siNo().Guardar();
+        EXPECT_EQ(store().getString("Genero"), "Hombre");
+        EXPECT_TRUE(y.h.log().contains("no es Hombre ni Mujer"));
+    }
+}
+
 }  // namespace
 }  // namespace ondrel

@@ -119,5 +119,7 @@ TEST_F(YoSoyScript, AGirlNamedAnaFromTheSubmenuToTheResultsAndBack) {
 
 TEST_F(YoSoyScript, NoNameBackAndForthThenNoAndYes) { run(kYoSoyScene, "yo_soy_vuelta.txt"); }
 
+TEST_F(YoSoyScript, TheDialogueFormToTheResults) { run(kYoSoyDialogoScene, "yo_soy_dialogo.txt"); }
+
 }  // namespace
 }  // namespace ondrel
