@@ -59,7 +59,7 @@ void BM_YoSoyTransitionFrame(benchmark::State& state) {
         for (int i = 0; i < kFrames; ++i) b.app.step(1.0 / 60);
         frames += kFrames;
     }
-    state.counters["frame_us"] = benchmark::Counter(static_cast<double>(frames) / 1e6,
+    state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::PrefsStore::close();
 }

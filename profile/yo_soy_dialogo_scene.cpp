@@ -71,21 +71,23 @@ kit::ButtonStyle silencioso() {
     return s;
 }
 
-Object& colores(Object& canvas, const char* name, const char* fila, const char* prefix, const ContentFile& content,
-                const char* key, crearPersonajeController& d, const std::function<BotonColor&(Object&)>& make) {
+// The colour choice of a phase, hidden until the dialogue shows it: a row
+// whose presses also play the selection sound.
+Object& colores(Object& canvas, const char* name, const char* fila, const char* prefix, const char* key, int fase,
+                const ContentFile& content, const yosoy::Figuras& f, crearPersonajeController& d, Object& cont,
+                Object& siNo) {
     Object& o = canvas.app().createObject(name, &canvas);
     kit::fill(o);
     Handle<crearPersonajeController> dh(&d);
-    Object& row = yosoy::buildFila(o, fila, prefix, yosoy::rowColors(content, key), {kDerecha, -20, 560, 224},
-                                   [&make, dh](Object& s) -> BotonColor& {
-                                       s.addComponent<engine::EventTrigger>().on(
-                                           engine::PointerEventType::Down, std::function<void(Object&)>([dh](Object&) {
-                                               if (dh) dh->SonidoSeleccionar();
-                                           }));
-                                       return make(s);
-                                   });
+    yosoy::buildFila(o, fila, prefix, yosoy::rowColors(content, key), {kDerecha, -20, 560, 224},
+                     [&, dh](Object& s) -> BotonColor& {
+                         s.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                                                   std::function<void(Object&)>([dh](Object&) {
+                                                                       if (dh) dh->SonidoSeleccionar();
+                                                                   }));
+                         return yosoy::addSwatch(s, fase, f, &d.object(), &cont, &siNo);
+                     });
     o.setActive(false);
-    (void)row;
     return o;
 }
 
@@ -170,43 +172,15 @@ void buildYoSoyDialogo(engine::App& app) {
                           true);
     opciones.setActive(false);
 
-    Handle<Object> hostH(&host), contH(&cont.object()), siNoH(&siNo);
-    auto comunes = [&](BotonColor& b) -> BotonColor& {
-        b.CrearPersonajeController = hostH;
-        b.botonContinuar = contH;
-        b.botonSiNo = siNoH;
-        return b;
-    };
-    Object& pelo = colores(canvas, "ColoresPelo", "botonesColorPelo", "ColorPelo", content, "coloresPelo", d,
-                           [&](Object& o) -> BotonColor& {
-                               auto& b = o.addComponent<BotonColorPelo>();
-                               b.peloHombre = Handle<Object>(f.peloHombre);
-                               b.peloMujer = Handle<Object>(f.peloMujer);
-                               return comunes(b);
-                           });
-    Object& piel = colores(canvas, "ColoresPiel", "botonesColorPiel", "ColorPiel", content, "coloresPiel", d,
-                           [&](Object& o) -> BotonColor& {
-                               auto& b = o.addComponent<BotonColorPiel>();
-                               b.pielHombre = Handle<Object>(f.pielHombre);
-                               b.pielMujer = Handle<Object>(f.pielMujer);
-                               return comunes(b);
-                           });
-    Object& ojos = colores(canvas, "ColoresOjos", "botonesColorOjos", "ColorOjos", content, "coloresOjos", d,
-                           [&](Object& o) -> BotonColor& {
-                               auto& b = o.addComponent<BotonColorOjos>();
-                               b.ojo1Hombre = Handle<Object>(f.ojo1Hombre);
-                               b.ojo2Hombre = Handle<Object>(f.ojo2Hombre);
-                               b.ojo1Mujer = Handle<Object>(f.ojo1Mujer);
-                               b.ojo2Mujer = Handle<Object>(f.ojo2Mujer);
-                               return comunes(b);
-                           });
-    Object& camisa = colores(canvas, "ColoresCamisa", "botonesColorCamisa", "ColorFavorito", content,
-                             "coloresCamisa", d, [&](Object& o) -> BotonColor& {
-                                 auto& b = o.addComponent<BotonColorCamisa>();
-                                 b.camisaHombre = Handle<Object>(f.camisaHombre);
-                                 b.vestidoMujer = Handle<Object>(f.vestidoMujer);
-                                 return comunes(b);
-                             });
+    Object& pelo = colores(canvas, "ColoresPelo", "botonesColorPelo", "ColorPelo", "coloresPelo", 4, content, f, d,
+                           cont.object(), siNo);
+    Object& piel = colores(canvas, "ColoresPiel", "botonesColorPiel", "ColorPiel", "coloresPiel", 5, content, f, d,
+                           cont.object(), siNo);
+    Object& ojos = colores(canvas, "ColoresOjos", "botonesColorOjos", "ColorOjos", "coloresOjos", 6, content, f, d,
+                           cont.object(), siNo);
+    Object& camisa = colores(canvas, "ColoresCamisa", "botonesColorCamisa", "ColorFavorito", "coloresCamisa", 7,
+                             content, f, d, cont.object(), siNo);
+    Handle<Object> siNoH(&siNo);
 
     d.globoDialogo = Handle<Object>(&globo.object());
     d.textoGloboDialogo = Handle<engine::Text>(&textoGlobo);

@@ -143,6 +143,50 @@ std::vector<Color> rowColors(const ContentFile& content, const std::string& key)
     return out;
 }
 
+namespace {
+
+BotonColor& member(Object& o, int fase, const Figuras& f) {
+    using engine::Handle;
+    switch (fase) {
+        case 4: {
+            auto& b = o.addComponent<BotonColorPelo>();
+            b.peloHombre = Handle<Object>(f.peloHombre);
+            b.peloMujer = Handle<Object>(f.peloMujer);
+            return b;
+        }
+        case 5: {
+            auto& b = o.addComponent<BotonColorPiel>();
+            b.pielHombre = Handle<Object>(f.pielHombre);
+            b.pielMujer = Handle<Object>(f.pielMujer);
+            return b;
+        }
+        case 6: {
+            auto& b = o.addComponent<BotonColorOjos>();
+            b.ojo1Hombre = Handle<Object>(f.ojo1Hombre);
+            b.ojo2Hombre = Handle<Object>(f.ojo2Hombre);
+            b.ojo1Mujer = Handle<Object>(f.ojo1Mujer);
+            b.ojo2Mujer = Handle<Object>(f.ojo2Mujer);
+            return b;
+        }
+        default: {
+            auto& b = o.addComponent<BotonColorCamisa>();
+            b.camisaHombre = Handle<Object>(f.camisaHombre);
+            b.vestidoMujer = Handle<Object>(f.vestidoMujer);
+            return b;
+        }
+    }
+}
+
+}  // namespace
+
+BotonColor& addSwatch(Object& o, int fase, const Figuras& f, Object* controller, Object* continuar, Object* siNo) {
+    BotonColor& b = member(o, fase, f);
+    b.CrearPersonajeController = engine::Handle<Object>(controller);
+    b.botonContinuar = engine::Handle<Object>(continuar);
+    b.botonSiNo = engine::Handle<Object>(siNo);
+    return b;
+}
+
 void seleccionarEnFila(Object& swatch) {
     if (Object* row = swatch.parent())
         for (const auto& s : row->children())

@@ -63,6 +63,12 @@ engine::Object& buildFila(engine::Object& parent, const std::string& name, const
 engine::Object& botonesGenero(engine::Object& parent, const ContentFile& content,
                               const std::function<void(engine::Object&)>& elegir);
 
+// The swatch component of phase 4 (hair) to 7 (favourite colour) on the
+// object, painting its parts of both figures, and pointing at the screen's
+// phase controller, continue button and save.
+BotonColor& addSwatch(engine::Object& o, int fase, const Figuras& f, engine::Object* controller,
+                      engine::Object* continuar, engine::Object* siNo);
+
 // Clears the other swatches of the row, then selects this one.
 void seleccionarEnFila(engine::Object& swatch);
 

@@ -214,46 +214,20 @@ void paneles(Escena& e) {
 
 // The four swatch rows, each in its panel's controls.
 void filas(Escena& e) {
-    const yosoy::Figuras& f = e.figuras;
-    Handle<Object> ctrl(e.controller), cont(e.continuar), siNo(e.siNo);
-    auto comunes = [&](BotonColor& b) -> BotonColor& {
-        b.CrearPersonajeController = ctrl;
-        b.botonContinuar = cont;
-        b.botonSiNo = siNo;
-        return b;
-    };
-    auto fila = [&](int n, const char* name, const char* prefix, const char* key,
-                    const std::function<BotonColor&(Object&)>& make) {
-        Object& row = yosoy::buildFila(*e.paneles[static_cast<size_t>(n - 1)]->childByName("Controles"), name, prefix,
-                                       yosoy::rowColors(e.content, key), {kPanelX, 0, 560, 224}, make);
-        static_cast<CrearPersonajeFaseColorScript*>(e.fases[static_cast<size_t>(n - 1)])->fila = Handle<Object>(&row);
-    };
-    fila(4, "botonesColorPelo", "ColorPelo", "coloresPelo", [&](Object& o) -> BotonColor& {
-        auto& b = o.addComponent<BotonColorPelo>();
-        b.peloHombre = Handle<Object>(f.peloHombre);
-        b.peloMujer = Handle<Object>(f.peloMujer);
-        return comunes(b);
-    });
-    fila(5, "botonesColorPiel", "ColorPiel", "coloresPiel", [&](Object& o) -> BotonColor& {
-        auto& b = o.addComponent<BotonColorPiel>();
-        b.pielHombre = Handle<Object>(f.pielHombre);
-        b.pielMujer = Handle<Object>(f.pielMujer);
-        return comunes(b);
-    });
-    fila(6, "botonesColorOjos", "ColorOjos", "coloresOjos", [&](Object& o) -> BotonColor& {
-        auto& b = o.addComponent<BotonColorOjos>();
-        b.ojo1Hombre = Handle<Object>(f.ojo1Hombre);
-        b.ojo2Hombre = Handle<Object>(f.ojo2Hombre);
-        b.ojo1Mujer = Handle<Object>(f.ojo1Mujer);
-        b.ojo2Mujer = Handle<Object>(f.ojo2Mujer);
-        return comunes(b);
-    });
-    fila(7, "botonesColorFavorito", "ColorFavorito", "coloresCamisa", [&](Object& o) -> BotonColor& {
-        auto& b = o.addComponent<BotonColorCamisa>();
-        b.camisaHombre = Handle<Object>(f.camisaHombre);
-        b.vestidoMujer = Handle<Object>(f.vestidoMujer);
-        return comunes(b);
-    });
+    const char* const rows[][3] = {{"botonesColorPelo", "ColorPelo", "coloresPelo"},
+                                   {"botonesColorPiel", "ColorPiel", "coloresPiel"},
+                                   {"botonesColorOjos", "ColorOjos", "coloresOjos"},
+                                   {"botonesColorFavorito", "ColorFavorito", "coloresCamisa"}};
+    for (int n = 4; n <= 7; ++n) {
+        const auto& r = rows[n - 4];
+        const size_t i = static_cast<size_t>(n - 1);
+        Object& row = yosoy::buildFila(*e.paneles[i]->childByName("Controles"), r[0], r[1],
+                                       yosoy::rowColors(e.content, r[2]), {kPanelX, 0, 560, 224},
+                                       [&e, n](Object& o) -> BotonColor& {
+                                           return yosoy::addSwatch(o, n, e.figuras, e.controller, e.continuar, e.siNo);
+                                       });
+        static_cast<CrearPersonajeFaseColorScript*>(e.fases[i])->fila = Handle<Object>(&row);
+    }
 }
 
 // Each panel knows the other seven and its own buttons.
