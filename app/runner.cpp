@@ -10,8 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "activities/recognition/recognition_scenes.h"
+#include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
-#include "profile/profile_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -142,6 +144,8 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
         registerProfileScenes(app);
+        registerRecognitionScenes(app);
+        registerCanvasScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
