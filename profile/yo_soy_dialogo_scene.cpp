@@ -133,7 +133,8 @@ void buildYoSoyDialogo(engine::App& app) {
     genero.setActive(false);
 
     engine::InputField& input = yosoy::nameInput(canvas, "InputNombre", {kDerecha, 30, 560, 100},
-                                                 content.text("pistaNombre", "Escribe tu nombre"), 12);
+                                                 content.text("pistaNombre", "Escribe tu nombre"),
+                                                 yosoy::kLimiteNombre);
     yosoy::addBotonStates(input.object().addComponent<engine::Animator>(), "Reaparecer", "Desaparecer");
 
     engine::Scrollbar& bar = yosoy::alturaScroll(canvas, "ScrollAltura", {kDerecha, 20, 560, 56});

@@ -104,7 +104,7 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     m.setActive(false);
 
     f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 30, box.w + 80, 60},
-                           {kit::kFontTitulo - 8, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+                           {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     f.nombre->richText = false;  // the typed name shows as typed
     return f;
 }

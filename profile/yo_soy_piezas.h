@@ -82,6 +82,9 @@ class Scrollbar;
 
 namespace ondrel::yosoy {
 
+// The longest name: it fits the figure's name label.
+inline constexpr int kLimiteNombre = 12;
+
 // The name input: a white box with a plain-text label and a grey hint.
 engine::InputField& nameInput(engine::Object& parent, const std::string& name, kit::Box box,
                               const std::string& hint, int characterLimit);

@@ -46,7 +46,6 @@ namespace clips = engine::clips;
 namespace color = kit::color;
 
 constexpr float kPanelX = 180;       // centre of the right-hand panel area
-constexpr int kLimiteNombre = 12;    // fits the figure's name label
 constexpr float kTransicion = 0.5f;  // length of every phase transition
 constexpr float kMostrarEn = 0.3f;   // when the entered panel shows
 
@@ -189,7 +188,7 @@ void paneles(Escena& e) {
     faseScript<CrearPersonajeFase1Script>(e, 1);
     auto& f2 = faseScript<CrearPersonajeFase2Script>(e, 2);
     e.nombre = &yosoy::nameInput(*e.paneles[1]->childByName("Controles"), "InputNombre", {kPanelX, 40, 560, 100},
-                                 e.content.text("pistaNombre", "Escribe tu nombre"), kLimiteNombre);
+                                 e.content.text("pistaNombre", "Escribe tu nombre"), yosoy::kLimiteNombre);
     f2.nombreInput = Handle<engine::InputField>(e.nombre);
     Handle<CrearPersonajeFase2Script> f2h(&f2);
     e.nombre->onValueChanged.add([f2h](const std::string&) { if (f2h) f2h->ActualizarBotonContinuar(); });

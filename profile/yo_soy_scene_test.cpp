@@ -7,7 +7,10 @@
 
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/input/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "profile/boton_color.h"
 #include "profile/yo_soy_fixture.h"
 
@@ -87,6 +90,19 @@ TEST(YoSoyScene, BackMidTransitionLeavesOnlyThePanelItReturnsTo) {
         EXPECT_EQ(c.fase, 2);
         c.SetNombre(*y.any("InputNombre").getComponent<engine::InputField>());
     }
+}
+
+TEST(YoSoyScene, TheLongestNameFitsOnTheFiguresLabelAndMultiTouchIsOffOnlyHere) {
+    YoSoy y;
+    auto& campo = *y.any("InputNombre").getComponent<engine::InputField>();
+    campo.setText(std::string(40, 'M'));
+    EXPECT_EQ(campo.text().size(), static_cast<size_t>(campo.characterLimit));
+    engine::Text& label = *y.any("NombrePersonaje").getComponent<engine::Text>();
+    label.text = campo.text();
+    EXPECT_LE(label.preferredWidth(), label.rect().size().x);
+    EXPECT_FALSE(engine::Input::instance().multiTouchEnabled);
+    y.h.load("SubmenuAutoestima");
+    EXPECT_TRUE(engine::Input::instance().multiTouchEnabled);
 }
 
 // ---- the project's scripts ------------------------------------------------
