@@ -28,9 +28,9 @@ TEST(BotonSiNoScript, YesSavesTheSixKeysOneSecondLaterHandsOver1000AndOpensTheRe
     s.genero = "Mujer";
     s.nombre = "Ana";
     s.colorPelo = "RGBA(0.500, 0.250, 0.000, 1.000)";
-    s.colorPiel = "p";
+    s.colorPiel = "RGBA(0.886, 0.663, 0.494, 1.000)";
     s.colorOjos = "";  // never chosen: written empty
-    s.colorCamisa = "c";
+    s.colorCamisa = "RGBA(0.369, 0.208, 0.694, 1.000)";
     s.SelectSi();
     EXPECT_EQ(y.h.animState("Fader"), "Fade_out_rapido");
     y.h.advance(0.9);
@@ -39,10 +39,10 @@ TEST(BotonSiNoScript, YesSavesTheSixKeysOneSecondLaterHandsOver1000AndOpensTheRe
     EXPECT_EQ(store().getString("Genero"), "Mujer");
     EXPECT_EQ(store().getString("Nombre"), "Ana");
     EXPECT_EQ(store().getString("HexColorPelo"), "RGBA(0.500, 0.250, 0.000, 1.000)");
-    EXPECT_EQ(store().getString("HexColorPiel"), "p");
+    EXPECT_EQ(store().getString("HexColorPiel"), "RGBA(0.886, 0.663, 0.494, 1.000)");
     EXPECT_TRUE(store().hasKey("HexColorOjos"));
     EXPECT_EQ(store().getString("HexColorOjos", "x"), "");
-    EXPECT_EQ(store().getString("HexColorCamisa"), "c");
+    EXPECT_EQ(store().getString("HexColorCamisa"), "RGBA(0.369, 0.208, 0.694, 1.000)");
     EXPECT_EQ(ResultadosController::puntos, 1000);
     EXPECT_EQ(ResultadosController::actividad, 0);
     EXPECT_EQ(ResultadosController::apartado, 0);
