@@ -83,8 +83,10 @@ TEST(crearPersonajeController, BackInPhaseTwoReturnsToPhaseOneAndHidesBothButton
     y.toPhase(2);
     y.d().BotonAtras();
     EXPECT_EQ(y.d().fase, 1);
-    EXPECT_FALSE(y.any("BotonAtras").activeSelf());
-    EXPECT_FALSE(y.any("BotonContinuar").activeSelf());
+    for (const char* boton : {"BotonAtras", "BotonContinuar"}) {
+        EXPECT_EQ(y.any(boton).getComponent<engine::Animator>()->current(), "Desaparecer") << boton;
+        EXPECT_FALSE(y.any(boton).activeSelf()) << boton;
+    }
     EXPECT_EQ(y.d().noDejar, 0) << "back in phase 2 leaves the lock open";
 }
 
