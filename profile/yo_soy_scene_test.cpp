@@ -8,6 +8,7 @@
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -103,6 +104,20 @@ TEST(YoSoyScene, TheLongestNameFitsOnTheFiguresLabelAndMultiTouchIsOffOnlyHere) 
     EXPECT_FALSE(engine::Input::instance().multiTouchEnabled);
     y.h.load("SubmenuAutoestima");
     EXPECT_TRUE(engine::Input::instance().multiTouchEnabled);
+}
+
+TEST(YoSoyScene, TheContentGivesFourRowsOfTenAndSkinTonesFromLightToDark) {
+    YoSoy y;
+    for (const char* row : {"botonesColorPelo", "botonesColorPiel", "botonesColorOjos", "botonesColorFavorito"})
+        EXPECT_EQ(y.any(row).childCount(), 10u) << row;
+    EXPECT_FALSE(y.h.log().contains("Autoestima_YoSoy")) << "the content file reads cleanly";
+    float previous = 2;
+    for (int i = 1; i <= 10; ++i) {
+        const engine::Color c = y.any("ColorPiel" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color;
+        const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        EXPECT_LT(luma, previous) << "tone " << i;
+        previous = luma;
+    }
 }
 
 // ---- the project's scripts ------------------------------------------------
