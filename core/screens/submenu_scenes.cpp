@@ -45,12 +45,14 @@ std::string cardScene(const ActivityInfo& a) {
 // Content of one card; the catalogue's name when the file lacks it.
 ActividadDatos cardContent(const nlohmann::json& cards, const ActivityInfo& a) {
     const size_t i = static_cast<size_t>(a.actividad);
-    const nlohmann::json card = cards.is_array() && i < cards.size() ? cards[i] : nlohmann::json::object();
+    const bool given = cards.is_array() && i < cards.size() && cards[i].is_object();
+    const nlohmann::json card = given ? cards[i] : nlohmann::json::object();
     ActividadDatos d;
     d.nombreActividad = kit::contentText(card, "nombre", std::string(a.name));
     d.nivel = kit::contentText(card, "nivel", "1");
     d.descripcionActividad = kit::contentText(card, "descripcion", "");
-    d.imagenActividad = card.value("imagen", std::string());
+    const auto imagen = card.find("imagen");
+    d.imagenActividad = imagen != card.end() && imagen->is_string() ? imagen->get<std::string>() : "";
     d.nombreEscenario = cardScene(a);
     return d;
 }
