@@ -87,7 +87,9 @@ void ResultadosController::storeAttempt() {
     // A database failure must not leave the child without the bar and buttons.
     try {
         if (!service_) service_ = std::make_shared<Calificacion_DataService>("OndrelDB.db");
-        service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
+        const calificacion_actividades row =
+            service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
+        engine::Log::write("Calificación guardada: " + row.ToString());
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar la calificación: ") + e.what());
     }

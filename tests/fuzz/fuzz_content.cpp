@@ -3,6 +3,7 @@
 // scene, the rest is its file.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,50 +44,47 @@ fs::path assetsWithOwnContent(const fs::path& root) {
     return assets;
 }
 
-struct World {
-    fs::path root = fs::temp_directory_path() / ("ondrel-fuzz-content-" + std::to_string(::getpid()));
-    std::unique_ptr<engine::App> app;
+// Lives to the end of the process: the app is never torn down at exit,
+// where the engine's own statics may already be gone; only the folder goes.
+fs::path& rootFolder() {
+    static fs::path root = fs::temp_directory_path() / ("ondrel-fuzz-content-" + std::to_string(::getpid()));
+    return root;
+}
 
-    World() {
-        fs::remove_all(root);
+engine::App& contentApp() {
+    static engine::App* app = [] {
+        fs::remove_all(rootFolder());
+        std::atexit([] { fs::remove_all(rootFolder()); });
         engine::Paths paths;
-        paths.assets = assetsWithOwnContent(root);
-        paths.data = root / "data";
-        paths.gallery = root / "gallery";
+        paths.assets = assetsWithOwnContent(rootFolder());
+        paths.data = rootFolder() / "data";
+        paths.gallery = rootFolder() / "gallery";
         paths.ensureFolders();
         engine::Paths::set(paths);
         engine::Clock::install(std::make_shared<engine::FakeClock>(engine::DateTime{2026, 3, 14, 10, 30}));
         engine::Screen::setSize(1280, 720);
         engine::PrefsStore::useInMemory();
-        app = std::make_unique<engine::App>();
-        engine::installEngineSystems(*app);
-        ondrel::registerCoreScenes(*app);
-    }
-    ~World() {
-        app.reset();
-        engine::PrefsStore::close();
-        fs::remove_all(root);
-    }
-};
-
-World& world() {
-    static World w;
-    return w;
+        auto* made = new engine::App;
+        engine::installEngineSystems(*made);
+        ondrel::registerCoreScenes(*made);
+        return made;
+    }();
+    return *app;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    World& w = world();
+    engine::App& app = contentApp();
     const std::string scene = kScenes[data[0] % kScenes.size()];
     const std::string_view file = fuzz::text(data + 1, size - 1);
     std::ofstream(engine::Paths::current().assets / "content" / (scene + ".json"), std::ios::binary | std::ios::trunc)
         << file;
 
     engine::LogCapture log;
-    w.app->loadSceneNow(scene);
-    w.app->stepFrames(2);
+    app.loadSceneNow(scene);
+    app.stepFrames(2);
     for (const std::string& line : log.lines())
         fuzz::check(line.find("failed to build") == std::string::npos, "a content file stopped the scene building", line);
     const nlohmann::json parsed = nlohmann::json::parse(file, nullptr, false);
