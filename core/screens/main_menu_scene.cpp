@@ -109,10 +109,16 @@ std::vector<Destino> readDestinos(const nlohmann::json& content) {
     return out;
 }
 
-void addFades(Object& o, const std::string& out, const std::string& in) {
+// The object fades, and so does its child `child` when given.
+void addFades(Object& o, const std::string& out, const std::string& in, const std::string& child = "") {
     auto& a = o.addComponent<engine::Animator>();
-    a.addState(out, clips::fadeAlpha(1, 0, kFade));
-    a.addState(in, clips::fadeAlpha(0, 1, kFade));
+    engine::AnimClip hide = clips::fadeAlpha(1, 0, kFade), show = clips::fadeAlpha(0, 1, kFade);
+    if (!child.empty()) {
+        clips::append(hide, clips::fadeAlpha(1, 0, kFade, child));
+        clips::append(show, clips::fadeAlpha(0, 1, kFade, child));
+    }
+    a.addState(out, std::move(hide));
+    a.addState(in, std::move(show));
 }
 
 // ---- sky ------------------------------------------------------------------
@@ -134,8 +140,9 @@ void buildStars(Object& estrellas, int count) {
         const float y = rng.uniformFloat(-60, 330);
         s.transform.localPosition = {rng.uniformFloat(-900, 900), y, 5};
         auto& r = s.addComponent<engine::SpriteRenderer>();
+        r.sprite = "ui/estrella";
         r.color = Color::bytes(255, 250, 205);
-        const float side = rng.uniformFloat(4, 8);
+        const float side = rng.uniformFloat(10, 20);
         r.size = {side, side};
         r.sortingOrder = -5;
         auto& m = s.addComponent<movimientoEstrellas>();
@@ -277,10 +284,14 @@ iconoScript& buildIcon(Object& canvas, const Destino& d, engine::Vec2 at, const 
     circulo.raycastTarget = false;
     circulo.object().setTag("circuloIcono");
     addFades(circulo.object(), "circulo_desvanecer", "circulo_reaparecer");
-    engine::Image& imagen = kit::image(icon, "Imagen", {0, 20, 160, 160}, d.color);
-    imagen.cornerRadius = 80;
+    // The destination's picture on a disc of its colour.
+    engine::Image& imagen = kit::image(icon, "Imagen", {0, 20, 170, 170}, d.color);
+    imagen.cornerRadius = 85;
     imagen.raycastTarget = false;
-    addFades(imagen.object(), "icono_desvanecer", "icono_reaparecer");
+    engine::Image& dibujo = kit::image(imagen.object(), "Dibujo", {0, 0, 140, 140}, Color::white(), d.imagen);
+    dibujo.preserveAspect = true;
+    dibujo.raycastTarget = false;
+    addFades(imagen.object(), "icono_desvanecer", "icono_reaparecer", "Dibujo");
     engine::Text& texto = kit::label(icon, "Texto", d.texto, {0, -115, 300, 60},
                                      {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     texto.object().setTag("Texto1");
@@ -321,13 +332,14 @@ Panel buildPanel(Object& canvas) {
     p.fondo = H(&fondo.object());
 
     engine::Image& contorno = kit::image(canvas, "ContornoImagenApartado", {0, 0, kImagen.w + 16, kImagen.h + 16},
-                                         Color::bytes(61, 38, 32, 0));
+                                         Color::bytes(255, 243, 224, 0));
     contorno.cornerRadius = 24;
     contorno.raycastTarget = false;
     addFades(contorno.object(), "icono_desvanecer", "icono_reaparecer");
     p.contorno = H(&contorno.object());
 
     engine::Image& imagen = kit::image(canvas, "ImagenApartado", {0, 0, kImagen.w, kImagen.h}, Color(1, 1, 1, 0));
+    imagen.preserveAspect = true;
     imagen.raycastTarget = false;
     kit::image(imagen.object(), "Marco", {0, 0, kImagen.w, kImagen.h}, color::transparente).raycastTarget = false;
     // Second child: takes the touches on the picture while the panel is open.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/nube_script.h"
 #include "engine/core/app.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temp_folder.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -229,6 +233,48 @@ TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {
     EXPECT_EQ(liveMenuMusic(h.app()), 1);
     EXPECT_TRUE(music);
     EXPECT_EQ(h.app().find("BackgroundMusicMenus"), music.get());
+}
+
+// Along rays out of a disc across its edge: a pixel strictly between the
+// colour just inside and just outside shows the edge is anti-aliased.
+int raysWithBlendedEdge(const engine::Texture& frame, engine::Vec2 centre, float radius, int rays) {
+    auto at = [&](float angle, float r) {
+        return frame.getPixel(static_cast<int>(std::floor(centre.x + r * std::cos(angle))),
+                              static_cast<int>(std::floor(centre.y + r * std::sin(angle))));
+    };
+    auto between = [](float v, float a, float b) { return v > std::min(a, b) + 0.03f && v < std::max(a, b) - 0.03f; };
+    int blended = 0;
+    for (int i = 0; i < rays; ++i) {
+        const float a = 6.2831853f * (i + 0.5f) / rays;
+        const engine::Color in = at(a, radius - 4), out = at(a, radius + 4);
+        bool found = false;
+        for (float r = radius - 2; r <= radius + 2 && !found; r += 0.5f) {
+            const engine::Color c = at(a, r);
+            found = between(c.r, in.r, out.r) || between(c.g, in.g, out.g) || between(c.b, in.b, out.b);
+        }
+        blended += found;
+    }
+    return blended;
+}
+
+TEST_F(MainMenuTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
+    engine::TempFolder dir("menu-frame");
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    load();
+    h.step();
+    const std::string file = (dir.path() / "menu.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(file));
+    auto frame = engine::Texture::loadFile(file);
+    ASSERT_TRUE(frame);
+    for (const char* name : {"Autoestima", "MisResultados"}) {
+        Object* circulo = icon(name).childByName("Circulo");
+        const engine::Vec2 centre = engine::rectOf(*circulo).screenCenter();
+        // The white disc on the sky, and the coloured disc inside it.
+        EXPECT_GT(raysWithBlendedEdge(*frame, centre, 100, 72), 54) << name;
+        EXPECT_GT(raysWithBlendedEdge(*frame, centre, 85, 72), 54) << name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/screens/submenu_scenes.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/data/activity_catalogue.h"
 #include "core/widgets/boton.h"
@@ -28,6 +29,7 @@
 namespace ondrel {
 namespace {
 
+using engine::Color;
 using engine::Handle;
 using engine::Object;
 namespace color = kit::color;
@@ -78,10 +80,11 @@ Object& starRow(Object& parent, const std::string& name) {
         engine::Image& star = kit::image(row, "Estrella" + std::to_string(s + 1), {(s - 2) * 52.f, 0, 46, 46},
                                          color::estrellaApagada, "ui/estrella", "Estrella");
         star.raycastTarget = false;
-        // Shown when the star is earned: the lit star and its glow.
-        for (const char* part : {"Encendida", "Brillo"}) {
-            engine::Image& p = kit::image(star.object(), part, {0, 0, 46, 46}, color::estrellaEncendida,
-                                          part[0] == 'E' ? "ui/estrella" : "", "Estrella");
+        // Shown when the star is earned: a faint larger star as its glow, and the lit star.
+        Color glow = color::estrellaEncendida;
+        glow.a = 0.35f;
+        for (auto [part, side, c] : {std::tuple{"Brillo", 70.f, glow}, std::tuple{"Encendida", 46.f, color::estrellaEncendida}}) {
+            engine::Image& p = kit::image(star.object(), part, {0, 0, side, side}, c, "ui/estrella", "Estrella");
             p.raycastTarget = false;
             p.object().setActive(false);
         }
@@ -112,9 +115,16 @@ Card buildCard(Object& content, Object& fader, int apartado, const ActivityInfo&
     bg.cornerRadius = 30;
     Object& card = bg.object();
 
-    engine::Image& pic = kit::image(card, "Imagen" + word, {-220, 100, 320, 240}, kit::areaColor(apartado), "",
-                                    kCaptionImagen);
-    pic.cornerRadius = 20;
+    // The activity's picture on a soft panel of the area's colour.
+    constexpr kit::Box kPicture{-220, 100, 320, 240};
+    Color soft = kit::areaColor(apartado);
+    soft.a = 0.18f;
+    engine::Image& panel = kit::image(card, "FondoImagen" + word, kPicture, soft);
+    panel.cornerRadius = 20;
+    panel.raycastTarget = false;
+    engine::Image& pic = kit::image(card, "Imagen" + word, {kPicture.x, kPicture.y, kPicture.w - 20, kPicture.h - 20},
+                                    Color::white(), "", kCaptionImagen);
+    pic.preserveAspect = true;
     kit::audioSource(pic.object());
     pic.object().addComponent<engine::Animator>().addState("Seleccionar", engine::clips::scalePop(1, 1.08f, 1, 0.3f));
     cardButton(pic.object(), fader, true).seleccionarAudio = engine::AudioClip::load("click", 0.2f);

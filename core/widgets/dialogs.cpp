@@ -211,14 +211,17 @@ Object& informationDialog(engine::App& app, Object& infoIcon) {
     auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion", text("informacionTitulo", "Acerca de Ondrel"),
                                                   560, "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
     Object& box = *s.object().childByName("Caja");
-    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 0, 740, 260});
+    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 15, 740, 250});
     links.richText = true;
     links.raycastTarget = false;
     links.object().addComponent<hyperlinkScript>();
     s.botonLink = Handle<Object>(&links.object());
     Handle<ModalInformacionScript> h(&s);
+    // The pictures' licence asks for their credit.
+    kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -132, 740, 36},
+               {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, false});
     s.botonNo = Handle<Object>(&dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"),
-                                             {0, -200, 300, 90}, [h] {
+                                             {0, -212, 300, 90}, [h] {
                                                  if (h) h->NoDown();
                                              }));
     s.botonInformacion = Handle<Object>(&infoIcon);

@@ -72,6 +72,8 @@ private:
     void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
                        const std::vector<int>& indices);
     void drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col);
+    bool drawRoundedRect(const DrawQuad& q);
+    SDL_Texture* discFor(int radius);
     void drawPolygon(const DrawPolygon& p);
     void drawText(const DrawText& t);
     void pushClip(Rect r);
@@ -92,6 +94,7 @@ private:
     std::vector<Rect> clips_;
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<int, SDL_Texture*> discs_;  // anti-aliased discs by radius, for round corners
     uint64_t useCounter_ = 0;
     DrawList frame_;         // the last frame built by renderFrame
     bool presented_ = false;  // a window's back buffer is gone after present

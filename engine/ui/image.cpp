@@ -47,9 +47,10 @@ void Image::draw(DrawList& out, float alpha) const {
     Color c = drawColor().clamped();
     c.a *= alpha;
 
+    const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
     if (!tex && !sprite.empty()) {
-        tex = Texture::load("images/" + sprite + ".png");
+        tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
         if (!tex) {
             if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
             c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
@@ -57,7 +58,6 @@ void Image::draw(DrawList& out, float alpha) const {
     }
     if (tex && preserveAspect) r = fitAspect(r, *tex);
     if (type == Type::Simple) {
-        const float scale = std::sqrt(std::fabs(m.determinant()));
         return quadOf(out, r, r, m, c, tex, tex ? 0.f : cornerRadius * scale);
     }
     const float amount = clamp01(fillAmount);
