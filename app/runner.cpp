@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/clock.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
@@ -143,6 +145,9 @@ int run(const Options& o) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
             code = 2;
         } else {
+            if (o.now)
+                engine::Clock::install(std::make_shared<engine::RunningClock>(
+                    *o.now, [&app] { return app.time().unscaledTime; }));
             app.loadSceneNow(first);
             if (script)
                 code = runScript(app, *script, *renderer);
@@ -152,6 +157,7 @@ int run(const Options& o) {
                 runWindowed(app);
             if (!o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
         }
+        if (o.now) engine::Clock::install(nullptr);  // it reads this app's time
     }
     renderer.reset();
     engine::Mixer::instance().closeDevice();

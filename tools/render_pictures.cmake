@@ -24,13 +24,22 @@ endforeach()
 set(PACKAGE ${CACHE}/openmoji-${VERSION})
 set(SVG_DIR ${PACKAGE}/package/color/svg)
 
+# What a failed command said, or why it did not run.
+function(reason rc err out)
+  string(STRIP "${err}" err)
+  if(err STREQUAL "")
+    set(err "${rc}")
+  endif()
+  set(${out} "${err}" PARENT_SCOPE)
+endfunction()
+
 # ---- fetch ----------------------------------------------------------------
 if(NOT EXISTS ${PACKAGE}/unpacked)
   file(MAKE_DIRECTORY ${PACKAGE})
   execute_process(COMMAND ${NPM} pack openmoji@${VERSION} --silent --pack-destination ${PACKAGE}
                   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT rc EQUAL 0 OR NOT EXISTS ${PACKAGE}/openmoji-${VERSION}.tgz)
-    string(STRIP "${err}" err)
+    reason("${rc}" "${err}" err)
     message(FATAL_ERROR "Pictures: `npm pack openmoji@${VERSION}` failed: ${err}")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar xzf openmoji-${VERSION}.tgz package/color/svg
@@ -136,7 +145,7 @@ foreach(i RANGE ${last})
     list(GET pair 1 file)
     execute_process(COMMAND ${RSVG} -w ${px} -h ${px} -f png -o ${file} ${svg} RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
-      string(STRIP "${err}" err)
+      reason("${rc}" "${err}" err)
       message(FATAL_ERROR "Pictures: ${name}: rsvg-convert failed: ${err}")
     endif()
   endforeach()

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,8 @@
 #include "core/screens/icono_script.h"
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/nube_script.h"
+#include "core/screens/submenu_controller.h"
+#include "core/screens/submenu_scenes.h"
 #include "engine/core/app.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -158,6 +164,90 @@ TEST_F(MainMenuTest, TheCrossClosesThePanelAndTheCameraReturnsHome) {
     EXPECT_EQ(h.animState("BotonSettings"), "Aparecer");
 }
 
+TEST_F(MainMenuTest, AQuickReTapAfterTheCrossLeavesOnlyTheChosenIconOpen) {
+    load();
+    auto run = [this](const std::string& text) {
+        const auto file = h.paths().data / "retap.txt";
+        std::ofstream(file, std::ios::trunc) << text;
+        const engine::script::Result r = h.runScript(file);
+        EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    };
+    // Autoestima, the cross, Autoestima again within 0.35 s.
+    run("wait 0.5\ntap Autoestima/BotonIcono\nwait 1.2\ntap Cruz\nwait 0.25\ntap Autoestima/BotonIcono\nwait 1.2\n"
+        "expect inactive ReconocimientoDeEmociones/BotonIcono\nexpect text TituloApartado \"Autoestima\"\n");
+    // Where the hidden icon lies, the open panel takes the touch.
+    h.tapAt(engine::rectOf(*icon("ReconocimientoDeEmociones").childByName("BotonIcono")).screenCenter());
+    h.advance(1.2);
+    EXPECT_EQ(titulo(), "Autoestima");
+    for (const char* other : {"ReconocimientoDeEmociones", "LiteralidadySarcasmo", "MisResultados"})
+        EXPECT_FALSE(script(other).iconoExpandido) << other;
+    // Back, then the other area: its continue leads there.
+    run("tap Cruz\nwait 0.7\ntap ReconocimientoDeEmociones/BotonIcono\nwait 1.2\n"
+        "expect text TituloApartado \"Reconocimiento de emociones\"\ntap BotonContinuar\n"
+        "wait-scene SubmenuReconocimiento 2\n");
+}
+
+// A content value of the wrong type, a folder or a missing file: the entry
+// takes its default, one line names the file, and the menu keeps its
+// destinations or cards and its ways out.
+TEST(MenuContent, ABadContentFileStillBuildsAUsableMenu) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::function<void(const fs::path&)> spoil;  // the scene's content file
+        size_t entries;                             // destinations or cards built
+        std::vector<const char*> waysOut;
+        const char* logged;
+    };
+    auto replace = [](const fs::path& f, const std::string& from, const std::string& to) {
+        std::ifstream in(f);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        std::ofstream(f, std::ios::trunc) << text.replace(at, from.size(), to);
+    };
+    const Case cases[] = {
+        {"a text for the area number", "MenuDeOpciones",
+         [&](const fs::path& f) { replace(f, "\"apartado\": 0", "\"apartado\": \"0\""); }, 7,
+         {"BotonContinuar", "Cruz", "BotonSettings", "BotonCerrarApp"},
+         "Contenido MenuDeOpciones.json destinos[0]: \"apartado\" debe ser un número entero"},
+        {"a number for a card picture", "SubmenuAutoestima",
+         [&](const fs::path& f) { replace(f, "\"submenus/autoestima/yo_soy\"", "5"); }, 11, {"BotonRegresar"},
+         "Contenido SubmenuAutoestima.json tarjetas[0]: \"imagen\" debe ser un texto"},
+        {"a folder for the content", "SubmenuAutoestima",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f);
+         },
+         11, {"BotonRegresar"}, "Contenido de SubmenuAutoestima no es un archivo"},
+        {"no content file", "SubmenuReconocimiento", [](const fs::path& f) { fs::remove(f); }, 5, {"BotonRegresar"},
+         "Contenido de SubmenuReconocimiento no encontrado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Harness h;
+        engine::TempFolder assets("assets");
+        fs::copy(ONDREL_ASSETS_DIR, assets.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.spoil(assets.path() / "content" / (std::string(c.scene) + ".json"));
+        engine::Paths::set({h.paths().data, assets.path(), h.paths().gallery});
+        registerMainMenuScenes(h.app());
+        registerSubmenuScenes(h.app());
+        h.clock().time = {2024, 5, 10, 10, 0, 0};
+        h.load(c.scene);
+        EXPECT_EQ(h.app().activeSceneName(), c.scene);
+        EXPECT_TRUE(h.log().contains(c.logged)) << h.logs().front();
+        size_t entries = 0;
+        h.app().forEachObject([&](Object& o) {
+            entries += o.getComponent<iconoScript>() != nullptr;
+            if (auto* s = o.getComponent<SubmenuController>()) entries += s->actividadDatos.size();
+        });
+        EXPECT_EQ(entries, c.entries);
+        for (const char* way : c.waysOut) EXPECT_NE(findAny(h.app(), way), nullptr) << way;
+    }
+}
+
 TEST(MainMenuSky, TheHourChoosesTheSky) {
     struct Case {
         int hour, minute;
@@ -219,6 +309,16 @@ TEST_F(CloudTest, ACloudAtTheRightEdgeJumpsToARespawnPointKeepingItsSpeed) {
     for (auto& r : respawns) onRespawn = onRespawn || (std::abs(at.y - r.y) < 0.01f && std::abs(at.x - r.x) < 5);
     EXPECT_TRUE(onRespawn) << at.x << "," << at.y;
     EXPECT_EQ(nube->speed, speed);
+}
+
+TEST_F(MainMenuTest, TheGreetingHidesWhileAPanelIsOpen) {
+    load();
+    EXPECT_EQ(h.animState("Saludo"), "");
+    choose("Autoestima");
+    EXPECT_EQ(h.animState("Saludo"), "Desvanecer");
+    h.advance(1.5);
+    h.tap("Cruz");
+    EXPECT_EQ(h.animState("Saludo"), "Reaparecer");
 }
 
 TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {

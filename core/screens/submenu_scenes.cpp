@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/data/activity_catalogue.h"
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/boton.h"
 #include "core/screens/boton_submenu_script.h"
 #include "core/widgets/menu_helpers.h"
@@ -44,17 +45,23 @@ std::string cardScene(const ActivityInfo& a) {
     return std::string(a.replayScene);
 }
 
-// Content of one card; the catalogue's name when the file lacks it.
-ActividadDatos cardContent(const nlohmann::json& cards, const ActivityInfo& a) {
+ContentFile cardOf(const std::vector<ContentFile>& cards, const ActivityInfo& a) {
     const size_t i = static_cast<size_t>(a.actividad);
-    const bool given = cards.is_array() && i < cards.size() && cards[i].is_object();
-    const nlohmann::json card = given ? cards[i] : nlohmann::json::object();
+    return i < cards.size() ? cards[i] : ContentFile();
+}
+
+std::string nameOf(const ContentFile& card, const ActivityInfo& a) {
+    return kit::contentText(card, "nombre", std::string(a.name));
+}
+
+// Content of one card; the catalogue's name when the file lacks it.
+ActividadDatos cardContent(const std::vector<ContentFile>& cards, const ActivityInfo& a) {
+    const ContentFile card = cardOf(cards, a);
     ActividadDatos d;
-    d.nombreActividad = kit::contentText(card, "nombre", std::string(a.name));
+    d.nombreActividad = nameOf(card, a);
     d.nivel = kit::contentText(card, "nivel", "1");
     d.descripcionActividad = kit::contentText(card, "descripcion", "");
-    const auto imagen = card.find("imagen");
-    d.imagenActividad = imagen != card.end() && imagen->is_string() ? imagen->get<std::string>() : "";
+    d.imagenActividad = card.optionalText("imagen");
     d.nombreEscenario = cardScene(a);
     return d;
 }
@@ -129,11 +136,13 @@ Card buildCard(Object& content, Object& fader, int apartado, const ActivityInfo&
     pic.object().addComponent<engine::Animator>().addState("Seleccionar", engine::clips::scalePop(1, 1.08f, 1, 0.3f));
     cardButton(pic.object(), fader, true).seleccionarAudio = engine::AudioClip::load("click", 0.2f);
 
-    engine::Text& name = kit::label(card, "Nombre" + word, "", {170, 190, 440, 100},
+    // Up to three lines of name above the level; a long name takes a smaller size.
+    engine::Text& name = kit::label(card, "Nombre" + word, "", {170, 195, 440, 120},
                                     {36, color::texto, Align::MiddleLeft, true});
-    engine::Text& level = kit::label(card, "Nivel" + word, "", {170, 125, 440, 40},
+    name.object().addComponent<AjustarTexto>().tamanoMaximo = 36;
+    engine::Text& level = kit::label(card, "Nivel" + word, "", {170, 115, 440, 36},
                                      {kit::kFontPequena, color::acento, Align::MiddleLeft, true});
-    engine::Text& desc = kit::label(card, "Descripcion" + word, "", {170, 20, 440, 160},
+    engine::Text& desc = kit::label(card, "Descripcion" + word, "", {170, 5, 440, 150},
                                     {kit::kFontPequena, color::texto, Align::UpperLeft, false});
 
     Boton& start = kit::textButton(card, "Boton" + word, "¡Jugar!", {-220, -65, 260, 76}, nullptr);
@@ -170,8 +179,8 @@ void titleBand(Object& canvas, int apartado, const std::string& title) {
     kit::heading(canvas, "Titulo", title, {60, 295, 900, 80});
 }
 
-void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
-    const size_t n = cards.is_array() ? cards.size() : 0;
+void checkCardCount(const std::vector<ContentFile>& cards, const AreaInfo& area) {
+    const size_t n = cards.size();
     if (n != static_cast<size_t>(area.activityCount))
         engine::Log::write("Contenido de " + std::string(area.submenuScene) + ": " + std::to_string(n) +
                            " tarjetas de " + std::to_string(area.activityCount));
@@ -182,8 +191,8 @@ void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
 void buildSubmenu(engine::App& app, int apartado) {
     const AreaInfo* area = findArea(apartado);
     if (!area) return;
-    const nlohmann::json content = kit::loadContent(std::string(area->submenuScene));
-    const nlohmann::json cards = content.value("tarjetas", nlohmann::json::array());
+    const ContentFile content = kit::loadContent(std::string(area->submenuScene));
+    const std::vector<ContentFile> cards = content.objects("tarjetas");
     checkCardCount(cards, *area);
 
     Object& root = app.createObject("SubmenuController");
@@ -216,7 +225,7 @@ void buildSubmenu(engine::App& app, int apartado) {
 }
 
 void buildModalSaltarVideo(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("ModalSaltarVideo");
+    const ContentFile content = kit::loadContent("ModalSaltarVideo");
     Object& root = app.createObject("SaltarVideo");
     kit::audioSource(root);
     auto& s = root.addComponent<SaltarVideo>();
@@ -230,7 +239,7 @@ void buildModalSaltarVideo(engine::App& app) {
     anim.addState("AbrirModal", engine::clips::scalePop(0.6f, 1.05f, 1, 0.3f));
     anim.initialState = "AbrirModal";
     kit::label(modal.object(), "Pregunta",
-               kit::contentText(content, "pregunta", "¿Quieres ver la introducción otra vez?"), {0, 80, 740, 180},
+               kit::contentText(content, "pregunta", "¿Quieres ver el video otra vez?"), {0, 80, 740, 180},
                {40, color::texto, Align::MiddleCenter, true});
     Handle<SaltarVideo> self(&s);
     kit::textButton(modal.object(), "BotonSi", kit::contentText(content, "botonSi", "Sí"), {-180, -120, 280, 92},
@@ -242,6 +251,13 @@ void buildModalSaltarVideo(engine::App& app) {
                         if (self) self->BotonNo();
                     });
     s.fader = Handle<Object>(&kit::fader(app));
+}
+
+std::string cardName(const ActivityInfo& a) {
+    const AreaInfo* area = findArea(a.apartado);
+    if (!area) return std::string(a.name);
+    const ContentFile content = ContentFile::load(std::string(area->submenuScene));
+    return nameOf(cardOf(content.objects("tarjetas"), a), a);
 }
 
 void registerSubmenuScenes(engine::App& app) {

@@ -33,8 +33,8 @@ namespace color = kit::color;
 
 constexpr int kModalSorting = 900;  // in front of the screen, behind the fader
 
-const nlohmann::json& texts() {
-    static const nlohmann::json content = kit::loadContent("Dialogos");
+const ContentFile& texts() {
+    static const ContentFile content = kit::loadContent("Dialogos");
     return content;
 }
 std::string text(const std::string& key, const std::string& fallback) { return kit::contentText(texts(), key, fallback); }

@@ -58,7 +58,7 @@ void moveOnto(engine::Object& o, const engine::Object& anchor) {
 }
 
 std::string linkAddress(const std::string& key, const std::string& fallback) {
-    static const nlohmann::json links = kit::loadContent("links");
+    static const ContentFile links = kit::loadContent("links");
     return kit::contentText(links, key, fallback);
 }
 

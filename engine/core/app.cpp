@@ -183,14 +183,26 @@ void App::loadSceneNow(std::string_view name) {
     std::erase_if(toDestroy_, [](auto& o) { return o->destroyed_; });
     leaving.clear();
 
+    const std::string previous = std::move(activeScene_);
     activeScene_ = it->first;
     ++deferAwake_;
+    bool built = true;
     try {
         it->second(*this);
     } catch (const std::exception& e) {
         Log::write("Scene " + activeScene_ + " failed to build: " + e.what());
+        built = false;
     }
     --deferAwake_;
+    // A half-built screen may have no way out: the previous one comes back
+    // (once: a previous scene that fails as well stays as it is).
+    if (!built && !previous.empty() && previous != activeScene_ && !fallingBack_) {
+        Log::write("Back to scene " + previous);
+        fallingBack_ = true;
+        loadSceneNow(previous);
+        fallingBack_ = false;
+        return;
+    }
     awakePending();
 }
 

@@ -168,6 +168,7 @@ private:
     // While a scene is built or a template copied, awake waits until the
     // fields are set: the builder's or the copy's last step runs it.
     int deferAwake_ = 0;
+    bool fallingBack_ = false;  // loading the previous scene after a failed build
     std::vector<std::weak_ptr<Component>> pendingAwake_;
     uint64_t nextComponentSeq_ = 1;
     std::vector<std::shared_ptr<Object>> toDestroy_;

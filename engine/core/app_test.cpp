@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 
 using namespace engine;
@@ -182,6 +184,33 @@ TEST_F(AppTest, SceneLoadsAreDeferredKeptObjectsSurviveAndSecondRequestIsIgnored
     app.loadScene("Nowhere");
     EXPECT_TRUE(log.contains("Nowhere"));
     EXPECT_FALSE(app.loadPending());
+}
+
+TEST_F(AppTest, ASceneWhoseBuilderFailsGivesWayToThePreviousScene) {
+    LogCapture log;
+    int builtMenu = 0;
+    app.registerScene("Menu", [&](App& a) {
+        ++builtMenu;
+        a.createObject("fromMenu");
+    });
+    app.registerScene("Broken", [](App& a) {
+        a.createObject("half");
+        throw std::runtime_error("bad value");
+    });
+    app.loadSceneNow("Menu");
+    app.loadScene("Broken");
+    app.step(0.016);
+    EXPECT_EQ(app.activeSceneName(), "Menu");
+    EXPECT_EQ(builtMenu, 2);
+    EXPECT_EQ(app.find("half"), nullptr) << "no partial screen is left";
+    EXPECT_NE(app.find("fromMenu"), nullptr);
+    EXPECT_TRUE(log.contains("Scene Broken failed to build: bad value"));
+
+    // With nothing before it, a failed first scene stays as built.
+    App fresh;
+    fresh.registerScene("AlsoBroken", [](App&) { throw std::runtime_error("worse"); });
+    fresh.loadSceneNow("AlsoBroken");
+    EXPECT_EQ(fresh.activeSceneName(), "AlsoBroken");
 }
 
 TEST_F(AppTest, BuilderFieldsAreSetBeforeAwakeAndHooksRunInOrder) {

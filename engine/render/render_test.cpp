@@ -179,6 +179,27 @@ TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {
     EXPECT_EQ(png.at(8, 20), (Rgba{0, 255, 0, 255}));
 }
 
+// Offscreen, frames are painted only when read, and then show the last one.
+TEST_F(RenderTest, AnOffscreenFrameIsPaintedOnlyWhenRead) {
+    App app;
+    installRenderSystem(app, *renderer_);
+    Image& img = uiObject(app, {40, 40}).addComponent<Image>();
+    Vec2 c = img.rect().screenCenter();
+    for (int i = 0; i < 10; ++i) {
+        img.color = Color::bytes(i * 20, 0, 0);
+        app.step(app.frameDt());
+    }
+    EXPECT_EQ(renderer_->paintedFrames(), 0u);
+    EXPECT_EQ(shot().at(int(c.x), int(c.y)), (Rgba{180, 0, 0, 255}));
+    EXPECT_EQ(renderer_->paintedFrames(), 1u);
+    shot();
+    EXPECT_EQ(renderer_->paintedFrames(), 1u) << "a frame is painted once";
+
+    renderer_->setPaintEveryFrame(true);
+    app.stepFrames(3);
+    EXPECT_EQ(renderer_->paintedFrames(), 4u);
+}
+
 // Text turned a quarter shows the same glyphs as upright: each upright
 // column holds as much ink as the matching turned row.
 TEST_F(RenderTest, QuarterTurnedTextShowsEveryGlyph) {

@@ -102,9 +102,24 @@ void Renderer::renderFrame(const App& app) {
     buildFrame(app, frame_);
     execute(frame_);
     present();
+    ++paintedFrames_;
+}
+
+// Painting costs most of a frame in the software renderer, and an offscreen
+// frame nobody reads is thrown away.
+void Renderer::frameEnded(const App& app) {
+    if (!offscreen() || paintEveryFrame_) return renderFrame(app);
+    unpainted_ = &app;
+}
+
+// Only while that app is still the running one.
+void Renderer::paintPending() {
+    if (unpainted_ && App::hasCurrent() && &App::current() == unpainted_) renderFrame(*unpainted_);
+    unpainted_ = nullptr;
 }
 
 void Renderer::execute(const DrawList& list) {
+    unpainted_ = nullptr;  // whatever is drawn now replaces it
     outW_ = width();
     outH_ = height();
     presented_ = false;
@@ -139,6 +154,7 @@ void Renderer::present() {
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
+    paintPending();
     if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -459,7 +475,7 @@ void Renderer::evictTexts() {
 void installRenderSystem(App& app, Renderer& renderer) {
     app.addSystem(Phase::Render, [&renderer](App& a) {
         Screen::setSize(renderer.width(), renderer.height());
-        renderer.renderFrame(a);
+        renderer.frameEnded(a);
     });
 }
 

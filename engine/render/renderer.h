@@ -7,6 +7,7 @@
 //   installRenderSystem(app, *r);   // r must outlive the app's frames
 //   ... app.step(dt) ...
 //   r->saveScreenshot("last.png");
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,16 @@ public:
 
     // Builds the app's frame, draws it and presents it.
     void renderFrame(const App& app);
+    // The end of a frame of `app`: a window paints it at once; an offscreen
+    // frame only marks it unpainted, and paints when it is read (a
+    // screenshot, paintPending) or when paintEveryFrame is set.
+    void frameEnded(const App& app);
+    // Paints the last ended frame if it is not painted yet (and its app is
+    // still the running one).
+    void paintPending();
+    void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
+    // Frames painted so far.
+    uint64_t paintedFrames() const { return paintedFrames_; }
     // Clears to black and draws the list (does not present).
     void execute(const DrawList& list);
     void present();
@@ -98,9 +109,13 @@ private:
     uint64_t useCounter_ = 0;
     DrawList frame_;         // the last frame built by renderFrame
     bool presented_ = false;  // a window's back buffer is gone after present
+    const App* unpainted_ = nullptr;  // the app whose last frame is not painted yet
+    bool paintEveryFrame_ = false;
+    uint64_t paintedFrames_ = 0;
 };
 
-// Registers the render phase: build the frame, draw it, present it; also
+// Registers the render phase: build the frame, draw it, present it (for an
+// offscreen frame, only when something reads it: see frameEnded); also
 // keeps the Screen size in step with the output size.
 void installRenderSystem(App& app, Renderer& renderer);
 
