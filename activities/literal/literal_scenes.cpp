@@ -1,0 +1,11 @@
+#include "activities/literal/literal_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerLiteralScenes(engine::App& app) {
+    app.registerScene("Literalidad_EncuentraElEjemplo", buildEncuentraElEjemplo);
+}
+
+}  // namespace ondrel
