@@ -10,5 +10,6 @@ namespace ondrel {
 void registerLiteralScenes(engine::App& app);
 
 void buildEncuentraElEjemplo(engine::App& app);
+void buildEntendiendoRefranes(engine::App& app);
 
 }  // namespace ondrel

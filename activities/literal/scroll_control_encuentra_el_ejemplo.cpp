@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/literal/pantalla_literal.h"
+#include "activities/literal/tarjeta_imagen.h"
 #include "core/widgets/deslizar_scroll.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -21,11 +22,6 @@ using Control = ScrollControlEncuentraElEjemplo;
 namespace {
 constexpr const char* kClase = "ScrollControlEncuentraElEjemplo";
 engine::Random& aleatorio() { return engine::Random::forClass(kClase); }
-// The picture of a card: its child "Dibujo".
-engine::Image* dibujoDe(Object* carta) {
-    Object* d = carta ? carta->childByName("Dibujo") : nullptr;
-    return d ? d->getComponent<engine::Image>() : nullptr;
-}
 }  // namespace
 
 void Control::start() {
@@ -45,8 +41,8 @@ void Control::mostrarPaginas() {
     for (size_t p = 0; p < n; ++p) {
         const IteracionDatos& d = iteracionDatos[p];
         const IteracionObjetos& o = iteracionObjetos[p];
-        if (auto* a = dibujoDe(o.boton1.get())) a->sprite = d.opcion1;
-        if (auto* b = dibujoDe(o.boton2.get())) b->sprite = d.opcion2;
+        if (auto* a = literal::dibujoDe(o.boton1.get())) a->sprite = d.opcion1;
+        if (auto* b = literal::dibujoDe(o.boton2.get())) b->sprite = d.opcion2;
         if (o.textoBoton1) o.textoBoton1->text = d.textoOpcion1;
         if (o.textoBoton2) o.textoBoton2->text = d.textoOpcion2;
         if (o.textoExpresion) o.textoExpresion->text = d.expresion;
@@ -67,10 +63,7 @@ void Control::ShuffleComponents(size_t a, size_t b) {
                            std::to_string(b));
         return;
     }
-    auto& ra = engine::rectOf(*opcion[a]);
-    auto& rb = engine::rectOf(*opcion[b]);
-    std::swap(ra.anchoredPosition, rb.anchoredPosition);
-    ra.changed = rb.changed = true;
+    literal::intercambiarLugares(*opcion[a], *opcion[b]);
 }
 
 void Control::Seleccionar(Object& button) {
@@ -81,7 +74,7 @@ void Control::Seleccionar(Object& button) {
     if (n != 0 && pagina < iteracionDatos.size() && pagina < iteracionObjetos.size()) {
         const IteracionObjetos& o = iteracionObjetos[pagina];
         Object* elegido = (n == 1 ? o.boton1 : o.boton2).get();
-        engine::Image* imagen = dibujoDe(elegido);
+        engine::Image* imagen = literal::dibujoDe(elegido);
         if (imagen && iteracionDatos[pagina].opcionCorrecta == n) {
             ++lavariablequeguardacuantasrespuestascorrectashaotenidoelusuarioenestaactividad;
             if (correcto) {
@@ -125,12 +118,7 @@ void Control::SeleccionarOpcion(Object& carta, bool acierto) {
     }
 }
 
-void Control::PintarBorde(Object& imagen, engine::Color color) {
-    const engine::Color c = engine::Color::bytes(engine::Color::toByte(color.r), engine::Color::toByte(color.g),
-                                                 engine::Color::toByte(color.b), engine::Color::toByte(color.a));
-    for (const auto& hijo : imagen.children())
-        if (auto* s = hijo->getComponent<engine::SpriteRenderer>()) s->color = c;
-}
+void Control::PintarBorde(Object& carta, engine::Color color) { literal::pintarBorde(carta, color); }
 
 engine::Sequence Control::moverScroll(float delay, float posicionFinal, float speed) {
     co_await deslizarScroll(scroll, delay, posicionFinal, speed, 0.001f, [this] {

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel::literal {
@@ -48,6 +49,26 @@ Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
             if (self && alTocar) alTocar(*self);
         }));
     return carta;
+}
+
+engine::Image* dibujoDe(Object* carta) {
+    Object* d = carta ? carta->childByName("Dibujo") : nullptr;
+    return d ? d->getComponent<engine::Image>() : nullptr;
+}
+
+void pintarBorde(Object& carta, engine::Color color) {
+    using C = engine::Color;
+    const C c = C::bytes(C::toByte(color.r), C::toByte(color.g), C::toByte(color.b), C::toByte(color.a));
+    for (int n = 1; n <= 4; ++n)
+        if (Object* b = carta.childByName("Borde" + std::to_string(n)))
+            if (auto* s = b->getComponent<engine::SpriteRenderer>()) s->color = c;
+}
+
+void intercambiarLugares(Object& a, Object& b) {
+    auto& ra = engine::rectOf(a);
+    auto& rb = engine::rectOf(b);
+    std::swap(ra.anchoredPosition, rb.anchoredPosition);
+    ra.changed = rb.changed = true;
 }
 
 }  // namespace ondrel::literal
