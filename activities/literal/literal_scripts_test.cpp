@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LiteralScript,
                          ::testing::Values(Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_todo.txt", "Resultados"},
                                            Guion{4, "Literalidad_EncuentraElEjemplo", "encuentra_diez.txt", "Resultados"},
                                            Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_salir.txt",
+                                                 "SubmenuLiteralidad"},
+                                           Guion{3, "Literalidad_EntendiendoRefranes", "refranes_todo.txt", "Resultados"},
+                                           Guion{5, "Literalidad_EntendiendoRefranes", "refranes_tres.txt", "Resultados"},
+                                           Guion{3, "Literalidad_EntendiendoRefranes", "refranes_salir.txt",
                                                  "SubmenuLiteralidad"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
