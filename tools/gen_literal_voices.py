@@ -8,8 +8,8 @@ Writes mono 22050 Hz 16-bit WAV files under OUT-FOLDER, at the resource
 path each content record names:
   Literalidad_EntendiendoRefranes.json   each proverb (its `significado`)
                                          at its `refranAudio`
-  Literalidad_CompletaLasExpresiones.json  each expression read in full
-                                         (its `fraseCompleta`) at its
+  Literalidad_CompletaLasExpresiones.json  each phrase with its expression
+                                         in the blank at its
                                          `audioExpresionCompleta`
 """
 import json
@@ -26,10 +26,18 @@ CONTENT = ROOT / "assets" / "content"
 RATE = 22050
 SPEED = 145  # words a minute: calm, for children
 
-# (content file, list keys, text key, clip path key)
+def proverb(record):
+    return record["significado"]
+
+
+def full_phrase(record):
+    return re.sub(r"_+", record["expresion"], record["frase"])
+
+
+# (content file, list keys, the spoken text of a record, clip path key)
 CLIPS = [
-    ("Literalidad_EntendiendoRefranes.json", ["iteracionDatos1a6", "iteracionDatos7a15"], "significado", "refranAudio"),
-    ("Literalidad_CompletaLasExpresiones.json", ["datosIteracion"], "fraseCompleta", "audioExpresionCompleta"),
+    ("Literalidad_EntendiendoRefranes.json", ["iteracionDatos1a6", "iteracionDatos7a15"], proverb, "refranAudio"),
+    ("Literalidad_CompletaLasExpresiones.json", ["datosIteracion"], full_phrase, "audioExpresionCompleta"),
 ]
 
 
@@ -58,14 +66,14 @@ def main():
     if not shutil.which("espeak-ng"):
         sys.exit("gen_literal_voices: espeak-ng is not installed")
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "audio"
-    for name, lists, text_key, clip_key in CLIPS:
+    for name, lists, spoken, clip_key in CLIPS:
         file = CONTENT / name
         if not file.exists():
             continue
         content = json.loads(file.read_text(encoding="utf-8"))
         for key in lists:
             for record in content.get(key, []):
-                speak(plain(record[text_key]), out / (record[clip_key] + ".wav"))
+                speak(plain(spoken(record)), out / (record[clip_key] + ".wav"))
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ namespace ondrel {
 void registerLiteralScenes(engine::App& app) {
     app.registerScene("Literalidad_EncuentraElEjemplo", buildEncuentraElEjemplo);
     app.registerScene("Literalidad_EntendiendoRefranes", buildEntendiendoRefranes);
+    app.registerScene("Literalidad_CompletaLasExpresiones", buildCompletaLasExpresiones);
 }
 
 }  // namespace ondrel

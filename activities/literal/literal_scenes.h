@@ -11,5 +11,6 @@ void registerLiteralScenes(engine::App& app);
 
 void buildEncuentraElEjemplo(engine::App& app);
 void buildEntendiendoRefranes(engine::App& app);
+void buildCompletaLasExpresiones(engine::App& app);
 
 }  // namespace ondrel
