@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LiteralScript,
                                            Guion{3, "Literalidad_EntendiendoRefranes", "refranes_todo.txt", "Resultados"},
                                            Guion{5, "Literalidad_EntendiendoRefranes", "refranes_tres.txt", "Resultados"},
                                            Guion{3, "Literalidad_EntendiendoRefranes", "refranes_salir.txt",
+                                                 "SubmenuLiteralidad"},
+                                           Guion{3, "Literalidad_CompletaLasExpresiones", "completa_todo.txt", "Resultados"},
+                                           Guion{4, "Literalidad_CompletaLasExpresiones", "completa_nueve.txt", "Resultados"},
+                                           Guion{3, "Literalidad_CompletaLasExpresiones", "completa_salir.txt",
                                                  "SubmenuLiteralidad"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
