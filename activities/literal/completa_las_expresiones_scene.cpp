@@ -36,7 +36,7 @@ constexpr float kGrosor = 6;
 const engine::Color kLineaNormal = engine::Color::bytes(224, 200, 180);
 const engine::Color kLineaSel = engine::Color::bytes(0, 200, 255);
 
-void avisar(const std::string& que) { engine::Log::write(std::string(kEscena) + ": " + que); }
+void avisar(const std::string& que) { literal::avisar(kEscena, que); }
 
 std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
     std::vector<Control::DatosIteracion> lista;

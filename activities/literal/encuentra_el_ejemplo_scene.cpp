@@ -21,7 +21,7 @@ using engine::Object;
 using Control = ScrollControlEncuentraElEjemplo;
 constexpr const char* kEscena = "Literalidad_EncuentraElEjemplo";
 
-void avisar(const std::string& que) { engine::Log::write(std::string(kEscena) + ": " + que); }
+void avisar(const std::string& que) { literal::avisar(kEscena, que); }
 
 std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
     std::vector<Control::IteracionDatos> lista;

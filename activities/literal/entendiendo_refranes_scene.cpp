@@ -24,7 +24,7 @@ using engine::Object;
 using Control = ScrollControlEntiendiendoRefranes;
 constexpr const char* kEscena = "Literalidad_EntendiendoRefranes";
 
-void avisar(const std::string& que) { engine::Log::write(std::string(kEscena) + ": " + que); }
+void avisar(const std::string& que) { literal::avisar(kEscena, que); }
 
 template <size_t N>
 std::vector<Control::Datos<N>> leerDatos(const ContentFile& content, const std::string& clave, size_t cuantos) {

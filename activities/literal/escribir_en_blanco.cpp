@@ -30,6 +30,12 @@ engine::Sequence escribirEnBlanco(engine::Handle<engine::Text> label, std::strin
     }
 }
 
+void reemplazarTodo(std::string& texto, const std::string& de, const std::string& a) {
+    if (de.empty()) return;
+    for (size_t at = texto.find(de); at != std::string::npos; at = texto.find(de, at + a.size()))
+        texto.replace(at, de.size(), a);
+}
+
 bool blancoValido(const std::string& texto) {
     static const std::string abre = "<color=#00C8FF>";
     const size_t tag = texto.find(abre);

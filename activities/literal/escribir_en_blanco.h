@@ -15,6 +15,9 @@ namespace ondrel::literal {
 // "_" is a blank of one.
 engine::Sequence escribirEnBlanco(engine::Handle<engine::Text> label, std::string palabras, std::string quien);
 
+// Every occurrence of `de` in `texto` replaced by `a` (none for an empty `de`).
+void reemplazarTodo(std::string& texto, const std::string& de, const std::string& a);
+
 // Whether `texto` holds a blank: a run of at least two "_", the only "_"
 // in it, inside a `<color=#00C8FF>` tag.
 bool blancoValido(const std::string& texto);

@@ -33,10 +33,6 @@ void colorear(const Handle<Object>& o, const engine::Color& c) {
 
 EjemploRespuestaScript* scriptDe(const Handle<Object>& o) { return o ? o->getComponent<EjemploRespuestaScript>() : nullptr; }
 
-void replaceAll(std::string& s, const std::string& de, const std::string& a) {
-    if (de.empty()) return;
-    for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + a.size())) s.replace(at, de.size(), a);
-}
 }  // namespace
 
 void ExpresionControl::start() {
@@ -197,7 +193,7 @@ engine::Sequence ExpresionControl::EscribirRespuesta(Handle<engine::Text> textOb
 void ExpresionControl::QuitarTextoRespuesta(const std::string& textoRespuesta, engine::Text& textoEjemplo) {
     const std::string p = palabras(textoRespuesta);
     if (p.empty()) return;  // replacing "" would never end
-    replaceAll(textoEjemplo.text, p, std::string(engine::codePointCount(p), '_'));
+    literal::reemplazarTodo(textoEjemplo.text, p, std::string(engine::codePointCount(p), '_'));
 }
 
 void ExpresionControl::calificar(const engine::Color& c, const engine::Color& material, const char* color, bool marca) {
@@ -210,7 +206,7 @@ void ExpresionControl::calificar(const engine::Color& c, const engine::Color& ma
     const size_t k = static_cast<size_t>(Respuesta);
     pintarEjemplo(k, c);
     colorear(e[k].relleno, c);
-    if (color && e[k].texto) replaceAll(e[k].texto->text, "#00C8FF", color);
+    if (color && e[k].texto) literal::reemplazarTodo(e[k].texto->text, "#00C8FF", color);
 }
 
 void ExpresionControl::Respondiendo() { calificar(kResaltado, materialAzul, nullptr, false); }

@@ -5,6 +5,8 @@
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/screens/resultados_controller.h"
 #include "core/widgets/dialogs.h"
+#include "core/widgets/menu_helpers.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -94,6 +96,20 @@ void entregarResultados(engine::App& app, int actividad, int puntos) {
     ResultadosController::apartado = kApartado;
     app.loadScene("Resultados");
 }
+
+void terminar(engine::Component& owner, Object* fader, double segundos, std::function<void()> salir) {
+    kit::playState(fader, "Fade_out");
+    owner.invoke("Salir", segundos, std::move(salir));
+}
+
+engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
+                                           std::shared_ptr<engine::AudioClip> clip, double antes, double despues) {
+    if (antes > 0) co_await engine::wait(antes);
+    menu::playFeedback(fuente.get(), clip);
+    if (despues > 0) co_await engine::wait(despues);
+}
+
+void avisar(const std::string& escena, const std::string& que) { engine::Log::write(escena + ": " + que); }
 
 int puntosPorAciertos(int aciertos, float factor) {
     const float producto = static_cast<float>(aciertos) * factor;

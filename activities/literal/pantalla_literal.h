@@ -8,13 +8,20 @@
 //   AreaHorizontal a = areaHorizontal(p.canvas, "Scroll", {0, -40, 1280, 560}, 11);
 //   ...
 //   kit::fader(app);  // last
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/widgets/ui_kit.h"
+#include "engine/core/handle.h"
+#include "engine/core/sequence.h"
 
 namespace engine {
 class App;
+class AudioClip;
+class AudioSource;
+class Component;
 class Object;
 class ScrollRect;
 class Text;
@@ -55,6 +62,18 @@ void inicioActividad(engine::App& app);
 
 // The results hand-off of activity `actividad` of the area, then "Resultados".
 void entregarResultados(engine::App& app, int actividad, int puntos);
+
+// The end of an activity: the fader plays "Fade_out" and `salir` runs
+// `segundos` later (a delayed call "Salir" of `owner`).
+void terminar(engine::Component& owner, engine::Object* fader, double segundos, std::function<void()> salir);
+
+// Waits `antes`, plays the clip once at the feedback volume read then,
+// waits `despues`.
+engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
+                                           std::shared_ptr<engine::AudioClip> clip, double antes, double despues);
+
+// One log line "escena: que", for what a builder finds missing.
+void avisar(const std::string& escena, const std::string& que);
 
 // Points of `aciertos` hits at `factor` each, in single precision, rounded
 // up and capped at 1000.

@@ -138,8 +138,7 @@ engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas)
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1.5, [this] { Salir(); });
+    literal::terminar(*this, fader.get(), 1.5, [this] { Salir(); });
 }
 
 void Control::Salir() {

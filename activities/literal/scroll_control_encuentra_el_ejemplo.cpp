@@ -128,15 +128,9 @@ engine::Sequence Control::moverScroll(float delay, float posicionFinal, float sp
     deshabilitarBotones = false;
 }
 
-engine::Sequence Control::SonidoDeBoton() {
-    menu::playFeedback(audioS.get(), seleccionarbtn);
-    co_await engine::wait(1);
-}
+engine::Sequence Control::SonidoDeBoton() { return literal::sonidoDeRetroalimentacion(audioS, seleccionarbtn, 0, 1); }
 
-engine::Sequence Control::IncorrectoSonido() {
-    co_await engine::wait(0.3);
-    menu::playFeedback(audioS.get(), sonidoIncorrecto);
-}
+engine::Sequence Control::IncorrectoSonido() { return literal::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0); }
 
 void Control::actualizarNumeroIteracion() {
     const int total = static_cast<int>(iteracionDatos.size());
@@ -146,8 +140,7 @@ void Control::actualizarNumeroIteracion() {
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    literal::terminar(*this, fader.get(), 1, [this] { Salir(); });
 }
 
 void Control::Salir() {

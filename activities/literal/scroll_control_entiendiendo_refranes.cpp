@@ -37,9 +37,6 @@ int opcionDe(const std::string& nombre, size_t n) {
     return 0;
 }
 
-void replaceAll(std::string& s, const std::string& de, const std::string& a) {
-    for (size_t at = s.find(de); at != std::string::npos; at = s.find(de, at + a.size())) s.replace(at, de.size(), a);
-}
 }  // namespace
 
 void Control::start() {
@@ -213,20 +210,14 @@ engine::Sequence Control::reproducirAudio(Handle<Object> bocina, float delay) {
     b->Up();
 }
 
-engine::Sequence Control::SonidoDeBoton() {
-    menu::playFeedback(audioS.get(), select);
-    co_await engine::wait(1);
-}
+engine::Sequence Control::SonidoDeBoton() { return literal::sonidoDeRetroalimentacion(audioS, select, 0, 1); }
 
-engine::Sequence Control::IncorrectoSonido() {
-    co_await engine::wait(0.3);
-    menu::playFeedback(audioS.get(), sonidoIncorrecto);
-}
+engine::Sequence Control::IncorrectoSonido() { return literal::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0); }
 
 engine::Sequence Control::EscribirRespuestaCorrecta(Handle<engine::Text> textObject, std::string respuesta) {
     if (!textObject) co_return;
     std::string nuevo = textObject->text;
-    replaceAll(nuevo, "#00C8FF", "green");
+    literal::reemplazarTodo(nuevo, "#00C8FF", "green");
     if (nuevo.find('_') == std::string::npos) {
         engine::Log::write(std::string(kClase) + ": no blank to type into in \"" + textObject->text + "\"");
         co_return;
@@ -258,8 +249,7 @@ void Control::DetenerAudios() {
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
+    literal::terminar(*this, fader.get(), 1, [this] { Salir(); });
 }
 
 void Control::Salir() {
