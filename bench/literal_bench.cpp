@@ -27,8 +27,9 @@ void prepare(engine::App& app) {
     ondrel::registerLiteralScenes(app);
 }
 
-void frame(engine::App& app, engine::DrawList& list) {
+void frame(engine::App& app, engine::DrawList& list, bool dibujar = true) {
     app.step(1.0 / 60);
+    if (!dibujar) return;
     list = {};
     engine::buildFrame(app, list);
     benchmark::DoNotOptimize(list);
@@ -47,10 +48,12 @@ void BM_CompletaLineFollowsThePointer(benchmark::State& state) {
     for (auto _ : state) {
         x = x > 1000 ? 300 : x + 3;
         engine::Input::instance().queuePointer({engine::PointerInput::Phase::Move, 0, {x, 360}});
-        frame(app, list);
+        frame(app, list, state.range(0) == 1);
     }
+    state.counters["objects"] = static_cast<double>(app.objectCount());
 }
-BENCHMARK(BM_CompletaLineFollowsThePointer)->Unit(benchmark::kMicrosecond);
+// 0: the frame's logic; 1: and its draw list.
+BENCHMARK(BM_CompletaLineFollowsThePointer)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RefranesGlideWithTyping(benchmark::State& state) {
     bench::freshDataDir("literal-refranes");
@@ -68,11 +71,12 @@ void BM_RefranesGlideWithTyping(benchmark::State& state) {
         const auto& o = c->iteracionObjetos1a6[1];
         c->startSequence(c->EscribirRespuestaCorrecta(o.textoDefinicion, c->iteracionDatos1a6[1].textoOpcion[0]));
         state.ResumeTiming();
-        for (int f = 0; f < 6; ++f) frame(app, list);
+        for (int f = 0; f < 6; ++f) frame(app, list, state.range(0) == 1);
     }
+    state.counters["objects"] = static_cast<double>(app.objectCount());
     state.SetLabel("6 frames an iteration");
 }
-BENCHMARK(BM_RefranesGlideWithTyping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefranesGlideWithTyping)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LiteralSceneLoad(benchmark::State& state) {
     static const char* kEscenas[] = {"Literalidad_EncuentraElEjemplo", "Literalidad_EntendiendoRefranes",
