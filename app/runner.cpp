@@ -26,6 +26,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -144,6 +145,7 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
         registerLiteralScenes(app);
+        registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
