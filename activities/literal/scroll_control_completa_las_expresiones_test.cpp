@@ -55,6 +55,18 @@ TEST_F(Completa, SetUpGivesEachExpressionTheExampleShowingItsPhrase) {
     EXPECT_EQ(h.label("NumeroIteracion"), "1/5");
 }
 
+// Any record may land on any page: no phrase holds the words of any
+// expression outside its blank, so undoing a link blanks only the typed words.
+TEST_F(Completa, TheContentIsCompleteAndNoPhraseHoldsAnExpression) {
+    EXPECT_FALSE(h.log().contains("Literalidad_CompletaLasExpresiones:"));
+    ASSERT_EQ(c->datosIteracion.size(), 15u);
+    for (const auto& d : c->datosIteracion) {
+        EXPECT_TRUE(d.audioExpresionCompleta) << d.expresion;
+        for (const auto& otra : c->datosIteracion)
+            EXPECT_EQ(d.frase.find(otra.expresion), std::string::npos) << d.frase << " / " << otra.expresion;
+    }
+}
+
 TEST_F(Completa, NoGradingWhileOneIsUnlinkedAndPageZerosDistractorsAreWrong) {
     irA(2);
     enlazar(2, 0, correcta(2, 0));
