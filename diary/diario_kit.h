@@ -1,0 +1,24 @@
+#pragma once
+// Pieces the diary screens share: the emotion colours, the month arrows and
+// the back button of the chart and browser pages.
+#include <functional>
+#include <string>
+
+#include "core/widgets/ui_kit.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Object;
+}
+
+namespace ondrel::diario {
+
+// The palette colour of an emotion (Alegre, Triste, Enojado, Miedoso); soft: a light tint of it.
+engine::Color colorEmocion(int emocion);
+engine::Color colorSuave(int emocion);
+
+// A round arrow with an icon child "Icono": states "Select", "Soltar",
+// "Habilitar", "Deshabilitar" and "Desvanecer" (which also stops its hit-testing).
+engine::Object& flecha(engine::Object& parent, const std::string& name, bool derecha, kit::Box b);
+
+}  // namespace ondrel::diario

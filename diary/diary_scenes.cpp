@@ -1,0 +1,12 @@
+#include "diary/diary_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerDiaryScenes(engine::App& app) {
+    app.registerScene("SubmenuDiarioDeEmociones", buildSubmenuDiario);
+    app.registerScene("DiarioDeEmociones", buildDiarioDeEmociones);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,17 @@
+#pragma once
+// The emotion diary's scenes: its submenu "SubmenuDiarioDeEmociones", the
+// diary page "DiarioDeEmociones", the month charts
+// "DiarioDeEmociones_Lineas" and "DiarioDeEmociones_Pastel", and the
+// browser of past entries "DiarioDeEmociones_Registros".
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerDiaryScenes(engine::App& app);
+
+void buildSubmenuDiario(engine::App& app);
+void buildDiarioDeEmociones(engine::App& app);
+
+}  // namespace ondrel
