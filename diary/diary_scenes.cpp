@@ -7,6 +7,8 @@ namespace ondrel {
 void registerDiaryScenes(engine::App& app) {
     app.registerScene("SubmenuDiarioDeEmociones", buildSubmenuDiario);
     app.registerScene("DiarioDeEmociones", buildDiarioDeEmociones);
+    app.registerScene("DiarioDeEmociones_Lineas", buildDiarioLineas);
+    app.registerScene("DiarioDeEmociones_Pastel", buildDiarioPastel);
 }
 
 }  // namespace ondrel

@@ -13,5 +13,7 @@ void registerDiaryScenes(engine::App& app);
 
 void buildSubmenuDiario(engine::App& app);
 void buildDiarioDeEmociones(engine::App& app);
+void buildDiarioLineas(engine::App& app);
+void buildDiarioPastel(engine::App& app);
 
 }  // namespace ondrel
