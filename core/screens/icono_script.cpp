@@ -77,7 +77,7 @@ void iconoScript::esteIconoSeleccionado() {
     iconoExpandido = true;
     engine::Vec3 target = kCamaraInicio;
     if (posicionCamara) {
-        const engine::Vec3 p = menu::worldPointOf(*posicionCamara);
+        const engine::Vec3 p = posicionCamara->worldPosition();
         target = {p.x, p.y, kCamaraInicio.z};
     }
     startSequence(moverCamaraDelay(0.3f, cameraPosition(), target));

@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -54,7 +55,8 @@ void userInterface(const App& app, DrawList& out) {
     std::optional<Rect> clip;  // the clip rect now pushed, if any
     walkUi(app, [&](const UiVisit& v) {
         auto graphics = v.object.getComponents<Graphic>();
-        if (graphics.empty()) return;
+        auto sprites = v.object.getComponents<SpriteRenderer>();
+        if (graphics.empty() && sprites.empty()) return;
         if (v.clip != clip) {
             if (clip) out.popClip();
             if (v.clip) out.pushClip(*v.clip);
@@ -62,8 +64,22 @@ void userInterface(const App& app, DrawList& out) {
         }
         for (auto* g : graphics)
             if (g->enabled()) g->draw(out, v.alpha);
+        for (auto* s : sprites)
+            if (s->enabled()) s->draw(out, v.alpha);
     });
     if (clip) out.popClip();
+}
+
+// Lines go over the UI, by sorting order, then scene order.
+void lines(const App& app, DrawList& out) {
+    std::vector<const LineRenderer*> all;
+    app.forEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* l : o.getComponents<LineRenderer>())
+            if (drawable(*l)) all.push_back(l);
+    });
+    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto* l : all) l->draw(out);
 }
 
 void canvasParticles(const App& app, DrawList& out) {
@@ -81,6 +97,7 @@ void buildFrame(const App& app, DrawList& out) {
     background(out);
     worldObjects(app, out);
     userInterface(app, out);
+    lines(app, out);
     canvasParticles(app, out);
 }
 
