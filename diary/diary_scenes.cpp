@@ -9,6 +9,7 @@ void registerDiaryScenes(engine::App& app) {
     app.registerScene("DiarioDeEmociones", buildDiarioDeEmociones);
     app.registerScene("DiarioDeEmociones_Lineas", buildDiarioLineas);
     app.registerScene("DiarioDeEmociones_Pastel", buildDiarioPastel);
+    app.registerScene("DiarioDeEmociones_Registros", buildDiarioRegistros);
 }
 
 }  // namespace ondrel

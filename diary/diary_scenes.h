@@ -15,5 +15,6 @@ void buildSubmenuDiario(engine::App& app);
 void buildDiarioDeEmociones(engine::App& app);
 void buildDiarioLineas(engine::App& app);
 void buildDiarioPastel(engine::App& app);
+void buildDiarioRegistros(engine::App& app);
 
 }  // namespace ondrel

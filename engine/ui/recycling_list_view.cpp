@@ -60,7 +60,7 @@ void RecyclingListView::refresh(bool force) {
     if (!scrollRect || !scrollRect->content || !rowTemplate || stride() <= 0) return;
     const float offset = std::max(0.f, scrollRect->content->anchoredPosition.y);
     const int first = static_cast<int>(std::floor(offset / stride()));
-    const int visible = static_cast<int>(std::ceil(viewHeight() / stride())) + 1;
+    const int visible = static_cast<int>(std::ceil(viewHeight() / stride())) + std::max(0, spareRows);
     const int pool = std::min(itemCount_, visible);
     while (static_cast<int>(rows_.size()) < pool) {
         Object& row = app().instantiate(*rowTemplate, &scrollRect->content->object());

@@ -25,6 +25,7 @@ public:
     Handle<Object> rowTemplate;     // kept inactive
     float rowHeight = 100;
     float spacing = 0;
+    int spareRows = 1;  // rows made beyond those the view can show at once
 
     int itemCount() const { return itemCount_; }
     void setItemCount(int n);
