@@ -4,9 +4,13 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "charts/series_data.h"
+#include "diary/diario_grafica_lineas_script.h"
+#include "diary/diario_grafica_pie_script.h"
+#include "diary/diary_scenes.h"
+#include "engine/testing/harness.h"
 #include "app/runner.h"
 #include "diary/diario_data_service.h"
-#include "engine/storage/paths.h"
 #include "engine/testing/temp_folder.h"
 
 namespace ondrel {
@@ -27,12 +31,22 @@ TEST(DiarioScript, TwoEntriesFromTheMainMenuStoreTwoRows) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(code, 0) << out;
 
-    const engine::Paths before = engine::Paths::current();
-    engine::Paths p = before;
-    p.data = o.dataDir;
-    engine::Paths::set(p);
+    // The charts read the same rows.
+    engine::Harness h;
+    fs::copy_file(fs::path(o.dataDir) / "OndrelDB.db", h.paths().data / "OndrelDB.db");
     const auto rows = Diario_DataService("OndrelDB.db").GetTabla();
-    engine::Paths::set(before);
+    registerDiaryScenes(h.app());
+    h.clock().time = {2020, 3, 5, 17, 0, 0};
+    h.load("DiarioDeEmociones_Pastel");
+    h.step();
+    const auto& pie = *h.obj("DiarioGraficaPie").getComponent<DiarioGraficaPieScript>()->graficaData;
+    EXPECT_EQ(pie.series[0].name, "Alegría: 1 (50.0%)");
+    EXPECT_EQ(pie.series[3].name, "Tristeza: 1 (50.0%)");
+    h.load("DiarioDeEmociones_Lineas");
+    h.step();
+    const auto& line = *h.obj("DiarioGraficaLineas").getComponent<DiarioGraficaLineasScript>()->graficaData;
+    EXPECT_EQ(std::vector<std::string>(line.categories.begin(), line.categories.end()),
+              std::vector<std::string>{"5"});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Emocion, "Alegre");
     EXPECT_EQ(rows[0].Pregunta1, "Ganas de abrazar~Mucha emoción~Me dan ganas de bailar");
