@@ -49,22 +49,8 @@ struct Builder {
     Handle<DiarioDeEmocionesScript> self() const { return Handle<DiarioDeEmocionesScript>(&c); }
 };
 
-// Highlights in the emotion's soft colour and back.
-void addHighlightStates(engine::Animator& a, const std::string& on, const std::string& off, Color soft, float pop) {
-    engine::AnimClip in = engine::clips::colorChange(Color::white(), soft, 0.15f);
-    engine::clips::append(in, engine::clips::scalePop(1, pop, pop, 0.2f));
-    a.addState(on, std::move(in));
-    engine::AnimClip out = engine::clips::colorChange(soft, Color::white(), 0.15f);
-    engine::clips::append(out, engine::clips::scalePop(pop, pop, 1, 0.2f));
-    a.addState(off, std::move(out));
-}
-
-engine::Image& card(Object& parent, const std::string& name, kit::Box b) {
-    engine::Image& i = kit::image(parent, name, b, Color::white());
-    i.cornerRadius = 24;
-    i.shadowColor = Color::bytes(61, 38, 32, 60);
-    return i;
-}
+using diario::addHighlightStates;
+using diario::card;
 
 void emotionButton(Builder& b, Object& page, int e) {
     const std::string word(diario::palabra(e));
@@ -109,8 +95,8 @@ Object& emotionContent(Builder& b, Object& page, int e, int pagina) {
 
 void facesPage(Builder& b, Object& page, int e) {
     Object& o = emotionContent(b, page, e, 1);
-    kit::label(o, "Pregunta", b.content.text("preguntaCara", "Elige la carita que se parece a ti."), {0, 200, 1100, 60},
-               {40, color::texto, Align::MiddleCenter, true});
+    kit::label(o, "Pregunta", b.content.text("preguntaCara", "Elige la carita que se parece a ti."), {0, 190, 1060, 100},
+               {38, color::texto, Align::MiddleCenter, true});
     const std::string letra = diario::nombreCara(e, 1).substr(7);
     for (int k = 1; k <= diario::kCaras; ++k) {
         engine::Image& bg = card(o, diario::nombreCara(e, k), {-420 + (k - 1) * 280.f, -30, 230, 230});
@@ -188,7 +174,7 @@ void questionPage(Builder& b, Object& page, int e, int q) {
     const std::string pregunta = e < static_cast<int>(emociones.size())
                                      ? emociones[static_cast<size_t>(e)].text("pregunta" + std::to_string(q + 1), "")
                                      : "";
-    kit::label(o, "Pregunta", pregunta, {0, 205, 1180, 60}, {40, color::texto, Align::MiddleCenter, true});
+    kit::label(o, "Pregunta", pregunta, {0, 200, 1060, 70}, {36, color::texto, Align::MiddleCenter, true});
     Handle<DiarioDeEmocionesScript> h = b.self();
     const auto& ops = diario::opciones(e, q);
     for (size_t i = 0; i < ops.size(); ++i) {

@@ -33,6 +33,23 @@ engine::Color colorSuave(int emocion) {
     return {c.r * keep + (1 - keep), c.g * keep + (1 - keep), c.b * keep + (1 - keep), 1};
 }
 
+engine::Image& card(engine::Object& parent, const std::string& name, kit::Box b) {
+    engine::Image& i = kit::image(parent, name, b, engine::Color::white());
+    i.cornerRadius = 24;
+    i.shadowColor = engine::Color::bytes(61, 38, 32, 60);
+    return i;
+}
+
+void addHighlightStates(engine::Animator& a, const std::string& on, const std::string& off, engine::Color soft,
+                        float pop) {
+    engine::AnimClip in = engine::clips::colorChange(engine::Color::white(), soft, 0.15f);
+    engine::clips::append(in, engine::clips::scalePop(1, pop, pop, 0.2f));
+    a.addState(on, std::move(in));
+    engine::AnimClip out = engine::clips::colorChange(soft, engine::Color::white(), 0.15f);
+    engine::clips::append(out, engine::clips::scalePop(pop, pop, 1, 0.2f));
+    a.addState(off, std::move(out));
+}
+
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool derecha, kit::Box b) {
     engine::Image& fondo = kit::image(parent, name, b, kit::color::acento);
     fondo.cornerRadius = b.w / 2;

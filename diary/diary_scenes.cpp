@@ -10,6 +10,7 @@ void registerDiaryScenes(engine::App& app) {
     app.registerScene("DiarioDeEmociones_Lineas", buildDiarioLineas);
     app.registerScene("DiarioDeEmociones_Pastel", buildDiarioPastel);
     app.registerScene("DiarioDeEmociones_Registros", buildDiarioRegistros);
+    app.registerScene("DiarioDeEmociones_Cuestionario", buildDiarioCuestionario);
 }
 
 }  // namespace ondrel
