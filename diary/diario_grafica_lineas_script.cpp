@@ -32,6 +32,7 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     int max = 0, days = 0;
     charts::Options* o = graficaOpciones.get();
     if (diarioTabla->ExisteRegistroEnMes(diario::patronMes(date))) {
+        diarioTabla->EnUnaLectura([&] {
         for (int d = 1; d <= daysInMonth; ++d) {
             const std::string dia = diario::patronDia(d, date);
             if (!diarioTabla->ExisteRegistroEnMes(dia)) continue;
@@ -43,6 +44,7 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
             }
             ++days;
         }
+        });
         if (o) {
             o->yAxis.enableTitle = true;
             o->yAxis.unit = "0-" + std::to_string(max);

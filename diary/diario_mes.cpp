@@ -40,9 +40,22 @@ std::string tituloMes(int month) {
     return "Registros en el mes de " + std::string(engine::nombreMes(month));
 }
 
-std::string patronMes(const engine::DateTime& d) { return "%" + dosCifras(d.month) + "/" + std::to_string(d.year) + "%"; }
+std::string patronMes(const engine::DateTime& d) {
+    std::string p = "%";
+    p += dosCifras(d.month);
+    p += "/";
+    p += std::to_string(d.year);
+    p += "%";
+    return p;
+}
 
-std::string patronDia(int day, const engine::DateTime& d) { return "%" + dosCifras(day) + "/" + patronMes(d).substr(1); }
+std::string patronDia(int day, const engine::DateTime& d) {
+    std::string p = "%";
+    p += dosCifras(day);
+    p += "/";
+    p += patronMes(d).substr(1);
+    return p;
+}
 
 bool esPrimerMes(const engine::DateTime& d) { return d.year == 2019 && d.month == 8; }
 

@@ -22,6 +22,17 @@
 
 namespace ondrel {
 
+namespace {
+
+// "P1" .. "P4" for pivots 0 .. 3.
+std::string nombrePivote(size_t k) {
+    std::string n = "P";
+    n += std::to_string(k + 1);
+    return n;
+}
+
+}  // namespace
+
 engine::Handle<RealTimeInsertItemExample> RealTimeInsertItemExample::I;
 
 void RealTimeInsertItemExample::awake() { I = engine::Handle<RealTimeInsertItemExample>(this); }
@@ -194,14 +205,14 @@ void RealTimeInsertItemExample::update() {
     for (size_t k = 0; k < 4; ++k)
         if (pivote[k] && pivote[k]->activeInHierarchy() && distancia[k] < minimo) {
             minimo = distancia[k];
-            pivoteMasCercano = "P" + std::to_string(k + 1);
+            pivoteMasCercano = nombrePivote(k);
         }
 }
 
 void RealTimeInsertItemExample::fixedUpdate() {
     if (drag || app().time().time - lastDragTime < 0.7) return;
     for (size_t k = 0; k < 4; ++k)
-        if (pivoteMasCercano == "P" + std::to_string(k + 1)) MoveScroll(dir[k].y, distancia[k]);
+        if (pivoteMasCercano == nombrePivote(k)) MoveScroll(dir[k].y, distancia[k]);
 }
 
 void RealTimeInsertItemExample::MoveScroll(float direction, float dist) {
