@@ -32,19 +32,7 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     int max = 0, days = 0;
     charts::Options* o = graficaOpciones.get();
     if (diarioTabla->ExisteRegistroEnMes(diario::patronMes(date))) {
-        diarioTabla->EnUnaLectura([&] {
-        for (int d = 1; d <= daysInMonth; ++d) {
-            const std::string dia = diario::patronDia(d, date);
-            if (!diarioTabla->ExisteRegistroEnMes(dia)) continue;
-            graficaData->categories.push_back(std::to_string(d));
-            for (size_t i = 0; i < 4; ++i) {
-                const int n = static_cast<int>(diarioTabla->BuscarRegistrosEnFecha(kEmociones[i], dia).size());
-                graficaData->series[i].addData(n >= 1 ? static_cast<float>(n) : kSinRegistros);
-                max = std::max(max, n);
-            }
-            ++days;
-        }
-        });
+        diarioTabla->EnUnaLectura([&] { days = llenarDias(max); });
         if (o) {
             o->yAxis.enableTitle = true;
             o->yAxis.unit = "0-" + std::to_string(max);
@@ -60,6 +48,22 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     }
     layout(days > 15 ? days - 15 : 0);
     if (grafica) grafica->UpdateChart();
+}
+
+int DiarioGraficaLineasScript::llenarDias(int& max) {
+    int days = 0;
+    for (int d = 1; d <= daysInMonth; ++d) {
+        const std::string dia = diario::patronDia(d, date);
+        if (!diarioTabla->ExisteRegistroEnMes(dia)) continue;
+        graficaData->categories.push_back(std::to_string(d));
+        for (size_t i = 0; i < 4; ++i) {
+            const int n = static_cast<int>(diarioTabla->BuscarRegistrosEnFecha(kEmociones[i], dia).size());
+            graficaData->series[i].addData(n >= 1 ? static_cast<float>(n) : kSinRegistros);
+            max = std::max(max, n);
+        }
+        ++days;
+    }
+    return days;
 }
 
 void DiarioGraficaLineasScript::layout(int k) {
