@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "activities/recognition/recognition_scenes.h"
+#include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
@@ -141,6 +143,8 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerRecognitionScenes(app);
+        registerCanvasScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
