@@ -233,6 +233,30 @@ TEST(DiarioDeEmociones, AnOptionIndexOutsideTheQuestionIsLoggedAndIgnored) {
     EXPECT_FALSE(d.forwardOn());
 }
 
+TEST(DiarioDeEmociones, ADisabledArrowPlaysNothingAndThePagesTakeNoSwipe) {
+    Diario d;
+    const std::string before = d.h.animState("FlechaDerecha");
+    d.h.press("FlechaDerecha");
+    d.h.release("FlechaDerecha");
+    EXPECT_EQ(d.h.animState("FlechaDerecha"), before);
+    EXPECT_NE(before, "Select");
+    d.h.tap("BotonAlegre");
+    d.h.drag("Paginas", {-700, 0}, 6);  // a swipe past the gate
+    d.h.advance(kGlide);
+    EXPECT_EQ(d.c->iteracionActual, 0);
+    d.h.press("FlechaDerecha");
+    EXPECT_EQ(d.h.animState("FlechaDerecha"), "Select");
+}
+
+TEST(DiarioDeEmociones, AMissingRecommendationIsLoggedAndTheEntryIsStillSaved) {
+    Diario d;
+    d.c->iteracionDatosRecomendaciones.resize(2);
+    d.c->aleatorio = std::make_shared<engine::Random>(engine::Random::scripted({0}));
+    d.entry(diario::Miedoso);
+    EXPECT_TRUE(d.h.log().contains("Diario: no hay recomendación 9"));
+    EXPECT_EQ(d.rows().size(), 1u);
+}
+
 TEST(DiarioDeEmociones, TapsAreSwallowedWhileThePagesGlide) {
     Diario d;
     d.h.tap("BotonAlegre");

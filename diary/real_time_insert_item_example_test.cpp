@@ -103,6 +103,18 @@ TEST(DiarioRegistros, AMonthStepClampsTheDayAndReloadsOnlyTheNewMonth) {
     EXPECT_TRUE(r.c->flechaDerecha->habilitado);
 }
 
+TEST(DiarioRegistros, AMonthChangeWhileLoadingLoadsOnlyTheNewMonth) {
+    Registros r;
+    r.add("10/02/2020 04:07:09 p. m.", "Triste");
+    r.add("10/03/2020 04:07:09 p. m.", "Alegre");
+    r.h.load("DiarioDeEmociones_Registros");
+    r.c = r.h.obj("DiarioRegistros").getComponent<RealTimeInsertItemExample>();
+    r.c->cambiarFecha(false);  // before March's rows came in
+    r.h.advance(0.5);
+    ASSERT_EQ(r.c->data.size(), 1u);
+    EXPECT_EQ(r.text(0), "10/02/2020 - Triste");
+}
+
 TEST(DiarioRegistros, ADatabaseErrorIsLoggedAndShowsTheNotice) {
     Registros r;
     std::filesystem::create_directories(r.h.paths().data / "OndrelDB.db");
