@@ -146,9 +146,8 @@ void buildDiarioPastel(engine::App& app) {
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     kit::image(canvas, "FondoGrafica", {0, -70, 1000, 500}, color::fondoPanel).cornerRadius = 24;
     charts::ChartParts parts = emotionChart(canvas, {0, -70, 980, 480}, charts::ChartType::PieChart, s);
-    parts.options.label.enable = true;
-    parts.options.label.displayOutline = false;
-    parts.options.label.fontColor = color::texto;
+    // The legend names each slice with its count and share.
+    parts.options.legend.fontSize = 22;
     parts.options.plotOptions.pieChartOption.innerSize = 0.35f;
     monthFrame(app, canvas, s, content);
 }

@@ -63,17 +63,17 @@ Object& rowTemplate(Object& canvas, const ContentFile& content) {
     engine::Text& fecha = kit::label(row, "EmocionFecha", "", {0, 135, 1040, 44}, {kit::kFontCuerpo, color::texto, Align::MiddleLeft, true});
     fecha.raycastTarget = false;
     f.emocionFecha = Handle<engine::Text>(&fecha);
-    engine::Image& cara = kit::image(row, "Rostro", {-470, -30, 140, 140}, Color::white(), "", "Carita");
+    engine::Image& cara = kit::image(row, "Rostro", {-480, -30, 140, 140}, Color::white(), "", "Carita");
     cara.preserveAspect = true;
     cara.raycastTarget = false;
     f.rostro = Handle<engine::Image>(&cara);
-    engine::Image& obj = kit::image(row, "Objeto", {-470, -120, 60, 60}, Color::white());
+    engine::Image& obj = kit::image(row, "Objeto", {-480, -120, 60, 60}, Color::white());
     obj.raycastTarget = false;
     f.objeto = Handle<engine::Image>(&obj);
-    f.sentiResultadoText = group(row, "senti", content.text("tituloSenti", "En mi cuerpo sentí"), -215, f.panelSenti,
+    f.sentiResultadoText = group(row, "senti", content.text("tituloSenti", "En mi cuerpo"), -235, f.panelSenti,
                                  f.viewportSenti);
-    f.penseResultadoText = group(row, "pense", content.text("tituloPense", "Pensé"), 110, f.panelPense, f.viewportPense);
-    f.demostreResultadoText = group(row, "demostre", content.text("tituloDemostre", "Lo demostré"), 435,
+    f.penseResultadoText = group(row, "pense", content.text("tituloPense", "Pensé"), 85, f.panelPense, f.viewportPense);
+    f.demostreResultadoText = group(row, "demostre", content.text("tituloDemostre", "Lo demostré"), 405,
                                     f.panelDemostre, f.viewportDemostre);
     kit::place(canvas.app().createObject("Pivot", &row), {0, 0, 10, 10});
     row.setActive(false);
