@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -142,6 +143,28 @@ Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, con
     return o;
 }
 
+std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const ContentFile& content,
+                                           std::function<void(Object&)> alTocar) {
+    constexpr size_t kImagenes = 12;
+    std::vector<ContentFile> imagenes = content.objects("imagenes");
+    if (imagenes.size() < kImagenes) {
+        engine::Log::write("Contenido " + content.where() + ": \"imagenes\" tiene " + std::to_string(imagenes.size()) +
+                           " de 12");
+        imagenes.resize(kImagenes, ContentFile(content.where(), nlohmann::json::object()));
+    }
+    std::vector<Handle<Object>> todas;
+    for (int k = 0; k < 6; ++k) {
+        Object& pagina = paginaTira(strip, k);
+        for (int j = 0; j < 2; ++j) {
+            const int i = 2 * k + j;
+            const ContentFile& d = imagenes[static_cast<size_t>(i)];
+            todas.emplace_back(&imagenCuestionario(pagina, i, d.text("imagen", ""), d.text("texto", ""),
+                                                   {j == 0 ? -230.f : 230.f, 0, 400, 420}, alTocar));
+        }
+    }
+    return todas;
+}
+
 Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
                            std::function<void()> alTocar) {
     engine::Image& img = kit::image(parent, name, b, color::boton);
@@ -178,8 +201,7 @@ Object& campoTexto(Object& parent, kit::Box b, std::function<void()> alCambiar) 
 
 std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool rich, std::function<void()> alTocar) {
     engine::Image& toque = kit::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
-    auto& b = toque.object().addComponent<engine::Button>();
-    b.onClick.add(std::move(alTocar));
+    if (alTocar) toque.object().addComponent<engine::Button>().onClick.add(std::move(alTocar));
     const int columnas = n > 10 ? 2 : 1;
     const int filas = (n + columnas - 1) / columnas;
     const float ancho = columnas == 1 ? 1000.f : 600.f;

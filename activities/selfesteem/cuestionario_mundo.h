@@ -57,6 +57,11 @@ void controlesResumen(engine::Object& resumen, const ContentFile& content, std::
 engine::Object& imagenCuestionario(engine::Object& parent, int k, const std::string& sprite,
                                    const std::string& caption, kit::Box b, std::function<void(engine::Object&)> alTocar);
 
+// Six pages of a pair of pictures "Imagen0".."Imagen11" from the content's
+// "imagenes" (each "imagen" and "texto"); returns them in order.
+std::vector<engine::Handle<engine::Object>> paginasDePares(engine::SnapStrip& strip, const ContentFile& content,
+                                                           std::function<void(engine::Object&)> alTocar);
+
 // An arrow of the pages with the states "Habilitar" and "Deshabilitar".
 engine::Object& flechaCuestionario(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
                                    std::function<void()> alTocar);

@@ -113,6 +113,8 @@ void registerQuestionnaireScenes(engine::App& app) {
     app.registerScene("Autoestima_MeResultaDificil", buildAutoestimaMeResultaDificil);
     app.registerScene("Autoestima_Habilidades", buildAutoestimaHabilidades);
     app.registerScene("Autoestima_Prefiero", buildAutoestimaPrefiero);
+    app.registerScene("Dev_PrefieroPares", buildDevPrefieroPares);
+    app.registerScene("Dev_PrefieroResultados", buildDevPrefieroResultados);
 }
 
 }  // namespace ondrel

@@ -13,5 +13,7 @@ void buildAutoestimaMeGusta(engine::App& app);
 void buildAutoestimaMeResultaDificil(engine::App& app);
 void buildAutoestimaHabilidades(engine::App& app);
 void buildAutoestimaPrefiero(engine::App& app);
+void buildDevPrefieroPares(engine::App& app);
+void buildDevPrefieroResultados(engine::App& app);
 
 }  // namespace ondrel

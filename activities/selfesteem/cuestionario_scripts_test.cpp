@@ -81,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Guion{6, "Autoestima_Prefiero", "prefiero_terminar.txt", "Resultados", {}, nullptr},
                       Guion{6, "Autoestima_Prefiero", "prefiero_cambiar.txt", "Resultados", {}, nullptr},
                       Guion{6, "Autoestima_Prefiero", "prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
-                            "OtraPreferencia"}),
+                            "OtraPreferencia"},
+                      Guion{2, "Dev_PrefieroPares", "dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
+                            "OtraPreferencia"},
+                      Guion{2, "Dev_PrefieroResultados", "dev_prefiero_resultados.txt", "SubmenuAutoestima",
+                            kPrefiero, "OtraPreferencia"}),
     [](const auto& info) {
         std::string n = info.param.archivo;
         n = n.substr(0, n.find('.'));

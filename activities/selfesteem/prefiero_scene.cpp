@@ -8,7 +8,6 @@
 #include "activities/selfesteem/cuestionario_scene.h"
 #include "activities/selfesteem/prefiero_controller.h"
 #include "engine/core/app.h"
-#include "engine/core/log.h"
 #include "engine/ui/snap_strip.h"
 
 namespace ondrel {
@@ -20,12 +19,6 @@ using Control = PrefieroController;
 void buildAutoestimaPrefiero(engine::App& app) {
     constexpr const char* kEscena = "Autoestima_Prefiero";
     const ContentFile content = kit::loadContent(kEscena);
-    std::vector<ContentFile> imagenes = content.objects("imagenes");
-    if (imagenes.size() < 2 * Control::kPares) {
-        engine::Log::write(std::string("Contenido ") + kEscena + ": \"imagenes\" tiene " +
-                           std::to_string(imagenes.size()) + " de 12");
-        imagenes.resize(2 * Control::kPares, ContentFile(kEscena, nlohmann::json::object()));
-    }
     autoestima::MundoCuestionario m =
         autoestima::mundoCuestionario(app, Control::kActividad, kit::contentText(content, "titulo", "Lo que prefiero"),
                                       kit::contentText(content, "tituloResumen", "Lo que prefieres"));
@@ -44,18 +37,9 @@ void buildAutoestimaPrefiero(engine::App& app) {
     kit::label(m.paginas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
 
     engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, false);
-    for (int k = 0; k < Control::kPares; ++k) {
-        Object& pagina = autoestima::paginaTira(strip, k);
-        for (int j = 0; j < 2; ++j) {
-            const int i = 2 * k + j;
-            const ContentFile& d = imagenes[static_cast<size_t>(i)];
-            Object& o = autoestima::imagenCuestionario(pagina, i, d.text("imagen", ""), d.text("texto", ""),
-                                                       {j == 0 ? -230.f : 230.f, 0, 400, 420}, [h](Object& b) {
-                                                           if (h) h->Seleccionar(b);
-                                                       });
-            c.Imagen.emplace_back(&o);
-        }
-    }
+    c.Imagen = autoestima::paginasDePares(strip, content, [h](Object& b) {
+        if (h) h->Seleccionar(b);
+    });
     autoestima::PaginaTexto t = autoestima::paginaTexto(
         autoestima::paginaTira(strip, Control::kPares), content,
         [h] {
