@@ -1,0 +1,105 @@
+#include "activities/selfesteem/pantalla_autoestima.h"
+
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/evento_boton_script.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ondrel::autoestima {
+
+using engine::Object;
+namespace color = kit::color;
+
+namespace {
+constexpr float kBanda = 96;
+}
+
+Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
+    addActivityMusic(app);
+    Object& canvas = kit::screenCanvas(app);
+    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    kit::topBand(canvas, color::autoestima, kBanda);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 760, kBanda - 10}, kit::kFontTitulo - 8);
+    engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& modal = leaveActivityDialog(canvas, actividad, kSubmenu);
+    return {canvas, fase, modal};
+}
+
+kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
+    kit::PagedViewOptions o;
+    o.draggable = false;
+    return kit::pagedView(parent, "Paginas", box, paginas, o);
+}
+
+Object& opcion(Object& parent, const std::string& name, const std::string& texto, kit::Box b,
+               std::function<void(Object&)> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, engine::Color::white());
+    img.cornerRadius = 24;
+    Object& o = img.object();
+    kit::label(o, "Texto", texto, {0, 0, b.w - 24, b.h - 12}, {kit::kFontBoton, color::texto});
+    engine::Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
+        if (self && alTocar) alTocar(*self);
+    });
+    return o;
+}
+
+void inicioActividad(engine::App& app) {
+    engine::Input::instance().multiTouchEnabled = false;
+    app.setTargetFrameRate(60);
+}
+
+std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
+
+void entregarResultados(engine::App& app, int actividad, int puntos) {
+    SubmenuController::ultimaActividad = actividad;
+    ResultadosController::puntos = puntos;
+    ResultadosController::actividad = actividad;
+    ResultadosController::apartado = kApartado;
+    app.loadScene(kResultados);
+}
+
+std::vector<ContentFile> objetos(const ContentFile& content, const std::string& clave, size_t minimo) {
+    std::vector<ContentFile> lista = content.objects(clave);
+    if (lista.size() < minimo) {
+        engine::Log::write("Contenido " + content.where() + ": \"" + clave + "\" tiene " +
+                           std::to_string(lista.size()) + " de " + std::to_string(minimo));
+        lista.resize(minimo);
+    }
+    return lista;
+}
+
+void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->playOneShot(clip, kit::volumenVoces());
+}
+
+void reproducirElogio(engine::AudioSource* source, std::span<const std::shared_ptr<engine::AudioClip>> clips,
+                      const char* clase) {
+    if (clips.empty()) return;
+    const int i = engine::Random::forClass(clase).uniformInt(0, static_cast<int>(clips.size()));
+    reproducirVoz(source, clips[static_cast<size_t>(i)]);
+}
+
+std::vector<std::shared_ptr<engine::AudioClip>> clipsElogio() {
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    for (int i = 1; i <= 6; ++i) clips.push_back(engine::AudioClip::load("correcto" + std::to_string(i), 0.6f));
+    return clips;
+}
+
+engine::Text* textoDe(Object* o) {
+    if (!o) return nullptr;
+    if (Object* c = o->childCount() > 0 ? o->child(0) : nullptr)
+        if (auto* t = c->getComponent<engine::Text>()) return t;
+    return o->getComponent<engine::Text>();
+}
+
+}  // namespace ondrel::autoestima

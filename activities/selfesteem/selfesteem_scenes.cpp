@@ -1,0 +1,12 @@
+#include "activities/selfesteem/selfesteem_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerSelfEsteemScenes(engine::App& app) {
+    app.registerScene("Autoestima_Palabras", buildAutoestimaPalabras);
+    app.registerScene("Autoestima_Conociendo", buildAutoestimaConociendo);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,14 @@
+#pragma once
+// The scenes of the self-esteem activities built in this folder.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerSelfEsteemScenes(engine::App& app);
+
+void buildAutoestimaPalabras(engine::App& app);
+void buildAutoestimaConociendo(engine::App& app);
+
+}  // namespace ondrel
