@@ -7,6 +7,7 @@ namespace ondrel {
 void registerSelfEsteemScenes(engine::App& app) {
     app.registerScene("Autoestima_Palabras", buildAutoestimaPalabras);
     app.registerScene("Autoestima_Conociendo", buildAutoestimaConociendo);
+    app.registerScene("Autoestima_YComoEstaTuAutoestima", buildAutoestimaYComoEsta);
 }
 
 }  // namespace ondrel

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SelfEsteemScript,
                          ::testing::Values(Guion{3, "Autoestima_Palabras", "palabras_todo.txt"},
                                            Guion{3, "Autoestima_Palabras", "palabras_una_mal.txt"},
                                            Guion{3, "Autoestima_Conociendo", "conociendo_todo.txt"},
-                                           Guion{3, "Autoestima_Conociendo", "conociendo_dos_mal.txt"}),
+                                           Guion{3, "Autoestima_Conociendo", "conociendo_dos_mal.txt"},
+                                           Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_todo.txt"},
+                                           Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_siete.txt"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));
