@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
@@ -141,6 +142,7 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerCanvasScenes(app);
         registerSelfEsteemScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
