@@ -8,6 +8,7 @@ void registerSelfEsteemScenes(engine::App& app) {
     app.registerScene("Autoestima_Palabras", buildAutoestimaPalabras);
     app.registerScene("Autoestima_Conociendo", buildAutoestimaConociendo);
     app.registerScene("Autoestima_YComoEstaTuAutoestima", buildAutoestimaYComoEsta);
+    app.registerScene("Autoestima_Detective", buildAutoestimaDetective);
 }
 
 }  // namespace ondrel

@@ -11,5 +11,6 @@ void registerSelfEsteemScenes(engine::App& app);
 void buildAutoestimaPalabras(engine::App& app);
 void buildAutoestimaConociendo(engine::App& app);
 void buildAutoestimaYComoEsta(engine::App& app);
+void buildAutoestimaDetective(engine::App& app);
 
 }  // namespace ondrel

@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SelfEsteemScript,
                                            Guion{3, "Autoestima_Conociendo", "conociendo_todo.txt"},
                                            Guion{3, "Autoestima_Conociendo", "conociendo_dos_mal.txt"},
                                            Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_todo.txt"},
-                                           Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_siete.txt"}),
+                                           Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_siete.txt"},
+                                           Guion{3, "Autoestima_Detective", "detective_todo.txt"},
+                                           Guion{3, "Autoestima_Detective", "detective_segundo_intento.txt"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));
