@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
@@ -142,6 +143,7 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerRecognitionScenes(app);
         registerCanvasScenes(app);
         registerSelfEsteemScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
