@@ -3,13 +3,18 @@
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -20,7 +25,14 @@ namespace color = kit::color;
 
 namespace {
 constexpr float kBanda = 96;
+
+// An arrow's look when enabled or disabled: its colour and its hit-testing.
+engine::AnimClip aspectoFlecha(engine::Color c, bool toca) {
+    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
+    clip.track("", engine::AnimProperty::RaycastTarget, {{0, toca ? 1.f : 0.f}});
+    return clip;
 }
+}  // namespace
 
 Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
     addActivityMusic(app);
@@ -50,6 +62,37 @@ Object& opcion(Object& parent, const std::string& name, const std::string& texto
     o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
         if (self && alTocar) alTocar(*self);
     });
+    return o;
+}
+
+Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, std::function<void()> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, color::boton);
+    img.cornerRadius = b.h / 2;
+    Object& o = img.object();
+    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
+               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    kit::audioSource(o);
+    const engine::Color blanco = engine::Color::white();
+    auto& boton = o.addComponent<engine::Button>();
+    boton.colors = {blanco, blanco, blanco, blanco, 1};
+    boton.onClick.add(std::move(alTocar));
+    auto& s = o.addComponent<BotonFlecha3Script>();
+    s.colorIdle = color::boton;
+    s.colorDisable = color::botonDeshabilitado;
+    s.colorPress = color::botonSeleccionado;
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Enable", aspectoFlecha(color::boton, true));
+    anim.addState("Disable", aspectoFlecha(color::botonDeshabilitado, false));
+    anim.addState("Down", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
+    anim.addState("Up", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
+    engine::Handle<BotonFlecha3Script> h(&s);
+    auto& trigger = o.addComponent<engine::EventTrigger>();
+    trigger.on(engine::PointerEventType::Down, std::function<void(Object&)>([h](Object&) {
+        if (h) h->DownEvent();
+    }));
+    trigger.on(engine::PointerEventType::Up, std::function<void(Object&)>([h](Object&) {
+        if (h) h->UpEvent();
+    }));
     return o;
 }
 

@@ -49,6 +49,11 @@ kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box 
 engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
                        std::function<void(engine::Object&)> alTocar);
 
+// An arrow button (BotonFlecha3Script): "Enable" and "Disable" switch its
+// colour and hit-testing, "Down" and "Up" its size. `alTocar` runs on a click.
+engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
+                       std::function<void()> alTocar);
+
 // Multi-touch off and 60 frames a second.
 void inicioActividad(engine::App& app);
 

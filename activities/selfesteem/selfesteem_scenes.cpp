@@ -9,6 +9,7 @@ void registerSelfEsteemScenes(engine::App& app) {
     app.registerScene("Autoestima_Conociendo", buildAutoestimaConociendo);
     app.registerScene("Autoestima_YComoEstaTuAutoestima", buildAutoestimaYComoEsta);
     app.registerScene("Autoestima_Detective", buildAutoestimaDetective);
+    app.registerScene("Autoestima_HablaContigo", buildAutoestimaHablaContigo);
 }
 
 }  // namespace ondrel

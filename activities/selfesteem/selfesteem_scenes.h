@@ -12,5 +12,6 @@ void buildAutoestimaPalabras(engine::App& app);
 void buildAutoestimaConociendo(engine::App& app);
 void buildAutoestimaYComoEsta(engine::App& app);
 void buildAutoestimaDetective(engine::App& app);
+void buildAutoestimaHablaContigo(engine::App& app);
 
 }  // namespace ondrel

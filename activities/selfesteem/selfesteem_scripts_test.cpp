@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include "activities/selfesteem/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/script/script_runner.h"
 
 #ifndef ONDREL_SOURCE_DIR
@@ -18,6 +20,7 @@ struct Guion {
     int semilla;
     const char* escena;
     const char* archivo;
+    const char* genero = nullptr;  // the profile's Genero on the data folder, when set
 };
 
 void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
@@ -28,6 +31,7 @@ TEST_P(SelfEsteemScript, RunsToTheResults) {
     const Guion& g = GetParam();
     engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
     h.clock().time = {2026, 3, 9, 10, 0, 0};
+    if (g.genero) engine::PrefsStore::current().setString(kGenero, g.genero);
     h.load(g.escena);
     const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/selfesteem/scripts" / g.archivo;
     const engine::script::Result r = h.runScript(file);
@@ -43,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SelfEsteemScript,
                                            Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_todo.txt"},
                                            Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_siete.txt"},
                                            Guion{3, "Autoestima_Detective", "detective_todo.txt"},
-                                           Guion{3, "Autoestima_Detective", "detective_segundo_intento.txt"}),
+                                           Guion{3, "Autoestima_Detective", "detective_segundo_intento.txt"},
+                                           Guion{3, "Autoestima_HablaContigo", "habla_contigo_mujer.txt", "Mujer"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));
