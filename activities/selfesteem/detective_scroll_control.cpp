@@ -262,11 +262,7 @@ void DetectiveScrollControl::Backspace() {
 }
 
 void DetectiveScrollControl::Terminar() {
-    if (terminando_) return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    subrutinaEjecutandose = 1;
-    invoke("Salir", 1, [this] { Salir(); });
+    if (autoestima::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); })) subrutinaEjecutandose = 1;
 }
 
 void DetectiveScrollControl::Salir() {

@@ -33,7 +33,7 @@ void soplo(Object& nube, const std::string& name, engine::Vec2 at, engine::Vec2 
 }
 
 engine::Text& texto(Object& nube, const std::string& name, const std::string& t) {
-    return kit::label(nube, name, t, {0, -30, 300, 110},
+    return kit::label(nube, name, t, {0, -30, 250, 110},
                       {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, true});
 }
 

@@ -150,11 +150,8 @@ void ScrollHablaContigo::DesactivarModalRegresar() { setActive(modalGuardar.get(
 void ScrollHablaContigo::ActivarModalSalir() { setActive(modalSalir.get(), true); }
 
 void ScrollHablaContigo::Terminar() {
-    if (terminando_) return;
-    terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
-    invoke("Salir", 1, [this] { Salir(); });
-    menu::playFeedback(audioS.get(), exit);
+    if (autoestima::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+        menu::playFeedback(audioS.get(), exit);
 }
 
 void ScrollHablaContigo::Salir() { autoestima::entregarResultados(app(), kActividad, 1000); }
