@@ -23,10 +23,11 @@ using engine::Object;
 using Datos = QuizOpciones::DatosPreguntas;
 
 // A record with every answer among its options; a missing answer is logged.
-Datos leerRegistro(const ContentFile& j, const std::string& donde) {
+Datos leerRegistro(const ContentFile& j, bool imagenes, const std::string& donde) {
     Datos d;
-    for (const auto& i : j.objects("imagenes"))
-        d.imagenes.push_back({i.text("imagen", ""), i.text("leyenda", ""), i.text("respuestaCorrecta", "")});
+    if (imagenes)
+        for (const auto& i : autoestima::objetos(j, "imagenes", 1))
+            d.imagenes.push_back({i.text("imagen", ""), i.text("leyenda", ""), i.text("respuestaCorrecta", "")});
     for (const auto& e : autoestima::objetos(j, "expresiones", 1))
         d.expresiones.push_back({e.text("expresion", ""), e.optionalText("respuestaCorrecta")});
     for (const auto& o : j.objects("opciones")) d.opciones.push_back(o.text("opcion", ""));
@@ -40,10 +41,11 @@ Datos leerRegistro(const ContentFile& j, const std::string& donde) {
     return d;
 }
 
-std::vector<Datos> leerLista(const ContentFile& content, const std::string& clave, size_t minimo) {
+std::vector<Datos> leerLista(const ContentFile& content, const std::string& clave, size_t minimo, bool imagenes) {
     std::vector<Datos> lista;
     for (const auto& j : autoestima::objetos(content, clave, minimo))
-        lista.push_back(leerRegistro(j, content.where() + " " + clave + "[" + std::to_string(lista.size()) + "]"));
+        lista.push_back(
+            leerRegistro(j, imagenes, content.where() + " " + clave + "[" + std::to_string(lista.size()) + "]"));
     return lista;
 }
 
@@ -109,7 +111,7 @@ void construir(engine::App& app, QuizOpciones& c, const ContentFile& content, co
 void buildAutoestimaPalabras(engine::App& app) {
     const ContentFile content = kit::loadContent("Autoestima_Palabras");
     auto& c = app.createObject("PalabrasScrollControl").addComponent<PalabrasScrollControl>();
-    c.iteracionDatosPreguntas = leerLista(content, "iteracionDatosPreguntas", QuizOpciones::kPaginas);
+    c.iteracionDatosPreguntas = leerLista(content, "iteracionDatosPreguntas", QuizOpciones::kPaginas, true);
     construir(app, c, content, "Palabras de autoestima", true);
 }
 
@@ -117,8 +119,8 @@ void buildAutoestimaPalabras(engine::App& app) {
 void buildAutoestimaConociendo(engine::App& app) {
     const ContentFile content = kit::loadContent("Autoestima_Conociendo");
     auto& c = app.createObject("AutoestimaConociendoScroll").addComponent<AutoestimaConociendoScroll>();
-    std::vector<Datos> p134 = leerLista(content, "iteracionDatosPreguntas134", 3);
-    std::vector<Datos> p2 = leerLista(content, "iteracionDatosPreguntas2", 1);
+    std::vector<Datos> p134 = leerLista(content, "iteracionDatosPreguntas134", 3, false);
+    std::vector<Datos> p2 = leerLista(content, "iteracionDatosPreguntas2", 1, false);
     c.iteracionDatosPreguntas = {p134[0], p2[0], p134[1], p134[2]};
     construir(app, c, content, "Conociendo a las personas", false);
 }
