@@ -26,6 +26,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -143,6 +144,7 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
         registerSelfEsteemScenes(app);
