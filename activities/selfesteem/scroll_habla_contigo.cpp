@@ -1,6 +1,7 @@
 #include "activities/selfesteem/scroll_habla_contigo.h"
 
 #include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/data/profile_keys.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -42,7 +43,7 @@ void setActive(engine::Object* o, bool on) {
 
 }  // namespace
 
-bool ScrollHablaContigo::esHombre(const std::string& genero) { return genero == "Hombre"; }
+bool ScrollHablaContigo::esHombre(const std::string& genero) { return genero == profile_keys::kHombre; }
 
 std::string ScrollHablaContigo::rutaClip(const std::string& nube, const std::string& genero) {
     const int n = numeroDeNube(nube);
@@ -52,7 +53,10 @@ std::string ScrollHablaContigo::rutaClip(const std::string& nube, const std::str
                             : std::string("Sonidos/HablaContigo/Mujer/") + c.mujer;
 }
 
-std::string ScrollHablaContigo::generoGuardado() { return engine::PrefsStore::current().getString(kGenero, "Hombre"); }
+std::string ScrollHablaContigo::generoGuardado() {
+    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero),
+                                                   std::string(profile_keys::kHombre));
+}
 
 void ScrollHablaContigo::start() {
     autoestima::inicioActividad(app());

@@ -20,9 +20,6 @@ namespace Velmar {
 class IndexTableManager;
 }
 
-// The profile key with the child's gender: "Hombre" or "Mujer".
-inline constexpr const char* kGenero = "Genero";
-
 class ScrollHablaContigo : public engine::Component {
 public:
     ENGINE_CLONEABLE(ScrollHablaContigo)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/selfesteem/selfesteem_fixture.h"
+#include "core/data/profile_keys.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -16,7 +17,7 @@ using Control = ScrollHablaContigo;
 class HablaContigo : public SelfEsteemFixture {
 protected:
     Control& load(std::optional<std::string> genero = std::nullopt) {
-        if (genero) engine::PrefsStore::current().setString(kGenero, *genero);
+        if (genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), *genero);
         h.load("Autoestima_HablaContigo");
         h.step();
         return component<Control>("ScrollHablaContigo");

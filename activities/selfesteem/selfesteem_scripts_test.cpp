@@ -6,6 +6,7 @@
 
 #include "activities/selfesteem/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
+#include "core/data/profile_keys.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/script/script_runner.h"
 
@@ -31,7 +32,7 @@ TEST_P(SelfEsteemScript, RunsToTheResults) {
     const Guion& g = GetParam();
     engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
     h.clock().time = {2026, 3, 9, 10, 0, 0};
-    if (g.genero) engine::PrefsStore::current().setString(kGenero, g.genero);
+    if (g.genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), g.genero);
     h.load(g.escena);
     const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/selfesteem/scripts" / g.archivo;
     const engine::script::Result r = h.runScript(file);
