@@ -45,7 +45,7 @@ Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const 
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     kit::topBand(canvas, kit::areaColor(apartado), kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 840, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     Object& modal = leaveActivityDialog(canvas, actividad, submenu);
