@@ -42,6 +42,11 @@ Control::DatosIteraciones leerRegistro(const ContentFile& j, size_t palabras) {
         if (engine::codePointCount(d.originales[w]) < engine::codePointCount(d.respuestas[w]))
             engine::Log::write("Contenido " + j.where() + ": \"" + d.originales[w] + "\" es más corta que \"" +
                                d.respuestas[w] + "\"");
+    if (!d.frases.empty() && !d.originales.empty() && !d.complementosDeTextos.empty() &&
+        d.frases[0] != d.complementosDeTextos[0].textoInicioStr + "<color=#00C8FF>" + d.originales[0] + "</color>" +
+                           d.complementosDeTextos[0].TextoFinalStr)
+        engine::Log::write("Contenido " + j.where() +
+                           ": la frase no es el texto de antes, la palabra dada y el de después");
     return d;
 }
 
@@ -62,7 +67,8 @@ void teclado(Object& canvas, Handle<Control> h) {
         const float y = -130 - paso * static_cast<float>(f);
         for (size_t i = 0; i < fila.size(); ++i) {
             const char32_t letra = fila[i];
-            const std::string mayuscula = letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
+            const std::string mayuscula =
+                letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
             const std::string nombre = "Button" + mayuscula;
             autoestima::opcion(canvas, nombre, engine::encodeCodePoint(letra),
                                {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
@@ -119,8 +125,8 @@ void buildAutoestimaDetective(engine::App& app) {
     kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
-        engine::Text& t = kit::label(*v.pages[static_cast<size_t>(i)], "TextoFrase", "", {0, 45, 1040, 150},
-                                     {kit::kFontTitulo - 12, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+        const kit::LabelStyle estilo{kit::kFontTitulo - 12, kit::color::texto, engine::Text::Align::MiddleCenter, true};
+        engine::Text& t = kit::label(*v.pages[static_cast<size_t>(i)], "TextoFrase", "", {0, 45, 1040, 150}, estilo);
         auto& lista = i < 3 ? c.objetosIteraciones1a3 : i < 5 ? c.objetosIteraciones4a5
                                                       : i < 9 ? c.objetosIteraciones6a9
                                                               : c.objetosIteraciones10a11;

@@ -120,7 +120,8 @@ TEST_F(QuizScene, PageTwoOfGettingToKnowShowsTwoOptionsAndButtonsPop) {
     h.step();
     auto& c = component<AutoestimaConociendoScroll>("AutoestimaConociendoScroll");
     EXPECT_EQ(at("Pagina2").childByName("Opcion3"), nullptr);
-    EXPECT_EQ(at("Pagina2/Expresion").getComponent<engine::Text>()->text, c.iteracionDatosPreguntas[1].expresiones[0].expresion);
+    EXPECT_EQ(at("Pagina2/Expresion").getComponent<engine::Text>()->text,
+              c.iteracionDatosPreguntas[1].expresiones[0].expresion);
     const std::string bien = opcion(c, 1, true);
     tap(bien);
     EXPECT_EQ(at(bien).getComponent<engine::Animator>()->current(), "correctoc");
