@@ -1,7 +1,5 @@
 #include "activities/selfesteem/cuestionario_comun.h"
 
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -62,14 +60,6 @@ engine::Sequence moverCamara(Handle<Object> camara, engine::Vec3 desde, engine::
 
 void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
-}
-
-void entregarResultados(engine::App& app, int actividad) {
-    SubmenuController::ultimaActividad = actividad;
-    ResultadosController::puntos = 1000;
-    ResultadosController::actividad = actividad;
-    ResultadosController::apartado = 0;
-    app.loadScene("Resultados");
 }
 
 }  // namespace ondrel::autoestima

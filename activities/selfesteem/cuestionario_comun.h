@@ -1,8 +1,8 @@
 #pragma once
 // Steps the questionnaire screens share: the typed text of their field, the
 // continue button that follows it, the summary lines, the arrows' states,
-// the camera glide between the pages and the summary, the feedback sounds
-// and the hand-off to the results screen.
+// the camera glide between the pages and the summary and the feedback
+// sounds.
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +42,5 @@ engine::Sequence moverCamara(engine::Handle<engine::Object> camara, engine::Vec3
 
 // A clip once at the feedback volume read now.
 void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);
-
-// The card, 1000 points for activity `actividad` of the area, then "Resultados".
-void entregarResultados(engine::App& app, int actividad);
 
 }  // namespace ondrel::autoestima

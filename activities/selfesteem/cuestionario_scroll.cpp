@@ -1,6 +1,7 @@
 #include "activities/selfesteem/cuestionario_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
 
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -146,7 +147,7 @@ void CuestionarioScroll::SelectTerminar() {
 }
 
 void CuestionarioScroll::Salir() {
-    entregarResultados(app(), datos->actividad);
+    entregarResultados(app(), datos->actividad, 1000);
 }
 
 void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {

@@ -1,6 +1,7 @@
 #include "activities/selfesteem/prefiero_controller.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/escritura_resumen.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -181,7 +182,7 @@ void PrefieroController::SelectTerminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void PrefieroController::Salir() { entregarResultados(app(), kActividad); }
+void PrefieroController::Salir() { entregarResultados(app(), kActividad, 1000); }
 
 void PrefieroController::AudioCambiarIteracion() { reproducirRetro(audioS, CambiarIteracion); }
 void PrefieroController::AudioTerminarActividad() { reproducirRetro(audioS, TerminarActividad); }
