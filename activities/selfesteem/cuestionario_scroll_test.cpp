@@ -189,18 +189,18 @@ TEST_F(CuestionarioScrollTest, CounterAndArrowsFollowTheStripAlsoWhileItMoves) {
         SCOPED_TRACE(k.escena);
         CuestionarioScroll& c = abrir(k.escena);
         auto hit = [this](const char* f) { return h.obj(f).getComponent<engine::Image>()->raycastTarget; };
-        const std::string total = "/" + std::to_string(k.paginas);
-        EXPECT_EQ(h.label("TextoFase"), "1" + total);
+        auto pagina = [&k](int n) { return std::to_string(n) + "/" + std::to_string(k.paginas); };
+        EXPECT_EQ(h.label("TextoFase"), pagina(1));
         EXPECT_FALSE(hit("FlechaAtras"));
         EXPECT_TRUE(hit("FlechaAdelante"));
         c.strip->nextPanel();
         h.step(2);
         EXPECT_TRUE(c.strip->gliding());
-        EXPECT_EQ(h.label("TextoFase"), "2" + total);
+        EXPECT_EQ(h.label("TextoFase"), pagina(2));
         EXPECT_TRUE(hit("FlechaAtras"));
         c.strip->goToPanel(k.paginas - 1);
         h.advance(0.5);
-        EXPECT_EQ(h.label("TextoFase"), std::to_string(k.paginas) + total);
+        EXPECT_EQ(h.label("TextoFase"), pagina(k.paginas));
         EXPECT_FALSE(hit("FlechaAdelante"));
     }
 }
