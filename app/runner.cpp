@@ -12,12 +12,14 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
+#include "engine/device/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
@@ -141,9 +143,11 @@ int run(const Options& o) {
         engine::App app;
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
+        engine::installScreenCapture(app, renderer.get());
         registerCoreScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerMandalaScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
