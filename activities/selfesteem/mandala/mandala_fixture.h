@@ -21,11 +21,14 @@ namespace ondrel {
 
 class MandalaFixture : public ::testing::Test {
 protected:
-    MandalaFixture() {
+    // `captura`: the fake capture answers; without it the test installs its own.
+    explicit MandalaFixture(bool captura = true) {
         registerCoreScenes(h.app());
         registerMandalaScenes(h.app());
-        engine::ScreenCapture::install(capture);
-        engine::installScreenCapture(h.app(), nullptr);
+        if (captura) {
+            engine::ScreenCapture::install(capture);
+            engine::installScreenCapture(h.app(), nullptr);
+        }
         engine::Device::install(device);
         Trazalia::NumeroMandala = 0;
         SubmenuController::ultimaActividad = 0;
