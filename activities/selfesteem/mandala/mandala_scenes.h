@@ -11,6 +11,7 @@ namespace ondrel {
 inline constexpr const char* kDevLienzoHerramientas = "Dev_LienzoHerramientas";
 
 void registerMandalaScenes(engine::App& app);
+void registerDevLienzoHerramientas(engine::App& app);
 
 void buildMenuMandalas(engine::App& app);
 void buildMandalas(engine::App& app, bool cuatroTercios);

@@ -12,6 +12,7 @@
 #include "activities/selfesteem/mandala/brush_size_ui.h"
 #include "activities/selfesteem/mandala/color_ui_manager.h"
 #include "activities/selfesteem/mandala/mandala_dibujos.h"
+#include "activities/selfesteem/mandala/mandala_lienzo.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/mandala/mandala_texturas.h"
 #include "activities/selfesteem/mandala/mandalas_guardar_imagen_script.h"
@@ -71,29 +72,6 @@ struct Pantalla {
     Object* tamano = nullptr;
     std::string texto(const std::string& k, const std::string& f) const { return kit::contentText(content, k, f); }
 };
-
-Trazalia& lienzo(engine::App& app, engine::RectTransform& area) {
-    Object& o = app.createObject("Lienzo");
-    auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.material = std::make_shared<engine::Material>("CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
-    auto& t = o.addComponent<Trazalia>();
-    // Only the outline the canvas will read is drawn: the chosen one, or
-    // the first when the number is out of range (the canvas then paints it).
-    const int elegido = Trazalia::NumeroMandala >= 0 && Trazalia::NumeroMandala < mandala::kMandalas ? Trazalia::NumeroMandala : 0;
-    for (int k = 0; k < mandala::kMandalas; ++k)
-        t.texturasMandalas.push_back({k == elegido ? mandala::Contorno(k) : nullptr});
-    t.referenceArea = Handle<engine::RectTransform>(&area);
-    t.enableTouch = true;
-    t.useMaskImage = true;
-    t.painting.useMaskLayerOnly = true;
-    t.painting.useThreshold = true;
-    t.painting.paintThreshold = 128;
-    t.painting.useLockArea = true;
-    t.painting.undoEnabled = true;
-    t.eraserMode = canvas::EraserMode::BackgroundColor;
-    o.addComponent<PaintManager>().painter = Handle<Trazalia>(&t);
-    return t;
-}
 
 // A white rounded button with its label as first child, scaled to the
 // inactive look.
@@ -355,7 +333,7 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
     const Diseno& d = cuatroTercios ? k43 : kAncho;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
-    Trazalia& t = lienzo(app, engine::rectOf(area));
+    Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
     Pantalla p{app, content, d, ui, t};
     p.fader = &kit::fader(app);
 

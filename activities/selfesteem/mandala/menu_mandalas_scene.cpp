@@ -100,6 +100,7 @@ void registerMandalaScenes(engine::App& app) {
     app.registerScene(kMenuMandalas, buildMenuMandalas);
     app.registerScene(kMandalas, [](engine::App& a) { buildMandalas(a, false); });
     app.registerScene(kMandalas43, [](engine::App& a) { buildMandalas(a, true); });
+    registerDevLienzoHerramientas(app);
 }
 
 }  // namespace ondrel
