@@ -10,10 +10,12 @@
 #include <string>
 #include <thread>
 
+#include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "core/screens/core_scenes.h"
+#include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -27,6 +29,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -145,9 +148,12 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         engine::installScreenCapture(app, renderer.get());
         registerCoreScenes(app);
+        registerLiteralScenes(app);
+        registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
         registerMandalaScenes(app);
+        registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
