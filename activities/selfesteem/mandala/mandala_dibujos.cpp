@@ -75,6 +75,14 @@ struct Diseno {
     std::vector<Linea> lineas;
 };
 
+void Nuevo(std::vector<Diseno>& d, const char* nombre, int orden, std::vector<Linea> lineas) {
+    Diseno x;
+    x.dibujo.nombre = nombre;
+    x.dibujo.orden = orden;
+    x.lineas = std::move(lineas);
+    d.push_back(std::move(x));
+}
+
 void Agregar(std::vector<Linea>& a, std::vector<Linea> b) { a.insert(a.end(), b.begin(), b.end()); }
 
 std::vector<Diseno> Disenos() {
@@ -82,18 +90,18 @@ std::vector<Diseno> Disenos() {
     {  // 0: six petals in two rows
         std::vector<Linea> l{Anillo(70), Petalos(70, 230, 6), Anillo(230), Petalos(230, 360, 12), Anillo(360),
                              Anillo(470), Rayos(12, 360, 470, kPi / 12)};
-        d.push_back({{"petalos", 6}, l});
+        Nuevo(d, "petalos", 6, std::move(l));
     }
     {  // 1: an eight-pointed star
         std::vector<Linea> l{Anillo(60), Estrella(60, 250, 8), Anillo(250), Estrella(250, 380, 16, kPi / 16),
                              Anillo(380), Ola(440, 22, 16), Anillo(490)};
-        d.push_back({{"estrellas", 8}, l});
+        Nuevo(d, "estrellas", 8, std::move(l));
     }
     {  // 2: a ring of hearts
         std::vector<Linea> l{Anillo(80), Petalos(80, 190, 8), Anillo(190)};
         Agregar(l, Corazones(330, 90, 120, 8));
         l.push_back(Anillo(470));
-        d.push_back({{"corazones", 8}, l});
+        Nuevo(d, "corazones", 8, std::move(l));
     }
     {  // 3: leaves round a flower
         std::vector<Linea> l{Anillo(60), Petalos(60, 170, 10), Anillo(170)};
@@ -101,27 +109,27 @@ std::vector<Diseno> Disenos() {
         l.push_back(Anillo(390));
         Agregar(l, Hojas(440, 40, 20));
         l.push_back(Anillo(490));
-        d.push_back({{"hojas", 10}, l});
+        Nuevo(d, "hojas", 10, std::move(l));
     }
     {  // 4: waves
         std::vector<Linea> l{Anillo(60), Ola(150, 40, 12), Ola(260, 40, 12), Ola(370, 40, 12), Anillo(470),
                              Rayos(12, 60, 470, kPi / 12)};
-        d.push_back({{"olas", 12}, l});
+        Nuevo(d, "olas", 12, std::move(l));
     }
     {  // 5: a big simple flower with few regions
         std::vector<Linea> l{Anillo(110), Petalos(110, 420, 6), Anillo(270), Anillo(480)};
-        d.push_back({{"flor grande", 6}, l});
+        Nuevo(d, "flor grande", 6, std::move(l));
     }
     {  // 6: a sun of sixteen rays
         std::vector<Linea> l{Anillo(90), Estrella(90, 300, 16), Anillo(300), Petalos(300, 420, 16, kPi / 16),
                              Anillo(480)};
-        d.push_back({{"sol", 16}, l});
+        Nuevo(d, "sol", 16, std::move(l));
     }
     {  // 7: stars and hearts
         std::vector<Linea> l{Anillo(60), Estrella(60, 200, 6), Anillo(200)};
         Agregar(l, Corazones(330, 100, 110, 6));
         l.push_back(Anillo(460));
-        d.push_back({{"estrella y corazones", 6}, l});
+        Nuevo(d, "estrella y corazones", 6, std::move(l));
     }
     {  // 8: leaves and petals
         std::vector<Linea> l{Anillo(70)};
@@ -129,12 +137,12 @@ std::vector<Diseno> Disenos() {
         l.push_back(Anillo(310));
         l.push_back(Petalos(310, 470, 14, kPi / 14));
         l.push_back(Anillo(480));
-        d.push_back({{"hojas y petalos", 14}, l});
+        Nuevo(d, "hojas y petalos", 14, std::move(l));
     }
     {  // 9: a many-ringed wheel
         std::vector<Linea> l{Anillo(50), Petalos(50, 160, 12), Anillo(160), Rayos(12, 160, 260), Anillo(260),
                              Estrella(260, 380, 12, kPi / 12), Anillo(380), Ola(430, 20, 24), Anillo(480)};
-        d.push_back({{"rueda", 12}, l});
+        Nuevo(d, "rueda", 12, std::move(l));
     }
     return d;
 }

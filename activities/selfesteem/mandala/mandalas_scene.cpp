@@ -27,6 +27,7 @@
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/device/screen.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -56,10 +57,16 @@ constexpr std::array<Color, 12> kCrayones = {
 struct Diseno {
     kit::Box area, paleta, herramientas;  // herramientas: the column's top button
     float paso;                           // between tool rows
+    kit::Box regresar, terminar;
 };
-// Wide (and tall) screens, and near-square ones.
-constexpr Diseno kAncho{{-20, -20, 640, 640}, {-575, -20, 130, 660}, {480, 250, 300, 110}, 96};
-constexpr Diseno k43{{30, 60, 560, 560}, {-560, 40, 130, 600}, {510, 250, 260, 110}, 92};
+// Wide screens, tall ones (the drawing area above the controls), and
+// near-square ones.
+constexpr Diseno kAncho{{-20, -20, 640, 640}, {-575, -20, 130, 660}, {480, 250, 300, 110}, 96,
+                        {-420, 315, 380, 90},  {440, 315, 300, 90}};
+constexpr Diseno kAlto{{0, 300, 600, 600},     {-255, -390, 130, 620}, {150, -120, 300, 110}, 96,
+                       {-150, 650, 340, 90},   {190, 650, 280, 90}};
+constexpr Diseno k43{{30, 40, 560, 560}, {-470, 0, 130, 640}, {420, 230, 260, 110}, 92,
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}};
 
 struct Pantalla {
     engine::App& app;
@@ -288,7 +295,7 @@ void botonesAbajo(Pantalla& p) {
 
 // Back to the chooser, through its dialog; nothing is handed over.
 void regresar(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), {-420, 315, 380, 90});
+    Object& b = botonBlanco(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
     BotonMandalasScript& s = scriptBoton(b, p);
     bajarSubir(b, s);
     Handle<BotonMandalasScript> h(&s);
@@ -303,7 +310,7 @@ void regresar(Pantalla& p) {
 
 // Leave with the full points, through its dialog.
 void salir(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), {440, 315, 300, 90});
+    Object& b = botonBlanco(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
     auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);
@@ -330,7 +337,7 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
 
     Object& ui = kit::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
-    const Diseno& d = cuatroTercios ? k43 : kAncho;
+    const Diseno& d = cuatroTercios ? k43 : engine::Screen::aspect() < 1 ? kAlto : kAncho;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
