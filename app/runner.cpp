@@ -14,6 +14,7 @@
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
@@ -153,6 +154,7 @@ int run(const Options& o) {
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
         registerMandalaScenes(app);
+        registerSelfEsteemScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
