@@ -12,6 +12,7 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/social/social_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
@@ -146,6 +147,7 @@ int run(const Options& o) {
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerSocialScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());

@@ -1,0 +1,14 @@
+#pragma once
+// The scenes of the social skills area.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerSocialScenes(engine::App& app);
+
+void buildBuenosDias(engine::App& app);
+void buildPautasSociales(engine::App& app);
+
+}  // namespace ondrel
