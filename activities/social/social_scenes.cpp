@@ -7,6 +7,7 @@ namespace ondrel {
 void registerSocialScenes(engine::App& app) {
     app.registerScene("HabilidadesSociales_BuenosDias", buildBuenosDias);
     app.registerScene("HabilidadesSociales_PautasSociales", buildPautasSociales);
+    app.registerScene("HabilidadesSociales_Distancia", buildDistancia);
 }
 
 }  // namespace ondrel

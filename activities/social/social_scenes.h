@@ -10,5 +10,6 @@ void registerSocialScenes(engine::App& app);
 
 void buildBuenosDias(engine::App& app);
 void buildPautasSociales(engine::App& app);
+void buildDistancia(engine::App& app);
 
 }  // namespace ondrel

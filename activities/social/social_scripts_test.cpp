@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Guion{3, "HabilidadesSociales_BuenosDias", "buenos_dias_todo.txt", "Resultados"},
                       Guion{3, "HabilidadesSociales_BuenosDias", "buenos_dias_cinco.txt", "Resultados"},
                       Guion{3, "HabilidadesSociales_PautasSociales", "pautas_todo.txt", "Resultados"},
-                      Guion{3, "HabilidadesSociales_PautasSociales", "pautas_siete.txt", "Resultados"}),
+                      Guion{3, "HabilidadesSociales_PautasSociales", "pautas_siete.txt", "Resultados"},
+                      Guion{3, "HabilidadesSociales_Distancia", "distancia_todo.txt", "Resultados"},
+                      Guion{3, "HabilidadesSociales_Distancia", "distancia_una.txt", "Resultados"}),
     [](const auto& info) {
         std::string n = info.param.archivo;
         n = n.substr(0, n.find('.'));
