@@ -16,6 +16,7 @@
 #include "activities/selfesteem/cuestionario_scene.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "activities/social/social_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
@@ -157,6 +158,7 @@ int run(const Options& o) {
         registerMandalaScenes(app);
         registerSelfEsteemScenes(app);
         registerQuestionnaireScenes(app);
+        registerSocialScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {

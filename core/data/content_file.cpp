@@ -75,6 +75,14 @@ int ContentFile::optionalInteger(const std::string& key, int fallback) const {
     return fallback;
 }
 
+float ContentFile::optionalNumber(const std::string& key, float fallback) const {
+    const nlohmann::json* v = find(key);
+    if (!v) return fallback;
+    if (v->is_number()) return v->get<float>();
+    wrongType(key, "un número");
+    return fallback;
+}
+
 const nlohmann::json* ContentFile::list(const std::string& key) const {
     const nlohmann::json* v = find(key);
     if (!v) {

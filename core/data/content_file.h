@@ -26,6 +26,8 @@ public:
     std::string optionalText(const std::string& key, const std::string& fallback = "") const;
     // A whole number that may be absent; the fallback, logged only when of another type.
     int optionalInteger(const std::string& key, int fallback) const;
+    // A number (whole or not) that may be absent; the fallback, logged only when of another type.
+    float optionalNumber(const std::string& key, float fallback) const;
     // The entries of a list of objects, in order; an entry that is not an
     // object is logged and stands as an empty one, so positions keep their
     // meaning. Empty when the list is missing (logged) or of another type.

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
     const ContentFile c("Prueba.json", nlohmann::json::parse(R"({
-        "titulo": "Hola", "cero": "0", "numero": 3, "grande": 5000000000, "imagen": 5,
+        "titulo": "Hola", "cero": "0", "numero": 3, "medio": 0.25, "grande": 5000000000, "imagen": 5,
         "tarjetas": [{"nombre": "Uno"}, 7, {"nombre": 2}], "destinos": "todos"})"));
     struct Case {
         const char* name;
@@ -35,6 +35,10 @@ TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
          "Contenido Prueba.json: \"cero\" debe ser un número entero; se usa el valor por omisión"},
         {"a number too large", [&] { return std::to_string(c.optionalInteger("grande", -1)); }, "-1",
          "Contenido Prueba.json: \"grande\" debe ser un número entero; se usa el valor por omisión"},
+        {"a fraction", [&] { return std::to_string(c.optionalNumber("medio", -1)); }, "0.250000", ""},
+        {"a whole number as a number", [&] { return std::to_string(c.optionalNumber("numero", -1)); }, "3.000000", ""},
+        {"a text for a fraction", [&] { return std::to_string(c.optionalNumber("cero", -1)); }, "-1.000000",
+         "Contenido Prueba.json: \"cero\" debe ser un número; se usa el valor por omisión"},
         {"a text for a list", [&] { return std::to_string(c.objects("destinos").size()); }, "0",
          "Contenido Prueba.json: \"destinos\" debe ser una lista; se usa el valor por omisión"},
     };

@@ -1,0 +1,18 @@
+#pragma once
+// The scenes of the social skills area.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerSocialScenes(engine::App& app);
+
+void buildBuenosDias(engine::App& app);
+void buildPautasSociales(engine::App& app);
+void buildDistancia(engine::App& app);
+// Not registered yet: it ends by loading the eye-contact activity, and
+// until that scene exists it would leave the child on a faded screen.
+void buildIntroContactoVisual(engine::App& app);
+
+}  // namespace ondrel
