@@ -171,7 +171,7 @@ void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl
 
 void buildCompletaLasExpresiones(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
-    literal::PantallaLiteral p = literal::pantallaLiteral(
+    actividad::Pantalla p = literal::pantallaLiteral(
         app, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
     kit::PagedViewOptions opciones;
     opciones.draggable = false;

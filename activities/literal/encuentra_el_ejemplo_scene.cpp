@@ -92,9 +92,9 @@ void buildEncuentraElEjemplo(engine::App& app) {
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    literal::PantallaLiteral p =
+    actividad::Pantalla p =
         literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
-    p.contador.text = "1/" + std::to_string(Control::kPaginas);
+    p.contador.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.contador);
     literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);

@@ -104,9 +104,9 @@ void buildEntendiendoRefranes(engine::App& app) {
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.select = engine::AudioClip::load("click", 0.1f);
 
-    literal::PantallaLiteral p = literal::pantallaLiteral(app, Control::kActividad,
+    actividad::Pantalla p = literal::pantallaLiteral(app, Control::kActividad,
                                                           kit::contentText(content, "titulo", "Entendiendo refranes"));
-    p.contador.text = "1/" + std::to_string(Control::kPaginas);
+    p.contador.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.contador);
     p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
                                                          std::function<void(Object&)>([h](Object&) {

@@ -58,9 +58,9 @@ void buildExpresiones(engine::App& app) {
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
-    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.textoFase = Handle<engine::Text>(&p.contador);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
     for (int i = 0; i < Control::kPaginas; ++i) {

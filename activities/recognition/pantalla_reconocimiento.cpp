@@ -1,11 +1,6 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 
-#include "core/data/activity_catalogue.h"
-#include "core/screens/reproductor_aleatorio.h"
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
 #include "core/widgets/boton_flecha3_script.h"
-#include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
@@ -15,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/audio/audio_source.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,8 +22,6 @@ namespace color = kit::color;
 
 namespace {
 
-constexpr float kBanda = 96;
-
 // Colour and hit-testing at once: the look of an enabled or disabled arrow.
 engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
     engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
@@ -39,16 +31,12 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 
 }  // namespace
 
-Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
-    addActivityMusic(app);
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::reconocimiento, kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
-    engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
-                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    Object& modal = leaveActivityDialog(canvas, actividad, kSubmenu);
-    return {canvas, fase, modal};
+actividad::Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
+    return actividad::pantalla(app, kApartado, actividad, titulo, "TextoFase");
+}
+
+void entregarResultados(engine::App& app, int actividad, int puntos) {
+    actividad::entregarResultados(app, kApartado, actividad, puntos);
 }
 
 kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
@@ -99,29 +87,6 @@ Object& opcion(Object& parent, const std::string& name, const std::string& texto
         if (self && alTocar) alTocar(*self);
     });
     return o;
-}
-
-void inicioActividad(engine::App& app, bool multiTouchOff) {
-    if (multiTouchOff) engine::Input::instance().multiTouchEnabled = false;
-    app.setTargetFrameRate(60);
-}
-
-std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
-
-void entregarResultados(engine::App& app, int actividad, int puntos) {
-    SubmenuController::ultimaActividad = actividad;
-    ResultadosController::puntos = puntos;
-    ResultadosController::actividad = actividad;
-    ResultadosController::apartado = kApartado;
-    app.loadScene(kResultados);
-}
-
-bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, std::function<void()> salir) {
-    if (terminando) return false;
-    terminando = true;
-    kit::playState(fader, "Fade_out");
-    owner.invoke("Salir", 1, std::move(salir));
-    return true;
 }
 
 std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {

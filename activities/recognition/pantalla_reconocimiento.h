@@ -1,10 +1,9 @@
 #pragma once
-// What the emotion recognition screens share: the frame of an activity
-// screen (background, title band, page counter, leave button and dialog,
-// activity music), the paged view without swipes, arrow and option buttons,
-// the start-up settings and the hand-off to the results screen.
+// What the emotion recognition screens share on top of the activity frame
+// (core/screens/pantalla_actividad.h): the paged view without swipes, arrow
+// and option buttons, praise clips, content lists and voice playback.
 //
-//   Pantalla p = pantallaActividad(app, 2, "Yo siento");
+//   actividad::Pantalla p = pantallaActividad(app, 2, "Yo siento");
 //   kit::PagedView v = paginasSinArrastre(p.canvas, 15, {0, -10, 1120, 500});
 //   ...
 //   kit::fader(app);  // last
@@ -15,12 +14,12 @@
 #include <vector>
 
 #include "core/data/content_file.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 
 namespace engine {
 class App;
-class Component;
 class AudioClip;
 class AudioSource;
 class Object;
@@ -31,18 +30,11 @@ class Image;
 namespace ondrel::reconocimiento {
 
 inline constexpr int kApartado = 1;
-inline constexpr const char* kSubmenu = "SubmenuReconocimiento";
-inline constexpr const char* kResultados = "Resultados";
 
-struct Pantalla {
-    engine::Object& canvas;
-    engine::Text& textoFase;    // "TextoFase", top right
-    engine::Object& modalSalir;  // the leave dialog
-};
-
-// The screen of activity `actividad` of the area: leaving goes to the
-// submenu opened on its card.
-Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo);
+// The frame of activity `actividad` of the area, its counter "TextoFase".
+actividad::Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo);
+// The hand-off of activity `actividad` of the area to "Resultados".
+void entregarResultados(engine::App& app, int actividad, int puntos);
 
 // A paged view whose pages move only by the screen's own requests.
 kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box box);
@@ -56,21 +48,6 @@ engine::Object& flecha(engine::Object& parent, const std::string& name, bool ade
 // `alTocar` runs with the option on a tap that does not move (EventoBotonScript).
 engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
                        std::function<void(engine::Object&)> alTocar);
-
-// Start of every activity screen but facial expressions: multi-touch off
-// and 60 frames a second.
-void inicioActividad(engine::App& app, bool multiTouchOff = true);
-
-// "n/total" of page index `fase`.
-std::string contador(int fase, int total);
-
-// The hand-off: the card, the points and the activity, then "Resultados".
-void entregarResultados(engine::App& app, int actividad, int puntos);
-
-// The end of an activity, once: the fader plays "Fade_out" and `salir`
-// runs 1 second later on `owner`. False (and nothing) when `terminando` was
-// already set.
-bool terminarUnaVez(engine::Component& owner, bool& terminando, engine::Object* fader, std::function<void()> salir);
 
 // The six praise clips "correcto1".."correcto6".
 std::array<std::shared_ptr<engine::AudioClip>, 6> elogios();

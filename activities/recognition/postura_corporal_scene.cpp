@@ -114,9 +114,9 @@ void buildPosturaCorporal(engine::App& app) {
     c.iteracionDatosPreguntas2 = leerPool(content, "iteracionDatosPreguntas2", 1, 2);
     c.iteracionDatosPreguntas3a16 = leerPool(content, "iteracionDatosPreguntas3a16", 6, 3);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
-    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.textoFase = Handle<engine::Text>(&p.contador);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
     kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);

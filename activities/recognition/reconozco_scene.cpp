@@ -112,9 +112,9 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
-    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.textoFase = Handle<engine::Text>(&p.contador);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);

@@ -53,9 +53,9 @@ void buildYoSiento(engine::App& app) {
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);
 
-    reconocimiento::Pantalla p =
+    actividad::Pantalla p =
         reconocimiento::pantallaActividad(app, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
-    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.textoFase = Handle<engine::Text>(&p.contador);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
 
