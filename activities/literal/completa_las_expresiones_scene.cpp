@@ -184,8 +184,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     c.index = Handle<Velmar::IndexTableManager>(v.indexTable);
     c.textoFase = Handle<engine::Text>(&p.contador);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.4f);
     const float filas[3] = {170, 0, -170};

@@ -87,8 +87,7 @@ void buildEncuentraElEjemplo(engine::App& app) {
     c.iteracionDatos = leerDatos(content);
     c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
     literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 

@@ -53,7 +53,7 @@ void buildExpresiones(engine::App& app) {
     Handle<Control> h(&c);
     for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
         c.iteracionDatosPreguntas.push_back(leerRegistro(j));
-    c.sonidoCorrecto = reconocimiento::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);

@@ -89,12 +89,6 @@ Object& opcion(Object& parent, const std::string& name, const std::string& texto
     return o;
 }
 
-std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {
-    std::array<std::shared_ptr<engine::AudioClip>, 6> clips;
-    for (size_t i = 0; i < clips.size(); ++i) clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
-    return clips;
-}
-
 namespace {
 template <class T>
 std::vector<T> alMenos(std::vector<T> lista, const ContentFile& content, const std::string& clave, size_t minimo) {

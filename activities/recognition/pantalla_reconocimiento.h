@@ -1,13 +1,12 @@
 #pragma once
 // What the emotion recognition screens share on top of the activity frame
 // (core/screens/pantalla_actividad.h): the paged view without swipes, arrow
-// and option buttons, praise clips, content lists and voice playback.
+// and option buttons, content lists and voice playback.
 //
 //   actividad::Pantalla p = pantallaActividad(app, 2, "Yo siento");
 //   kit::PagedView v = paginasSinArrastre(p.canvas, 15, {0, -10, 1120, 500});
 //   ...
 //   kit::fader(app);  // last
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,9 +47,6 @@ engine::Object& flecha(engine::Object& parent, const std::string& name, bool ade
 // `alTocar` runs with the option on a tap that does not move (EventoBotonScript).
 engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
                        std::function<void(engine::Object&)> alTocar);
-
-// The six praise clips "correcto1".."correcto6".
-std::array<std::shared_ptr<engine::AudioClip>, 6> elogios();
 
 // A list of the content that must hold at least `minimo` entries: when it
 // holds fewer, one line names the file and the key, and empty entries make

@@ -60,7 +60,7 @@ PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
     s.parent = Handle<Object>(&o);
     s.responderSonido = engine::AudioClip::load("click", 0.1f);
     s.incorrecto = engine::AudioClip::load("error", 0.4f);
-    s.correcto = reconocimiento::elogios();
+    s.correcto = actividad::elogios();
     return s;
 }
 

@@ -108,7 +108,7 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.iteracionDatosPreguntas1a10 = leerPool(content, "iteracionDatosPreguntas1a10", 10, 2);
     c.iteracionDatosPreguntas11 = leerPool(content, "iteracionDatosPreguntas11", 1, 3);
     c.iteracionDatosPreguntas12a13 = leerPool(content, "iteracionDatosPreguntas12a13", 2, 4);
-    c.sonidoCorrecto = reconocimiento::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 

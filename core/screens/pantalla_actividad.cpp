@@ -6,6 +6,7 @@
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/input/input.h"
@@ -66,6 +67,12 @@ bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, s
     terminando = true;
     terminar(owner, fader, segundos, std::move(salir));
     return true;
+}
+
+std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {
+    std::array<std::shared_ptr<engine::AudioClip>, 6> clips;
+    for (size_t i = 0; i < clips.size(); ++i) clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    return clips;
 }
 
 }  // namespace ondrel::actividad

@@ -11,11 +11,14 @@
 //
 // The area number picks the colour (kit::areaColor) and the submenu scene
 // (the activity catalogue).
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class App;
+class AudioClip;
 class Component;
 class Object;
 class Text;
@@ -54,5 +57,8 @@ void terminar(engine::Component& owner, engine::Object* fader, double segundos, 
 // The same, once: false (and nothing) when `terminando` was already set.
 bool terminarUnaVez(engine::Component& owner, bool& terminando, engine::Object* fader, std::function<void()> salir,
                     double segundos = 1);
+
+// The six praise clips "correcto1".."correcto6".
+std::array<std::shared_ptr<engine::AudioClip>, 6> elogios();
 
 }  // namespace ondrel::actividad
