@@ -9,6 +9,7 @@
 #include "activities/literal/expresion_control.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
+#include "core/widgets/controles_actividad.h"
 #include "activities/literal/scroll_control_completa_las_expresiones.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -173,9 +174,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
     actividad::Pantalla p = literal::pantallaLiteral(
         app, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
-    kit::PagedViewOptions opciones;
-    opciones.draggable = false;
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -40, 1280, 600}, Control::kPaginas, opciones);
+    kit::PagedView v = kit::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
     Object& root = v.scroll.object();
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();

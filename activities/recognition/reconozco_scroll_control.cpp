@@ -16,7 +16,7 @@
 
 namespace ondrel {
 
-using reconocimiento::textoDe;
+using kit::textoDe;
 
 namespace {
 

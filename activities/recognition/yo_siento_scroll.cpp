@@ -9,7 +9,7 @@
 
 namespace ondrel {
 
-using reconocimiento::textoDe;
+using kit::textoDe;
 
 void YoSientoScroll::start() {
     actividad::inicio(app());
