@@ -9,7 +9,6 @@
 #include "activities/literal/expresion_control.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
-#include "core/widgets/controles_actividad.h"
 #include "activities/literal/scroll_control_completa_las_expresiones.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -174,7 +173,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
     actividad::Pantalla p = literal::pantallaLiteral(
         app, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
-    kit::PagedView v = kit::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
     Object& root = v.scroll.object();
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();
@@ -182,7 +181,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
     c.datosIteracion = leerDatos(content);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     c.index = Handle<Velmar::IndexTableManager>(v.indexTable);
-    c.textoFase = Handle<engine::Text>(&p.contador);
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.4f);

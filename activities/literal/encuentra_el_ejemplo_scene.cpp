@@ -93,8 +93,8 @@ void buildEncuentraElEjemplo(engine::App& app) {
 
     actividad::Pantalla p =
         literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
-    p.contador.text = actividad::contador(0, Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.contador);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);
     for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));

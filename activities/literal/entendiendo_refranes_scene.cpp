@@ -107,8 +107,8 @@ void buildEntendiendoRefranes(engine::App& app) {
 
     actividad::Pantalla p = literal::pantallaLiteral(app, Control::kActividad,
                                                           kit::contentText(content, "titulo", "Entendiendo refranes"));
-    p.contador.text = actividad::contador(0, Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.contador);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
                                                          std::function<void(Object&)>([h](Object&) {
                                                              if (h) h->DetenerAudios();

@@ -1,14 +1,14 @@
 #pragma once
-// The area harness with the literal-language scenes registered, for this
-// area's tests.
+// A harness with the app's scenes and the literal-language scenes
+// registered, for this area's tests.
 #include "activities/literal/literal_scenes.h"
-#include "core/screens/area_fixture.h"
+#include "core/screens/activity_fixture.h"
 
 namespace ondrel {
 
-class LiteralFixture : public AreaFixture {
+class LiteralFixture : public ActivityFixture {
 protected:
-    LiteralFixture() : AreaFixture(registerLiteralScenes) {}
+    LiteralFixture() : ActivityFixture(11) { registerLiteralScenes(h.app()); }
 };
 
 }  // namespace ondrel

@@ -18,7 +18,7 @@ using engine::Object;
 namespace color = kit::color;
 
 actividad::Pantalla pantallaLiteral(engine::App& app, int actividad, const std::string& titulo) {
-    return actividad::pantalla(app, kApartado, actividad, titulo, "NumeroIteracion");
+    return actividad::pantallaActividad(app, kApartado, actividad, titulo, kSubmenu, "NumeroIteracion");
 }
 
 void entregarResultados(engine::App& app, int actividad, int puntos) {

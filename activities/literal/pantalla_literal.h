@@ -28,6 +28,7 @@ class Text;
 namespace ondrel::literal {
 
 inline constexpr int kApartado = 2;
+inline constexpr const char* kSubmenu = "SubmenuLiteralidad";
 
 // The frame of activity `actividad` of the area, its counter "NumeroIteracion".
 actividad::Pantalla pantallaLiteral(engine::App& app, int actividad, const std::string& titulo);

@@ -22,7 +22,7 @@ constexpr const char* kClase = "ScrollControlCompletaLasExpresiones";
 }
 
 void Control::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     engine::Random& rng = engine::Random::forClass(kClase);
     engine::pairSwapShuffle(datosIteracion, rng);

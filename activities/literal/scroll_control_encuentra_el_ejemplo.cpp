@@ -25,7 +25,7 @@ engine::Random& aleatorio() { return engine::Random::forClass(kClase); }
 }  // namespace
 
 void Control::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};

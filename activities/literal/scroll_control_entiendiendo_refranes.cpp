@@ -40,7 +40,7 @@ int opcionDe(const std::string& nombre, size_t n) {
 }  // namespace
 
 void Control::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};

@@ -60,9 +60,9 @@ void buildExpresiones(engine::App& app) {
 
     actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
-    c.textoFase = Handle<engine::Text>(&p.contador);
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = kit::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pagina = *v.pages[static_cast<size_t>(i)];
         Control::ObjetosIteracion o;
@@ -83,7 +83,7 @@ void buildExpresiones(engine::App& app) {
                                            h->DeshabilitarBotonContinuar();
                                        });
     c.botonContinuar = Handle<Boton>(&continuar);
-    if (engine::Text* t = kit::textoDe(&continuar.object())) {
+    if (engine::Text* t = actividad::textoDe(&continuar.object())) {
         t->outline = true;  // readable while the button shows its disabled colour
         t->outlineColor = kit::color::texto;
     }

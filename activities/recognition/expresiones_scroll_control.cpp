@@ -20,7 +20,7 @@ constexpr const char* kClase = "ExpresionesScrollControl";
 
 void ExpresionesScrollControl::start() {
     if (botonContinuar) botonContinuar->Disable();
-    actividad::inicio(app(), false);
+    actividad::inicioActividad(app(), false);
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};

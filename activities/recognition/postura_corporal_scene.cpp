@@ -116,9 +116,9 @@ void buildPosturaCorporal(engine::App& app) {
 
     actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
-    c.textoFase = Handle<engine::Text>(&p.contador);
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
-    kit::PagedView v = kit::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];

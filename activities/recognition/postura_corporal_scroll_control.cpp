@@ -28,7 +28,7 @@ const PosturaCorporalScrollControl::ObjetosIteracion* PosturaCorporalScrollContr
 }
 
 void PosturaCorporalScrollControl::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     engine::Random& rng = engine::Random::forClass(kClase);

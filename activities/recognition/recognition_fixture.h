@@ -1,14 +1,14 @@
 #pragma once
-// The area harness with the recognition scenes registered, for the tests
-// of this area.
+// A harness with the app's scenes and the recognition scenes registered,
+// for the tests of this area.
 #include "activities/recognition/recognition_scenes.h"
-#include "core/screens/area_fixture.h"
+#include "core/screens/activity_fixture.h"
 
 namespace ondrel {
 
-class RecognitionFixture : public AreaFixture {
+class RecognitionFixture : public ActivityFixture {
 protected:
-    RecognitionFixture() : AreaFixture(registerRecognitionScenes) {}
+    RecognitionFixture() : ActivityFixture(11) { registerRecognitionScenes(h.app()); }
 };
 
 }  // namespace ondrel

@@ -16,7 +16,7 @@
 
 namespace ondrel {
 
-using kit::textoDe;
+using actividad::textoDe;
 
 namespace {
 
@@ -52,7 +52,7 @@ const ReconozcoScrollControl::ObjetosIteracion* ReconozcoScrollControl::objetosD
 }
 
 void ReconozcoScrollControl::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};

@@ -172,8 +172,8 @@ void buildTorreDeEmociones(engine::App& app) {
 
     actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Torre de emociones"));
-    c.textoFase = Handle<engine::Text>(&p.contador);
-    p.contador.text = actividad::contador(0, Control::kPaginas);
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     engine::Image& banda = kit::image(p.canvas, "FondoInstruccion", {0, 204, 1240, 100}, color::texto);
     banda.cornerRadius = 20;

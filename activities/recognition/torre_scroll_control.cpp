@@ -30,7 +30,7 @@ TorreCampoRespuesta* respuestaDe(engine::InputField* f) { return f ? f->object()
 }  // namespace
 
 void TorreScrollControl::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (flechaAtras) flechaAtras->Disable();
     if (flechaAdelante) {

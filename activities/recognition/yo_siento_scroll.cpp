@@ -9,10 +9,10 @@
 
 namespace ondrel {
 
-using kit::textoDe;
+using actividad::textoDe;
 
 void YoSientoScroll::start() {
-    actividad::inicio(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());

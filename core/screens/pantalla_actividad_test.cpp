@@ -15,7 +15,7 @@
 namespace ondrel {
 namespace {
 
-// The frame takes its colour and its way out from the area number.
+// The frame takes its colour from the area number and leaves to its submenu.
 TEST(PantallaActividad, FrameFollowsItsArea) {
     struct Caso {
         int apartado, actividad;
@@ -25,8 +25,9 @@ TEST(PantallaActividad, FrameFollowsItsArea) {
                           Caso{2, 1, "SubmenuLiteralidad"}, Caso{4, 3, "SubmenuHabilidades"}}) {
         engine::Harness h;
         h.app().registerScene("Actividad", [&c](engine::App& app) {
-            actividad::Pantalla p = actividad::pantalla(app, c.apartado, c.actividad, "Titulo", "Contador");
-            p.contador.text = actividad::contador(0, 12);
+            actividad::Pantalla p =
+                actividad::pantallaActividad(app, c.apartado, c.actividad, "Titulo", c.submenu, "Contador");
+            p.textoFase.text = actividad::contador(0, 12);
         });
         h.load("Actividad");
         EXPECT_EQ(h.obj("Franja").getComponent<engine::Image>()->color, kit::areaColor(c.apartado)) << c.submenu;

@@ -1,17 +1,14 @@
 #pragma once
-// A harness for an area's tests: the app's scenes and the area's own
-// registered, a fixed seed, a fresh hand-off; and the run of the area's
-// scripts, each from its scene on a fresh data folder through the same
-// runner as `ondrel --headless --seed N --script FILE`.
-//
-//   class LiteralFixture : public AreaFixture {
-//   protected:
-//       LiteralFixture() : AreaFixture(registerLiteralScenes) {}
-//   };
+// Tests only: a harness with the app's core scenes registered and the
+// helpers the activity tests share; an area's fixture registers its own
+// scenes in its constructor. Also the run of an area's scripts, each from
+// its scene on a fresh data folder through the same runner as
+// `ondrel --headless --seed N --script FILE`.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -49,18 +46,17 @@ inline std::string nombreDeGuion(const ::testing::TestParamInfo<Guion>& info) {
     return n;
 }
 
-class AreaFixture : public ::testing::Test {
+class ActivityFixture : public ::testing::Test {
 protected:
-    explicit AreaFixture(void (*registrarEscenas)(engine::App&)) {
-        engine::Random::setGlobalSeed(11);
+    explicit ActivityFixture(uint64_t seed) {
+        engine::Random::setGlobalSeed(seed);
         registerCoreScenes(h.app());
-        registrarEscenas(h.app());
         SubmenuController::ultimaActividad = 0;
         ResultadosController::puntos = 1000;
         ResultadosController::actividad = 2;
         ResultadosController::apartado = 3;
     }
-    ~AreaFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
+    ~ActivityFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
 
     // Runs `g` from the area's scripts folder `carpeta` (from the source
     // root) and checks it passes and ends on its scene.
@@ -93,7 +89,6 @@ protected:
         for (int i = 1; i <= 6; ++i) n += played("correcto" + std::to_string(i));
         return n;
     }
-
     // The object at a path of names "a/b/c", each a child of the one before.
     engine::Object& at(const std::string& path) {
         const size_t slash = path.find('/');
@@ -112,7 +107,7 @@ protected:
     template <class C>
     C& component(const std::string& object) {
         C* c = h.obj(object).getComponent<C>();
-        EXPECT_NE(c, nullptr) << object;
+        if (!c) throw std::runtime_error("no component on " + object);
         return *c;
     }
 
