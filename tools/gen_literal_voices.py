@@ -15,15 +15,12 @@ path each content record names:
 import json
 import pathlib
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
-import wave
+
+import espeak_voice
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "assets" / "content"
-RATE = 22050
 SPEED = 145  # words a minute: calm, for children
 
 def proverb(record):
@@ -46,25 +43,8 @@ def plain(text):
     return re.sub(r"<[^>]*>", "", text).replace("«", "").replace("»", "")
 
 
-def speak(text, path):
-    with tempfile.TemporaryDirectory() as t:
-        raw = pathlib.Path(t) / "voz.wav"
-        subprocess.run(["espeak-ng", "-v", "es-419", "-s", str(SPEED), "-w", str(raw), text], check=True)
-        with wave.open(str(raw)) as w:
-            if w.getframerate() != RATE or w.getnchannels() != 1 or w.getsampwidth() != 2:
-                sys.exit(f"gen_literal_voices: espeak-ng gave no mono {RATE} Hz 16-bit clip")
-            frames = w.readframes(w.getnframes())
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(frames)
-
-
 def main():
-    if not shutil.which("espeak-ng"):
-        sys.exit("gen_literal_voices: espeak-ng is not installed")
+    espeak_voice.require("gen_literal_voices")
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "audio"
     for name, lists, spoken, clip_key in CLIPS:
         file = CONTENT / name
@@ -73,7 +53,8 @@ def main():
         content = json.loads(file.read_text(encoding="utf-8"))
         for key in lists:
             for record in content.get(key, []):
-                speak(plain(spoken(record)), out / (record[clip_key] + ".wav"))
+                frames = espeak_voice.speak(plain(spoken(record)), SPEED, "gen_literal_voices")
+                espeak_voice.write(out / (record[clip_key] + ".wav"), frames)
 
 
 if __name__ == "__main__":

@@ -171,11 +171,9 @@ void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl
 
 void buildCompletaLasExpresiones(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
-    literal::PantallaLiteral p = literal::pantallaLiteral(
+    actividad::Pantalla p = literal::pantallaLiteral(
         app, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
-    kit::PagedViewOptions opciones;
-    opciones.draggable = false;
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -40, 1280, 600}, Control::kPaginas, opciones);
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
     Object& root = v.scroll.object();
     kit::audioSource(root);
     auto& c = root.addComponent<Control>();
@@ -183,9 +181,8 @@ void buildCompletaLasExpresiones(engine::App& app) {
     c.datosIteracion = leerDatos(content);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     c.index = Handle<Velmar::IndexTableManager>(v.indexTable);
-    c.textoFase = Handle<engine::Text>(&p.contador);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.4f);
     const float filas[3] = {170, 0, -170};

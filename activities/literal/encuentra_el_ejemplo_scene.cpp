@@ -87,15 +87,14 @@ void buildEncuentraElEjemplo(engine::App& app) {
     c.iteracionDatos = leerDatos(content);
     c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
     literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    literal::PantallaLiteral p =
+    actividad::Pantalla p =
         literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
-    p.contador.text = "1/" + std::to_string(Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.contador);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);
     for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));

@@ -4,10 +4,10 @@
 // mark, the leave dialog (which also stops the proverbs) and the fader.
 #include <string>
 
-#include "activities/literal/bocina.h"
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
+#include "core/widgets/bocina.h"
 #include "activities/literal/scroll_control_entiendiendo_refranes.h"
 #include "activities/literal/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
@@ -23,6 +23,8 @@ using engine::Handle;
 using engine::Object;
 using Control = ScrollControlEntiendiendoRefranes;
 constexpr const char* kEscena = "Literalidad_EntendiendoRefranes";
+const kit::EstiloBocina kBocina{kit::color::literalidad, engine::Color::bytes(102, 187, 106),
+                                engine::Color::bytes(27, 94, 32), "literalidad/bocina"};
 
 void avisar(const std::string& que) { literal::avisar(kEscena, que); }
 
@@ -64,7 +66,7 @@ Object& marcaCorrecto(Object& canvas, kit::Box esquina) {
 template <size_t N>
 Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
     Control::Objetos<N> o;
-    o.bocina = Handle<Object>(&literal::bocina(p, "bocina" + std::to_string(numero), {-560, 245, 96, 96}));
+    o.bocina = Handle<Object>(&kit::bocina(p, "bocina" + std::to_string(numero), {-560, 245, 96, 96}, kBocina));
     o.textoSignificado = Handle<engine::Text>(&kit::label(
         p, "TextoSignificado", "", {50, 245, 1040, 80},
         {kit::kFontBoton + 4, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
@@ -99,15 +101,14 @@ void buildEntendiendoRefranes(engine::App& app) {
     c.iteracionDatos7a15 = leerDatos<4>(content, "iteracionDatos7a15", 9);
     c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
     literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
-        c.sonidoCorrecto[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.select = engine::AudioClip::load("click", 0.1f);
 
-    literal::PantallaLiteral p = literal::pantallaLiteral(app, Control::kActividad,
+    actividad::Pantalla p = literal::pantallaLiteral(app, Control::kActividad,
                                                           kit::contentText(content, "titulo", "Entendiendo refranes"));
-    p.contador.text = "1/" + std::to_string(Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.contador);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
                                                          std::function<void(Object&)>([h](Object&) {
                                                              if (h) h->DetenerAudios();

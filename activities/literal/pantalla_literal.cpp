@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "core/screens/reproductor_aleatorio.h"
-#include "core/screens/resultados_controller.h"
-#include "core/widgets/dialogs.h"
 #include "core/widgets/menu_helpers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -21,21 +17,12 @@ namespace ondrel::literal {
 using engine::Object;
 namespace color = kit::color;
 
-namespace {
-constexpr float kBanda = 96;
+actividad::Pantalla pantallaLiteral(engine::App& app, int actividad, const std::string& titulo) {
+    return actividad::pantallaActividad(app, kApartado, actividad, titulo, kSubmenu, "NumeroIteracion");
 }
 
-PantallaLiteral pantallaLiteral(engine::App& app, int actividad, const std::string& titulo) {
-    addActivityMusic(app);
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::literalidad, kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
-    engine::Text& contador =
-        kit::label(canvas, "NumeroIteracion", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
-                   {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    leaveActivityDialog(canvas, actividad, kSubmenu);
-    return {canvas, contador, *canvas.findDescendant("BotonSalir")};
+void entregarResultados(engine::App& app, int actividad, int puntos) {
+    actividad::entregarResultados(app, kApartado, actividad, puntos);
 }
 
 AreaHorizontal areaHorizontal(Object& parent, const std::string& name, kit::Box box, int paginas) {
@@ -83,23 +70,6 @@ bool posicionesValidas(const std::vector<float>& posiciones, size_t cuantas, con
         engine::Log::write(escena + ": posicionScroll needs " + std::to_string(cuantas) +
                            " positions within 0..1, has " + std::to_string(posiciones.size()));
     return ok;
-}
-
-void inicioActividad(engine::App& app) {
-    engine::Input::instance().multiTouchEnabled = false;
-    app.setTargetFrameRate(60);
-}
-
-void entregarResultados(engine::App& app, int actividad, int puntos) {
-    ResultadosController::puntos = puntos;
-    ResultadosController::actividad = actividad;
-    ResultadosController::apartado = kApartado;
-    app.loadScene("Resultados");
-}
-
-void terminar(engine::Component& owner, Object* fader, double segundos, std::function<void()> salir) {
-    kit::playState(fader, "Fade_out");
-    owner.invoke("Salir", segundos, std::move(salir));
 }
 
 engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,

@@ -1,18 +1,17 @@
 #pragma once
-// What the literal-language screens share: the frame of an activity screen
-// (background, title band, page counter, leave button and dialog back to
-// "SubmenuLiteralidad", activity music), a horizontal area whose pages only
-// code moves, the start-up settings and the hand-off to "Resultados".
+// What the literal-language screens share on top of the activity frame
+// (core/screens/pantalla_actividad.h): a horizontal area whose pages only
+// code moves, feedback sounds, log lines and points.
 //
-//   PantallaLiteral p = pantallaLiteral(app, 0, "Encuentra el ejemplo");
+//   actividad::Pantalla p = pantallaLiteral(app, 0, "Encuentra el ejemplo");
 //   AreaHorizontal a = areaHorizontal(p.canvas, "Scroll", {0, -40, 1280, 560}, 11);
 //   ...
 //   kit::fader(app);  // last
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -21,7 +20,6 @@ namespace engine {
 class App;
 class AudioClip;
 class AudioSource;
-class Component;
 class Object;
 class ScrollRect;
 class Text;
@@ -32,14 +30,10 @@ namespace ondrel::literal {
 inline constexpr int kApartado = 2;
 inline constexpr const char* kSubmenu = "SubmenuLiteralidad";
 
-struct PantallaLiteral {
-    engine::Object& canvas;
-    engine::Text& contador;      // "NumeroIteracion", top right
-    engine::Object& botonSalir;  // "BotonSalir"
-};
-
-// The screen of activity `actividad` of the area.
-PantallaLiteral pantallaLiteral(engine::App& app, int actividad, const std::string& titulo);
+// The frame of activity `actividad` of the area, its counter "NumeroIteracion".
+actividad::Pantalla pantallaLiteral(engine::App& app, int actividad, const std::string& titulo);
+// The hand-off of activity `actividad` of the area to "Resultados".
+void entregarResultados(engine::App& app, int actividad, int puntos);
 
 // A clipped horizontal scroll area "name" whose content "Contenido" holds
 // the pages "Pagina1".."PaginaN" side by side, each the area's size. No
@@ -56,16 +50,6 @@ std::vector<float> posicionesDePaginas(int paginas);
 // True when there are `cuantas` positions, each within 0..1; otherwise
 // logs one line naming the scene and returns false.
 bool posicionesValidas(const std::vector<float>& posiciones, size_t cuantas, const std::string& escena);
-
-// Multi-touch off and 60 frames a second.
-void inicioActividad(engine::App& app);
-
-// The results hand-off of activity `actividad` of the area, then "Resultados".
-void entregarResultados(engine::App& app, int actividad, int puntos);
-
-// The end of an activity: the fader plays "Fade_out" and `salir` runs
-// `segundos` later (a delayed call "Salir" of `owner`).
-void terminar(engine::Component& owner, engine::Object* fader, double segundos, std::function<void()> salir);
 
 // Waits `antes`, plays the clip once at the feedback volume read then,
 // waits `despues`.

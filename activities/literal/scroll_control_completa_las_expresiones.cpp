@@ -22,7 +22,7 @@ constexpr const char* kClase = "ScrollControlCompletaLasExpresiones";
 }
 
 void Control::start() {
-    literal::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     engine::Random& rng = engine::Random::forClass(kClase);
     engine::pairSwapShuffle(datosIteracion, rng);
@@ -52,7 +52,7 @@ int Control::indiceDeFrase(const std::string& nombre) {
 
 void Control::fixedUpdate() {
     fase = index ? index->fase : 0;
-    if (textoFase) textoFase->text = std::to_string(fase + 1) + "/" + std::to_string(kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 const Control::ObjetosIteracion* Control::pagina() const {
@@ -138,7 +138,7 @@ engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas)
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    literal::terminar(*this, fader.get(), 1.5, [this] { Salir(); });
+    actividad::terminar(*this, fader.get(), 1.5, [this] { Salir(); });
 }
 
 void Control::Salir() {

@@ -25,7 +25,7 @@ engine::Random& aleatorio() { return engine::Random::forClass(kClase); }
 }  // namespace
 
 void Control::start() {
-    literal::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
@@ -134,13 +134,13 @@ engine::Sequence Control::IncorrectoSonido() { return literal::sonidoDeRetroalim
 
 void Control::actualizarNumeroIteracion() {
     const int total = static_cast<int>(iteracionDatos.size());
-    if (numeroIteracion && total >= i + 1) numeroIteracion->text = std::to_string(i + 1) + "/" + std::to_string(total);
+    if (numeroIteracion && total >= i + 1) numeroIteracion->text = actividad::contador(i, total);
 }
 
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    literal::terminar(*this, fader.get(), 1, [this] { Salir(); });
+    actividad::terminar(*this, fader.get(), 1, [this] { Salir(); });
 }
 
 void Control::Salir() {

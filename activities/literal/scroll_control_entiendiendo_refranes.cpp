@@ -40,7 +40,7 @@ int opcionDe(const std::string& nombre, size_t n) {
 }  // namespace
 
 void Control::start() {
-    literal::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
@@ -238,7 +238,7 @@ engine::Sequence Control::EscribirTextoLinea(std::string texto, Handle<engine::T
 void Control::actualizarNumeroIteracion() {
     if (iteracion > kPaginas) return;
     ++iteracion;
-    if (numeroIteracion) numeroIteracion->text = std::to_string(iteracion) + "/" + std::to_string(kPaginas);
+    if (numeroIteracion) numeroIteracion->text = actividad::contador(iteracion - 1, kPaginas);
 }
 
 void Control::DetenerAudios() {
@@ -249,7 +249,7 @@ void Control::DetenerAudios() {
 void Control::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    literal::terminar(*this, fader.get(), 1, [this] { Salir(); });
+    actividad::terminar(*this, fader.get(), 1, [this] { Salir(); });
 }
 
 void Control::Salir() {

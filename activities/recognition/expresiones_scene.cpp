@@ -53,16 +53,16 @@ void buildExpresiones(engine::App& app) {
     Handle<Control> h(&c);
     for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
         c.iteracionDatosPreguntas.push_back(leerRegistro(j));
-    c.sonidoCorrecto = reconocimiento::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pagina = *v.pages[static_cast<size_t>(i)];
         Control::ObjetosIteracion o;
@@ -83,7 +83,7 @@ void buildExpresiones(engine::App& app) {
                                            h->DeshabilitarBotonContinuar();
                                        });
     c.botonContinuar = Handle<Boton>(&continuar);
-    if (engine::Text* t = reconocimiento::textoDe(&continuar.object())) {
+    if (engine::Text* t = actividad::textoDe(&continuar.object())) {
         t->outline = true;  // readable while the button shows its disabled colour
         t->outlineColor = kit::color::texto;
     }

@@ -20,7 +20,7 @@ constexpr const char* kClase = "ExpresionesScrollControl";
 
 void ExpresionesScrollControl::start() {
     if (botonContinuar) botonContinuar->Disable();
-    reconocimiento::inicioActividad(app(), false);
+    actividad::inicioActividad(app(), false);
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};
@@ -63,7 +63,7 @@ engine::Color ExpresionesScrollControl::colorDe(const std::string& e) const {
 
 void ExpresionesScrollControl::update() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void ExpresionesScrollControl::Seleccionar(engine::Object& button) {
@@ -122,7 +122,7 @@ void ExpresionesScrollControl::DeshabilitarBotonContinuar() {
 void ExpresionesScrollControl::inhabilitarBoton(engine::Object& button) { setHitTestable(&button, false); }
 
 void ExpresionesScrollControl::Terminar() {
-    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
+    actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void ExpresionesScrollControl::Salir() {

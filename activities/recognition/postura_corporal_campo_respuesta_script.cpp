@@ -41,7 +41,7 @@ void PosturaCorporalCampoRespuestaScript::responder(PosturaCorporalRespuesta& r)
 }
 
 void PosturaCorporalCampoRespuestaScript::calificar(const std::string& respuestaCorrecta) {
-    const engine::Text* t = respuestaCapturada ? reconocimiento::textoDe(&respuestaCapturada->object()) : nullptr;
+    const engine::Text* t = respuestaCapturada ? actividad::textoDe(&respuestaCapturada->object()) : nullptr;
     const bool bien = t && !respuestaCorrecta.empty() && t->text == respuestaCorrecta;
     kit::playState(parent.get(), "Enfocar");
     invoke(bien ? "RespuestaCorrecta" : "RespuestaIncorrecta", 0.8, [this, bien] {

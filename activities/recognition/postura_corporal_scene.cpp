@@ -60,7 +60,7 @@ PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
     s.parent = Handle<Object>(&o);
     s.responderSonido = engine::AudioClip::load("click", 0.1f);
     s.incorrecto = engine::AudioClip::load("error", 0.4f);
-    s.correcto = reconocimiento::elogios();
+    s.correcto = actividad::elogios();
     return s;
 }
 
@@ -114,11 +114,11 @@ void buildPosturaCorporal(engine::App& app) {
     c.iteracionDatosPreguntas2 = leerPool(content, "iteracionDatosPreguntas2", 1, 2);
     c.iteracionDatosPreguntas3a16 = leerPool(content, "iteracionDatosPreguntas3a16", 6, 3);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
-    kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];

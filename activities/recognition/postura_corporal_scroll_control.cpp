@@ -28,7 +28,7 @@ const PosturaCorporalScrollControl::ObjetosIteracion* PosturaCorporalScrollContr
 }
 
 void PosturaCorporalScrollControl::start() {
-    reconocimiento::inicioActividad(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     engine::Random& rng = engine::Random::forClass(kClase);
@@ -76,7 +76,7 @@ void PosturaCorporalScrollControl::fixedUpdate() {
         for (int p = 0; p < kPaginas; ++p) areasDePagina(p, p == fase);
         paginaConAreas_ = fase;
     }
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void PosturaCorporalScrollControl::PreguntaRespondida(PosturaCorporalRespuesta& campoRespuesta, bool respondido) {
@@ -132,7 +132,7 @@ engine::Sequence PosturaCorporalScrollControl::calificar(int pagina, std::vector
         if (scroll) scroll->ScrollForward();
         co_return;
     }
-    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
+    actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void PosturaCorporalScrollControl::Salir() {

@@ -1,40 +1,13 @@
 // The area's scripts, each run from its scene on a fresh data folder through
 // the same runner as `ondrel --headless --seed N --script FILE`.
-#include <filesystem>
-#include <ostream>
-#include <string>
-
 #include "activities/recognition/recognition_fixture.h"
-#include "engine/script/script_runner.h"
-
-#ifndef ONDREL_SOURCE_DIR
-#define ONDREL_SOURCE_DIR "."
-#endif
 
 namespace ondrel {
 namespace {
 
-struct Guion {
-    int semilla;
-    const char* escena;
-    const char* archivo;
-    const char* terminaEn;
-};
-
-void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
-
 class RecognitionScript : public RecognitionFixture, public ::testing::WithParamInterface<Guion> {};
 
-TEST_P(RecognitionScript, RunsToItsEnd) {
-    const Guion& g = GetParam();
-    engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
-    h.clock().time = {2026, 3, 9, 10, 0, 0};
-    h.load(g.escena);
-    const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/recognition/scripts" / g.archivo;
-    const engine::script::Result r = h.runScript(file);
-    EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
-    EXPECT_EQ(h.app().activeSceneName(), g.terminaEn);
-}
+TEST_P(RecognitionScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/recognition/scripts"); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, RecognitionScript,
                          ::testing::Values(Guion{7, "Reconocimiento_YoSiento", "yo_siento.txt", "Resultados"},
@@ -52,12 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RecognitionScript,
                                            Guion{3, "Reconocimiento_PosturaCorporal", "posturas_todo.txt", "Resultados"},
                                            Guion{4, "Reconocimiento_PosturaCorporal", "posturas_dieciocho.txt",
                                                  "Resultados"}),
-                         [](const auto& info) {
-                             std::string n = info.param.archivo;
-                             n = n.substr(0, n.find('.'));
-                             std::erase(n, '_');
-                             return n;
-                         });
+                         nombreDeGuion);
 
 }  // namespace
 }  // namespace ondrel

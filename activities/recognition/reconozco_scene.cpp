@@ -75,10 +75,10 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
         const bool sola = opciones == 3 && i == 2;
         const float x = sola ? 230.f : i % 2 == 0 ? 70.f : 390.f;
         const float y = i < 2 ? -20.f : -135.f;
-        Object& b = reconocimiento::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, [c](Object& self) {
+        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, [c](Object& self) {
             if (c) c->Seleccionar(self);
         });
-        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(reconocimiento::textoDe(&b));
+        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
 }
@@ -108,15 +108,15 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.iteracionDatosPreguntas1a10 = leerPool(content, "iteracionDatosPreguntas1a10", 10, 2);
     c.iteracionDatosPreguntas11 = leerPool(content, "iteracionDatosPreguntas11", 1, 3);
     c.iteracionDatosPreguntas12a13 = leerPool(content, "iteracionDatosPreguntas12a13", 2, 4);
-    c.sonidoCorrecto = reconocimiento::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Control::ObjetosIteracion o = pagina(*v.pages[static_cast<size_t>(i)], i + 1, Control::opcionesDe(i), h);

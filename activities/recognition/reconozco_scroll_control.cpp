@@ -16,7 +16,7 @@
 
 namespace ondrel {
 
-using reconocimiento::textoDe;
+using actividad::textoDe;
 
 namespace {
 
@@ -52,7 +52,7 @@ const ReconozcoScrollControl::ObjetosIteracion* ReconozcoScrollControl::objetosD
 }
 
 void ReconozcoScrollControl::start() {
-    reconocimiento::inicioActividad(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};
@@ -87,7 +87,7 @@ void ReconozcoScrollControl::mostrar(DatosPreguntas& datos, const ObjetosIteraci
 
 void ReconozcoScrollControl::update() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void ReconozcoScrollControl::Seleccionar(engine::Object& button) {
@@ -125,7 +125,7 @@ void ReconozcoScrollControl::inhabilitarBoton(engine::Object& button) {
 }
 
 void ReconozcoScrollControl::Terminar() {
-    reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
+    actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); });
 }
 
 void ReconozcoScrollControl::Salir() {

@@ -36,7 +36,7 @@ void TorreCampoRespuesta::onTriggerExit(engine::Object& other) {
 // The card's number leaves the neighbour that held it: that neighbour gets
 // this field's old text, or is emptied when this field was empty.
 void TorreCampoRespuesta::Responder(TorreRespuesta& r) {
-    const engine::Text* t = reconocimiento::textoDe(&r.object());
+    const engine::Text* t = actividad::textoDe(&r.object());
     const std::string nuevo = t ? t->text : std::string();
     const std::string actual = texto();
     const engine::Handle<TorreCampoRespuesta> vecinos[] = {campoRespuestaVecino1, campoRespuestaVecino2};
@@ -76,7 +76,7 @@ void TorreCampoRespuesta::ActualizarColor(bool respondido) {
     engine::Object* cuadro = cuadroConNumero.get();
     if (!cuadro) return;
     if (auto* img = cuadro->getComponent<engine::Image>()) img->color = c;
-    if (auto* t = reconocimiento::textoDe(cuadro)) t->color = c;
+    if (auto* t = actividad::textoDe(cuadro)) t->color = c;
 }
 
 void TorreCampoRespuesta::remap(const engine::CloneMap& map) {

@@ -170,10 +170,10 @@ void buildTorreDeEmociones(engine::App& app) {
     c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    reconocimiento::Pantalla p = reconocimiento::pantallaActividad(
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
         app, Control::kActividad, kit::contentText(content, "titulo", "Torre de emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    p.textoFase.text = reconocimiento::contador(0, Control::kPaginas);
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     engine::Image& banda = kit::image(p.canvas, "FondoInstruccion", {0, 204, 1240, 100}, color::texto);
     banda.cornerRadius = 20;

@@ -30,7 +30,7 @@ TorreCampoRespuesta* respuestaDe(engine::InputField* f) { return f ? f->object()
 }  // namespace
 
 void TorreScrollControl::start() {
-    reconocimiento::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (flechaAtras) flechaAtras->Disable();
     if (flechaAdelante) {
@@ -103,7 +103,7 @@ void TorreScrollControl::leerPagina() {
 }
 
 void TorreScrollControl::mostrarContador() {
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void TorreScrollControl::MoverHaciaDerecha() {
@@ -155,7 +155,7 @@ void TorreScrollControl::MoverHaciaIzquierda() {
 void TorreScrollControl::CambiarIteracion() { menu::playFeedback(audioS.get(), cambiarIteracion); }
 
 void TorreScrollControl::TerminarActividad() {
-    if (reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+    if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
         menu::playFeedback(audioS.get(), terminarActividad);
 }
 

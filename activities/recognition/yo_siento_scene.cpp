@@ -29,7 +29,7 @@ void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoS
         const std::string& texto = opciones[i];
         const float x = i % 2 == 0 ? -240.f : 240.f;
         const float y = i < 2 ? 10.f : -120.f;
-        Object& b = reconocimiento::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
+        Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
                                            [c, botones, i](Object&) {
                                                if (!c) return;
                                                for (size_t k = 0; k < botones->size(); ++k)
@@ -53,21 +53,21 @@ void buildYoSiento(engine::App& app) {
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);
 
-    reconocimiento::Pantalla p =
+    actividad::Pantalla p =
         reconocimiento::pantallaActividad(app, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
 
     const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", YoSientoScroll::kPaginas);
-    kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Object& atras = reconocimiento::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h, scroll] {
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h, scroll] {
         if (scroll) scroll->ScrollBack();
         if (h) h->SonidoIteracion(false);
     });
-    Object& continuar = reconocimiento::flecha(p.canvas, "BotonContinuar", true, {570, -70, 96, 96}, [h, scroll] {
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {570, -70, 96, 96}, [h, scroll] {
         if (scroll) scroll->ScrollForward();
         if (!h) return;
         h->SonidoIteracion(true);

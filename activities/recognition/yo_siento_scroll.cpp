@@ -9,10 +9,10 @@
 
 namespace ondrel {
 
-using reconocimiento::textoDe;
+using actividad::textoDe;
 
 void YoSientoScroll::start() {
-    reconocimiento::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
@@ -22,7 +22,7 @@ void YoSientoScroll::start() {
 
 void YoSientoScroll::fixedUpdate() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
     if (botonAtras) {
         if (fase == 0)
             botonAtras->Disable();
@@ -62,7 +62,7 @@ void YoSientoScroll::deshabilitarBotonContinuar() {
 }
 
 void YoSientoScroll::Terminar() {
-    if (reconocimiento::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+    if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
         menu::playFeedback(audioS.get(), terminarSonido);
 }
 

@@ -40,16 +40,16 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 }  // namespace
 
 Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu) {
+                           const std::string& submenu, const std::string& nombreContador) {
     addActivityMusic(app);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     kit::topBand(canvas, kit::areaColor(apartado), kBanda);
     kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 840, kBanda - 10}, kit::kFontTitulo - 8);
-    engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+    engine::Text& fase = kit::label(canvas, nombreContador, "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     Object& modal = leaveActivityDialog(canvas, actividad, submenu);
-    return {canvas, fase, modal};
+    return {canvas, fase, modal, *canvas.findDescendant("BotonSalir")};
 }
 
 kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
@@ -110,18 +110,24 @@ void inicioActividad(engine::App& app, bool multiTouchOff) {
 std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
 
 void entregarResultados(engine::App& app, int apartado, int actividad, int puntos) {
-    SubmenuController::ultimaActividad = actividad;
+    const ActivityInfo* info = findActivity(apartado, actividad);
+    if (info && info->setsLast) SubmenuController::ultimaActividad = actividad;
     ResultadosController::puntos = puntos;
     ResultadosController::actividad = actividad;
     ResultadosController::apartado = apartado;
     app.loadScene(kResultados);
 }
 
-bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, std::function<void()> salir) {
+void terminar(engine::Component& owner, Object* fader, double segundos, std::function<void()> salir) {
+    kit::playState(fader, "Fade_out");
+    owner.invoke("Salir", segundos, std::move(salir));
+}
+
+bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, std::function<void()> salir,
+                    double segundos) {
     if (terminando) return false;
     terminando = true;
-    kit::playState(fader, "Fade_out");
-    owner.invoke("Salir", 1, std::move(salir));
+    terminar(owner, fader, segundos, std::move(salir));
     return true;
 }
 

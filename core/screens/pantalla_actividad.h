@@ -34,14 +34,16 @@ inline constexpr const char* kResultados = "Resultados";
 
 struct Pantalla {
     engine::Object& canvas;
-    engine::Text& textoFase;    // "TextoFase", top right
+    engine::Text& textoFase;     // the counter, top right
     engine::Object& modalSalir;  // the leave dialog
+    engine::Object& botonSalir;  // "BotonSalir"
 };
 
 // The screen of activity `actividad` of area `apartado`: leaving goes to
 // the area's submenu opened on its card.
+// The counter label is named `nombreContador`.
 Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu);
+                           const std::string& submenu, const std::string& nombreContador = "TextoFase");
 
 // A paged view whose pages move only by the screen's own requests.
 kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box box);
@@ -63,13 +65,17 @@ void inicioActividad(engine::App& app, bool multiTouchOff = true);
 // "n/total" of page index `fase`.
 std::string contador(int fase, int total);
 
-// The hand-off: the card, the points and the activity, then "Resultados".
+// The hand-off: the points, the activity and its area, and the card the
+// submenu opens on where the catalogue says the activity writes it; then
+// "Resultados".
 void entregarResultados(engine::App& app, int apartado, int actividad, int puntos);
 
-// The end of an activity, once: the fader plays "Fade_out" and `salir`
-// runs 1 second later on `owner`. False (and nothing) when `terminando` was
-// already set.
-bool terminarUnaVez(engine::Component& owner, bool& terminando, engine::Object* fader, std::function<void()> salir);
+// The end of an activity: the fader plays "Fade_out" and `salir` runs
+// `segundos` later (a delayed call "Salir" of `owner`).
+void terminar(engine::Component& owner, engine::Object* fader, double segundos, std::function<void()> salir);
+// The same, once: false (and nothing) when `terminando` was already set.
+bool terminarUnaVez(engine::Component& owner, bool& terminando, engine::Object* fader, std::function<void()> salir,
+                    double segundos = 1);
 
 // The six praise clips "correcto1".."correcto6".
 std::array<std::shared_ptr<engine::AudioClip>, 6> elogios();

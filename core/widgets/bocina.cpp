@@ -1,4 +1,4 @@
-#include "activities/literal/bocina.h"
+#include "core/widgets/bocina.h"
 
 #include "core/widgets/bocina_boton_script.h"
 #include "engine/anim/animator.h"
@@ -7,28 +7,28 @@
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 
-namespace ondrel::literal {
+namespace ondrel::kit {
 
 using engine::Object;
 using T = engine::PointerEventType;
 
-Object& bocina(Object& parent, const std::string& name, kit::Box box) {
-    engine::Image& fondo = kit::image(parent, name, box, kit::color::fondoPanel);
+Object& bocina(Object& parent, const std::string& name, Box box, const EstiloBocina& estilo) {
+    engine::Image& fondo = image(parent, name, box, color::fondoPanel);
     fondo.cornerRadius = box.h / 2;
     Object& o = fondo.object();
     const float s = box.h;
-    engine::Image& icono = kit::image(o, "Icono", {-s * 0.12f, 0, s * 0.7f, s * 0.7f}, engine::Color::white(),
-                                      "literalidad/bocina");
+    engine::Image& icono = image(o, "Icono", {-s * 0.12f, 0, s * 0.7f, s * 0.7f}, engine::Color::white(),
+                                      estilo.icono);
     icono.raycastTarget = false;
     engine::Image* lineas[3];
     for (int k = 0; k < 3; ++k) {
-        lineas[k] = &kit::image(o, "Linea" + std::to_string(k + 1),
+        lineas[k] = &image(o, "Linea" + std::to_string(k + 1),
                                 {s * (0.22f + 0.08f * static_cast<float>(k)), 0, s * 0.05f, s * (0.2f + 0.15f * static_cast<float>(k))},
                                 engine::Color::white());
         lineas[k]->cornerRadius = s * 0.025f;
         lineas[k]->raycastTarget = false;
     }
-    kit::audioSource(o);
+    audioSource(o);
     auto& anim = o.addComponent<engine::Animator>();
     engine::AnimClip pulso = engine::clips::scalePop(1, 1.08f, 1, 0.8f);
     pulso.loop = true;
@@ -40,10 +40,10 @@ Object& bocina(Object& parent, const std::string& name, kit::Box box) {
     b.linea1 = engine::Handle<Object>(&lineas[0]->object());
     b.linea2 = engine::Handle<Object>(&lineas[1]->object());
     b.linea3 = engine::Handle<Object>(&lineas[2]->object());
-    b.colorBocina = kit::color::literalidad;
-    b.colorHover = engine::Color::bytes(102, 187, 106);
-    b.colorClick = engine::Color::bytes(27, 94, 32);
-    b.colorDisable = kit::color::botonDeshabilitado;
+    b.colorBocina = estilo.reposo;
+    b.colorHover = estilo.hover;
+    b.colorClick = estilo.click;
+    b.colorDisable = color::botonDeshabilitado;
     engine::Handle<BocinaBotonScript> h(&b);
     auto& trigger = o.addComponent<engine::EventTrigger>();
     auto bind = [&trigger, h](T type, void (BocinaBotonScript::*fn)()) {
@@ -58,4 +58,4 @@ Object& bocina(Object& parent, const std::string& name, kit::Box box) {
     return o;
 }
 
-}  // namespace ondrel::literal
+}  // namespace ondrel::kit

@@ -1,0 +1,67 @@
+#include "core/screens/pantalla_actividad.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/modal_salir_script.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+namespace {
+
+// The frame takes its colour from the area number and leaves to its submenu.
+TEST(PantallaActividad, FrameFollowsItsArea) {
+    struct Caso {
+        int apartado, actividad;
+        const char* submenu;
+    };
+    for (const Caso& c : {Caso{0, 4, "SubmenuAutoestima"}, Caso{1, 2, "SubmenuReconocimiento"},
+                          Caso{2, 1, "SubmenuLiteralidad"}, Caso{4, 3, "SubmenuHabilidades"}}) {
+        engine::Harness h;
+        h.app().registerScene("Actividad", [&c](engine::App& app) {
+            actividad::Pantalla p =
+                actividad::pantallaActividad(app, c.apartado, c.actividad, "Titulo", c.submenu, "Contador");
+            p.textoFase.text = actividad::contador(0, 12);
+        });
+        h.load("Actividad");
+        EXPECT_EQ(h.obj("Franja").getComponent<engine::Image>()->color, kit::areaColor(c.apartado)) << c.submenu;
+        EXPECT_EQ(h.label("Contador"), "1/12");
+        const auto* s = h.obj("ModalSalir").getComponent<ModalSalirScript>();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->escenarioObjetivo, c.submenu);
+        EXPECT_EQ(s->UltimaActividad, c.actividad);
+        EXPECT_NE(h.app().find("BotonSalir"), nullptr);
+    }
+}
+
+// The hand-off moves the submenu's card only for the activities the
+// catalogue says write it.
+TEST(PantallaActividad, HandOffWritesTheCardWhereTheCatalogueSays) {
+    struct Caso {
+        int apartado, actividad, puntos, carta;
+    };
+    for (const Caso& c : {Caso{1, 3, 640, 3}, Caso{2, 2, 500, 0}, Caso{0, 0, 1000, 0}}) {
+        engine::Harness h;
+        h.app().registerScene(actividad::kResultados, [](engine::App&) {});
+        h.app().registerScene("Actividad", [](engine::App&) {});
+        h.load("Actividad");
+        SubmenuController::ultimaActividad = 0;
+        actividad::entregarResultados(h.app(), c.apartado, c.actividad, c.puntos);
+        h.advance(1);
+        EXPECT_EQ(h.app().activeSceneName(), actividad::kResultados);
+        EXPECT_EQ(SubmenuController::ultimaActividad, c.carta) << c.apartado << "/" << c.actividad;
+        EXPECT_EQ(ResultadosController::apartado, c.apartado);
+        EXPECT_EQ(ResultadosController::actividad, c.actividad);
+        EXPECT_EQ(ResultadosController::puntos, c.puntos);
+    }
+    SubmenuController::ultimaActividad = 0;
+}
+
+}  // namespace
+}  // namespace ondrel
