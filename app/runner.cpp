@@ -13,6 +13,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
@@ -149,6 +150,7 @@ int run(const Options& o) {
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerSelfEsteemScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
