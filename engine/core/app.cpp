@@ -381,6 +381,7 @@ void App::endComponent(Component& c, bool wasActive) {
     if (c.awoken_ && c.enabled_ && wasActive) enableHook(c, false);
     if (c.awoken_) guarded(c, "onDestroy", [&c] { c.onDestroy(); });
     c.destroyed_ = true;
+    c.object_->componentsChanged();
     stopSequencesOf(c);
     cancelInvokesOf(c);
 }

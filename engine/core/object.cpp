@@ -141,11 +141,7 @@ void Object::setTransformWorldPosition(Vec3 p) {
     transform.localPosition = {safe(d.x, ps.x), safe(d.y, ps.y), safe(d.z, ps.z)};
 }
 
-LocalSpace* Object::localSpace() const {
-    for (auto& c : components_)
-        if (auto* s = dynamic_cast<LocalSpace*>(c.get()); s && !isRemoved(*c)) return s;
-    return nullptr;
-}
+LocalSpace* Object::localSpace() const { return getComponent<LocalSpace>(); }
 
 Affine2 localFrame(const Transform& t) {
     return Affine2::translate(t.localPosition.xy()) * Affine2::rotate(t.localRotationZ) *
@@ -188,6 +184,7 @@ void Object::attach(std::shared_ptr<Component> c) {
     c->object_ = this;
     c->namedHandlers(c->handlers_);
     components_.push_back(c);
+    componentsChanged();
     app_->registerComponent(*c);
 }
 
@@ -196,6 +193,7 @@ bool Object::isRemoved(const Component& c) const { return c.removed_ || c.destro
 void Object::removeComponent(Component& c) {
     if (c.object_ != this || c.removed_) return;
     c.removed_ = true;
+    componentsChanged();
     app_->scheduleRemove(c);
 }
 

@@ -120,17 +120,19 @@ public:
     }
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) return t;
-        return nullptr;
+        const auto& found = lookup<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> getComponents() const {
+        const auto& found = lookup<T>();
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) out.push_back(t);
+        out.reserve(found.size());
+        for (void* t : found) out.push_back(static_cast<T*>(t));
         return out;
     }
+    template <class T>
+    bool hasComponent() const { return !lookup<T>().empty(); }
     // Self first, then children depth first (inactive ones too when asked).
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
@@ -167,6 +169,24 @@ private:
     void attach(std::shared_ptr<Component> c);
     bool isRemoved(const Component& c) const;
     void refreshActive(bool parentActive);
+    // Lookups by type, remembered until a component is added, removed or
+    // destroyed: drawing and routing ask the same questions every frame.
+    struct Lookup {
+        const std::type_info* type;
+        std::vector<void*> found;  // T* of each live component of that type
+    };
+    template <class T>
+    const std::vector<void*>& lookup() const {
+        const std::type_info* type = &typeid(T);
+        for (auto& l : lookups_)
+            if (l.type == type) return l.found;
+        Lookup l{type, {}};
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) l.found.push_back(t);
+        lookups_.push_back(std::move(l));
+        return lookups_.back().found;
+    }
+    void componentsChanged() { lookups_.clear(); }
 
     App* app_;
     std::string name_;
@@ -179,6 +199,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 template <class T>

@@ -1,7 +1,6 @@
 #include "engine/render/frame_builder.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,76 +31,100 @@ void background(DrawList& out) {
     out.quad(std::move(q));
 }
 
-bool drawable(const Component& c) { return c.enabled() && c.object().activeInHierarchy(); }
-bool onCanvas(const Object& o) { return o.getComponentInParent<Canvas>() != nullptr; }
+// A world renderer and the order it draws in.
+struct WorldItem {
+    enum class Kind { Sprite, Particles, Mesh } kind;
+    int order;
+    const Component* renderer;
+};
 
-void worldObjects(const App& app, DrawList& out) {
-    struct Item {
-        int order;
-        std::function<void()> draw;
-    };
-    std::vector<Item> items;
-    app.forEachObject([&](Object& o) {
-        if (!o.activeInHierarchy() || onCanvas(o)) return;
-        for (auto* s : o.getComponents<SpriteRenderer>())
-            if (drawable(*s)) items.push_back({s->sortingOrder, [s, &out] { s->draw(out); }});
-        for (auto* p : o.getComponents<ParticleSystem>())
-            if (drawable(*p)) items.push_back({0, [p, &out] { p->draw(out); }});
-        for (auto* m : o.getComponents<MeshRenderer>())
-            if (drawable(*m)) items.push_back({m->sortingOrder, [m, &out] { m->draw(out); }});
-    });
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
-    for (auto& i : items) i.draw();
+// What one walk over the scene collects, reused from frame to frame.
+struct Gathered {
+    std::vector<WorldItem> world;
+    std::vector<const LineRenderer*> lines;
+    std::vector<const ParticleSystem*> canvasParticles;
+    void clear() {
+        world.clear();
+        lines.clear();
+        canvasParticles.clear();
+    }
+};
+
+template <class T, class Fn>
+void eachEnabled(const Object& o, Fn&& fn) {
+    if (!o.hasComponent<T>()) return;
+    for (auto* c : o.getComponents<T>())
+        if (c->enabled()) fn(c);
+}
+
+// Scene order, depth first; inactive subtrees hold nothing to draw. The
+// canvas flag goes down the walk: on a canvas when the object or an
+// ancestor carries one.
+void gather(const Object& o, bool onCanvas, Gathered& g) {
+    if (!o.activeInHierarchy()) return;
+    onCanvas = onCanvas || o.hasComponent<Canvas>();
+    if (!onCanvas) {
+        eachEnabled<SpriteRenderer>(o, [&](auto* s) { g.world.push_back({WorldItem::Kind::Sprite, s->sortingOrder, s}); });
+        eachEnabled<ParticleSystem>(o, [&](auto* p) { g.world.push_back({WorldItem::Kind::Particles, 0, p}); });
+        eachEnabled<MeshRenderer>(o, [&](auto* m) { g.world.push_back({WorldItem::Kind::Mesh, m->sortingOrder, m}); });
+    } else {
+        eachEnabled<ParticleSystem>(o, [&](auto* p) { g.canvasParticles.push_back(p); });
+    }
+    eachEnabled<LineRenderer>(o, [&](auto* l) { g.lines.push_back(l); });
+    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), onCanvas, g);
+}
+
+void draw(const WorldItem& i, DrawList& out) {
+    switch (i.kind) {
+        case WorldItem::Kind::Sprite: static_cast<const SpriteRenderer*>(i.renderer)->draw(out); break;
+        case WorldItem::Kind::Particles: static_cast<const ParticleSystem*>(i.renderer)->draw(out); break;
+        case WorldItem::Kind::Mesh: static_cast<const MeshRenderer*>(i.renderer)->draw(out); break;
+    }
+}
+
+void worldObjects(std::vector<WorldItem>& items, DrawList& out) {
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& i : items) draw(i, out);
+}
+
+template <class T>
+void drawUi(const Object& o, DrawList& out, float alpha) {
+    eachEnabled<T>(o, [&](auto* c) { c->draw(out, alpha); });
 }
 
 void userInterface(const App& app, DrawList& out) {
     std::optional<Rect> clip;  // the clip rect now pushed, if any
     walkUi(app, [&](const UiVisit& v) {
-        auto graphics = v.object.getComponents<Graphic>();
-        auto sprites = v.object.getComponents<SpriteRenderer>();
-        if (graphics.empty() && sprites.empty()) return;
+        if (!v.object.hasComponent<Graphic>() && !v.object.hasComponent<SpriteRenderer>()) return;
         if (v.clip != clip) {
             if (clip) out.popClip();
             if (v.clip) out.pushClip(*v.clip);
             clip = v.clip;
         }
-        for (auto* g : graphics)
-            if (g->enabled()) g->draw(out, v.alpha);
-        for (auto* s : sprites)
-            if (s->enabled()) s->draw(out, v.alpha);
+        drawUi<Graphic>(v.object, out, v.alpha);
+        drawUi<SpriteRenderer>(v.object, out, v.alpha);
     });
     if (clip) out.popClip();
 }
 
 // Lines go over the UI, by sorting order, then scene order.
-void lines(const App& app, DrawList& out) {
-    std::vector<const LineRenderer*> all;
-    app.forEachObject([&](Object& o) {
-        if (!o.activeInHierarchy()) return;
-        for (auto* l : o.getComponents<LineRenderer>())
-            if (drawable(*l)) all.push_back(l);
-    });
+void lines(std::vector<const LineRenderer*>& all, DrawList& out) {
     std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto* l : all) l->draw(out);
-}
-
-void canvasParticles(const App& app, DrawList& out) {
-    app.forEachObject([&](Object& o) {
-        if (!o.activeInHierarchy() || !onCanvas(o)) return;
-        for (auto* p : o.getComponents<ParticleSystem>())
-            if (drawable(*p)) p->draw(out);
-    });
 }
 
 }  // namespace
 
 void buildFrame(const App& app, DrawList& out) {
+    static Gathered g;  // frames are built on the main thread only
+    g.clear();
+    for (size_t i = 0; i < app.roots().size(); ++i) gather(*app.roots()[i], false, g);
     out.clear();
     background(out);
-    worldObjects(app, out);
+    worldObjects(g.world, out);
     userInterface(app, out);
-    lines(app, out);
-    canvasParticles(app, out);
+    lines(g.lines, out);
+    for (auto* p : g.canvasParticles) p->draw(out);
 }
 
 }  // namespace engine
