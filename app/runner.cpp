@@ -26,6 +26,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 #include "profile/profile_scenes.h"
+#include "reports/report_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -146,6 +147,7 @@ int run(const Options& o) {
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerReportScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
