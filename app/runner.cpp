@@ -10,9 +10,12 @@
 #include <string>
 #include <thread>
 
+#include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
+#include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -144,9 +147,12 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerLiteralScenes(app);
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerSelfEsteemScenes(app);
+        registerDiaryScenes(app);
         registerReportScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
