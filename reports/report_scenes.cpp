@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "reports/actividad_resultados_tabla.h"
+#include "reports/general_scene.h"
 #include "reports/history_scenes.h"
 #include "reports/report_kit.h"
 #include "reports/boton_resultados_script.h"
@@ -234,6 +235,7 @@ void registerReportScenes(engine::App& app) {
     app.registerScene("SubmenuResultadosDiarioDeEmociones", buildSubmenuDiario);
     registerAreas(app);
     registerHistoryScenes(app);
+    app.registerScene("ResultadosGenerales", buildResultadosGenerales);
 }
 
 }  // namespace ondrel
