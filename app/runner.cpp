@@ -13,6 +13,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
@@ -21,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
+#include "engine/device/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
@@ -146,11 +148,13 @@ int run(const Options& o) {
         engine::App app;
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
+        engine::installScreenCapture(app, renderer.get());
         registerCoreScenes(app);
         registerLiteralScenes(app);
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerMandalaScenes(app);
         registerSelfEsteemScenes(app);
         registerDiaryScenes(app);
         registerReportScenes(app);
