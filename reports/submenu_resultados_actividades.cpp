@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/data/calificacion_data_service.h"
+#include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -53,6 +54,8 @@ void SubmenuResultadosActividades::start() {
 }
 
 void SubmenuResultadosActividades::SeleccionarOpcion(const std::string& nombreEscenarioObjetivo) {
+    // A page not built yet must not leave the child on a black screen.
+    if (!escenaDisponible(nombreEscenarioObjetivo)) return;
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
     escenarioObjetivo = nombreEscenarioObjetivo;
     invoke("Salir", 1, [this] { Salir(); });

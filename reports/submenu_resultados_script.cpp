@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/data/calificacion_data_service.h"
+#include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "diary/diario_data_service.h"
@@ -73,6 +74,8 @@ void SubmenuResultadosScript::bloquearDiario() {
 }
 
 void SubmenuResultadosScript::SeleccionarOpcion(const std::string& nombreEscenarioObjetivo) {
+    // A page not built yet must not leave the child on a black screen.
+    if (!escenaDisponible(nombreEscenarioObjetivo)) return;
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
     escenarioObjetivo = nombreEscenarioObjetivo;
     invoke("Salir", 1, [this] { Salir(); });

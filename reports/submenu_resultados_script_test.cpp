@@ -67,6 +67,14 @@ TEST_F(Menu, UnreadableDatabaseKeepsBothOptionsLockedAndLogs) {
     EXPECT_FALSE(h.obj("BotonDiario").getComponent<engine::Image>()->raycastTarget);
 }
 
+TEST_F(Menu, OptionWithoutItsSceneStaysOnTheMenu) {
+    h.load("SubmenuResultados");
+    h.obj("SubmenuResultadosScript").getComponent<SubmenuResultadosScript>()->SeleccionarOpcion("NoExiste");
+    h.advance(1.5);
+    EXPECT_TRUE(logged("La escena NoExiste todavía no existe"));
+    EXPECT_EQ(tapAndWait("BotonSubmenuResultadosAutoestima"), "SubmenuResultadosAutoestima");
+}
+
 TEST_F(Menu, DiaryMenuTouchesNoNotice) {
     engine::Object& root = h.app().createObject("Menu");
     auto& s = root.addComponent<SubmenuResultadosScript>();
