@@ -33,6 +33,7 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 #include "profile/profile_scenes.h"
+#include "reports/report_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -160,6 +161,7 @@ int run(const Options& o) {
         registerQuestionnaireScenes(app);
         registerSocialScenes(app);
         registerDiaryScenes(app);
+        registerReportScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());

@@ -1,0 +1,55 @@
+#include "reports/actividad_no_calificada_resultados_script.h"
+
+#include <exception>
+#include <string>
+
+#include "core/data/calificacion_data_service.h"
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "reports/actividad_resultados_tabla.h"
+
+namespace ondrel {
+
+void ActividadNoCalificadaResultadosScript::start() {
+    EscenarioObjetivoSalir();
+    if (textoEstrellasObtenidas)
+        textoEstrellasObtenidas->text = "Estrellas: " + std::to_string(reportes::estrellas(apartado, actividad));
+    if (textoCabecera) textoCabecera->text = "Resultados: " + reportes::nombreActividad(apartado, actividad);
+    try {
+        calificacionesTabla = std::make_shared<Calificacion_DataService>("OndrelDB.db");
+        const size_t n = calificacionesTabla->ConseguirCalificaciones(actividad, apartado, "%/%").size();
+        if (textoCantidadDeVecesRealizada)
+            textoCantidadDeVecesRealizada->text = "Cantidad de veces realizada: " + std::to_string(n);
+        fechaEn(textoPrimeraVezRealizada.get(), "Primera vez realizada: ",
+                calificacionesTabla->ConseguirPrimerRegistro(actividad, apartado));
+        fechaEn(textoUltimaVezRealizada.get(), "Última vez realizada: ",
+                calificacionesTabla->ConseguirUltimoRegistro(actividad, apartado));
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("History page: scores not readable: ") + e.what());
+    }
+}
+
+void ActividadNoCalificadaResultadosScript::fechaEn(engine::Text* label, const char* prefijo,
+                                                    const std::vector<calificacion_actividades>& rows) {
+    for (const auto& row : rows)
+        if (auto d = reportes::fechaDe(row); d && label) label->text = prefijo + engine::formatFecha(*d);
+}
+
+void ActividadNoCalificadaResultadosScript::onDestroy() { calificacionesTabla.reset(); }
+
+void ActividadNoCalificadaResultadosScript::EscenarioObjetivoSalir() {
+    const std::string target = reportes::submenuDeApartado(apartado);
+    if (botonSalir && !target.empty()) botonSalir->escenarioObjetivo = target;
+}
+
+void ActividadNoCalificadaResultadosScript::Terminar() {
+    menu::playFeedback(&kit::audioSource(object()), sonidoRegresar);
+    menu::fadeOutBlocking(menu::faderOr(fader.get()));
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void ActividadNoCalificadaResultadosScript::Salir() { app().loadScene("SubmenuResultados"); }
+
+}  // namespace ondrel

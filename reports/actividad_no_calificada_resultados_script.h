@@ -1,0 +1,44 @@
+#pragma once
+// History page of an ungraded activity: the stars, the times done and the
+// first and last dates. Only reads.
+#include <memory>
+#include <vector>
+
+#include "core/widgets/boton_salir_menus.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+
+class Calificacion_DataService;
+struct calificacion_actividades;
+
+class ActividadNoCalificadaResultadosScript : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ActividadNoCalificadaResultadosScript)
+
+    // Which activity to show: written by the area results submenu.
+    static inline int actividad = 8;
+    static inline int apartado = 0;
+
+    engine::Handle<engine::Text> textoCabecera, textoPrimeraVezRealizada, textoUltimaVezRealizada,
+        textoCantidadDeVecesRealizada, textoEstrellasObtenidas;
+    engine::Handle<botonSalirMenus> botonSalir;
+    engine::Handle<engine::Object> fader;
+    std::shared_ptr<engine::AudioClip> sonidoRegresar;
+
+    void start() override;
+    void onDestroy() override;
+
+    void EscenarioObjetivoSalir();
+    void Terminar();
+    void Salir();
+
+private:
+    void fechaEn(engine::Text* label, const char* prefijo, const std::vector<calificacion_actividades>& rows);
+    std::shared_ptr<Calificacion_DataService> calificacionesTabla;
+};
+
+}  // namespace ondrel

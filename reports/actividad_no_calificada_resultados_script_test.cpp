@@ -1,0 +1,50 @@
+#include "reports/actividad_no_calificada_resultados_script.h"
+
+#include <string>
+#include <vector>
+
+#include "reports/report_fixture.h"
+
+namespace ondrel {
+namespace {
+
+using UngradedHistory = ReportFixture;
+
+TEST_F(UngradedHistory, TimesAndFirstAndLastDates) {
+    struct Case {
+        std::vector<std::string> fechas;
+        std::string veces, primera, ultima;
+    };
+    const std::string sin = "Todavía no has hecho esta actividad.";
+    const Case cases[] = {
+        {{}, "Cantidad de veces realizada: 0", sin, sin},
+        {{"05/03/2020 04:07:09 p. m."}, "Cantidad de veces realizada: 1", "Primera vez realizada: 05/03/2020",
+         "Última vez realizada: 05/03/2020"},
+        {{"3/3/2020 10:00:00 a. m.", "9/4/2020 08:00:00 p. m."}, "Cantidad de veces realizada: 2",
+         "Primera vez realizada: 03/03/2020", "Última vez realizada: 09/04/2020"},
+    };
+    for (const Case& c : cases) {
+        Calificacion_DataService("OndrelDB.db").EliminarTodo();
+        for (const auto& f : c.fechas) score(0, 10, 1000, f);
+        setPref(0, 10, 2);
+        ActividadNoCalificadaResultadosScript::apartado = 0;
+        ActividadNoCalificadaResultadosScript::actividad = 10;
+        h.load("ResultadosActividadNoCalificada");
+        EXPECT_EQ(text("Titulo"), "Resultados: Colorea la autoestima");
+        EXPECT_EQ(text("textoEstrellasObtenidas"), "Estrellas: 2");
+        EXPECT_EQ(text("textoCantidadDeVecesRealizada"), c.veces);
+        EXPECT_EQ(text("textoPrimeraVezRealizada"), c.primera);
+        EXPECT_EQ(text("textoUltimaVezRealizada"), c.ultima);
+        EXPECT_EQ(h.obj("BotonSalirMenus").getComponent<botonSalirMenus>()->escenarioObjetivo,
+                  "SubmenuResultadosAutoestima");
+    }
+    EXPECT_TRUE(logged("Autoestima - Dibuja tu autoestima - Estrellas= 2"));
+}
+
+TEST_F(UngradedHistory, FinishGoesToTheResultsMenu) {
+    h.load("ResultadosActividadNoCalificada");
+    EXPECT_EQ(tapAndWait("BotonTerminar"), "SubmenuResultados");
+}
+
+}  // namespace
+}  // namespace ondrel

@@ -1,0 +1,31 @@
+#pragma once
+// What both history pages know of an activity: its displayed name, its
+// progress keys through the catalogue, the labels of their log lines, the
+// area's results submenu, and the date of a stored score.
+#include <optional>
+#include <string>
+
+#include "engine/time/datetime.h"
+
+namespace ondrel {
+
+struct calificacion_actividades;
+
+namespace reportes {
+
+// The displayed name; empty outside the table.
+std::string nombreActividad(int apartado, int actividad);
+// The area's results submenu; empty outside 0..4.
+std::string submenuDeApartado(int apartado);
+// The stars key, read and logged ("Autoestima - Detective - Estrellas= 3");
+// 0 without a log line outside the table.
+int estrellas(int apartado, int actividad);
+// The stored best score, logged the same way; 9999 for the one drawing
+// activity, which keeps none; 0 outside the table.
+int puntajeMaximo(int apartado, int actividad);
+// The date of a row, read from the part of Fecha before its first blank;
+// an unreadable date is logged and gives nothing.
+std::optional<engine::DateTime> fechaDe(const calificacion_actividades& row);
+
+}  // namespace reportes
+}  // namespace ondrel

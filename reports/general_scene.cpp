@@ -1,0 +1,144 @@
+// Builder of "ResultadosGenerales": the emotions pie on the left, the five
+// area tables stacked on the right.
+#include "reports/general_scene.h"
+
+#include <string>
+
+#include "charts/chart_builder.h"
+#include "core/data/activity_catalogue.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "reports/report_kit.h"
+#include "reports/resultados_generales_script.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Color;
+using engine::Handle;
+using engine::Object;
+namespace color = kit::color;
+using Align = engine::Text::Align;
+
+constexpr kit::LabelStyle kCelda{kit::kFontPequena, color::texto, Align::MiddleCenter, true};
+
+using Campo = Handle<engine::Text> ResultadosGeneralesScript::*;
+struct Emocion {
+    const char* campo;
+    Campo miembro;
+    const char* nombre;
+    Color c;
+};
+const Emocion kEmociones[] = {
+    {"textoAlegria", &ResultadosGeneralesScript::textoAlegria, "Alegría", Color::bytes(255, 193, 7)},
+    {"textoEnojo", &ResultadosGeneralesScript::textoEnojo, "Enojo", Color::bytes(229, 57, 53)},
+    {"textoMiedo", &ResultadosGeneralesScript::textoMiedo, "Miedo", Color::bytes(126, 87, 194)},
+    {"textoTristeza", &ResultadosGeneralesScript::textoTristeza, "Tristeza", Color::bytes(30, 136, 229)}};
+
+// Apartado and field word of the tables, in filling order.
+struct AreaCampo {
+    int apartado;
+    const char* palabra;
+};
+constexpr AreaCampo kAreas[] = {{0, "Autoestima"}, {3, "Comunicacion"}, {4, "Habilidades"}, {2, "Literalidad"},
+                                {1, "Reconocimiento"}};
+
+engine::Text& cell(Object& parent, const std::string& name, kit::Box b) { return kit::label(parent, name, "", b, kCelda); }
+
+ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo) {
+    const std::string w = a.palabra;
+    engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, 104}, color::fondoPanel);
+    card.cornerRadius = 18;
+    card.raycastTarget = false;
+    Object& o = card.object();
+    engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, 104}, kit::areaColor(a.apartado));
+    band.cornerRadius = 18;
+    band.raycastTarget = false;
+    kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
+               {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
+
+    ResultadosGeneralesScript::Area f;
+    f.apartado = a.apartado;
+    // The two names the page keeps in their older spelling.
+    const std::string estrellasCampo = a.apartado == 1 ? "estrellasObtenidaReconocimiento" : "estrellasObtenidas" + w;
+    const std::string contornoCampo = a.apartado == 4 ? "estrellaContornoaHabilidades" : "estrellaContorno" + w;
+    f.puntajeMaximoPromedio = Handle<engine::Text>(&cell(o, "puntajeMaximoPromedio" + w, {-160, 26, 170, 40}));
+    f.totalActividadesRealizadas = Handle<engine::Text>(&cell(o, "totalActividadesRealizadas" + w, {0, 26, 130, 40}));
+    f.totalActividadesTerminadas = Handle<engine::Text>(&cell(o, "totalActividadesTerminadas" + w, {140, 26, 130, 40}));
+    f.estrellasObtenidas = Handle<engine::Text>(&cell(o, estrellasCampo, {280, 26, 130, 40}));
+    for (int i = 0; i < 3; ++i) {
+        const float x = -150.f + static_cast<float>(i) * 165.f;
+        const std::string n = std::to_string(i + 1);
+        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 90, 22}, 0, 100);
+        bar.slider.wholeNumbers = true;
+        f.barraLogro[static_cast<size_t>(i)] = Handle<engine::Slider>(&bar.slider);
+        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&cell(o, w + "Logro" + n + "Valor", {x + 88, -26, 76, 40}));
+    }
+    engine::Image& contorno = kit::image(o, contornoCampo, {370, -22, 62, 62}, color::texto, "ui/estrella", "Estrella");
+    contorno.raycastTarget = false;
+    engine::Image& estrella = kit::image(o, "estrella" + w, {370, -22, 48, 48}, color::texto, "ui/estrella", "Estrella");
+    estrella.raycastTarget = false;
+    f.estrella = Handle<engine::Image>(&estrella);
+    f.estrellaContorno = Handle<engine::Image>(&contorno);
+    return f;
+}
+
+}  // namespace
+
+void buildResultadosGenerales(engine::App& app) {
+    const ContentFile content = kit::loadContent("ResultadosGenerales");
+    reportes::camera(app);
+    Object& root = app.createObject("ResultadosGeneralesScript");
+    auto& s = root.addComponent<ResultadosGeneralesScript>();
+    const reportes::Pantalla p = reportes::screen(app, color::acento, kit::contentText(content, "titulo", "Resultados generales"));
+    Object& canvas = p.canvas;
+    backButton(canvas, "SubmenuResultados");
+
+    // The emotions: a pie of four series, each count under it.
+    kit::image(canvas, "FondoGrafica", {-450, -20, 360, 560}, color::fondoPanel).cornerRadius = 24;
+    charts::ChartParts chart = charts::addChart(canvas, "Grafica", {-450, 80, 340, 340}, charts::ChartType::PieChart);
+    chart.options.title.enableMainTitle = true;
+    chart.options.title.mainTitle = kit::contentText(content, "tituloGrafica", "Mi diario");
+    chart.options.title.mainTitleFontSize = 26;
+    chart.options.plotOptions.dataColor.clear();
+    for (const Emocion& e : kEmociones) {
+        chart.data.series.push_back({e.nombre, {}, true});
+        chart.options.plotOptions.dataColor.push_back(e.c);
+    }
+    s.grafica = Handle<charts::Chart>(&chart.chart);
+    s.graficaData = Handle<charts::SeriesData>(&chart.data);
+    float y = -130;
+    for (const Emocion& e : kEmociones) {
+        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-530, y, 160, 40},
+                   {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
+        engine::Text& t = kit::label(canvas, e.campo, "", {-390, y, 180, 40},
+                                     {kit::kFontPequena, color::texto, Align::MiddleLeft, false});
+        s.*e.miembro = Handle<engine::Text>(&t);
+        y -= 42;
+    }
+    engine::Text& aviso = kit::label(canvas, "textoAdvertencia",
+                                     kit::contentText(content, "advertencia", "Todavía no hay registros en tu diario."),
+                                     {-450, 80, 320, 200}, {kit::kFontCuerpo, color::texto, Align::MiddleCenter, true});
+    aviso.object().setActive(false);
+    s.textoAdvertencia = Handle<Object>(&aviso.object());
+
+    // Column heads over the five tables.
+    const char* cabeceras[] = {"Promedio", "Hechas", "En 1000", "Estrellas"};
+    const float xs[] = {30, 190, 330, 470};
+    for (int i = 0; i < 4; ++i)
+        kit::label(canvas, std::string("Cabecera") + cabeceras[i], kit::contentText(content, cabeceras[i], cabeceras[i]),
+                   {xs[i], 222, 170, 34}, {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
+    float ty = 150;
+    for (size_t i = 0; i < 5; ++i) {
+        const AreaInfo* area = findArea(kAreas[i].apartado);
+        s.areas[i] = areaTable(canvas, kAreas[i], ty, kit::contentText(content, kAreas[i].palabra, std::string(area->name)));
+        ty -= 114;
+    }
+    kit::fader(app);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,83 @@
+#include "reports/resultados_generales_script.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "reports/report_fixture.h"
+
+namespace ondrel {
+namespace {
+
+using GeneralResults = ReportFixture;
+
+TEST_F(GeneralResults, AreaTables) {
+    struct Score {
+        int actividad, mejor;
+    };
+    struct Case {
+        int apartado;
+        std::vector<Score> mejores;
+        std::vector<int> estrellas;  // by activity
+        TablaArea esperada;
+        int llenas;
+    };
+    const Case cases[] = {
+        {3, {{0, 1000}, {1, 500}, {2, 0}}, {1, 0, 0}, {"300/1000", "3/5", "1/5", "1/25", {20, 10, 4}}, 0},
+        {0, {}, {5, 5, 5, 5, 4}, {"0/1000", "0/11", "0/11", "24/55", {0, 96, 44}}, 0},
+        {0, {}, {5, 5, 5, 5, 5}, {"0/1000", "0/11", "0/11", "25/55", {0, 100, 45}}, 1},
+        {4, {}, {1}, {"0/1000", "0/4", "0/4", "1/20", {0, 12, 5}}, 0},  // 12.5 to even
+        {4, {}, {2}, {"0/1000", "0/4", "0/4", "2/20", {0, 25, 10}}, 0},
+        {2, {{0, 1000}, {1, 1000}, {2, 1000}}, {5, 5, 5}, {"1000/1000", "3/3", "3/3", "15/15", {100, 250, 100}}, 3},
+        {1, {}, {}, {"0/1000", "0/5", "0/5", "0/25", {0, 0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.apartado);
+        engine::PrefsStore::current().deleteAll();
+        Calificacion_DataService scores("OndrelDB.db");
+        scores.EliminarTodo();
+        for (const Score& s : c.mejores) score(c.apartado, s.actividad, s.mejor, "05/03/2020 04:07:09 p. m.");
+        for (size_t k = 0; k < c.estrellas.size(); ++k) setPref(c.apartado, static_cast<int>(k), c.estrellas[k]);
+        const TablaArea t = calcularTablaArea(c.apartado, scores);
+        EXPECT_EQ(t.promedio, c.esperada.promedio);
+        EXPECT_EQ(t.realizadas, c.esperada.realizadas);
+        EXPECT_EQ(t.terminadas, c.esperada.terminadas);
+        EXPECT_EQ(t.estrellas, c.esperada.estrellas);
+        EXPECT_EQ(t.barras, c.esperada.barras);
+
+        h.load("ResultadosGenerales");
+        const auto& area = *std::find_if(
+            h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>()->areas.begin(),
+            h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>()->areas.end(),
+            [&](const auto& a) { return a.apartado == c.apartado; });
+        EXPECT_EQ(area.logroValor[1]->text, std::to_string(std::min(c.esperada.barras[1], 100)) + "%");
+        EXPECT_EQ(area.estrella->color, coloresEstrella(c.llenas).estrella);
+        EXPECT_EQ(area.estrellaContorno->color, coloresEstrella(c.llenas).contorno);
+    }
+}
+
+TEST_F(GeneralResults, DiaryCountsAndShares) {
+    for (const char* e : {"Alegre", "Alegre", "Alegre", "Enojado", "Enojado", "Triste", "Triste"}) diary(e);
+    h.load("ResultadosGenerales");
+    const auto& s = *h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>();
+    std::vector<std::string> names;
+    for (const auto& serie : s.graficaData->series) names.push_back(serie.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alegría: 3 (42.9%)", "Enojo: 2 (28.6%)", "Miedo: 0 (0.0%)",
+                                               "Tristeza: 2 (28.6%)"}));
+    EXPECT_EQ(text("textoAlegria"), "3 (42.9%)");
+    EXPECT_EQ(text("textoMiedo"), "0 (0%)");
+    EXPECT_FALSE(shown("Canvas", "textoAdvertencia"));
+}
+
+TEST_F(GeneralResults, EmptyDiaryShowsTheNoticeAndNoNaN) {
+    h.load("ResultadosGenerales");
+    const auto& s = *h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>();
+    EXPECT_TRUE(shown("Canvas", "textoAdvertencia"));
+    for (const char* t : {"textoAlegria", "textoEnojo", "textoMiedo", "textoTristeza"}) EXPECT_EQ(text(t), "0 (0%)");
+    EXPECT_EQ(s.graficaData->series[0].name, "Alegría: 0 (0.0%)");
+    EXPECT_EQ(text("puntajeMaximoPromedioHabilidades"), "0/1000");
+}
+
+}  // namespace
+}  // namespace ondrel

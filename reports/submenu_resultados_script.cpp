@@ -1,0 +1,93 @@
+#include "reports/submenu_resultados_script.h"
+
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "core/data/calificacion_data_service.h"
+#include "core/screens/saltar_video.h"
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/ui_kit.h"
+#include "diary/diario_data_service.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+namespace ondrel {
+namespace {
+
+constexpr std::string_view kRegla = "-------------------------------\n";
+constexpr std::array<std::string_view, 5> kFaltantes = {"-Yo soy...", "-Mis habilidades son...", "-Lo que prefiero",
+                                                        "-Me resulta difícil", "-Lo que me gusta"};
+
+void escribir(engine::Object* o, const std::string& texto) {
+    if (!o) return;
+    engine::Text* t = o->getComponent<engine::Text>();
+    if (!t) t = o->getComponentInChildren<engine::Text>();
+    if (t) t->text = texto;
+}
+
+}  // namespace
+
+void aplicarCandado(bool abierto, engine::Object* aviso, engine::Object* opaca, engine::Image* boton,
+                    const std::string& texto) {
+    if (abierto) {
+        if (aviso) aviso->setActive(false);
+        if (opaca) opaca->setActive(false);
+        return;
+    }
+    escribir(aviso, texto);
+    if (boton) boton->raycastTarget = false;
+}
+
+void SubmenuResultadosScript::start() {
+    if (submenuDiario) return;
+    bloquearPerfil();
+    bloquearDiario();
+}
+
+void SubmenuResultadosScript::bloquearPerfil() {
+    // Built afresh on every visit.
+    PerfilString = kCabecera;
+    try {
+        Calificacion_DataService scores("OndrelDB.db");
+        for (size_t k = 0; k < kFaltantes.size(); ++k)
+            if (!scores.ActividadHecha(0, static_cast<int>(k)))
+                PerfilString += std::string(kFaltantes[k]) + "\n" + std::string(kRegla);
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("Results menu: scores not readable, profile stays locked: ") + e.what());
+        aplicarCandado(false, PerfilText.get(), nullptr, ImagenBotonPerfil.get(), PerfilString);
+        return;
+    }
+    aplicarCandado(PerfilString == kCabecera, PerfilText.get(), ImagenOpacaPerfil.get(), ImagenBotonPerfil.get(),
+                   PerfilString);
+}
+
+void SubmenuResultadosScript::bloquearDiario() {
+    bool hay = false;
+    try {
+        hay = Diario_DataService("OndrelDB.db").ExisteRegistro();
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("Results menu: diary not readable, diary results stay locked: ") + e.what());
+    }
+    aplicarCandado(hay, DiarioText.get(), ImagenOpacaDiario.get(), ImagenBotonDiario.get(), DiarioString);
+}
+
+void SubmenuResultadosScript::SeleccionarOpcion(const std::string& nombreEscenarioObjetivo) {
+    // A page not built yet must not leave the child on a black screen.
+    if (!escenaDisponible(nombreEscenarioObjetivo)) return;
+    menu::fadeOutBlocking(menu::faderOr(fader.get()));
+    escenarioObjetivo = nombreEscenarioObjetivo;
+    invoke("Salir", 1, [this] { Salir(); });
+    menu::playFeedback(&kit::audioSource(object()), salirActividad);
+}
+
+void SubmenuResultadosScript::AnimacionSeleccionar(engine::Object* opcion) { kit::playState(opcion, "Seleccionar"); }
+
+void SubmenuResultadosScript::SonidoCambiarIteracion() {
+    menu::playFeedback(&kit::audioSource(object()), cambiarIteracion);
+}
+
+void SubmenuResultadosScript::Salir() { app().loadScene(escenarioObjetivo); }
+
+}  // namespace ondrel

@@ -1,0 +1,94 @@
+#include "reports/submenu_resultados_script.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "reports/report_fixture.h"
+
+namespace ondrel {
+namespace {
+
+using Menu = ReportFixture;
+
+const std::string kRegla = "-------------------------------\n";
+
+TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
+    struct Case {
+        std::vector<int> hechas;
+        std::string aviso;  // empty: open
+    };
+    const std::string header = std::string("Actividades Faltantes:\n") + kRegla;
+    const Case cases[] = {
+        {{0, 2, 4}, header + "-Mis habilidades son...\n" + kRegla + "-Me resulta difícil\n" + kRegla},
+        {{}, header + "-Yo soy...\n" + kRegla + "-Mis habilidades son...\n" + kRegla + "-Lo que prefiero\n" + kRegla +
+                 "-Me resulta difícil\n" + kRegla + "-Lo que me gusta\n" + kRegla},
+        {{0, 1, 2, 3, 4}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hechas.size());
+        Calificacion_DataService("OndrelDB.db").EliminarTodo();
+        for (int k : c.hechas) score(0, k, 1000, "01/03/2020 10:00:00 a. m.");
+        // Two visits: the notice is built afresh, never appended to.
+        h.load("SubmenuResultados");
+        h.load("SubmenuResultados");
+        if (c.aviso.empty()) {
+            EXPECT_FALSE(shown("BotonPerfil", "PerfilText"));
+            EXPECT_FALSE(shown("BotonPerfil", "ImagenOpacaPerfil"));
+            EXPECT_EQ(tapAndWait("BotonPerfil"), "PerfilResultados");
+        } else {
+            EXPECT_EQ(text("PerfilText"), c.aviso);
+            EXPECT_FALSE(h.obj("BotonPerfil").getComponent<engine::Image>()->raycastTarget);
+            EXPECT_EQ(tapAndWait("BotonPerfil"), "SubmenuResultados");
+        }
+    }
+}
+
+TEST_F(Menu, DiaryResultsOpenOnceTheDiaryHoldsAnEntry) {
+    h.load("SubmenuResultados");
+    EXPECT_EQ(text("DiarioText"), "Contesta el Diario de Emociones para acceder");
+    EXPECT_EQ(tapAndWait("BotonDiario"), "SubmenuResultados");
+    diary("Alegre");
+    h.load("SubmenuResultados");
+    EXPECT_FALSE(shown("BotonDiario", "DiarioText"));
+    EXPECT_FALSE(shown("BotonDiario", "ImagenOpacaDiario"));
+    EXPECT_EQ(tapAndWait("BotonDiario"), "SubmenuResultadosDiarioDeEmociones");
+}
+
+TEST_F(Menu, UnreadableDatabaseKeepsBothOptionsLockedAndLogs) {
+    std::filesystem::create_directories(h.paths().data / "OndrelDB.db");
+    h.load("SubmenuResultados");
+    EXPECT_TRUE(logged("profile stays locked"));
+    EXPECT_TRUE(logged("diary results stay locked"));
+    EXPECT_FALSE(h.obj("BotonPerfil").getComponent<engine::Image>()->raycastTarget);
+    EXPECT_FALSE(h.obj("BotonDiario").getComponent<engine::Image>()->raycastTarget);
+}
+
+TEST_F(Menu, OptionWithoutItsSceneStaysOnTheMenu) {
+    h.load("SubmenuResultados");
+    h.obj("SubmenuResultadosScript").getComponent<SubmenuResultadosScript>()->SeleccionarOpcion("NoExiste");
+    h.advance(1.5);
+    EXPECT_TRUE(logged("La escena NoExiste todavía no existe"));
+    EXPECT_EQ(tapAndWait("BotonSubmenuResultadosAutoestima"), "SubmenuResultadosAutoestima");
+}
+
+TEST_F(Menu, DiaryMenuTouchesNoNotice) {
+    engine::Object& root = h.app().createObject("Menu");
+    auto& s = root.addComponent<SubmenuResultadosScript>();
+    s.submenuDiario = true;
+    engine::Object& aviso = h.app().createObject("Aviso");
+    aviso.addComponent<engine::Text>().text = "Como en la escena";
+    engine::Image& img = h.app().createObject("Imagen").addComponent<engine::Image>();
+    s.PerfilText = s.DiarioText = engine::Handle<engine::Object>(&aviso);
+    s.ImagenBotonPerfil = s.ImagenBotonDiario = engine::Handle<engine::Image>(&img);
+    h.step();
+    EXPECT_TRUE(aviso.activeInHierarchy());
+    EXPECT_EQ(aviso.getComponent<engine::Text>()->text, "Como en la escena");
+    EXPECT_TRUE(img.raycastTarget);
+}
+
+}  // namespace
+}  // namespace ondrel
