@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "activities/communication/communication_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
@@ -140,6 +141,7 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerCommunicationScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());

@@ -1,0 +1,9 @@
+#include "activities/communication/communication_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerCommunicationScenes(engine::App& app) { app.registerScene("Comunicacion_Entrevista", buildEntrevista); }
+
+}  // namespace ondrel

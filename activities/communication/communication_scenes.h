@@ -1,0 +1,13 @@
+#pragma once
+// The scenes of the communication area, registered under their names.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerCommunicationScenes(engine::App& app);
+
+void buildEntrevista(engine::App& app);
+
+}  // namespace ondrel
