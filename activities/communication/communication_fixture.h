@@ -3,6 +3,7 @@
 // seeded, for the tests of this area.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "activities/communication/communication_scenes.h"
@@ -10,6 +11,7 @@
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/core/random.h"
+#include "engine/script/script_runner.h"
 #include "engine/testing/harness.h"
 
 namespace ondrel {
@@ -32,6 +34,15 @@ protected:
         int n = 0;
         for (const auto& s : h.sounds()) n += s.clip == clip;
         return n;
+    }
+    // The object a name or "a/b/c" path names, as scripts find it.
+    engine::Object& at(const std::string& path) {
+        engine::Object* o = engine::script::findObject(h.app(), path);
+        if (!o) throw std::runtime_error("no object at " + path);
+        return *o;
+    }
+    void tap(const std::string& path) {
+        if (auto p = engine::script::screenPointOf(at(path))) h.tapAt(*p);
     }
     // Frames for that many seconds of app time at 60 frames a second.
     void seconds(double s) { h.step(static_cast<int>(s * 60 + 0.5)); }

@@ -4,6 +4,9 @@
 
 namespace ondrel {
 
-void registerCommunicationScenes(engine::App& app) { app.registerScene("Comunicacion_Entrevista", buildEntrevista); }
+void registerCommunicationScenes(engine::App& app) {
+    app.registerScene("Comunicacion_DesarrollandoFluidez", buildDesarrollandoFluidez);
+    app.registerScene("Comunicacion_Entrevista", buildEntrevista);
+}
 
 }  // namespace ondrel

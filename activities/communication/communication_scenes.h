@@ -9,5 +9,6 @@ namespace ondrel {
 void registerCommunicationScenes(engine::App& app);
 
 void buildEntrevista(engine::App& app);
+void buildDesarrollandoFluidez(engine::App& app);
 
 }  // namespace ondrel
