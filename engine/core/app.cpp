@@ -247,6 +247,7 @@ std::shared_ptr<Object> App::cloneTree(const Object& original, Object* parent, C
     Object& copy = createObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.transform = original.transform;
+    copy.layer = original.layer;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = original.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     map.objects[&original] = &copy;

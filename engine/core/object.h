@@ -92,6 +92,7 @@ public:
     bool isDescendantOf(const Object* ancestor) const;
 
     Transform transform;
+    int layer = 0;  // 0..31, tested against layer masks (bit n = layer n)
     // The one world position of the object. World objects: the transform
     // chain. UI objects: the pivot, where it is drawn and hit-tested (on a
     // screen canvas, the world point the camera shows there). World objects

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
 #include "engine/world/line_renderer.h"
+#include "engine/world/mesh_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -46,6 +47,8 @@ void worldObjects(const App& app, DrawList& out) {
             if (drawable(*s)) items.push_back({s->sortingOrder, [s, &out] { s->draw(out); }});
         for (auto* p : o.getComponents<ParticleSystem>())
             if (drawable(*p)) items.push_back({0, [p, &out] { p->draw(out); }});
+        for (auto* m : o.getComponents<MeshRenderer>())
+            if (drawable(*m)) items.push_back({m->sortingOrder, [m, &out] { m->draw(out); }});
     });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (auto& i : items) i.draw();

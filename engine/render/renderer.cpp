@@ -165,6 +165,29 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return ok;
 }
 
+std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
+    if (window_ && presented_) execute(frame_);
+    const int fw = width(), fh = height();
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), 0, fw);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), 0, fh);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const int w = x1 - x0, h = y1 - y0;
+    std::vector<uint8_t> topDown(static_cast<size_t>(w) * h * 4);
+    const SDL_Rect area{x0, fh - y1, w, h};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4) != 0) {
+        Log::write(std::string("Could not read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto out = std::make_shared<Texture>(w, h);
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out->pixels()[static_cast<size_t>(y) * row], &topDown[static_cast<size_t>(h - 1 - y) * row], row);
+    out->apply();
+    return out;
+}
+
 // ---- commands ------------------------------------------------------------
 
 namespace {
@@ -415,9 +438,9 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
         e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!e.sdl) return nullptr;
         SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
         e.version = 0;
     }
+    SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     e.owner = texture;
     if (e.version != t.version()) {  // one upload per frame however often apply() ran
         const size_t row = static_cast<size_t>(t.width()) * 4;

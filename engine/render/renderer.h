@@ -59,6 +59,9 @@ public:
     void present();
     // The frame last drawn, as a PNG. False (logged) when it cannot be written.
     bool saveScreenshot(const std::string& path);
+    // A rectangle of the frame last drawn (screen pixels, origin lower-left),
+    // clipped to the frame, as a new texture; null when nothing is left.
+    std::shared_ptr<Texture> readPixels(Rect screenRect);
 
     size_t cachedTextCount() const { return texts_.size(); }
     static constexpr size_t kTextCacheSize = 256;

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+enum class FilterMode { Point, Bilinear };
+
 class Texture {
 public:
     // Transparent black pixels; sizes below 1 become 1.
@@ -36,6 +38,9 @@ public:
     bool loadRaw(std::span<const uint8_t> rgba);
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& pixels() { return pixels_; }
+
+    // How the renderer samples it when scaled; edges are always clamped.
+    FilterMode filterMode = FilterMode::Bilinear;
 
     // Marks the pixels for upload with the next frame.
     void apply() { ++version_; }
