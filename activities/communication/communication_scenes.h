@@ -10,5 +10,6 @@ void registerCommunicationScenes(engine::App& app);
 
 void buildEntrevista(engine::App& app);
 void buildDesarrollandoFluidez(engine::App& app);
+void buildIntroUsoDePreguntas(engine::App& app);
 
 }  // namespace ondrel
