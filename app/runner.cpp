@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "activities/communication/communication_scenes.h"
+#include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
@@ -143,6 +144,7 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
         registerCommunicationScenes(app);
+        registerRecognitionScenes(app);
         registerCanvasScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {

@@ -75,21 +75,39 @@ int ContentFile::optionalInteger(const std::string& key, int fallback) const {
     return fallback;
 }
 
-std::vector<ContentFile> ContentFile::objects(const std::string& key) const {
-    std::vector<ContentFile> out;
+const nlohmann::json* ContentFile::list(const std::string& key) const {
     const nlohmann::json* v = find(key);
     if (!v) {
         Log::write("Falta la lista \"" + key + "\" en " + where_);
-        return out;
+        return nullptr;
     }
     if (!v->is_array()) {
         wrongType(key, "una lista");
-        return out;
+        return nullptr;
     }
+    return v;
+}
+
+std::vector<ContentFile> ContentFile::objects(const std::string& key) const {
+    std::vector<ContentFile> out;
+    const nlohmann::json* v = list(key);
+    if (!v) return out;
     for (size_t i = 0; i < v->size(); ++i) {
         const std::string entry = key + "[" + std::to_string(i) + "]";
         if (!(*v)[i].is_object()) wrongType(entry, "un objeto");
         out.emplace_back(where_ + " " + entry, (*v)[i]);
+    }
+    return out;
+}
+
+std::vector<std::string> ContentFile::texts(const std::string& key) const {
+    std::vector<std::string> out;
+    const nlohmann::json* v = list(key);
+    if (!v) return out;
+    for (size_t i = 0; i < v->size(); ++i) {
+        const bool texto = (*v)[i].is_string();
+        if (!texto) wrongType(key + "[" + std::to_string(i) + "]", "un texto");
+        out.push_back(texto ? (*v)[i].get<std::string>() : std::string());
     }
     return out;
 }

@@ -30,11 +30,17 @@ public:
     // object is logged and stands as an empty one, so positions keep their
     // meaning. Empty when the list is missing (logged) or of another type.
     std::vector<ContentFile> objects(const std::string& key) const;
+    // The texts of a list, in order; an entry that is not a text is logged
+    // and stands as an empty text. Empty when the list is missing (logged)
+    // or of another type.
+    std::vector<std::string> texts(const std::string& key) const;
 
     const std::string& where() const { return where_; }
 
 private:
     const nlohmann::json* find(const std::string& key) const;
+    // The list under `key`; null (logged) when missing or not a list.
+    const nlohmann::json* list(const std::string& key) const;
     // Logs that the value under `key` is not of the type named.
     void wrongType(const std::string& key, const char* expected) const;
 

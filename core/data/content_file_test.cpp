@@ -59,6 +59,18 @@ TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
                   "Contenido Prueba.json tarjetas[2]: \"nombre\" debe ser un texto; se usa el valor por omisión"}));
 }
 
+TEST(ContentFile, AListOfTextsKeepsItsPositions) {
+    const ContentFile c("Prueba.json", nlohmann::json::parse(R"({"opciones": ["Sí", 4, "No"], "uno": "x"})"));
+    engine::LogCapture log;
+    EXPECT_EQ(c.texts("opciones"), (std::vector<std::string>{"Sí", "", "No"}));
+    EXPECT_TRUE(c.texts("uno").empty());
+    EXPECT_TRUE(c.texts("nada").empty());
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "Contenido Prueba.json: \"opciones[1]\" debe ser un texto; se usa el valor por omisión",
+                               "Contenido Prueba.json: \"uno\" debe ser una lista; se usa el valor por omisión",
+                               "Falta la lista \"nada\" en Prueba.json"}));
+}
+
 TEST(ContentFile, AFileThatCannotBeReadGivesAnEmptyContent) {
     engine::TempFolder assets("content");
     const engine::Paths saved = engine::Paths::current();

@@ -10,6 +10,7 @@
 #include "core/widgets/hyperlink_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/modal_cerrar_app_script.h"
+#include "core/widgets/modal_guardar_script.h"
 #include "core/widgets/modal_informacion_script.h"
 #include "core/widgets/modal_salir_script.h"
 #include "core/widgets/ui_kit.h"
@@ -178,6 +179,25 @@ Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string esc
     s.UltimaActividad = ultimaActividad;
     s.escenarioObjetivo = std::move(escenarioObjetivo);
     boton.modalSalir = Handle<Object>(&s.object());
+    return s.object();
+}
+
+Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
+                   std::function<void()> regresar) {
+    auto& s = dialogShell<ModalGuardarScript>(app, "ModalGuardar", pregunta, 380, "", "");
+    s.alConfirmar = std::move(confirmar);
+    s.alRegresar = std::move(regresar);
+    Object& box = *s.object().childByName("Caja");
+    Handle<ModalGuardarScript> h(&s);
+    s.botonSi = Handle<Object>(&dialogButton(box, "BotonConfirmar", text("guardar", "Terminar"), {-170, -100, 260, 90},
+                                             [h] {
+                                                 if (h) h->Confirmar();
+                                             }));
+    s.botonNo = Handle<Object>(&dialogButton(box, "BotonRegresarModal", text("botonRegresar", "Regresar"),
+                                             {170, -100, 260, 90}, [h] {
+                                                 if (h) h->Regresar();
+                                             }));
+    s.object().setActive(false);
     return s.object();
 }
 
