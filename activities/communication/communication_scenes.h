@@ -11,5 +11,6 @@ void registerCommunicationScenes(engine::App& app);
 void buildEntrevista(engine::App& app);
 void buildDesarrollandoFluidez(engine::App& app);
 void buildIntroUsoDePreguntas(engine::App& app);
+void buildUsoDePreguntas(engine::App& app);
 
 }  // namespace ondrel

@@ -37,7 +37,13 @@ TEST_P(CommunicationScript, RunsToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, CommunicationScript,
-                         ::testing::Values(Guion{4, "SubmenuComunicacion", "entrevista.txt", "Resultados"}),
+                         ::testing::Values(Guion{4, "SubmenuComunicacion", "entrevista.txt", "Resultados"},
+                                           Guion{6, "Comunicacion_DesarrollandoFluidez", "desarrollando_fluidez.txt",
+                                                 "Resultados"},
+                                           Guion{5, "Comunicacion_UsoDePreguntas", "uso_de_preguntas.txt",
+                                                 "Resultados"},
+                                           Guion{5, "SubmenuComunicacion", "intro_uso_de_preguntas.txt",
+                                                 "Comunicacion_UsoDePreguntas"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));

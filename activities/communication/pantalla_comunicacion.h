@@ -6,10 +6,16 @@
 //   comunicacion::Pantalla p = comunicacion::pantallaActividad(app, 4, "Entrevista");
 //   ...
 //   kit::fader(app);  // last
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "core/widgets/ui_kit.h"
 
 namespace engine {
 class App;
+class AudioClip;
+class AudioSource;
 class Object;
 class Text;
 }  // namespace engine
@@ -31,6 +37,14 @@ Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& t
 
 // Multi-touch off and 60 frames a second.
 void inicioActividad(engine::App& app);
+
+// An arrow (BotonFlecha3Script): "Enable" and "Disable" switch its look and
+// its image's hit-testing, "Down" and "Up" its size. `alTocar` runs on a click.
+engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
+                       std::function<void()> alTocar);
+
+// Plays a clip once at the voice volume read now; nothing without both.
+void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
 
 // The hand-off: the card, the points and the activity, then "Resultados".
 void entregarResultados(engine::App& app, int actividad, int puntos);
