@@ -5,6 +5,7 @@
 namespace ondrel {
 
 void registerCommunicationScenes(engine::App& app) {
+    app.registerScene("Comunicacion_ConsejosParaResponderInfoPersonal", buildConsejos);
     app.registerScene("Comunicacion_DesarrollandoFluidez", buildDesarrollandoFluidez);
     app.registerScene("Comunicacion_Entrevista", buildEntrevista);
     app.registerScene("Comunicacion_IntroUsoDePreguntas", buildIntroUsoDePreguntas);

@@ -8,6 +8,7 @@ namespace ondrel {
 
 void registerCommunicationScenes(engine::App& app);
 
+void buildConsejos(engine::App& app);
 void buildEntrevista(engine::App& app);
 void buildDesarrollandoFluidez(engine::App& app);
 void buildIntroUsoDePreguntas(engine::App& app);

@@ -21,6 +21,8 @@ struct Guion {
     const char* terminaEn;
 };
 
+constexpr const char* kConsejos = "Comunicacion_ConsejosParaResponderInfoPersonal";
+
 void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
 
 class CommunicationScript : public CommunicationFixture, public ::testing::WithParamInterface<Guion> {};
@@ -42,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CommunicationScript,
                                                  "Resultados"},
                                            Guion{5, "Comunicacion_UsoDePreguntas", "uso_de_preguntas.txt",
                                                  "Resultados"},
+                                           Guion{2, kConsejos, "consejos_todo.txt", "Resultados"},
+                                           Guion{2, kConsejos, "consejos_uno_mal.txt", "Resultados"},
+                                           Guion{3, kConsejos, "consejos_dos_mal.txt", "Resultados"},
                                            Guion{5, "SubmenuComunicacion", "intro_uso_de_preguntas.txt",
                                                  "Comunicacion_UsoDePreguntas"}),
                          [](const auto& info) {
