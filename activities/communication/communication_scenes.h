@@ -10,6 +10,7 @@ void registerCommunicationScenes(engine::App& app);
 
 void buildConsejos(engine::App& app);
 void buildEntrevista(engine::App& app);
+void buildEscucharInformacionPersonal(engine::App& app);
 void buildDesarrollandoFluidez(engine::App& app);
 void buildIntroUsoDePreguntas(engine::App& app);
 void buildUsoDePreguntas(engine::App& app);

@@ -21,6 +21,7 @@ struct Guion {
     const char* terminaEn;
 };
 
+constexpr const char* kEscuchar = "Comunicacion_EscucharInformacionPersonal";
 constexpr const char* kConsejos = "Comunicacion_ConsejosParaResponderInfoPersonal";
 
 void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
@@ -44,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CommunicationScript,
                                                  "Resultados"},
                                            Guion{5, "Comunicacion_UsoDePreguntas", "uso_de_preguntas.txt",
                                                  "Resultados"},
+                                           Guion{3, kEscuchar, "escuchar_todo.txt", "Resultados"},
+                                           Guion{3, kEscuchar, "escuchar_tres_mal.txt", "Resultados"},
                                            Guion{2, kConsejos, "consejos_todo.txt", "Resultados"},
                                            Guion{2, kConsejos, "consejos_uno_mal.txt", "Resultados"},
                                            Guion{3, kConsejos, "consejos_dos_mal.txt", "Resultados"},

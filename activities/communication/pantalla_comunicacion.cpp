@@ -33,7 +33,7 @@ Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& t
     engine::Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", kit::color::fondo).raycastTarget = false;
     kit::topBand(canvas, kit::color::comunicacion, kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 900, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase =
         kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                    {kit::kFontBoton, kit::color::textoClaro, engine::Text::Align::MiddleCenter, true});
