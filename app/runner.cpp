@@ -11,9 +11,11 @@
 #include <thread>
 
 #include "activities/communication/communication_scenes.h"
+#include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
+#include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -26,6 +28,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -144,8 +147,11 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
         registerCommunicationScenes(app);
+        registerLiteralScenes(app);
+        registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
