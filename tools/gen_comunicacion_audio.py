@@ -16,39 +16,19 @@ Writes mono 22050 Hz 16-bit WAV files under OUT-FOLDER/comunicacion/:
 import json
 import pathlib
 import shutil
-import subprocess
 import sys
 import tempfile
-import wave
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from gen_narration import RATE, frames_of, speak, write  # noqa: E402  one voice and format for the app
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "assets" / "content"
-RATE = 22050
-SPEED = 145  # words a minute: calm, for children
 INTRO_STARTS = [1.0, 8.0, 15.0, 22.0, 29.0, 36.0]
 INTRO_TAIL = 1.0  # seconds of quiet after the last line
 PRAISE = ["¡Muy bien!", "¡Excelente!", "¡Lo hiciste muy bien!", "¡Genial!", "¡Sigue así!", "¡Bien hecho!"]
 TRY_AGAIN = ["¡Inténtalo otra vez!", "Piénsalo un poquito más. ¡Tú puedes!"]
-
-
-def speak(text, path):
-    subprocess.run(["espeak-ng", "-v", "es-419", "-s", str(SPEED), "-w", str(path), text], check=True)
-
-
-def frames_of(path):
-    with wave.open(str(path)) as w:
-        if w.getframerate() != RATE or w.getnchannels() != 1 or w.getsampwidth() != 2:
-            sys.exit(f"gen_comunicacion_audio: {path} is not mono {RATE} Hz 16-bit")
-        return w.readframes(w.getnframes())
-
-
-def write(path, frames):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(frames)
 
 
 def spoken(text, tmp):

@@ -8,7 +8,6 @@
 #include "activities/communication/comunicacion_desarrollando_fluidez.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/boton.h"
-#include "core/widgets/dialogs.h"
 #include "core/widgets/boton_flecha3.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -186,17 +185,7 @@ void buildDesarrollandoFluidez(engine::App& app) {
     f3.normal = engine::Color::white();
     f3.deshabilitado = engine::Color::white();
     c.botonAdelante = Handle<Object>(&adelante);
-    Object& guardar = saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h] {
-            if (h) h->TerminarAct();
-        },
-        [h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->ActivarModalSalir();
-        });
-    c.modalGuardar = Handle<Object>(&guardar);
+    c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 class App;
@@ -42,6 +44,22 @@ void inicioActividad(engine::App& app);
 // its image's hit-testing, "Down" and "Up" its size. `alTocar` runs on a click.
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
                        std::function<void()> alTocar);
+
+// The save dialog of a screen that ends on a confirmation: confirm runs the
+// screen's TerminarAct, back its DesactivarModalRegresar and ActivarModalSalir.
+template <class Pantalla>
+engine::Object& dialogoGuardar(engine::App& app, const ContentFile& content, engine::Handle<Pantalla> h) {
+    return saveDialog(
+        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        [h] {
+            if (h) h->TerminarAct();
+        },
+        [h] {
+            if (!h) return;
+            h->DesactivarModalRegresar();
+            h->ActivarModalSalir();
+        });
+}
 
 // Plays a clip once at the voice volume read now; nothing without both.
 void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);

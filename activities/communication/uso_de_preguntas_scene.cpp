@@ -9,7 +9,6 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "activities/communication/scroll_control_uso_de_preguntas.h"
-#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -149,17 +148,7 @@ void buildUsoDePreguntas(engine::App& app) {
     c.botonAtras = Handle<BotonFlecha3Script>(atras.getComponent<BotonFlecha3Script>());
     c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
 
-    Object& guardar = saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h] {
-            if (h) h->TerminarAct();
-        },
-        [h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->ActivarModalSalir();
-        });
-    c.modalGuardar = Handle<Object>(&guardar);
+    c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 
