@@ -10,6 +10,7 @@
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
+#include "engine/world/box_collider.h"
 
 namespace ondrel {
 
@@ -28,7 +29,21 @@ void ConsejosScrollControl::start() {
     if (textoIteracion) textoIteracion->text = "1/5";
     engine::pairSwapShuffle(datosPreguntas, engine::Random::forClass(kClase));
     for (size_t p = 0; p < kPaginas; ++p) llenarPagina(p);
+    areasDePagina(0);
     escribirPregunta();
+}
+
+void ConsejosScrollControl::areasDePagina(int p) {
+    for (size_t i = 0; i < objetosIteracion.size(); ++i) {
+        const ObjetosIteracion& o = objetosIteracion[i];
+        const bool on = static_cast<int>(i) == p;
+        engine::Object* objetos[] = {o.campoRespuesta ? &o.campoRespuesta->object() : nullptr,
+                                     o.respuestaGlobo1 ? &o.respuestaGlobo1->object() : nullptr,
+                                     o.respuestaGlobo2 ? &o.respuestaGlobo2->object() : nullptr,
+                                     o.respuestaGlobo3 ? &o.respuestaGlobo3->object() : nullptr};
+        for (engine::Object* obj : objetos)
+            if (auto* area = obj ? obj->getComponent<engine::BoxCollider>() : nullptr) area->setEnabled(on);
+    }
 }
 
 const ConsejosScrollControl::Preguntas* ConsejosScrollControl::pregunta(int p) const {
@@ -91,6 +106,7 @@ engine::Sequence ConsejosScrollControl::Calificar(engine::Handle<ConsejosRespues
         } else {
             if (scroll) scroll->ScrollForward();
             ++fase;
+            areasDePagina(fase);
             if (textoIteracion) textoIteracion->text = std::to_string(fase + 1) + "/5";
             escribirPregunta();
         }

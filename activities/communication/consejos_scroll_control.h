@@ -82,6 +82,9 @@ public:
 private:
     void llenarPagina(size_t p);
     void escribirPregunta();
+    // Only the page being played keeps its trigger areas on: the others
+    // take no part in the checks of every fixed step.
+    void areasDePagina(int p);
     const Preguntas* pregunta(int p) const;
     bool saliendo_ = false;
 };
