@@ -103,9 +103,7 @@ TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
 }
 
 TEST_F(Fluidez, TheFinishRunsOnceAndNothingAnswersAfterIt) {
-    auto& modal = h.app().createObject("ModalGuardar");
-    modal.setActive(false);
-    c->modalGuardar = engine::Handle<engine::Object>(&modal);
+    engine::Object& modal = *c->modalGuardar;
     for (int p = 0; p < Control::kPaginas; ++p) {
         tap("Pagina" + std::to_string(p + 1) + "/Opcion3");
         h.step(40);
