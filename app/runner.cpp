@@ -14,6 +14,8 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
@@ -21,6 +23,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
+#include "engine/device/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
@@ -145,12 +148,15 @@ int run(const Options& o) {
         engine::App app;
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
+        engine::installScreenCapture(app, renderer.get());
         registerCoreScenes(app);
         registerCommunicationScenes(app);
         registerLiteralScenes(app);
         registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerMandalaScenes(app);
+        registerSelfEsteemScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {

@@ -1,5 +1,6 @@
 #include "core/widgets/dialogs.h"
 
+#include <array>
 #include <functional>
 
 #include "core/widgets/boton_cerrar_app_script.h"
@@ -182,23 +183,38 @@ Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string esc
     return s.object();
 }
 
-Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
-                   std::function<void()> regresar) {
-    auto& s = dialogShell<ModalGuardarScript>(app, "ModalGuardar", pregunta, 380, "", "");
+namespace {
+Object& confirmationDialog(engine::App& app, const std::string& name, const std::string& pregunta,
+                           std::array<std::string, 4> botones, std::function<void()> confirmar,
+                           std::function<void()> regresar) {
+    auto& s = dialogShell<ModalGuardarScript>(app, name, pregunta, 380, "", "");
     s.alConfirmar = std::move(confirmar);
     s.alRegresar = std::move(regresar);
     Object& box = *s.object().childByName("Caja");
     Handle<ModalGuardarScript> h(&s);
-    s.botonSi = Handle<Object>(&dialogButton(box, "BotonConfirmar", text("guardar", "Terminar"), {-170, -100, 260, 90},
-                                             [h] {
-                                                 if (h) h->Confirmar();
-                                             }));
-    s.botonNo = Handle<Object>(&dialogButton(box, "BotonRegresarModal", text("botonRegresar", "Regresar"),
-                                             {170, -100, 260, 90}, [h] {
-                                                 if (h) h->Regresar();
-                                             }));
+    s.botonSi = Handle<Object>(&dialogButton(box, botones[0], botones[1], {-170, -100, 260, 90}, [h] {
+        if (h) h->Confirmar();
+    }));
+    s.botonNo = Handle<Object>(&dialogButton(box, botones[2], botones[3], {170, -100, 260, 90}, [h] {
+        if (h) h->Regresar();
+    }));
     s.object().setActive(false);
     return s.object();
+}
+}  // namespace
+
+Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
+                   std::function<void()> regresar) {
+    return confirmationDialog(app, "ModalGuardar", pregunta,
+                              {"BotonConfirmar", text("guardar", "Terminar"), "BotonRegresarModal",
+                               text("botonRegresar", "Regresar")},
+                              std::move(confirmar), std::move(regresar));
+}
+
+Object& yesNoDialog(engine::App& app, const std::string& name, const std::string& pregunta,
+                    std::function<void()> si, std::function<void()> no) {
+    return confirmationDialog(app, name, pregunta, {"BotonSi" + name, text("si", "Sí"), "BotonNo" + name, text("no", "No")},
+                              std::move(si), std::move(no));
 }
 
 Object& backButton(Object& canvas, std::string escenarioObjetivo, int ultimaActividad) {

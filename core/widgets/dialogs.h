@@ -32,6 +32,11 @@ engine::Object& leaveActivityDialog(engine::Object& canvas, int ultimaActividad,
 engine::Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
                            std::function<void()> regresar);
 
+// A dialog `name` of the same kind asking `pregunta`, with "Sí" (runs `si`
+// once) and "No" (runs `no`); the buttons are "BotonSi<name>" and "BotonNo<name>".
+engine::Object& yesNoDialog(engine::App& app, const std::string& name, const std::string& pregunta,
+                            std::function<void()> si, std::function<void()> no);
+
 // The back button "BotonSalirMenus" (top left of `canvas`) that fades out
 // and goes to `escenarioObjetivo`. Returns the button (botonSalirMenus).
 engine::Object& backButton(engine::Object& canvas, std::string escenarioObjetivo, int ultimaActividad = 0);

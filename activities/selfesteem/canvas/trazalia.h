@@ -47,6 +47,7 @@ public:
     canvas::PixelCanvas painting;  // pixels, buffers and brush switches
     engine::Handle<engine::RectTransform> referenceArea;
     float canvasScaleFactor = 1.0f;
+    int brushSizeMin = 1, brushSizeMax = 64;  // limits for brush-size controls
     std::shared_ptr<engine::Texture> maskTex;
     std::shared_ptr<engine::Texture> drawingTexture;
     std::vector<std::shared_ptr<engine::Texture>> customBrushes, customPatterns;

@@ -1,4 +1,4 @@
-#include "activities/recognition/pantalla_reconocimiento.h"
+#include "core/screens/pantalla_actividad.h"
 
 #include "core/data/activity_catalogue.h"
 #include "core/screens/reproductor_aleatorio.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace ondrel::reconocimiento {
+namespace ondrel::actividad {
 
 using engine::AnimProperty;
 using engine::Object;
@@ -39,15 +39,16 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 
 }  // namespace
 
-Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
+Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
+                           const std::string& submenu) {
     addActivityMusic(app);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::reconocimiento, kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    kit::topBand(canvas, kit::areaColor(apartado), kBanda);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 840, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    Object& modal = leaveActivityDialog(canvas, actividad, kSubmenu);
+    Object& modal = leaveActivityDialog(canvas, actividad, submenu);
     return {canvas, fase, modal};
 }
 
@@ -108,11 +109,11 @@ void inicioActividad(engine::App& app, bool multiTouchOff) {
 
 std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
 
-void entregarResultados(engine::App& app, int actividad, int puntos) {
+void entregarResultados(engine::App& app, int apartado, int actividad, int puntos) {
     SubmenuController::ultimaActividad = actividad;
     ResultadosController::puntos = puntos;
     ResultadosController::actividad = actividad;
-    ResultadosController::apartado = kApartado;
+    ResultadosController::apartado = apartado;
     app.loadScene(kResultados);
 }
 
@@ -168,4 +169,4 @@ engine::Text* textoDe(Object* o) {
     return o->getComponent<engine::Text>();
 }
 
-}  // namespace ondrel::reconocimiento
+}  // namespace ondrel::actividad

@@ -1,0 +1,47 @@
+#include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
+
+#include "activities/selfesteem/mandala/aspecto_boton.h"
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+
+namespace ondrel {
+
+void AutoestimaMandalasBotonRegresar::start() { audioS_ = object().getComponent<engine::AudioSource>(); }
+
+void AutoestimaMandalasBotonRegresar::remap(const engine::CloneMap& map) {
+    fader.remap(map);
+    modalSalir.remap(map);
+}
+
+void AutoestimaMandalasBotonRegresar::Down(engine::Object& boton) {
+    if (audioS_ && click) audioS_->playOneShot(click, 1);
+    mandala::AspectoActivo(boton);
+    if (modalSalir) modalSalir->setActive(true);
+    kit::playState(modalSalir.get(), "AbrirModal");
+    Up(object());
+}
+
+void AutoestimaMandalasBotonRegresar::Up(engine::Object& boton) { mandala::AspectoSuelto(boton); }
+void AutoestimaMandalasBotonRegresar::Enter(engine::Object& boton) { mandala::AlfaEncima(boton, true); }
+void AutoestimaMandalasBotonRegresar::Exit(engine::Object& boton) { mandala::AlfaEncima(boton, false); }
+
+void AutoestimaMandalasBotonRegresar::Terminar() {
+    if (terminando_) return;
+    terminando_ = true;
+    kit::playState(fader.get(), "Fade_out");
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void AutoestimaMandalasBotonRegresar::Salir() {
+    SubmenuController::ultimaActividad = kActividad;
+    ResultadosController::apartado = kApartado;
+    ResultadosController::actividad = kActividad;
+    ResultadosController::puntos = kPuntos;
+    app().loadScene("Resultados");
+}
+
+}  // namespace ondrel

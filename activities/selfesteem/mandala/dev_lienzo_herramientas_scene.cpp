@@ -1,0 +1,128 @@
+// The developer scene "Dev_LienzoHerramientas" (only --scene reaches it):
+// the canvas variant that logs its interface hiding, over a square area,
+// with the helper components beside it: the mode toggles, the pan and
+// zoom toggle, the mode buttons, the brush-size slider, the clear
+// buttons, the start colour and the mask and canvas image switchers.
+#include <string>
+
+#include "activities/selfesteem/mandala/brush_size_ui.h"
+#include "activities/selfesteem/mandala/canvas_helpers.h"
+#include "activities/selfesteem/mandala/mandala_lienzo.h"
+#include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/mandala/toggle_mode_ui.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "engine/world/camera.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Color;
+using engine::Handle;
+using engine::Object;
+namespace color = kit::color;
+
+// A toggle: a white box with its label, its check a coloured bar.
+template <class Helper>
+Helper& interruptor(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
+    engine::Image& img = kit::image(parent, nombre, b, Color::white());
+    img.cornerRadius = 12;
+    engine::Image& marca = kit::image(img.object(), "Marca", {-b.w / 2 + 12, 0, 12, b.h - 12}, color::acento);
+    marca.raycastTarget = false;
+    kit::label(img.object(), "Texto", texto, {8, 0, b.w - 30, b.h}, {kit::kFontPequena, color::texto});
+    auto& t = img.object().addComponent<engine::Toggle>();
+    t.graphic = Handle<engine::Graphic>(&marca);
+    t.setIsOnWithoutNotify(false);
+    return img.object().addComponent<Helper>();
+}
+
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
+    return kit::textButton(parent, nombre, texto, b, nullptr).object();
+}
+
+void modos(Object& canvas) {
+    const char* textos[] = {"Pincel", "Rellenar", "Borrar"};
+    const canvas::DrawMode m[] = {canvas::DrawMode::Default, canvas::DrawMode::FloodFill, canvas::DrawMode::Eraser};
+    Object* b[3];
+    for (int i = 0; i < 3; ++i) {
+        engine::Image& img = kit::image(canvas, std::string("Modo") + textos[i], {-560, 250 - 70.f * i, 140, 56}, Color::white());
+        img.cornerRadius = 12;
+        kit::label(img.object(), "Texto", textos[i], {0, 0, 130, 50}, {kit::kFontPequena, color::texto});
+        b[i] = &img.object();
+    }
+    engine::Text& tamano = kit::label(canvas, "TamanoModo", "Tamaño", {-560, 40, 140, 40}, {kit::kFontPequena, color::texto});
+    for (int i = 0; i < 3; ++i) {
+        auto& t = b[i]->addComponent<ToggleMode>();
+        t.mode = m[i];
+        t.otherButton1 = Handle<Object>(b[(i + 1) % 3]);
+        t.otherButton2 = Handle<Object>(b[(i + 2) % 3]);
+        t.sizeGUI1 = Handle<Object>(&tamano.object());
+    }
+}
+
+void interruptores(Object& canvas) {
+    const float x = 470, w = 280, h = 46, paso = 54;
+    float y = 320;
+    interruptor<ToggleBrushModeUI>(canvas, "TogglePincel", "Pincel", {x, y, w, h});
+    interruptor<ToggleFloodFillModeUI>(canvas, "ToggleRelleno", "Relleno", {x, y -= paso, w, h});
+    interruptor<ToggleEraserModeUI>(canvas, "ToggleBorrador", "Borrador", {x, y -= paso, w, h});
+    interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
+    engine::Image& formas = kit::image(canvas, "PanelFormas", {x - 300, y - paso, 200, 50}, color::fondoPanel);
+    interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel =
+        Handle<Object>(&formas.object());
+    engine::Image& patrones = kit::image(canvas, "PanelPatrones", {x - 300, y - paso, 200, 50}, color::fondoPanel);
+    interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
+        Handle<Object>(&patrones.object());
+    interruptor<TogglePanZoomModeUI>(canvas, "ToggleZoom", "Mover y acercar", {x, y -= paso, w, h});
+}
+
+void botones(Object& canvas, Trazalia& t) {
+    boton(canvas, "BotonLimpiarAlTocar", "Limpiar", {470, -120, 280, 56}).addComponent<ClearButton>().painter =
+        Handle<Trazalia>(&t);
+    boton(canvas, "BotonLimpiarImagen", "Limpiar (clic)", {470, -185, 280, 56}).addComponent<ClearImageButton>();
+    auto& mascara = boton(canvas, "BotonSiguienteMascara", "Máscara", {470, -250, 280, 56}).addComponent<SetNewMaskImage>();
+    auto& dibujo = boton(canvas, "BotonSiguienteDibujo", "Dibujo", {470, -315, 280, 56}).addComponent<SetNewCanvasImageExample>();
+    for (SetNewImages* s : {static_cast<SetNewImages*>(&mascara), static_cast<SetNewImages*>(&dibujo)}) {
+        s->painter = Handle<Trazalia>(&t);
+        for (int k = 0; k < 3; ++k) s->images.push_back(mandala::Contorno(k));
+        Handle<SetNewImages> h(s);
+        s->object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->NextImage(); });
+    }
+    engine::Image& inicio = kit::image(canvas, "ColorInicial", {-560, -60, 80, 80}, Color::white());
+    inicio.cornerRadius = 40;
+    inicio.object().addComponent<GetStartColor>();
+    kit::SliderParts s = kit::slider(canvas, "DeslizadorBrocha", {-560, -160, 180, 24}, 1, 64);
+    s.fondo.raycastTarget = true;
+    s.slider.interactable = true;
+    s.slider.wholeNumbers = true;
+    s.slider.object().addComponent<BrushSizeUI>();
+    s.slider.object().addComponent<AdjustBrushSize>().painter = Handle<Object>(&t.object());
+}
+
+void buildDevLienzoHerramientas(engine::App& app) {
+    app.setTargetFrameRate(120);
+    Object& cam = app.createObject("Main Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    cam.addComponent<engine::Camera>().background = color::fondo;
+    Object& canvas = kit::screenCanvas(app);
+    Object& area = app.createObject("AreaDibujo", &canvas);
+    kit::place(area, {-80, 0, 600, 600});
+    auto& t = mandala::CrearLienzo<OverrideTestForUI>(app, engine::rectOf(area));
+    t.userInterface = Handle<Object>(&canvas);
+    t.hideUIWhilePainting = true;
+    modos(canvas);
+    interruptores(canvas);
+    botones(canvas, t);
+}
+
+}  // namespace
+
+void registerDevLienzoHerramientas(engine::App& app) { app.registerScene(kDevLienzoHerramientas, buildDevLienzoHerramientas); }
+
+}  // namespace ondrel

@@ -1,0 +1,110 @@
+#include "activities/selfesteem/mandala/mandalas_guardar_imagen_script.h"
+
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/device/device.h"
+#include "engine/device/screen_capture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+
+void MandalasGuardarImagenScript::onEnable() {
+    engine::Handle<MandalasGuardarImagenScript> h(this);
+    suscripcion_ = engine::ScreenCapture::current().subscribe(
+        [h](const std::string& s) {
+            if (h) h->OnSuccess(s);
+        },
+        [h](const std::string& e) {
+            if (h) h->OnError(e);
+        });
+}
+
+void MandalasGuardarImagenScript::onDisable() {
+    engine::ScreenCapture::current().unsubscribe(suscripcion_);
+    suscripcion_ = 0;
+}
+
+void MandalasGuardarImagenScript::remap(const engine::CloneMap& map) {
+    uiCanvas.remap(map);
+    mensaje.remap(map);
+    botonGuardar.remap(map);
+}
+
+void MandalasGuardarImagenScript::TomarCaptura() {
+    if (capturando_) return;
+    engine::Device& device = engine::Device::current();
+    if (!device.isAndroid()) {
+        capturar();
+        return;
+    }
+    engine::Handle<MandalasGuardarImagenScript> h(this);
+    device.requestPermission(kPermiso, [h](engine::PermissionAnswer a) {
+        if (!h) return;
+        if (a == engine::PermissionAnswer::Granted) {
+            h->capturar();
+            return;
+        }
+        engine::Log::write("Permiso denegado");
+        h->mostrar(kTextoPermiso);
+    });
+}
+
+void MandalasGuardarImagenScript::capturar() {
+    if (capturando_) return;
+    engine::Log::write("Puedes acceder al almacenamiento");
+    capturando_ = true;
+    desde_ = app().time().unscaledTime;
+    interfaz(false);
+    if (!engine::ScreenCapture::current().requestCapture()) OnError("ya hay una captura en curso");
+}
+
+void MandalasGuardarImagenScript::OnSuccess(const std::string& success) {
+    engine::Log::write("Success : " + success);
+    msg = success;
+    exito_ = true;
+    terminarCaptura = capturando_;
+}
+
+void MandalasGuardarImagenScript::OnError(const std::string& error) {
+    engine::Log::write("Error : " + error);
+    msg = error;
+    exito_ = false;
+    terminarCaptura = capturando_;
+}
+
+void MandalasGuardarImagenScript::update() {
+    if (capturando_ && !terminarCaptura && app().time().unscaledTime - desde_ >= kEsperaMaxima) {
+        engine::Log::write("Error : sin respuesta de la galería");
+        exito_ = false;
+        terminarCaptura = true;
+    }
+    if (!terminarCaptura) return;
+    terminarCaptura = false;
+    TerminarCaptura();
+}
+
+void MandalasGuardarImagenScript::TerminarCaptura() {
+    capturando_ = false;
+    mostrar(exito_ ? kTextoExito : kTextoError);
+    interfaz(true);
+}
+
+void MandalasGuardarImagenScript::mostrar(const std::string& texto) {
+    kit::playState(mensaje.get(), "Expander");
+    if (mensaje && mensaje->childCount() > 0)
+        if (auto* t = mensaje->child(0)->getComponent<engine::Text>()) t->text = texto;
+}
+
+void MandalasGuardarImagenScript::interfaz(bool visible) {
+    if (auto* img = botonGuardar ? botonGuardar->getComponent<engine::Image>() : nullptr) img->raycastTarget = visible;
+    if (auto* g = uiCanvas ? uiCanvas->getComponent<engine::CanvasGroup>() : nullptr) {
+        g->alpha = visible ? 1.f : 0.f;
+        g->blocksRaycasts = visible;
+    }
+}
+
+}  // namespace ondrel

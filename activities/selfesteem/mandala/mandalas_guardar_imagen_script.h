@@ -1,0 +1,54 @@
+#pragma once
+// Saving the coloured mandala: after the storage permission (asked on
+// Android), the interface is hidden, the next rendered frame goes to the
+// gallery, and the result shows on the message panel with the interface
+// back. With no answer within five seconds the interface comes back with
+// the failure text. One capture at a time.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Object;
+}
+
+namespace ondrel {
+
+class MandalasGuardarImagenScript : public engine::Component {
+public:
+    ENGINE_CLONEABLE(MandalasGuardarImagenScript)
+    static constexpr const char* kPermiso = "android.permission.WRITE_EXTERNAL_STORAGE";
+    static constexpr const char* kTextoExito = "Se guardo exitosamente la captura de pantalla";
+    static constexpr const char* kTextoError = "ERROR, no se pudo guardar la captura de pantalla";
+    static constexpr const char* kTextoPermiso = "ERROR, se necesita habilitar el permiso para crear archivos";
+    static constexpr double kEsperaMaxima = 5;
+
+    engine::Handle<engine::Object> uiCanvas;  // has a CanvasGroup
+    engine::Handle<engine::Object> mensaje;   // "Expander"; its first child carries the label
+    engine::Handle<engine::Object> botonGuardar;
+    bool terminarCaptura = false;
+    std::string msg;
+
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void remap(const engine::CloneMap& map) override;
+
+    void TomarCaptura();
+    void OnSuccess(const std::string& success);
+    void OnError(const std::string& error);
+    void TerminarCaptura();
+    bool capturando() const { return capturando_; }
+
+private:
+    void capturar();
+    void mostrar(const std::string& texto);
+    void interfaz(bool visible);
+    int suscripcion_ = 0;
+    bool capturando_ = false;
+    bool exito_ = false;
+    double desde_ = 0;
+};
+
+}  // namespace ondrel

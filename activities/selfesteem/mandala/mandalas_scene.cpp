@@ -1,0 +1,357 @@
+// The scenes "Autoestima_mandalas" and "Autoestima_mandalas43": the canvas
+// over a square drawing area, the palette with twelve crayons and the
+// multicolour crayon, the tools with the brush panel, undo, save with its
+// message panel, the back and leave dialogs, the colour dialog and the
+// fader. The two differ only in layout.
+#include <array>
+#include <string>
+
+#include "activities/selfesteem/canvas/trazalia.h"
+#include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
+#include "activities/selfesteem/mandala/boton_mandalas_script.h"
+#include "activities/selfesteem/mandala/brush_size_ui.h"
+#include "activities/selfesteem/mandala/color_ui_manager.h"
+#include "activities/selfesteem/mandala/mandala_dibujos.h"
+#include "activities/selfesteem/mandala/mandala_lienzo.h"
+#include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/mandala/mandala_texturas.h"
+#include "activities/selfesteem/mandala/mandalas_guardar_imagen_script.h"
+#include "activities/selfesteem/mandala/mandalas_main_controller.h"
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "activities/selfesteem/mandala/modal_color_picker.h"
+#include "activities/selfesteem/mandala/paint_manager.h"
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/device/screen.h"
+#include "engine/render/material.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/color_picker.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Color;
+using engine::Handle;
+using engine::Object;
+using T = engine::PointerEventType;
+namespace color = kit::color;
+
+// The twelve crayons, the first red.
+constexpr std::array<Color, 12> kCrayones = {
+    Color::bytes(229, 57, 53),  Color::bytes(251, 140, 0),  Color::bytes(253, 216, 53), Color::bytes(124, 179, 66),
+    Color::bytes(46, 125, 50),  Color::bytes(0, 172, 193),  Color::bytes(30, 136, 229), Color::bytes(57, 73, 171),
+    Color::bytes(142, 36, 170), Color::bytes(236, 64, 122), Color::bytes(121, 85, 72),  Color::bytes(255, 255, 255)};
+
+struct Diseno {
+    kit::Box area, paleta, herramientas;  // herramientas: the column's top button
+    float paso;                           // between tool rows
+    kit::Box regresar, terminar;
+};
+// Wide screens, tall ones (the drawing area above the controls), and
+// near-square ones.
+constexpr Diseno kAncho{{-20, -20, 640, 640}, {-575, -20, 130, 660}, {480, 250, 300, 110}, 96,
+                        {-420, 315, 380, 90},  {440, 315, 300, 90}};
+constexpr Diseno kAlto{{0, 300, 600, 600},     {-255, -390, 130, 620}, {150, -120, 300, 110}, 96,
+                       {-150, 650, 340, 90},   {190, 650, 280, 90}};
+constexpr Diseno k43{{30, 40, 560, 560}, {-470, 0, 130, 640}, {420, 230, 260, 110}, 92,
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}};
+
+struct Pantalla {
+    engine::App& app;
+    const ContentFile& content;
+    const Diseno& d;
+    Object& ui;
+    Trazalia& lienzo;
+    Object* fader = nullptr;
+    Object* pincelScroll = nullptr;
+    Object* tamano = nullptr;
+    std::string texto(const std::string& k, const std::string& f) const { return kit::contentText(content, k, f); }
+};
+
+// A white rounded button with its label as first child, scaled to the
+// inactive look.
+Object& botonBlanco(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
+    engine::Image& img = kit::image(parent, nombre, b, Color::white());
+    img.cornerRadius = 30;
+    img.shadowColor = Color::bytes(61, 38, 32, 90);
+    Object& o = img.object();
+    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, color::texto});
+    o.transform.localScale = {0.67f, 0.67f, 1};
+    kit::audioSource(o);
+    o.addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
+    return o;
+}
+
+BotonMandalasScript& scriptBoton(Object& o, Pantalla& p) {
+    auto& s = o.addComponent<BotonMandalasScript>();
+    s.drawingPlane = Handle<Object>(&p.lienzo.object());
+    s.pincelScroll = Handle<Object>(p.pincelScroll);
+    s.tamanoPincel = Handle<Object>(p.tamano);
+    s.fader = Handle<Object>(p.fader);
+    s.click = engine::AudioClip::load("click", 0.1f);
+    Handle<BotonMandalasScript> h(&s);
+    auto& trig = o.addComponent<engine::EventTrigger>();
+    trig.on(T::Enter, [h](Object& b) { if (h) h->Enter(b); });
+    trig.on(T::Exit, [h](Object& b) { if (h) h->Exit(b); });
+    return s;
+}
+
+// Down and Up on a button that is not a tool.
+void bajarSubir(Object& o, BotonMandalasScript& s) {
+    Handle<BotonMandalasScript> h(&s);
+    auto* trig = o.getComponent<engine::EventTrigger>();
+    trig->on(T::Down, [h](Object& b) { if (h) h->Down(b); });
+    trig->on(T::Up, [h](Object& b) { if (h) h->Up(b); });
+}
+
+// The brush panel: its child 2 holds the slider 1..64 with the size read-out.
+void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
+    engine::Image& fondo = kit::image(p.ui, "PincelScroll", b, color::fondoPanel);
+    fondo.cornerRadius = 20;
+    fondo.raycastTarget = false;
+    Object& panel = fondo.object();
+    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 160, 40}, {kit::kFontPequena, color::texto});
+    engine::Image& circulo = kit::image(panel, "sizeCircle", {80, 30, 56, 56}, color::texto);
+    circulo.cornerRadius = 28;
+    circulo.raycastTarget = false;
+    Object& fila = p.app.createObject("Deslizador", &panel);
+    kit::place(fila, {0, -30, b.w - 40, 30});
+    kit::SliderParts s = kit::slider(fila, "Slider", {0, 0, b.w - 40, 24}, 1, 64);
+    s.fondo.raycastTarget = true;
+    s.slider.interactable = false;
+    s.slider.wholeNumbers = true;
+    engine::Text& t = kit::label(panel, "sizeText", "", {-10, 30, 60, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    main.sizeText = Handle<Object>(&t.object());
+    main.sizeCircle = Handle<Object>(&circulo.object());
+    Handle<MandalasMainController> hm(&main);
+    engine::Slider* sl = &s.slider;
+    s.slider.onValueChanged.add([hm, sl](float) { if (hm) hm->UpdateBrushSize(*sl); });
+    s.slider.object().addComponent<BrushSizeUI>();
+    panel.transform.localScale = {1, 0, 1};
+    panel.addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    p.pincelScroll = &panel;
+    p.tamano = &circulo.object();
+}
+
+// The three tools; each tap makes its tool active and both others inactive.
+void herramientas(Pantalla& p) {
+    const kit::Box t = p.d.herramientas;
+    const char* nombres[] = {"BotonRellenar", "BotonPincel", "BotonBorrar"};
+    const std::string textos[] = {p.texto("rellenar", "Rellenar"), p.texto("pincel", "Pincel"), p.texto("borrar", "Borrar")};
+    Object* o[3];
+    BotonMandalasScript* s[3];
+    for (int i = 0; i < 3; ++i) {
+        o[i] = &botonBlanco(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
+        s[i] = &scriptBoton(*o[i], p);
+    }
+    for (int i = 0; i < 3; ++i) {
+        s[i]->botonVecino = Handle<Object>(o[(i + 1) % 3]);
+        Handle<BotonMandalasScript> self(s[i]), tercero(s[(i + 2) % 3]);
+        Handle<Object> yo(o[i]), otro(o[(i + 2) % 3]);
+        o[i]->getComponent<engine::Button>()->onClick.add([self, tercero, yo, otro] {
+            if (!self || !tercero || !yo || !otro) return;
+            self->Activar(*yo);
+            tercero->Desactivar(*otro);
+        });
+    }
+}
+
+// A crayon: its colour on a rounded bar, inset from the palette's left edge.
+Object& crayon(Object& paleta, const std::string& nombre, Color c, float y) {
+    engine::Image& img = kit::image(paleta, nombre, {0, y, 150, 40}, c);
+    img.cornerRadius = 20;
+    img.shadowColor = Color::bytes(61, 38, 32, 110);
+    ColorUIManager::SetButtonOffset(img.object(), -46);
+    kit::audioSource(img.object());
+    img.object().addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
+    return img.object();
+}
+
+ColorUIManager& paleta(Pantalla& p) {
+    engine::Image& img = kit::image(p.ui, "Paleta", p.d.paleta, kCrayones[0]);
+    img.cornerRadius = 16;
+    img.raycastTarget = false;
+    Object& o = img.object();
+    kit::audioSource(o);
+    auto& m = o.addComponent<ColorUIManager>();
+    m.sonidoSelect = engine::AudioClip::load("tick", 0.1f);
+    Handle<ColorUIManager> h(&m);
+    const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
+    for (size_t i = 0; i < kCrayones.size(); ++i) {
+        Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i], alto / 2 - 30 - paso * static_cast<float>(i));
+        m.colores.push_back({Handle<Object>(&c)});
+        Handle<Object> hc(&c);
+        c.getComponent<engine::Button>()->onClick.add([h, hc] { if (h && hc) h->SetCurrentColor(*hc); });
+    }
+    return m;
+}
+
+// The colour dialog over the drawing area, opened and closed by the
+// multicolour crayon (taking the swatch's colour) or the close control.
+void dialogoColor(Pantalla& p, ColorUIManager& m) {
+    Object& paletaObj = m.object();
+    const float yMulti = -p.d.paleta.h / 2 + 30;
+    engine::Image& multi = kit::image(paletaObj, "CrayonMulticolor", {0, yMulti, 150, 40}, Color::white(), "", "");
+    multi.cornerRadius = 20;
+    ColorUIManager::SetButtonOffset(multi.object(), ModalColorPicker::kInsetCrayon);
+    kit::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40}, {kit::kFontPequena, color::texto});
+    multi.object().addComponent<engine::Button>();
+
+    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, color::transparente);
+    bloqueo.raycastTarget = false;
+
+    Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
+    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondoPanel);
+    caja.cornerRadius = 36;
+    Object& modal = caja.object();
+    modal.transform.localScale = {0, 0, 1};
+    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 195, 440, 60}, kit::titulo());
+    engine::Image& picker = kit::image(modal, "Selector", {-20, -30, 420, 320}, color::transparente);
+    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-40, 0, 300, 300}, Color::white());
+    cuadro.raycastTarget = false;
+    engine::Image& tono = kit::image(picker.object(), "Tono", {160, 0, 50, 300}, Color::white());
+    tono.raycastTarget = false;
+    engine::Image& muestra = kit::image(modal, "Muestra", {215, -30, 50, 300}, Color::bytes(255, 0, 0));
+    muestra.cornerRadius = 12;
+    muestra.raycastTarget = false;
+    auto& cp = picker.object().addComponent<engine::ColorPicker>();
+    cp.hueStrip = Handle<Object>(&tono.object());
+    cp.svSquare = Handle<Object>(&cuadro.object());
+    cp.target = Handle<Object>(&muestra.object());
+    cp.setColor(muestra.color);
+
+    kit::audioSource(modal);
+    auto& mc = modal.addComponent<ModalColorPicker>();
+    mc.raycastEscenarioBlocker = Handle<Object>(&bloqueo.object());
+    mc.raycastModalBloquer = Handle<Object>(&caja.object());
+    mc.crayon = Handle<Object>(&multi.object());
+    mc.color = Handle<Object>(&muestra.object());
+    mc.colorManager = Handle<Object>(&paletaObj);
+    mc.sonidoCerrarModal = engine::AudioClip::load("abrirModal", 0.3f);
+    engine::AnimClip abrir = engine::clips::scalePop(0, 1.08f, 1, 0.25f);
+    abrir.event(0, "BloquearEscenarioRaycast");
+    engine::AnimClip cerrar = engine::clips::scalePop(1, 1.08f, 0, 0.2f);
+    cerrar.event(0.2f, "DesbloquearEscenarioRaycast");
+    auto& anim = modal.addComponent<engine::Animator>();
+    anim.addState("AbrirModal", std::move(abrir));
+    anim.addState("CerrarModal", std::move(cerrar));
+    Handle<ModalColorPicker> h(&mc);
+    multi.object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->SeleccionarCrayonMulticolor(); });
+    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -205, 220, 56}, [h] {
+        if (h) h->CerrarModal();
+    });
+}
+
+// The message panel: hidden until its "Expander" shows it.
+Object& panelMensaje(Pantalla& p) {
+    engine::Image& img = kit::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
+                                    color::texto);
+    img.cornerRadius = 20;
+    img.raycastTarget = false;
+    kit::label(img.object(), "Texto", "", {0, 0, 600, 64}, {kit::kFontPequena, color::textoClaro});
+    img.object().transform.localScale = {1, 0, 1};
+    img.object().addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    return img.object();
+}
+
+void cerrarDialogo(Object* modal) { kit::playState(modal, "CerrarModal"); }
+void abrirDialogo(Object* modal) {
+    if (!modal) return;
+    modal->setActive(true);
+    kit::playState(modal, "AbrirModal");
+}
+
+void botonesAbajo(Pantalla& p) {
+    const kit::Box t = p.d.herramientas;
+    const float y0 = t.y - p.d.paso * 4.6f;
+    Object& deshacer = botonBlanco(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), {t.x, y0, t.w, t.h});
+    BotonMandalasScript& sd = scriptBoton(deshacer, p);
+    bajarSubir(deshacer, sd);
+    Handle<BotonMandalasScript> hd(&sd);
+    deshacer.getComponent<engine::Button>()->onClick.add([hd] { if (hd) hd->BotonUndo(); });
+
+    Object& guardar = botonBlanco(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, y0 - p.d.paso, t.w, t.h});
+    BotonMandalasScript& sg = scriptBoton(guardar, p);
+    bajarSubir(guardar, sg);
+    auto& g = guardar.addComponent<MandalasGuardarImagenScript>();
+    g.uiCanvas = Handle<Object>(&p.ui);
+    g.mensaje = Handle<Object>(&panelMensaje(p));
+    g.botonGuardar = Handle<Object>(&guardar);
+    Handle<MandalasGuardarImagenScript> hg(&g);
+    guardar.getComponent<engine::Button>()->onClick.add([hg] { if (hg) hg->TomarCaptura(); });
+}
+
+// Back to the chooser, through its dialog; nothing is handed over.
+void regresar(Pantalla& p) {
+    Object& b = botonBlanco(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
+    BotonMandalasScript& s = scriptBoton(b, p);
+    bajarSubir(b, s);
+    Handle<BotonMandalasScript> h(&s);
+    Object& modal = yesNoDialog(
+        p.app, "ModalRegresar",
+        p.texto("preguntaRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará."),
+        [h] { if (h) h->BotonRegresar(); },
+        [h] { if (h) cerrarDialogo(h->modalRegresar.get()); });
+    s.modalRegresar = Handle<Object>(&modal);
+    b.getComponent<engine::Button>()->onClick.add([h] { if (h) abrirDialogo(h->modalRegresar.get()); });
+}
+
+// Leave with the full points, through its dialog.
+void salir(Pantalla& p) {
+    Object& b = botonBlanco(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
+    auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
+    s.fader = Handle<Object>(p.fader);
+    s.click = engine::AudioClip::load("click", 0.1f);
+    Handle<AutoestimaMandalasBotonRegresar> h(&s);
+    Object& modal = yesNoDialog(
+        p.app, "ModalSalir", p.texto("preguntaSalir", "¿Terminaste de colorear tu mandala?"),
+        [h] { if (h) h->Terminar(); }, [h] { if (h) cerrarDialogo(h->modalSalir.get()); });
+    s.modalSalir = Handle<Object>(&modal);
+    auto& trig = b.addComponent<engine::EventTrigger>();
+    trig.on(T::Down, [h](Object& o) { if (h) h->Down(o); });
+    trig.on(T::Up, [h](Object& o) { if (h) h->Up(o); });
+    trig.on(T::Enter, [h](Object& o) { if (h) h->Enter(o); });
+    trig.on(T::Exit, [h](Object& o) { if (h) h->Exit(o); });
+}
+
+}  // namespace
+
+void buildMandalas(engine::App& app, bool cuatroTercios) {
+    const ContentFile content = kit::loadContent(kMandalas);
+    addActivityMusic(app);
+    Object& cam = app.createObject("Main Camera");
+    cam.transform.localPosition = {0, 0, -10};
+    cam.addComponent<engine::Camera>().background = color::fondo;
+
+    Object& ui = kit::screenCanvas(app, "InterfazMandalas");
+    ui.addComponent<engine::CanvasGroup>();
+    const Diseno& d = cuatroTercios ? k43 : engine::Screen::aspect() < 1 ? kAlto : kAncho;
+    Object& area = app.createObject("AreaDibujo", &ui);
+    kit::place(area, d.area);
+    Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
+    Pantalla p{app, content, d, ui, t};
+    p.fader = &kit::fader(app);
+
+    auto& main = ui.addComponent<MandalasMainController>();
+    panelPincel(p, main, {d.herramientas.x, d.herramientas.y - d.paso * 3.2f, 260, 120});
+    herramientas(p);
+    botonesAbajo(p);
+    ColorUIManager& m = paleta(p);
+    dialogoColor(p, m);
+    regresar(p);
+    salir(p);
+}
+
+}  // namespace ondrel

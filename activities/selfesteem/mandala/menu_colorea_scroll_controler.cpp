@@ -1,0 +1,76 @@
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+
+#include "activities/selfesteem/canvas/trazalia.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/snap_strip.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+
+std::string MenuColoreaScrollControler::EscenaPorTamano(int ancho, int alto) {
+    if (alto <= 0) return kMandalas;
+    const float r = static_cast<float>(ancho) / static_cast<float>(alto);
+    return r > 0.7f && r < 1.45f ? kMandalas43 : kMandalas;
+}
+
+void MenuColoreaScrollControler::start() {
+    engine::Input::instance().multiTouchEnabled = false;
+    app().setTargetFrameRate(60);
+    audioS_ = object().getComponent<engine::AudioSource>();
+    const size_t n = std::min(iteracionMandalas.size(), objetosIteracion.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto* img = objetosIteracion[i].imagen1 ? objetosIteracion[i].imagen1->getComponent<engine::Image>() : nullptr;
+        if (img && !iteracionMandalas[i].imagenes.empty()) img->texture = iteracionMandalas[i].imagenes[0].imagen;
+    }
+}
+
+void MenuColoreaScrollControler::update() {
+    if (strip) fase = strip->currentPanel();
+    if (auto* t = textoFase ? textoFase->getComponent<engine::Text>() : nullptr)
+        t->text = std::to_string(fase + 1) + "/" + std::to_string(kPaginas);
+}
+
+void MenuColoreaScrollControler::remap(const engine::CloneMap& map) {
+    for (auto& o : objetosIteracion) o.imagen1.remap(map);
+    textoFase.remap(map);
+    fader.remap(map);
+    strip.remap(map);
+}
+
+void MenuColoreaScrollControler::IndicarMandala(int numeroMandala) {
+    if (elegido_) return;
+    if (numeroMandala < 0 || numeroMandala >= kPaginas) {
+        engine::Log::write("MenuColoreaScrollControler: mandala " + std::to_string(numeroMandala) + " fuera de rango");
+        return;
+    }
+    Trazalia::NumeroMandala = numeroMandala;
+}
+
+void MenuColoreaScrollControler::Seleccionar(engine::Object& button) {
+    if (elegido_) return;
+    elegido_ = true;
+    if (auto* img = button.getComponent<engine::Image>()) img->color = seleccionado;
+    if (audioS_ && seleccionarbtn) audioS_->playOneShot(seleccionarbtn, kit::volumenRetroalimentacion());
+    kit::playState(fader.get(), "Fade_out_rapido");
+    invoke("CargarEscena", 1, [this] { CargarEscena(); });
+}
+
+void MenuColoreaScrollControler::deshabilitarBoton(engine::Object& button) {
+    if (auto* img = button.getComponent<engine::Image>()) img->raycastTarget = false;
+}
+
+void MenuColoreaScrollControler::SonidoIteracion() {
+    if (audioS_ && CambiarIteracion) audioS_->playOneShot(CambiarIteracion, kit::volumenRetroalimentacion());
+}
+
+void MenuColoreaScrollControler::CargarEscena() {
+    app().loadScene(EscenaPorTamano(engine::Screen::width(), engine::Screen::height()));
+}
+
+}  // namespace ondrel

@@ -1,0 +1,106 @@
+// The scene "Autoestima_menuMandalas": the title, ten mandala cards on a
+// snap strip, the page counter, the back button to the submenu and the
+// fader.
+#include <string>
+
+#include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/mandala/mandala_texturas.h"
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/evento_boton_script.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/snap_strip.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = MenuColoreaScrollControler;
+namespace color = kit::color;
+constexpr float kAnchoPagina = 600;
+constexpr int kActividad = 10;
+
+engine::SnapStrip& tira(Object& canvas) {
+    engine::Image& view = kit::image(canvas, "Paginas", {0, -10, kAnchoPagina, 500}, color::transparente);
+    view.object().addComponent<engine::RectMask>();
+    Object& content = canvas.app().createObject("Contenido", &view.object());
+    auto& scroll = view.object().addComponent<engine::ScrollRect>();
+    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
+    scroll.inertia = false;
+    auto& strip = view.object().addComponent<engine::SnapStrip>();
+    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
+    strip.panelWidth = kAnchoPagina;
+    return strip;
+}
+
+// Card k: white behind the picture; a tap that does not move records the
+// mandala, chooses the card and switches it off.
+void tarjeta(Object& contenido, int k, Control& c) {
+    Object& pagina = contenido.app().createObject("Pagina" + std::to_string(k + 1), &contenido);
+    engine::rectOf(pagina).setSize({kAnchoPagina, 500});
+    engine::Image& img = kit::image(pagina, "Tarjeta" + std::to_string(k + 1), {0, 0, 470, 470}, color::fondoPanel);
+    img.cornerRadius = 36;
+    img.shadowColor = engine::Color::bytes(61, 38, 32, 90);
+    engine::Image& dibujo = kit::image(img.object(), "Mandala", {0, 0, 430, 430}, engine::Color::white());
+    dibujo.raycastTarget = false;
+    c.iteracionMandalas.push_back({{{mandala::Tarjeta(k)}}});
+    c.objetosIteracion.push_back({Handle<Object>(&dibujo.object())});
+    Handle<Control> h(&c);
+    Handle<Object> self(&img.object());
+    img.object().addComponent<EventoBotonScript>().myEvent.add([h, self, k] {
+        if (!h || !self) return;
+        h->IndicarMandala(k);
+        h->Seleccionar(*self);
+        h->deshabilitarBoton(*self);
+    });
+}
+
+}  // namespace
+
+void buildMenuMandalas(engine::App& app) {
+    const ContentFile content = kit::loadContent(kMenuMandalas);
+    addActivityMusic(app);
+    Object& canvas = kit::screenCanvas(app);
+    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    kit::topBand(canvas, color::autoestima, 96);
+    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Elige tu mandala"), {0, 312, 700, 86},
+                 kit::kFontTitulo - 8);
+
+    engine::SnapStrip& strip = tira(canvas);
+    Object& root = app.createObject("MenuColoreaScrollControler");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    c.strip = Handle<engine::SnapStrip>(&strip);
+    c.seleccionarbtn = engine::AudioClip::load("clickFinal", 0.5f);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    Object& contenido = *strip.object().childByName("Contenido");
+    for (int k = 0; k < Control::kPaginas; ++k) tarjeta(contenido, k, c);
+    Handle<Control> h(&c);
+    strip.onPanelChanged.add([h](int) {
+        if (h) h->SonidoIteracion();
+    });
+    engine::Text& fase = kit::label(canvas, "TextoFase", "1/10", {0, -300, 200, 60},
+                                    {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    c.textoFase = Handle<Object>(&fase.object());
+    kit::label(canvas, "Indicacion", kit::contentText(content, "indicacion", "Desliza para ver más mandalas"),
+               {0, -350, 700, 40}, {kit::kFontPequena, color::texto});
+    backButton(canvas, "SubmenuAutoestima", kActividad);
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+void registerMandalaScenes(engine::App& app) {
+    app.registerScene(kMenuMandalas, buildMenuMandalas);
+    app.registerScene(kMandalas, [](engine::App& a) { buildMandalas(a, false); });
+    app.registerScene(kMandalas43, [](engine::App& a) { buildMandalas(a, true); });
+    registerDevLienzoHerramientas(app);
+}
+
+}  // namespace ondrel

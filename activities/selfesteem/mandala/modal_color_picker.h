@@ -1,0 +1,46 @@
+#pragma once
+// The multicolour crayon and its colour dialog: the crayon opens it, and
+// closes it taking the swatch's colour; the close control closes it
+// keeping the colour there was.
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Animator;
+class AudioClip;
+class AudioSource;
+class Object;
+}  // namespace engine
+
+namespace ondrel {
+
+class ModalColorPicker : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ModalColorPicker)
+    static constexpr float kInsetCrayon = 47;
+    engine::Handle<engine::Object> raycastEscenarioBlocker, raycastModalBloquer;
+    engine::Handle<engine::Object> crayon, color, colorManager;
+    std::shared_ptr<engine::AudioClip> sonidoCerrarModal;
+    bool modalAbierto = false;
+
+    void start() override;
+    void remap(const engine::CloneMap& map) override;
+
+    void SeleccionarCrayonMulticolor();
+    void ActualizarColor();
+    void CerrarModal();
+    void BloquearEscenarioRaycast() { bloquear(raycastEscenarioBlocker.get(), true); }
+    void DesbloquearEscenarioRaycast() { bloquear(raycastEscenarioBlocker.get(), false); }
+    void BloquearModalRaycast() { bloquear(raycastModalBloquer.get(), true); }
+    void DesbloquearModalRaycast() { bloquear(raycastModalBloquer.get(), false); }
+    void namedHandlers(Handlers& h) override;
+
+private:
+    static void bloquear(engine::Object* o, bool on);
+    engine::AudioSource* audioS_ = nullptr;
+    engine::Animator* anim_ = nullptr;
+};
+
+}  // namespace ondrel

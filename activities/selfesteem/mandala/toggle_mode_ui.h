@@ -1,0 +1,75 @@
+#pragma once
+// Toggles that set the canvas's draw mode when they turn on. The custom
+// brush and pattern toggles also show their picker panel while on; each
+// switches itself off when the canvas does not use its images. The pan
+// and zoom toggle passes its state to the canvas.
+#include <string>
+
+#include "activities/selfesteem/canvas/canvas_setup.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Object;
+class Toggle;
+}  // namespace engine
+
+namespace ondrel {
+
+class Trazalia;
+
+class ToggleModeUI : public engine::Component {
+public:
+    engine::Handle<engine::Object> panel;  // custom brush and pattern: the picker panel
+    void start() override;
+    void remap(const engine::CloneMap& map) override { panel.remap(map); }
+
+protected:
+    explicit ToggleModeUI(canvas::DrawMode m) : mode_(m) {}
+    // False when the toggle may not turn on (it is switched off again).
+    virtual bool allowed(Trazalia&) const { return true; }
+    void changed(bool on);
+
+private:
+    canvas::DrawMode mode_;
+    engine::Handle<Trazalia> canvas_;
+    engine::Handle<engine::Toggle> toggle_;
+};
+
+#define ONDREL_TOGGLE_MODE(Name, Mode)          \
+    class Name : public ToggleModeUI {           \
+    public:                                      \
+        ENGINE_CLONEABLE(Name)                   \
+        Name() : ToggleModeUI(Mode) {}           \
+    };
+ONDREL_TOGGLE_MODE(ToggleBrushModeUI, canvas::DrawMode::Default)
+ONDREL_TOGGLE_MODE(ToggleFloodFillModeUI, canvas::DrawMode::FloodFill)
+ONDREL_TOGGLE_MODE(ToggleEraserModeUI, canvas::DrawMode::Eraser)
+ONDREL_TOGGLE_MODE(ToggleLineModeUI, canvas::DrawMode::ShapeLines)
+#undef ONDREL_TOGGLE_MODE
+
+class ToggleCustomShapeModeUI : public ToggleModeUI {
+public:
+    ENGINE_CLONEABLE(ToggleCustomShapeModeUI)
+    ToggleCustomShapeModeUI() : ToggleModeUI(canvas::DrawMode::CustomBrush) {}
+
+protected:
+    bool allowed(Trazalia& t) const override;
+};
+
+class ToggleCustomPatternModeUI : public ToggleModeUI {
+public:
+    ENGINE_CLONEABLE(ToggleCustomPatternModeUI)
+    ToggleCustomPatternModeUI() : ToggleModeUI(canvas::DrawMode::Pattern) {}
+
+protected:
+    bool allowed(Trazalia& t) const override;
+};
+
+class TogglePanZoomModeUI : public engine::Component {
+public:
+    ENGINE_CLONEABLE(TogglePanZoomModeUI)
+    void start() override;
+};
+
+}  // namespace ondrel

@@ -1,0 +1,15 @@
+#include "activities/selfesteem/selfesteem_scenes.h"
+
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void registerSelfEsteemScenes(engine::App& app) {
+    app.registerScene("Autoestima_Palabras", buildAutoestimaPalabras);
+    app.registerScene("Autoestima_Conociendo", buildAutoestimaConociendo);
+    app.registerScene("Autoestima_YComoEstaTuAutoestima", buildAutoestimaYComoEsta);
+    app.registerScene("Autoestima_Detective", buildAutoestimaDetective);
+    app.registerScene("Autoestima_HablaContigo", buildAutoestimaHablaContigo);
+}
+
+}  // namespace ondrel

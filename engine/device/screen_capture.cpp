@@ -1,0 +1,96 @@
+#include "engine/device/screen_capture.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/clock.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/paths.h"
+#include "engine/time/datetime.h"
+
+namespace engine {
+namespace {
+std::shared_ptr<ScreenCapture>& installed() {
+    static std::shared_ptr<ScreenCapture> c;
+    return c;
+}
+}  // namespace
+
+bool ScreenCapture::requestCapture() {
+    if (busy()) return false;
+    pending_ = true;
+    return true;
+}
+
+int ScreenCapture::subscribe(Handler onSuccess, Handler onError) {
+    subscribers_.push_back({nextId_, std::move(onSuccess), std::move(onError)});
+    return nextId_++;
+}
+
+void ScreenCapture::unsubscribe(int id) {
+    std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
+}
+
+void ScreenCapture::frameRendered(Renderer* renderer) {
+    if (!pending_) return;
+    pending_ = false;
+    capture(renderer);
+}
+
+void ScreenCapture::deliver() {
+    if (!result_) return;
+    const Result r = *result_;
+    result_.reset();
+    const auto subs = subscribers_;  // a handler may unsubscribe
+    for (const Subscriber& s : subs) {
+        const Handler& h = r.ok ? s.onSuccess : s.onError;
+        if (h) h(r.text);
+    }
+}
+
+std::filesystem::path ScreenCapture::freeName(const std::filesystem::path& folder, const DateTime& t) {
+    char stem[40];
+    std::snprintf(stem, sizeof stem, "Ondrel_%04d%02d%02d_%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    std::filesystem::path p = folder / (std::string(stem) + ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(p, ec); ++n) p = folder / (std::string(stem) + "_" + std::to_string(n) + ".png");
+    return p;
+}
+
+void ScreenCapture::capture(Renderer* renderer) {
+    if (!renderer) {
+        fail("no hay pantalla que capturar");
+        return;
+    }
+    const std::filesystem::path folder = Paths::current().gallery;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = freeName(folder, Clock::current().now());
+    if (renderer->saveScreenshot(path.string()))
+        succeed(path.string());
+    else
+        fail("no se pudo escribir " + path.string());
+}
+
+void FakeScreenCapture::capture(Renderer*) {
+    ++captures;
+    if (outcome == Outcome::Success) succeed("galeria/prueba.png");
+    if (outcome == Outcome::Error) fail("la galería no responde");
+}
+
+ScreenCapture& ScreenCapture::current() {
+    if (!installed()) installed() = std::make_shared<ScreenCapture>();
+    return *installed();
+}
+
+void ScreenCapture::install(std::shared_ptr<ScreenCapture> capture) { installed() = std::move(capture); }
+
+void installScreenCapture(App& app, Renderer* renderer) {
+    app.addSystem(Phase::Input, [](App&) { ScreenCapture::current().deliver(); });
+    app.addSystem(Phase::EndOfFrame, [renderer](App&) { ScreenCapture::current().frameRendered(renderer); });
+}
+
+}  // namespace engine

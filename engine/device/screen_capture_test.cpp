@@ -1,0 +1,81 @@
+#include "engine/device/screen_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/storage/paths.h"
+#include "engine/testing/harness.h"
+#include "engine/time/datetime.h"
+
+namespace engine {
+namespace {
+
+TEST(ScreenCapture, NamesNeverOverwriteAnEarlierCapture) {
+    Harness h;
+    const auto folder = h.paths().gallery;
+    std::filesystem::create_directories(folder);
+    const DateTime t{2026, 3, 9, 10, 4, 5};
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        const auto p = ScreenCapture::freeName(folder, t);
+        names.push_back(p.filename().string());
+        std::ofstream(p) << "x";
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ondrel_20260309_100405.png", "Ondrel_20260309_100405_2.png",
+                                               "Ondrel_20260309_100405_3.png"}));
+}
+
+class Capture : public ::testing::Test {
+protected:
+    Capture() {
+        installScreenCapture(h.app(), renderer.get());
+        installRenderSystem(h.app(), *renderer);
+        id = capture.subscribe([this](const std::string& s) { ok.push_back(s); },
+                               [this](const std::string& e) { errors.push_back(e); });
+    }
+    Harness h;
+    std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(64, 48);
+    ScreenCapture& capture = ScreenCapture::current();
+    std::vector<std::string> ok, errors;
+    int id = 0;
+};
+
+TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
+    h.clock().time = {2026, 3, 9, 10, 4, 5};
+    ASSERT_TRUE(capture.requestCapture());
+    EXPECT_FALSE(capture.requestCapture());  // one at a time
+    h.step();
+    EXPECT_TRUE(ok.empty());  // written at the frame's end, raised the next
+    h.step();
+    ASSERT_EQ(ok.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(ok[0]));
+    EXPECT_EQ(std::filesystem::path(ok[0]).parent_path(), h.paths().gallery);
+    capture.requestCapture();  // the same second: a second file
+    h.step(2);
+    ASSERT_EQ(ok.size(), 2u);
+    EXPECT_NE(ok[0], ok[1]);
+    capture.unsubscribe(id);
+    capture.requestCapture();
+    h.step(2);
+    EXPECT_EQ(ok.size(), 2u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Capture, AnUnwritableGalleryIsAnError) {
+    Paths p = h.paths();
+    p.gallery = h.paths().data / "archivo";
+    std::ofstream(p.gallery) << "no es una carpeta";
+    Paths::set(p);
+    capture.requestCapture();
+    h.step(2);
+    EXPECT_TRUE(ok.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    Paths::set(h.paths());
+}
+
+}  // namespace
+}  // namespace engine
