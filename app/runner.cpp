@@ -14,6 +14,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
+#include "activities/selfesteem/cuestionario_scene.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/screens/core_scenes.h"
@@ -157,6 +158,7 @@ int run(const Options& o) {
         registerCanvasScenes(app);
         registerMandalaScenes(app);
         registerSelfEsteemScenes(app);
+        registerQuestionnaireScenes(app);
         registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {

@@ -1,0 +1,65 @@
+#include "activities/selfesteem/cuestionario_comun.h"
+
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+
+namespace ondrel::autoestima {
+
+using engine::Handle;
+using engine::Object;
+
+std::string textoCampo(const Handle<Object>& campo) {
+    auto* f = campo ? campo->getComponent<engine::InputField>() : nullptr;
+    return f ? f->text() : std::string();
+}
+
+void seguirTexto(const Handle<Boton>& boton, const std::string& texto) {
+    if (!boton) return;
+    if (texto.empty())
+        boton->Disable();
+    else
+        boton->Enable();
+}
+
+void vaciarLineas(std::vector<Handle<engine::Text>>& lineas, bool blancas) {
+    for (auto& t : lineas) {
+        if (!t) continue;
+        t->text.clear();
+        if (blancas) t->color = kLineaBlanca;
+    }
+}
+
+Handle<engine::Text> lineaEn(const std::vector<Handle<engine::Text>>& lineas, int i) {
+    return i >= 0 && static_cast<size_t>(i) < lineas.size() ? lineas[static_cast<size_t>(i)] : Handle<engine::Text>();
+}
+
+void estadoFlecha(const Handle<Object>& flecha, bool habilitada) {
+    if (!flecha) return;
+    kit::playState(flecha.get(), habilitada ? "Habilitar" : "Deshabilitar");
+    if (auto* img = flecha->getComponent<engine::Image>()) img->raycastTarget = habilitada;
+}
+
+bool flechaApagada(const Handle<Object>& flecha) {
+    auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr;
+    return img && !img->raycastTarget;
+}
+
+engine::Sequence moverCamara(Handle<Object> camara, engine::Vec3 desde, engine::Vec3 hasta, float duracion,
+                             std::function<void()> alLlegar) {
+    co_await engine::nextFrame();
+    for (float t = 0; t < duracion && camara;) {
+        camara->transform.localPosition = desde + (hasta - desde) * (t / duracion);
+        co_await engine::nextFrame();
+        if (camara) t += static_cast<float>(camara->app().time().deltaTime);
+    }
+    if (camara) camara->transform.localPosition = hasta;
+    if (alLlegar) alLlegar();
+}
+
+void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
+}
+
+}  // namespace ondrel::autoestima

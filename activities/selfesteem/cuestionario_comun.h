@@ -1,0 +1,46 @@
+#pragma once
+// Steps the questionnaire screens share: the typed text of their field, the
+// continue button that follows it, the summary lines, the arrows' states,
+// the camera glide between the pages and the summary and the feedback
+// sounds.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/widgets/boton.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/sequence.h"
+#include "engine/ui/text.h"
+
+namespace ondrel::autoestima {
+
+inline constexpr engine::Color kLineaBlanca = engine::Color::bytes(255, 255, 255, 255);
+inline constexpr engine::Color kLineaCian = engine::Color::bytes(0, 255, 255, 255);
+
+// The text of the object's input field; empty without one.
+std::string textoCampo(const engine::Handle<engine::Object>& campo);
+// Enables the button while the text is not empty, disables it otherwise.
+void seguirTexto(const engine::Handle<Boton>& boton, const std::string& texto);
+// Every line empty; also white when `blancas`.
+void vaciarLineas(std::vector<engine::Handle<engine::Text>>& lineas, bool blancas);
+// The line at index i, empty when there is none.
+engine::Handle<engine::Text> lineaEn(const std::vector<engine::Handle<engine::Text>>& lineas, int i);
+
+// An arrow: "Habilitar" with hit-testing on, or "Deshabilitar" with it off.
+void estadoFlecha(const engine::Handle<engine::Object>& flecha, bool habilitada);
+// True when the arrow's image takes no hit-tests.
+bool flechaApagada(const engine::Handle<engine::Object>& flecha);
+
+// The camera glide: after one frame, straight from `desde` to `hasta` over
+// `duracion` seconds, then exactly at `hasta`, then `alLlegar`.
+engine::Sequence moverCamara(engine::Handle<engine::Object> camara, engine::Vec3 desde, engine::Vec3 hasta,
+                             float duracion, std::function<void()> alLlegar);
+
+// A clip once at the feedback volume read now.
+void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);
+
+}  // namespace ondrel::autoestima

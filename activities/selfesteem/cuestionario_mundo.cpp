@@ -1,0 +1,224 @@
+#include "activities/selfesteem/cuestionario_mundo.h"
+
+#include <algorithm>
+
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/evento_boton_script.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/snap_strip.h"
+#include "engine/ui/text.h"
+#include "engine/world/camera.h"
+
+namespace ondrel::autoestima {
+
+using engine::AnimProperty;
+using engine::Handle;
+using engine::Object;
+namespace color = kit::color;
+
+namespace {
+
+constexpr float kBanda = 96;
+constexpr float kAnchoPagina = 1000;
+// The summary is white and cyan on a dark board.
+constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
+constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
+
+Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo) {
+    Object& o = app.createObject(name);
+    o.transform.localPosition = {0, altura, 0};
+    engine::rectOf(o).setSize({1280, 720});
+    auto& c = o.addComponent<engine::Canvas>();
+    c.mode = engine::Canvas::Mode::World;
+    c.worldUnitsPerUnit = 2 * kOrthoCuestionario / 720.f;
+    kit::panel(o, "Fondo", fondo).raycastTarget = false;
+    return o;
+}
+
+engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
+    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
+    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
+    return clip;
+}
+
+}  // namespace
+
+MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
+                                    const std::string& tituloResumen) {
+    addActivityMusic(app);
+    Object& camara = app.createObject("Main Camera");
+    camara.transform.localPosition = {0, 0, -20};
+    auto& cam = camara.addComponent<engine::Camera>();
+    cam.orthographicSize = kOrthoCuestionario;
+    cam.background = color::fondo;
+
+    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo);
+    kit::topBand(paginas, color::autoestima, kBanda);
+    kit::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    engine::Text& fase = kit::label(paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * kOrthoCuestionario, kPizarra);
+    kit::topBand(resumen, color::autoestima, kBanda);
+    kit::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
+                 kit::kFontTitulo - 8);
+
+    Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
+    leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
+    return {camara, paginas, resumen, fase};
+}
+
+engine::SnapStrip& tiraPaginas(Object& canvas, bool swipes) {
+    engine::Image& view = kit::image(canvas, "Paginas", {0, -30, kAnchoPagina, 540}, color::transparente);
+    view.raycastTarget = false;
+    view.object().addComponent<engine::RectMask>();
+    Object& content = canvas.app().createObject("Contenido", &view.object());
+    auto& scroll = view.object().addComponent<engine::ScrollRect>();
+    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
+    scroll.inertia = false;
+    auto& strip = view.object().addComponent<engine::SnapStrip>();
+    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
+    strip.panelWidth = kAnchoPagina;
+    strip.setSwipesEnabled(swipes);
+    return strip;
+}
+
+Object& paginaTira(engine::SnapStrip& strip, int i) {
+    Object& contenido = strip.scrollRect->content->object();
+    Object& p = contenido.app().createObject("Pagina" + std::to_string(i + 1), &contenido);
+    engine::rectOf(p).setSize({kAnchoPagina, 540});
+    return p;
+}
+
+PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
+                        std::function<void()> alContinuar) {
+    kit::label(pagina, "Pregunta", kit::contentText(content, "pregunta", ""), {0, 120, 900, 120},
+               {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    Object& campo = campoTexto(pagina, {0, 0, 760, 90}, std::move(alCambiar));
+    Boton& continuar = kit::textButton(pagina, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
+                                       {0, -140, 320, 90}, std::move(alContinuar));
+    continuar.Disable();
+    return {campo, continuar};
+}
+
+void controlesResumen(Object& resumen, const ContentFile& content, std::function<void()> regresar,
+                      std::function<void()> terminar) {
+    kit::textButton(resumen, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
+                    {-200, -290, 300, 84}, std::move(regresar));
+    kit::textButton(resumen, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
+                    {200, -290, 300, 84}, std::move(terminar));
+}
+
+Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,
+                           std::function<void(Object&)> alTocar) {
+    engine::Image& card = kit::image(parent, "Imagen" + std::to_string(k), b, engine::Color::white());
+    card.cornerRadius = 28;
+    Object& o = card.object();
+    const float lado = std::min(b.w - 40, b.h - 110);
+    kit::image(o, "Dibujo", {0, 35, lado, lado}, engine::Color::white(), sprite, caption).raycastTarget = false;
+    engine::Text& t = kit::label(o, "Texto", caption, {0, -b.h / 2 + 42, b.w - 20, 76},
+                                 {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    t.richText = false;
+    auto& anim = o.addComponent<engine::Animator>();
+    engine::AnimClip elegir = engine::clips::colorChange(engine::Color::white(), kElegida, 0.15f);
+    engine::clips::append(elegir, engine::clips::scalePop(1, 1.08f, 1.05f, 0.15f));
+    anim.addState("Seleccionar", elegir);
+    engine::AnimClip soltar = engine::clips::colorChange(kElegida, engine::Color::white(), 0.15f);
+    engine::clips::append(soltar, engine::clips::scalePop(1.05f, 1, 1, 0.15f));
+    anim.addState("Deseleccionar", soltar);
+    Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
+        if (self && alTocar) alTocar(*self);
+    });
+    return o;
+}
+
+std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const ContentFile& content,
+                                           std::function<void(Object&)> alTocar) {
+    constexpr size_t kImagenes = 12;
+    std::vector<ContentFile> imagenes = content.objects("imagenes");
+    if (imagenes.size() < kImagenes) {
+        engine::Log::write("Contenido " + content.where() + ": \"imagenes\" tiene " + std::to_string(imagenes.size()) +
+                           " de 12");
+        imagenes.resize(kImagenes, ContentFile(content.where(), nlohmann::json::object()));
+    }
+    std::vector<Handle<Object>> todas;
+    for (int k = 0; k < 6; ++k) {
+        Object& pagina = paginaTira(strip, k);
+        for (int j = 0; j < 2; ++j) {
+            const int i = 2 * k + j;
+            const ContentFile& d = imagenes[static_cast<size_t>(i)];
+            todas.emplace_back(&imagenCuestionario(pagina, i, d.text("imagen", ""), d.text("texto", ""),
+                                                   {j == 0 ? -230.f : 230.f, 0, 400, 420}, alTocar));
+        }
+    }
+    return todas;
+}
+
+Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
+                           std::function<void()> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, color::boton);
+    img.cornerRadius = b.h / 2;
+    Object& o = img.object();
+    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
+               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    auto& button = o.addComponent<engine::Button>();
+    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
+    button.onClick.add(std::move(alTocar));
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Habilitar", estadoFlecha(color::boton, true));
+    anim.addState("Deshabilitar", estadoFlecha(color::botonDeshabilitado, false));
+    return o;
+}
+
+Object& campoTexto(Object& parent, kit::Box b, std::function<void()> alCambiar) {
+    engine::Image& img = kit::image(parent, "InputText", b, engine::Color::white());
+    img.cornerRadius = 20;
+    Object& o = img.object();
+    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 40, b.h - 16},
+                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, false});
+    t.richText = false;
+    auto& field = o.addComponent<engine::InputField>();
+    field.textComponent = Handle<engine::Text>(&t);
+    field.characterLimit = 40;
+    field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
+        if (alCambiar) alCambiar();
+    });
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Blink", engine::clips::colorChange(engine::Color::bytes(255, 138, 128), engine::Color::white(), 0.6f));
+    return o;
+}
+
+std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool rich, std::function<void()> alTocar) {
+    engine::Image& toque = kit::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
+    if (alTocar) toque.object().addComponent<engine::Button>().onClick.add(std::move(alTocar));
+    const int columnas = n > 10 ? 2 : 1;
+    const int filas = (n + columnas - 1) / columnas;
+    const float ancho = columnas == 1 ? 1000.f : 600.f;
+    const float paso = std::min(48.f, 440.f / static_cast<float>(filas));
+    std::vector<Handle<engine::Text>> lineas;
+    for (int i = 0; i < n; ++i) {
+        const int col = i / filas, fila = i % filas;
+        const float x = columnas == 1 ? 0.f : (col == 0 ? -310.f : 310.f);
+        engine::Text& t = kit::label(resumen, "Linea" + std::to_string(i + 1), "",
+                                     {x, 225 - paso * static_cast<float>(fila), ancho, paso},
+                                     {n > 10 ? kit::kFontPequena : kit::kFontCuerpo, engine::Color::white(),
+                                      engine::Text::Align::MiddleLeft, true});
+        t.richText = rich;
+        t.outline = true;
+        lineas.emplace_back(&t);
+    }
+    return lineas;
+}
+
+}  // namespace ondrel::autoestima

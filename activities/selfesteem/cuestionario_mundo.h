@@ -1,0 +1,77 @@
+#pragma once
+// The world the questionnaires share: a camera with a view 480 units high,
+// the pages on a world canvas at height 0 and the summary on one at -480,
+// so a camera glide moves both; the leave button and its dialog on a screen
+// canvas over them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/widgets/boton.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class App;
+class SnapStrip;
+class Object;
+class Text;
+class InputField;
+}  // namespace engine
+
+namespace ondrel::autoestima {
+
+inline constexpr float kOrthoCuestionario = 240;
+
+struct MundoCuestionario {
+    engine::Object& camara;   // "Main Camera"
+    engine::Object& paginas;  // world canvas "CanvasPaginas", at height 0
+    engine::Object& resumen;  // world canvas "CanvasResumen", at height -480
+    engine::Text& textoFase;  // "TextoFase" on the pages
+};
+
+MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
+                                    const std::string& tituloResumen);
+
+// The strip of pages "Paginas" under the title, swipes on or off.
+engine::SnapStrip& tiraPaginas(engine::Object& canvas, bool swipes);
+// Page i ("Pagina<i+1>") of the strip.
+engine::Object& paginaTira(engine::SnapStrip& strip, int i);
+
+// The last page: the question "Pregunta", the field and "BotonContinuar"
+// (disabled until the field holds text).
+struct PaginaTexto {
+    engine::Object& campo;
+    Boton& continuar;
+};
+PaginaTexto paginaTexto(engine::Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
+                        std::function<void()> alContinuar);
+
+// The summary's "BotonRegresar" and "BotonTerminar".
+void controlesResumen(engine::Object& resumen, const ContentFile& content, std::function<void()> regresar,
+                      std::function<void()> terminar);
+
+// A picture to choose, "Imagen<k>": a white card with the picture and its
+// caption, "Seleccionar" and "Deseleccionar" states; `alTocar` on a tap that
+// does not move.
+engine::Object& imagenCuestionario(engine::Object& parent, int k, const std::string& sprite,
+                                   const std::string& caption, kit::Box b, std::function<void(engine::Object&)> alTocar);
+
+// Six pages of a pair of pictures "Imagen0".."Imagen11" from the content's
+// "imagenes" (each "imagen" and "texto"); returns them in order.
+std::vector<engine::Handle<engine::Object>> paginasDePares(engine::SnapStrip& strip, const ContentFile& content,
+                                                           std::function<void(engine::Object&)> alTocar);
+
+// An arrow of the pages with the states "Habilitar" and "Deshabilitar".
+engine::Object& flechaCuestionario(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
+                                   std::function<void()> alTocar);
+
+// The text field "InputText" with the state "Blink"; `alCambiar` on each change.
+engine::Object& campoTexto(engine::Object& parent, kit::Box b, std::function<void()> alCambiar);
+
+// The summary lines "Linea1".."Linea<n>" (plain text unless `rich`), in one
+// column up to 10 and in two beyond; behind them a tap area "ToqueResumen".
+std::vector<engine::Handle<engine::Text>> lineasResumen(engine::Object& resumen, int n, bool rich,
+                                                        std::function<void()> alTocar);
+
+}  // namespace ondrel::autoestima
