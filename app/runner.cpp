@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "activities/communication/communication_scenes.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
@@ -152,6 +153,7 @@ int run(const Options& o) {
         engine::installRenderSystem(app, *renderer);
         engine::installScreenCapture(app, renderer.get());
         registerCoreScenes(app);
+        registerCommunicationScenes(app);
         registerLiteralScenes(app);
         registerProfileScenes(app);
         registerRecognitionScenes(app);
