@@ -1,37 +1,96 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+
+#include <charconv>
 #include <cstdio>
 
 namespace ondrel {
+namespace {
+
+// Digits only (no sign, no blanks) that fill the whole text.
+template <class T>
+bool wholeNumber(std::string_view text, T& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A field of exactly `digits` digits at `at`, within lo..hi.
+bool field(std::string_view text, size_t at, size_t digits, int lo, int hi, int& out) {
+    return wholeNumber(text.substr(at, digits), out) && out >= lo && out <= hi;
+}
+
+int refuse(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return 2;
+}
+
+}  // namespace
+
+bool parseSize(std::string_view text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    int w = 0, h = 0;
+    if (!wholeNumber(text.substr(0, x), w) || !wholeNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<uint64_t> parseSeed(std::string_view text) {
+    uint64_t v = 0;
+    if (!wholeNumber(text, v)) return std::nullopt;
+    return v;
+}
+
+std::optional<engine::DateTime> parseNow(std::string_view t) {
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':')
+        return std::nullopt;
+    engine::DateTime d;
+    const bool ok = field(t, 0, 4, 1, 9999, d.year) && field(t, 5, 2, 1, 12, d.month) &&
+                    field(t, 11, 2, 0, 23, d.hour) && field(t, 14, 2, 0, 59, d.minute) &&
+                    field(t, 17, 2, 0, 59, d.second) &&
+                    field(t, 8, 2, 1, engine::daysInMonth(d.year, d.month), d.day);
+    if (!ok) return std::nullopt;
+    return d;
+}
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Ondrel: actividades de habilidades sociales y emocionales"};
-    std::string size;
-    uint64_t seed = 0;
+    std::string size, seed, now;
     cli.add_option("--scene", o.scene, "Start on this scene instead of the logo screen");
     cli.add_option("--data-dir", o.dataDir, "Folder of the preferences and the database");
     cli.add_option("--assets-dir", o.assetsDir, "Folder of the packaged assets");
     cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved");
-    cli.add_option("--size", size, "Window or frame size, WxH")->check([](const std::string& s) {
-        int w = 0, h = 0;
-        return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 ? "" : "expected WxH";
-    });
+    cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side");
     auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
     auto* frames =
         cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", o.script, "Headless: run the steps of FILE, then exit (0: every step passed)")
+    cli.add_option("--script", o.script,
+                   "Headless: run the steps of FILE, then exit (0: every step passed, 1: a step failed, "
+                   "2: malformed); steps: app/scripts/README.md")
         ->needs(headless)
         ->excludes(frames);
     cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
-    auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle");
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
+    auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
-    if (seedOpt->count() > 0) o.seed = seed;
+    if (!size.empty() && !parseSize(size, o.width, o.height))
+        return refuse("--size: expected WxH, each side 1 to 8192, not \"" + size + "\"");
+    if (seedOpt->count() > 0) {
+        o.seed = parseSeed(seed);
+        if (!o.seed) return refuse("--seed: expected a whole number from 0 to 18446744073709551615, not \"" + seed + "\"");
+    }
+    if (nowOpt->count() > 0) {
+        o.now = parseNow(now);
+        if (!o.now) return refuse("--now: expected a date and time YYYY-MM-DDTHH:MM:SS, not \"" + now + "\"");
+    }
     return std::nullopt;
 }
 

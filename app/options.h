@@ -1,7 +1,11 @@
 #pragma once
 // Command line of the ondrel executable.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/time/datetime.h"
 
 namespace ondrel {
 
@@ -17,10 +21,20 @@ struct Options {
     std::string screenshot;   // headless: PNG of the last frame
     std::string script;       // headless: steps to run instead of a frame count
     std::optional<uint64_t> seed;
+    std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock
 };
 
+inline constexpr int kLargestSide = 8192;
+
 // Parses argv. Returns the exit code to use when the program should stop
-// at once (--help, bad arguments), or nothing to go on.
+// at once (--help, bad arguments: one line and 2), or nothing to go on.
 std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+// "WxH", each side 1..kLargestSide, nothing after it.
+bool parseSize(std::string_view text, int& width, int& height);
+// A whole number in 0..2^64-1, digits only.
+std::optional<uint64_t> parseSeed(std::string_view text);
+// "YYYY-MM-DDTHH:MM:SS", a real date and time of day.
+std::optional<engine::DateTime> parseNow(std::string_view text);
 
 }  // namespace ondrel

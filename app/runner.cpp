@@ -5,15 +5,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "activities/recognition/recognition_scenes.h"
+#include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/device/clock.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"
@@ -138,11 +142,16 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerRecognitionScenes(app);
+        registerCanvasScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
             code = 2;
         } else {
+            if (o.now)
+                engine::Clock::install(std::make_shared<engine::RunningClock>(
+                    *o.now, [&app] { return app.time().unscaledTime; }));
             app.loadSceneNow(first);
             if (script)
                 code = runScript(app, *script, *renderer);
@@ -152,6 +161,7 @@ int run(const Options& o) {
                 runWindowed(app);
             if (!o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
         }
+        if (o.now) engine::Clock::install(nullptr);  // it reads this app's time
     }
     renderer.reset();
     engine::Mixer::instance().closeDevice();

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "app/options.h"
 #include "app/runner.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/render/texture.h"
 #include "engine/script/script_runner.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_folder.h"
@@ -141,10 +144,15 @@ struct ScriptCommand : ::testing::Test {
 
     int run(const fs::path& script, const std::string& scene) {
         ondrel::Options o;
+        o.scene = scene;
+        return run(script, o);
+    }
+    // A run on a fresh data folder, with the flags in `o`.
+    int run(const fs::path& script, ondrel::Options o) {
+        fs::remove_all(data);
         o.headless = true;
         o.script = script.string();
         o.dataDir = data.string();
-        o.scene = scene;
         ::testing::internal::CaptureStdout();
         const int code = ondrel::run(o);
         out = ::testing::internal::GetCapturedStdout();
@@ -188,6 +196,77 @@ TEST_F(ScriptCommand, AMalformedScriptExitsWithTwoBeforeTheRunStarts) {
     EXPECT_FALSE(fs::exists(data)) << "no folder, no window, no frame";
     EXPECT_EQ(run(dir.path() / "none.txt", "DevResultados"), 2);
     EXPECT_EQ(lastLine(), "script: cannot read " + (dir.path() / "none.txt").string());
+}
+
+TEST_F(ScriptCommand, AFolderOrAScriptWithoutStepsIsRefusedAndAByteOrderMarkIsSkipped) {
+    EXPECT_EQ(run(dir.path(), "DevResultados"), 2);
+    EXPECT_EQ(lastLine(), "script: " + dir.path().string() + " is a folder, not a script");
+    const fs::path script = dir.path() / "script.txt";
+    const struct {
+        const char* text;
+        int code;
+    } cases[] = {
+        {"", 2},
+        {"# nothing to do\n\n", 2},
+        {"\xEF\xBB\xBFwait 0.1\n", 0},
+        {"wait 0.1\nwait 86401\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(script, c.text);
+        EXPECT_EQ(run(script, "DevResultados"), c.code) << out;
+    }
+}
+
+// The menu scripts check colours by the hour: each passes at its own hour
+// and the morning one fails on the night sky.
+TEST_F(ScriptCommand, TheMenuScriptsPassAtTheHourOfTheirClock) {
+    const struct {
+        const char* script;
+        engine::DateTime now;
+        const char* last;
+    } cases[] = {
+        {"menu_morning.txt", {2024, 5, 10, 8, 0, 0}, "script: 30 steps, 11 checks passed"},
+        {"menu_night.txt", {2024, 5, 10, 21, 0, 0}, "script: 5 steps, 4 checks passed"},
+        {"menu_morning.txt", {2024, 5, 10, 21, 0, 0}, "script: line 7: \"CieloDia\" is not drawn (inactive)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ondrel::Options o;
+        o.scene = "MenuDeOpciones";
+        o.now = c.now;
+        run(projectScript(c.script), o);
+        EXPECT_EQ(lastLine(), c.last) << out;
+    }
+}
+
+// Clouds drift from seeded generators: the same seed gives the same log and
+// the same pictures, another seed other pictures.
+TEST_F(ScriptCommand, ASeededScriptRepeatsItsLogAndItsScreenshotsExactly) {
+    const fs::path shot = dir.path() / "menu.png";
+    const fs::path script = scratch(
+        "wait 3\n"
+        "screenshot \"" + shot.string() + "\"\n"
+        "tap Comunicacion/BotonIcono\n"
+        "wait 1\n"
+        "expect text-contains Comunicacion/Texto \"Comunicaci\"\n");
+    auto runWith = [&](uint64_t seed) {
+        engine::Texture::clearCache();  // as in a new process: missing pictures are logged again
+        ondrel::Options o;
+        o.scene = "MenuDeOpciones";
+        o.seed = seed;
+        o.now = engine::DateTime{2024, 5, 10, 8, 0, 0};
+        EXPECT_EQ(run(script, o), 0) << out;
+        std::ifstream in(shot, std::ios::binary);
+        return std::make_pair(out, std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    const auto first = runWith(7);
+    const auto second = runWith(7);
+    const auto other = runWith(8);
+    ASSERT_FALSE(first.second.empty());
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second) << "the same seed, other pixels";
+    EXPECT_FALSE(first.second == other.second) << "the seed does not reach the clouds";
 }
 
 TEST(ScriptOption, NeedsHeadlessAndExcludesAFrameCount) {

@@ -47,7 +47,7 @@ TEST(BarChartSlot, TheSlotIsTheOptionOrLessWhereTheCategoryRowIsTooNarrow) {
         f.options->plotOptions.barChartOption.barWidth = c.barWidth;
         f.range(0, 10, 0);
         f.categories(c.categories);
-        for (int s = 0; s < c.series; ++s) f.series("S" + std::to_string(s), std::vector<float>(c.categories, 5));
+        for (int s = 0; s < c.series; ++s) f.series(std::string(1, 'S').append(std::to_string(s)), std::vector<float>(c.categories, 5));
         BarChart& chart = f.draw();
         ASSERT_EQ(chart.itemList.size(), static_cast<size_t>(c.categories));
         BarChartItem& item = *chart.itemList[0];

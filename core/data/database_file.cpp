@@ -2,15 +2,17 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/store_file.h"
 #include "ondrel/database_schema.h"
 
 namespace ondrel {
@@ -23,24 +25,24 @@ const std::string_view kDatabaseSchema = kSchemaSql;
 
 namespace {
 
+struct TableColumns {
+    const char* table;
+    std::vector<std::string> columns;
+};
+
+// The columns the app reads and writes, by table.
+const std::vector<TableColumns>& appTables() {
+    static const std::vector<TableColumns> tables{
+        {"calificacion_actividades", {"ID", "Actividad", "Apartado", "Puntaje", "Fecha"}},
+        {"preguntas_diarias", {"ID", "Emocion", "Pregunta1", "Pregunta2", "Pregunta3", "Fecha", "Imagen"}},
+    };
+    return tables;
+}
+
 std::optional<std::string> readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool writeAll(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
-bool hasHeader(const fs::path& file) {
-    std::array<char, 16> head{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(head.data(), head.size());
-    return in.gcount() == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0;
 }
 
 void removeQuietly(const fs::path& file) {
@@ -48,21 +50,44 @@ void removeQuietly(const fs::path& file) {
     fs::remove(file, ec);
 }
 
-// Checks the temporary file and renames it into place; removes it on failure.
-bool install(const fs::path& tmp, const fs::path& target) {
-    std::error_code ec;
-    if (isUsableDatabase(tmp)) {
-        fs::rename(tmp, target, ec);
-        if (!ec) return true;
+// What is missing of the app's tables; empty when all are there.
+std::string missingTables(Database& db) {
+    for (const auto& t : appTables()) {
+        std::vector<std::string> found;
+        for (const auto& row : db.query(std::string("PRAGMA table_info(") + t.table + ")"))
+            found.push_back(row.getString("name"));
+        if (found.empty()) return std::string("no table ") + t.table;
+        for (const auto& c : t.columns)
+            if (std::find(found.begin(), found.end(), c) == found.end())
+                return std::string("table ") + t.table + " without the column " + c;
     }
+    return {};
+}
+
+// Puts the checked temporary file into place by a hard link, which never
+// replaces a file already there, then flushes the folder.
+bool linkIntoPlace(const fs::path& tmp, const fs::path& target) {
+    if (::link(tmp.c_str(), target.c_str()) == 0) return true;
+    if (errno == EEXIST) return fs::exists(target);  // another copy of the app was first
+    // No hard links on this file system: the target is missing under the
+    // repair lock, so a rename does the same.
+    std::error_code ec;
+    fs::rename(tmp, target, ec);
+    return !ec;
+}
+
+bool install(const fs::path& tmp, const fs::path& target) {
+    const bool ok = isUsableDatabase(tmp) && linkIntoPlace(tmp, target);
     removeQuietly(tmp);
-    return false;
+    if (ok) engine::syncToDisk(target.parent_path());
+    return ok;
 }
 
 bool copyPackaged(const fs::path& packaged, const fs::path& tmp, const fs::path& target) {
     auto bytes = readAll(packaged);
+    std::string why;
     if (!bytes || bytes->empty()) return false;
-    return writeAll(tmp, *bytes) && install(tmp, target);
+    return engine::writeFileSynced(tmp, *bytes, why) && install(tmp, target);
 }
 
 bool createFromSchema(const fs::path& tmp, const fs::path& target) {
@@ -75,7 +100,48 @@ bool createFromSchema(const fs::path& tmp, const fs::path& target) {
         removeQuietly(tmp);
         return false;
     }
+    engine::syncToDisk(tmp);
     return install(tmp, target);
+}
+
+// Makes the file from the packaged copy, or from the schema when that copy
+// is unusable. Throws when neither can be written.
+void makeDatabase(const fs::path& target, const std::string& name) {
+    fs::path tmp = target;
+    tmp += ".tmp-" + std::to_string(::getpid());
+    const fs::path packaged = engine::Paths::current().assets / "db" / name;
+    if (copyPackaged(packaged, tmp, target)) {
+        Log::write("Database written");
+        return;
+    }
+    Log::write("Packaged database unusable: " + packaged.string() + "; creating it from the schema");
+    if (!createFromSchema(tmp, target)) throw DbError("Database could not be created: " + target.string());
+    Log::write("Database created from the schema: " + target.string());
+}
+
+void requireWritableFolder(const fs::path& folder) {
+    std::string why;
+    if (engine::folderWritable(folder, why)) return;
+    const std::string line = "Data folder not writable: " + folder.string() + " (" + why + ")";
+    Log::write(line);
+    throw DbError(line);
+}
+
+// Checks a file found in place; an unusable one is moved aside and made again.
+void repairIfUnusable(const fs::path& target, const std::string& name) {
+    std::string why;
+    const DatabaseCheck check = checkDatabase(target, why);
+    if (check == DatabaseCheck::Usable) return;
+    if (check == DatabaseCheck::Unreadable) {
+        // Locked or unreadable for now: nothing here is known to be damaged.
+        Log::write("Database could not be checked: " + target.string() + " (" + why + ")");
+        return;
+    }
+    requireWritableFolder(target.parent_path());
+    const fs::path aside = engine::moveAside(target);
+    Log::write("Database unusable (" + why + "): " + target.string() +
+               (aside.empty() ? " removed" : " moved aside to " + aside.string()));
+    makeDatabase(target, name);
 }
 
 }  // namespace
@@ -84,36 +150,59 @@ std::string databasePath(const std::string& name) {
     return engine::Paths::current().data.string() + "/" + name;
 }
 
-bool isUsableDatabase(const fs::path& file) {
-    if (!hasHeader(file)) return false;
-    try {
-        Database db(file.string(), engine::db::OpenMode::ReadOnly);
-        auto check = db.query("PRAGMA quick_check");
-        if (check.empty() || check.front().getString("quick_check") != "ok") return false;
-        auto tables = db.query(
-            "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN (?, ?)",
-            "calificacion_actividades", "preguntas_diarias");
-        return tables.front().getInt("n") == 2;
-    } catch (const DbError&) {
-        return false;
+DatabaseCheck checkDatabase(const fs::path& file, std::string& why) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        why = fs::exists(file, ec) ? "not a file" : "missing";
+        return DatabaseCheck::Unreadable;
     }
+    if (fs::file_size(file, ec) == 0) {
+        why = "empty file";
+        return DatabaseCheck::Damaged;
+    }
+    if (!engine::hasSqliteHeader(file)) {
+        why = "not an SQLite file";
+        return DatabaseCheck::Damaged;
+    }
+    try {
+        Database db(file.string());
+        auto check = db.query("PRAGMA quick_check");
+        if (check.empty() || check.front().getString("quick_check") != "ok") {
+            why = "damaged pages";
+            return DatabaseCheck::Damaged;
+        }
+        why = missingTables(db);
+        return why.empty() ? DatabaseCheck::Usable : DatabaseCheck::Damaged;
+    } catch (const DbError& e) {
+        why = e.what();
+        return e.corrupt() ? DatabaseCheck::Damaged : DatabaseCheck::Unreadable;
+    }
+}
+
+bool isUsableDatabase(const fs::path& file) {
+    std::string why;
+    return checkDatabase(file, why) == DatabaseCheck::Usable;
 }
 
 Database openDatabaseFile(const std::string& name) {
     const fs::path target = databasePath(name);
     std::error_code ec;
-    if (!fs::exists(target, ec)) {
-        Log::write("Database not in Persistent path");
-        fs::create_directories(target.parent_path(), ec);
-        fs::path tmp = target;
-        tmp += ".tmp-" + std::to_string(::getpid());
-        const fs::path packaged = engine::Paths::current().assets / "db" / name;
-        if (copyPackaged(packaged, tmp, target)) {
-            Log::write("Database written");
+    fs::create_directories(target.parent_path(), ec);
+    if (fs::is_directory(target, ec)) {
+        const std::string line = name + " is a folder, not a file: " + target.string();
+        Log::write(line);
+        throw DbError(line);
+    }
+    {
+        // One copy of the app at a time checks, repairs or makes the file.
+        engine::RepairLock lock(target);
+        engine::removeStaleTemps(target);
+        if (fs::exists(target, ec)) {
+            repairIfUnusable(target, name);
         } else {
-            Log::write("Packaged database unusable: " + packaged.string() + "; creating it from the schema");
-            if (!createFromSchema(tmp, target)) throw DbError("Database could not be created: " + target.string());
-            Log::write("Database created from the schema: " + target.string());
+            Log::write("Database not in Persistent path");
+            requireWritableFolder(target.parent_path());
+            makeDatabase(target, name);
         }
     }
     Database db(target.string());

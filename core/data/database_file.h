@@ -1,8 +1,9 @@
 #pragma once
 // Opens the app's database file in the data folder. On first use the file is
-// copied out of the packaged assets through a temporary file that is checked
-// before it is renamed into place; when the packaged copy is unusable the
-// database is created from the schema instead.
+// copied out of the packaged assets through a temporary file that is flushed
+// and checked before it goes into place; when the packaged copy is unusable
+// the database is created from the schema instead. A file found in place is
+// checked the same way; an unusable one is moved aside and made again.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,12 +18,17 @@ extern const std::string_view kDatabaseSchema;
 // The data folder and the name joined as "{0}/{1}".
 std::string databasePath(const std::string& name);
 
-// True when the file starts with the SQLite header, opens, passes a quick
-// check and holds both app tables.
+// Usable: the file starts with the SQLite header, opens, passes a quick
+// check and holds both app tables with their columns. Damaged: it fails one
+// of these. Unreadable: it cannot be read now (missing, locked, no access);
+// `why` says which.
+enum class DatabaseCheck { Usable, Damaged, Unreadable };
+DatabaseCheck checkDatabase(const std::filesystem::path& file, std::string& why);
 bool isUsableDatabase(const std::filesystem::path& file);
 
-// Copies or creates the file when missing, then opens it read-write.
-// Throws engine::db::DbError when the database cannot be opened or created.
+// Removes stale temporary files, copies or creates the file when missing or
+// unusable, then opens it read-write. Throws engine::db::DbError (after a log
+// line naming the cause) when the database cannot be opened or created.
 engine::db::Database openDatabaseFile(const std::string& name);
 
 }  // namespace ondrel

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -87,6 +90,98 @@ TEST_F(DatabaseFileTest, UnusablePackagedCopyFallsBackToTheSchema) {
         EXPECT_TRUE(isUsableDatabase(root / "data" / "OndrelDB.db"));
         EXPECT_TRUE(db.query("select * from preguntas_diarias").empty());
     }
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int rowCount(Database& db) {
+    return db.query("select count(*) AS n from calificacion_actividades").front().getInt("n");
+}
+
+// Each way an OndrelDB.db already in the data folder can be found, beside an
+// earlier sound file with one row. What cannot be used is kept aside, byte
+// for byte, and made again; what can is kept with its rows.
+TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;  // after a sound file with one row
+        int rowsAfter;       // the earlier row, any row the case adds, the new one
+        const char* logged;  // the line that names what was wrong; "" when sound
+    };
+    std::thread unlocker;
+    const Case cases[] = {
+        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, 1,
+         "Database unusable (empty file)"},
+        {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(4096, '\x7e'); }, 1,
+         "Database unusable (not an SQLite file)"},
+        {"foreign table",
+         [](const fs::path& f) {
+             fs::remove(f);
+             Database(f.string()).exec("CREATE TABLE notas (texto TEXT); INSERT INTO notas VALUES ('x')");
+         },
+         1, "Database unusable (no table calificacion_actividades)"},
+        {"locked by a writer for a moment",
+         [&unlocker](const fs::path& f) {
+             auto writer = std::make_shared<Database>(f.string());
+             writer->exec("BEGIN EXCLUSIVE; insert into calificacion_actividades (Puntaje) values (5)");
+             unlocker = std::thread([writer] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                 writer->exec("COMMIT");
+             });
+         },
+         3, ""},
+        {"stale temporary file",
+         [](const fs::path& f) { std::ofstream(f.string() + ".tmp-999999") << "half a copy"; }, 2, ""},
+    };
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    const fs::path target = root / "data" / "OndrelDB.db";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        openDatabaseFile("OndrelDB.db").insert(
+            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
+        c.prepare(target);
+        const std::string found = bytesOf(target);
+
+        engine::LogCapture log;
+        {
+            Database db = openDatabaseFile("OndrelDB.db");
+            db.insert("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 900, 'y')");
+            if (unlocker.joinable()) unlocker.join();
+            EXPECT_EQ(rowCount(db), c.rowsAfter);
+        }
+        EXPECT_TRUE(isUsableDatabase(target));
+        EXPECT_FALSE(fs::exists(target.string() + ".tmp-999999"));
+        if (!*c.logged) {
+            EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+        } else {
+            EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
+                                                                 " moved aside to " + target.string() + ".corrupt-1",
+                                                             "Database written"}));
+            EXPECT_EQ(bytesOf(target.string() + ".corrupt-1"), found);
+        }
+    }
+}
+
+TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    std::ofstream(root / "data" / "OndrelDB.db.tmp-1") << "left by a crash";
+    openDatabaseFile("OndrelDB.db");
+    EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
+}
+
+TEST_F(DatabaseFileTest, AnUnwritableDataFolderIsNamedAsTheCause) {
+    fs::remove_all(root / "data");
+    std::ofstream(root / "data") << "a file where the data folder should be";
+    engine::LogCapture log;
+    EXPECT_THROW(openDatabaseFile("OndrelDB.db"), engine::db::DbError);
+    EXPECT_TRUE(log.contains("Data folder not writable: " + (root / "data").string()));
+    EXPECT_FALSE(log.contains("Packaged"));
 }
 
 TEST_F(DatabaseFileTest, FailureLeavesNoFileAndThrows) {

@@ -98,12 +98,21 @@ const std::vector<FirstRunKey>& firstRunKeys() {
 
 void setUpAllPrefs() {
     auto& store = engine::PrefsStore::current();
-    if (store.hasKey(kFirstRunMarker)) {
-        engine::Log::write("Preferencias ya existentes, no se crearon");
+    bool written = false;
+    try {
+        // The marker is looked at inside the batch, so two copies of the app
+        // starting at once write the defaults once.
+        store.batch([&] {
+            if (store.hasKey(kFirstRunMarker)) return;
+            writeAll(firstRunKeys());
+            written = true;
+        });
+    } catch (const std::exception& e) {
+        // Nothing was written; every reader falls back to its own default.
+        engine::Log::write(std::string("No se pudieron crear las preferencias: ") + e.what());
         return;
     }
-    engine::Log::write("Preferencias creadas");
-    store.batch([] { writeAll(firstRunKeys()); });
+    engine::Log::write(written ? "Preferencias creadas" : "Preferencias ya existentes, no se crearon");
 }
 
 void setPrefsScript() {

@@ -24,7 +24,8 @@ const std::vector<FirstRunKey>& firstRunKeys();
 // The progress keys, mandala flags and intro flags: the leading 69 of them.
 const std::vector<FirstRunKey>& progressKeys();
 
-// Writes every default in one transaction unless the marker exists.
+// Writes every default in one transaction unless the marker exists. A failed
+// write (a full disk) is logged and leaves the store as it was.
 void setUpAllPrefs();
 // Erases the store, then writes the progress keys, mandala flags and intro flags.
 void setPrefsScript();

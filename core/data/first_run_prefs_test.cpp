@@ -6,7 +6,9 @@
 
 #include "core/data/prefs2.h"
 #include "engine/core/log.h"
+#include "engine/db/sqlite.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/temp_folder.h"
 
 namespace ondrel {
 namespace {
@@ -132,6 +134,29 @@ TEST_F(FirstRunPrefsTest, FailedBatchLeavesNoKey) {
                  Boom);
     EXPECT_EQ(store().size(), 0);
     EXPECT_FALSE(store().hasKey(kFirstRunMarker));
+}
+
+TEST(FirstRunPrefs, AFullDiskIsLoggedOnceAndLeavesTheDefaultsToTheReaders) {
+    engine::TempFolder folder("prefs-full");
+    const auto file = folder.path() / "prefs.db";
+    {
+        // The disk fills up after 60 keys.
+        engine::db::Database db(file.string());
+        db.exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY, seq INTEGER NOT NULL, type INTEGER NOT NULL, value) "
+            "WITHOUT ROWID;"
+            "CREATE TRIGGER lleno BEFORE INSERT ON prefs WHEN (SELECT count(*) FROM prefs) >= 60 "
+            "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    }
+    PrefsStore::openAt(file);
+    engine::LogCapture log;
+    EXPECT_NO_THROW(setUpAllPrefs());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("database or disk is full"), std::string::npos) << log.lines()[0];
+    EXPECT_FALSE(log.contains("Preferencias creadas"));
+    EXPECT_EQ(PrefsStore::current().size(), 0) << "all or none";
+    EXPECT_EQ(PrefsStore::current().getFloat("VolumenVoces", 1.0f), 1.0f);
+    PrefsStore::close();
 }
 
 }  // namespace

@@ -69,12 +69,15 @@ void iconoScript::setPictureBlocker(bool on) {
 engine::Vec3 iconoScript::cameraPosition() const { return camara ? camara->transform.localPosition : kCamaraInicio; }
 
 void iconoScript::esteIconoSeleccionado() {
+    // A new choice ends whatever the cross left pending (a glide home, a
+    // contraction, an icon coming back).
+    stopAllSequences();
     play(entrar);
     setActive(botonIcono, false);
     iconoExpandido = true;
     engine::Vec3 target = kCamaraInicio;
     if (posicionCamara) {
-        const engine::Vec3 p = menu::worldPointOf(*posicionCamara);
+        const engine::Vec3 p = posicionCamara->worldPosition();
         target = {p.x, p.y, kCamaraInicio.z};
     }
     startSequence(moverCamaraDelay(0.3f, cameraPosition(), target));
@@ -82,7 +85,11 @@ void iconoScript::esteIconoSeleccionado() {
     startSequence(aparecerDescripcionDelay(0.9f));
 }
 
-void iconoScript::otroIconoSeleccionado() { desvanecerIcono(); }
+void iconoScript::otroIconoSeleccionado() {
+    stopAllSequences();
+    iconoExpandido = false;
+    desvanecerIcono();
+}
 
 void iconoScript::atras() {
     play(regresar);
@@ -165,6 +172,8 @@ void iconoScript::aparecerDescripcion() {
         if (auto* img = imagenDelApartado->getComponent<engine::Image>()) img->sprite = spriteDeImagenDelApartado;
     setActive(cruz, true);
     setHitTestable(cruz.get(), true);
+    // The open panel takes the touches, so nothing under it can be pressed.
+    setHitTestable(fondoDelApartado.get(), true);
     playState(textoDescripcionDelApartado, "Reaparecer");
     playState(textoTituloDelApartado, "Reaparecer");
     playState(imagenDelApartado, "icono_reaparecer");
@@ -175,6 +184,7 @@ void iconoScript::aparecerDescripcion() {
 
 void iconoScript::desvanecerDescripcion() {
     setActive(cruz, false);
+    setHitTestable(fondoDelApartado.get(), false);
     playState(textoDescripcionDelApartado, "Desvanecer");
     playState(textoTituloDelApartado, "Desvanecer");
     playState(imagenDelApartado, "icono_desvanecer");

@@ -77,26 +77,25 @@ Color hexColor(const std::string& hex, Color fallback) {
     }
 }
 
-std::string field(const nlohmann::json& d, const char* key, size_t index) {
-    auto it = d.find(key);
-    if (it != d.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
-    engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
-    return "";
+std::string field(const ContentFile& d, const char* key, size_t index) {
+    std::string v = d.optionalText(key);
+    if (v.empty()) engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
+    return v;
 }
 
 // The destinations of the content file, checked: seven, each complete, one
 // of them the icon that starts the menu music.
-std::vector<Destino> readDestinos(const nlohmann::json& content) {
+std::vector<Destino> readDestinos(const ContentFile& content) {
     std::vector<Destino> out;
-    auto list = content.find("destinos");
-    if (list == content.end() || !list->is_array()) {
+    const std::vector<ContentFile> list = content.objects("destinos");
+    if (list.empty()) {
         engine::Log::write("MenuDeOpciones: faltan los destinos");
         return out;
     }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const auto& d = (*list)[i];
-        const int apartado = d.value("apartado", -1);
-        const Color c = apartado >= 0 ? kit::areaColor(apartado) : hexColor(d.value("color", ""), color::acento);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const ContentFile& d = list[i];
+        const int apartado = d.optionalInteger("apartado", -1);
+        const Color c = apartado >= 0 ? kit::areaColor(apartado) : hexColor(d.optionalText("color"), color::acento);
         out.push_back({field(d, "objeto", i), field(d, "texto", i), field(d, "titulo", i), field(d, "descripcion", i),
                        field(d, "escena", i), field(d, "imagen", i), c});
     }
@@ -109,10 +108,16 @@ std::vector<Destino> readDestinos(const nlohmann::json& content) {
     return out;
 }
 
-void addFades(Object& o, const std::string& out, const std::string& in) {
+// The object fades, and so does its child `child` when given.
+void addFades(Object& o, const std::string& out, const std::string& in, const std::string& child = "") {
     auto& a = o.addComponent<engine::Animator>();
-    a.addState(out, clips::fadeAlpha(1, 0, kFade));
-    a.addState(in, clips::fadeAlpha(0, 1, kFade));
+    engine::AnimClip hide = clips::fadeAlpha(1, 0, kFade), show = clips::fadeAlpha(0, 1, kFade);
+    if (!child.empty()) {
+        clips::append(hide, clips::fadeAlpha(1, 0, kFade, child));
+        clips::append(show, clips::fadeAlpha(0, 1, kFade, child));
+    }
+    a.addState(out, std::move(hide));
+    a.addState(in, std::move(show));
 }
 
 // ---- sky ------------------------------------------------------------------
@@ -134,8 +139,9 @@ void buildStars(Object& estrellas, int count) {
         const float y = rng.uniformFloat(-60, 330);
         s.transform.localPosition = {rng.uniformFloat(-900, 900), y, 5};
         auto& r = s.addComponent<engine::SpriteRenderer>();
+        r.sprite = "ui/estrella";
         r.color = Color::bytes(255, 250, 205);
-        const float side = rng.uniformFloat(4, 8);
+        const float side = rng.uniformFloat(10, 20);
         r.size = {side, side};
         r.sortingOrder = -5;
         auto& m = s.addComponent<movimientoEstrellas>();
@@ -277,12 +283,17 @@ iconoScript& buildIcon(Object& canvas, const Destino& d, engine::Vec2 at, const 
     circulo.raycastTarget = false;
     circulo.object().setTag("circuloIcono");
     addFades(circulo.object(), "circulo_desvanecer", "circulo_reaparecer");
-    engine::Image& imagen = kit::image(icon, "Imagen", {0, 20, 160, 160}, d.color);
-    imagen.cornerRadius = 80;
+    // The destination's picture on a disc of its colour.
+    engine::Image& imagen = kit::image(icon, "Imagen", {0, 20, 170, 170}, d.color);
+    imagen.cornerRadius = 85;
     imagen.raycastTarget = false;
-    addFades(imagen.object(), "icono_desvanecer", "icono_reaparecer");
-    engine::Text& texto = kit::label(icon, "Texto", d.texto, {0, -115, 300, 60},
-                                     {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Image& dibujo = kit::image(imagen.object(), "Dibujo", {0, 0, 140, 140}, Color::white(), d.imagen);
+    dibujo.preserveAspect = true;
+    dibujo.raycastTarget = false;
+    addFades(imagen.object(), "icono_desvanecer", "icono_reaparecer", "Dibujo");
+    // Room for a name on two lines under the disc.
+    engine::Text& texto = kit::label(icon, "Texto", d.texto, {0, -125, 320, 80},
+                                     {kit::kFontCuerpo, color::texto, engine::Text::Align::UpperCenter, true});
     texto.object().setTag("Texto1");
     addFades(texto.object(), "Desvanecer", "Reaparecer");
     engine::Image& boton = kit::image(icon, "BotonIcono", {0, -10, 240, 280}, color::transparente);
@@ -321,13 +332,14 @@ Panel buildPanel(Object& canvas) {
     p.fondo = H(&fondo.object());
 
     engine::Image& contorno = kit::image(canvas, "ContornoImagenApartado", {0, 0, kImagen.w + 16, kImagen.h + 16},
-                                         Color::bytes(61, 38, 32, 0));
+                                         Color::bytes(255, 243, 224, 0));
     contorno.cornerRadius = 24;
     contorno.raycastTarget = false;
     addFades(contorno.object(), "icono_desvanecer", "icono_reaparecer");
     p.contorno = H(&contorno.object());
 
     engine::Image& imagen = kit::image(canvas, "ImagenApartado", {0, 0, kImagen.w, kImagen.h}, Color(1, 1, 1, 0));
+    imagen.preserveAspect = true;
     imagen.raycastTarget = false;
     kit::image(imagen.object(), "Marco", {0, 0, kImagen.w, kImagen.h}, color::transparente).raycastTarget = false;
     // Second child: takes the touches on the picture while the panel is open.
@@ -350,9 +362,18 @@ Panel buildPanel(Object& canvas) {
     return p;
 }
 
+// The greeting hides while a panel is open: pieces of it would show beside the panel.
+void updateGreeting(const H& saludo, const std::vector<Handle<iconoScript>>& icons) {
+    bool open = false;
+    for (auto& i : icons) open = open || (i && i->iconoExpandido);
+    auto* a = saludo ? saludo->getComponent<engine::Animator>() : nullptr;
+    const std::string state = open ? "Desvanecer" : "Reaparecer";
+    if (a && a->current() != state) a->play(state);
+}
+
 // The continue button and the cross, bound to every icon.
 void bindPanelControls(Object& canvas, Panel& p, const std::vector<Handle<iconoScript>>& icons,
-                       const nlohmann::json& content) {
+                       const ContentFile& content, const H& saludo) {
     Boton& continuar = kit::textButton(canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
                                        {0, 0, kBoton.w, kBoton.h}, [icons] {
                                            for (auto& i : icons)
@@ -366,25 +387,27 @@ void bindPanelControls(Object& canvas, Panel& p, const std::vector<Handle<iconoS
     kit::label(cruz.object(), "Texto", "X", {0, 0, kCruz.w, kCruz.h},
                {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     cruz.object().addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Click, std::function<void(Object&)>([icons](Object&) {
+        engine::PointerEventType::Click, std::function<void(Object&)>([icons, saludo](Object&) {
             for (auto& i : icons)
                 if (i) i->atras();
+            updateGreeting(saludo, icons);
         }));
     cruz.object().setActive(false);
     p.cruz = H(&cruz.object());
 }
 
 // The icon's press area chooses it and hides the others.
-void bindIconPress(const std::vector<Handle<iconoScript>>& icons) {
+void bindIconPress(const std::vector<Handle<iconoScript>>& icons, const H& saludo) {
     for (auto& chosen : icons) {
         Object* area = chosen->botonIcono.get();
         area->addComponent<engine::EventTrigger>().on(
-            engine::PointerEventType::Click, std::function<void(Object&)>([icons, chosen](Object&) {
+            engine::PointerEventType::Click, std::function<void(Object&)>([icons, chosen, saludo](Object&) {
                 for (auto& i : icons) {
                     if (!i) continue;
                     if (i.get() == chosen.get()) i->esteIconoSeleccionado();
                     else i->otroIconoSeleccionado();
                 }
+                updateGreeting(saludo, icons);
             }));
     }
 }
@@ -407,7 +430,7 @@ Object& smallIcon(Object& canvas, const std::string& name, const std::string& ca
 void buildSmallIcons(engine::App& app, const std::vector<Handle<iconoScript>>& icons, Object& fader) {
     Object& canvas = kit::screenCanvas(app, "CanvasIconos", 10);
     Object& settings = smallIcon(canvas, "BotonSettings", "Ajustes", 570);
-    Object& info = smallIcon(canvas, "BotonInformacion", "Info", 460);
+    Object& info = smallIcon(canvas, "BotonInformacion", "Información", 460);
     Object& quit = smallIcon(canvas, "BotonCerrarApp", "Salir", 350);
     for (auto& i : icons) {
         i->botonSettings = H(&settings);
@@ -440,7 +463,7 @@ void buildSmallIcons(engine::App& app, const std::vector<Handle<iconoScript>>& i
 }  // namespace
 
 void buildMenuDeOpciones(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("MenuDeOpciones");
+    const ContentFile content = kit::loadContent("MenuDeOpciones");
     Object& camera = app.createObject("Main Camera");
     camera.transform.localPosition = iconoScript::kCamaraInicio;
     auto& cam = camera.addComponent<engine::Camera>();
@@ -459,6 +482,7 @@ void buildMenuDeOpciones(engine::App& app) {
                                       {-90, 300, 700, 70},
                                       {44, color::texto, engine::Text::Align::MiddleCenter, true});
     saludo.object().setTag("Texto1");
+    addFades(saludo.object(), "Desvanecer", "Reaparecer");
 
     const std::vector<Destino> destinos = readDestinos(content);
     // The icons first, the shared panel in front of them.
@@ -467,7 +491,7 @@ void buildMenuDeOpciones(engine::App& app) {
     for (size_t i = 0; i < destinos.size(); ++i)
         icons.emplace_back(&buildIcon(canvas, destinos[i], kIconPlaces[i], panel, musicTemplate));
     panel = buildPanel(canvas);
-    bindPanelControls(canvas, panel, icons, content);
+    bindPanelControls(canvas, panel, icons, content, H(&saludo.object()));
     for (auto& i : icons) {
         i->textoTituloDelApartado = panel.titulo;
         i->textoDescripcionDelApartado = panel.descripcion;
@@ -477,7 +501,7 @@ void buildMenuDeOpciones(engine::App& app) {
         i->botonDelApartado = panel.boton;
         i->cruz = panel.cruz;
     }
-    bindIconPress(icons);
+    bindIconPress(icons, H(&saludo.object()));
 
     Object& fader = kit::fader(app);
     buildSmallIcons(app, icons, fader);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,8 +12,13 @@
 #include "core/screens/icono_script.h"
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/nube_script.h"
+#include "core/screens/submenu_controller.h"
+#include "core/screens/submenu_scenes.h"
 #include "engine/core/app.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temp_folder.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -154,6 +164,90 @@ TEST_F(MainMenuTest, TheCrossClosesThePanelAndTheCameraReturnsHome) {
     EXPECT_EQ(h.animState("BotonSettings"), "Aparecer");
 }
 
+TEST_F(MainMenuTest, AQuickReTapAfterTheCrossLeavesOnlyTheChosenIconOpen) {
+    load();
+    auto run = [this](const std::string& text) {
+        const auto file = h.paths().data / "retap.txt";
+        std::ofstream(file, std::ios::trunc) << text;
+        const engine::script::Result r = h.runScript(file);
+        EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    };
+    // Autoestima, the cross, Autoestima again within 0.35 s.
+    run("wait 0.5\ntap Autoestima/BotonIcono\nwait 1.2\ntap Cruz\nwait 0.25\ntap Autoestima/BotonIcono\nwait 1.2\n"
+        "expect inactive ReconocimientoDeEmociones/BotonIcono\nexpect text TituloApartado \"Autoestima\"\n");
+    // Where the hidden icon lies, the open panel takes the touch.
+    h.tapAt(engine::rectOf(*icon("ReconocimientoDeEmociones").childByName("BotonIcono")).screenCenter());
+    h.advance(1.2);
+    EXPECT_EQ(titulo(), "Autoestima");
+    for (const char* other : {"ReconocimientoDeEmociones", "LiteralidadySarcasmo", "MisResultados"})
+        EXPECT_FALSE(script(other).iconoExpandido) << other;
+    // Back, then the other area: its continue leads there.
+    run("tap Cruz\nwait 0.7\ntap ReconocimientoDeEmociones/BotonIcono\nwait 1.2\n"
+        "expect text TituloApartado \"Reconocimiento de emociones\"\ntap BotonContinuar\n"
+        "wait-scene SubmenuReconocimiento 2\n");
+}
+
+// A content value of the wrong type, a folder or a missing file: the entry
+// takes its default, one line names the file, and the menu keeps its
+// destinations or cards and its ways out.
+TEST(MenuContent, ABadContentFileStillBuildsAUsableMenu) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* scene;
+        std::function<void(const fs::path&)> spoil;  // the scene's content file
+        size_t entries;                             // destinations or cards built
+        std::vector<const char*> waysOut;
+        const char* logged;
+    };
+    auto replace = [](const fs::path& f, const std::string& from, const std::string& to) {
+        std::ifstream in(f);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        std::ofstream(f, std::ios::trunc) << text.replace(at, from.size(), to);
+    };
+    const Case cases[] = {
+        {"a text for the area number", "MenuDeOpciones",
+         [&](const fs::path& f) { replace(f, "\"apartado\": 0", "\"apartado\": \"0\""); }, 7,
+         {"BotonContinuar", "Cruz", "BotonSettings", "BotonCerrarApp"},
+         "Contenido MenuDeOpciones.json destinos[0]: \"apartado\" debe ser un número entero"},
+        {"a number for a card picture", "SubmenuAutoestima",
+         [&](const fs::path& f) { replace(f, "\"submenus/autoestima/yo_soy\"", "5"); }, 11, {"BotonRegresar"},
+         "Contenido SubmenuAutoestima.json tarjetas[0]: \"imagen\" debe ser un texto"},
+        {"a folder for the content", "SubmenuAutoestima",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f);
+         },
+         11, {"BotonRegresar"}, "Contenido de SubmenuAutoestima no es un archivo"},
+        {"no content file", "SubmenuReconocimiento", [](const fs::path& f) { fs::remove(f); }, 5, {"BotonRegresar"},
+         "Contenido de SubmenuReconocimiento no encontrado"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Harness h;
+        engine::TempFolder assets("assets");
+        fs::copy(ONDREL_ASSETS_DIR, assets.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.spoil(assets.path() / "content" / (std::string(c.scene) + ".json"));
+        engine::Paths::set({h.paths().data, assets.path(), h.paths().gallery});
+        registerMainMenuScenes(h.app());
+        registerSubmenuScenes(h.app());
+        h.clock().time = {2024, 5, 10, 10, 0, 0};
+        h.load(c.scene);
+        EXPECT_EQ(h.app().activeSceneName(), c.scene);
+        EXPECT_TRUE(h.log().contains(c.logged)) << h.logs().front();
+        size_t entries = 0;
+        h.app().forEachObject([&](Object& o) {
+            entries += o.getComponent<iconoScript>() != nullptr;
+            if (auto* s = o.getComponent<SubmenuController>()) entries += s->actividadDatos.size();
+        });
+        EXPECT_EQ(entries, c.entries);
+        for (const char* way : c.waysOut) EXPECT_NE(findAny(h.app(), way), nullptr) << way;
+    }
+}
+
 TEST(MainMenuSky, TheHourChoosesTheSky) {
     struct Case {
         int hour, minute;
@@ -217,6 +311,16 @@ TEST_F(CloudTest, ACloudAtTheRightEdgeJumpsToARespawnPointKeepingItsSpeed) {
     EXPECT_EQ(nube->speed, speed);
 }
 
+TEST_F(MainMenuTest, TheGreetingHidesWhileAPanelIsOpen) {
+    load();
+    EXPECT_EQ(h.animState("Saludo"), "");
+    choose("Autoestima");
+    EXPECT_EQ(h.animState("Saludo"), "Desvanecer");
+    h.advance(1.5);
+    h.tap("Cruz");
+    EXPECT_EQ(h.animState("Saludo"), "Reaparecer");
+}
+
 TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {
     load();
     ASSERT_EQ(liveMenuMusic(h.app()), 1);
@@ -229,6 +333,48 @@ TEST_F(MainMenuTest, TheMenuMusicIsCreatedOnceAcrossVisits) {
     EXPECT_EQ(liveMenuMusic(h.app()), 1);
     EXPECT_TRUE(music);
     EXPECT_EQ(h.app().find("BackgroundMusicMenus"), music.get());
+}
+
+// Along rays out of a disc across its edge: a pixel strictly between the
+// colour just inside and just outside shows the edge is anti-aliased.
+int raysWithBlendedEdge(const engine::Texture& frame, engine::Vec2 centre, float radius, int rays) {
+    auto at = [&](float angle, float r) {
+        return frame.getPixel(static_cast<int>(std::floor(centre.x + r * std::cos(angle))),
+                              static_cast<int>(std::floor(centre.y + r * std::sin(angle))));
+    };
+    auto between = [](float v, float a, float b) { return v > std::min(a, b) + 0.03f && v < std::max(a, b) - 0.03f; };
+    int blended = 0;
+    for (int i = 0; i < rays; ++i) {
+        const float a = 6.2831853f * (i + 0.5f) / rays;
+        const engine::Color in = at(a, radius - 4), out = at(a, radius + 4);
+        bool found = false;
+        for (float r = radius - 2; r <= radius + 2 && !found; r += 0.5f) {
+            const engine::Color c = at(a, r);
+            found = between(c.r, in.r, out.r) || between(c.g, in.g, out.g) || between(c.b, in.b, out.b);
+        }
+        blended += found;
+    }
+    return blended;
+}
+
+TEST_F(MainMenuTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
+    engine::TempFolder dir("menu-frame");
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    load();
+    h.step();
+    const std::string file = (dir.path() / "menu.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(file));
+    auto frame = engine::Texture::loadFile(file);
+    ASSERT_TRUE(frame);
+    for (const char* name : {"Autoestima", "MisResultados"}) {
+        Object* circulo = icon(name).childByName("Circulo");
+        const engine::Vec2 centre = engine::rectOf(*circulo).screenCenter();
+        // The white disc on the sky, and the coloured disc inside it.
+        EXPECT_GT(raysWithBlendedEdge(*frame, centre, 100, 72), 54) << name;
+        EXPECT_GT(raysWithBlendedEdge(*frame, centre, 85, 72), 54) << name;
+    }
 }
 
 }  // namespace

@@ -42,13 +42,15 @@ void ReproductorAleatorio::start() {
     if (elegida < n) fuenteAudio->clip = Canciones[static_cast<size_t>(elegida)];
     fuenteAudio->setVolume(0);
     fuenteAudio->play();
-    startSequence(fadeIn());
+    fade_ = startSequence(fadeIn());
 }
 
+// A fade still rising is stopped first: two would step the one volume.
 void ReproductorAleatorio::ManejarVolumen() {
     if (!fuenteAudio) return;
+    stopSequence(fade_);
     fuenteAudio->setVolume(0);
-    startSequence(fadeIn());
+    fade_ = startSequence(fadeIn());
 }
 
 engine::Sequence ReproductorAleatorio::fadeIn() {

@@ -41,6 +41,7 @@ public:
 
 private:
     engine::Sequence fadeIn();
+    engine::SequenceId fade_{};
 };
 
 // The name of the activity music object.

@@ -89,6 +89,16 @@ TEST_F(ActivityMusic, ManejarVolumenDropsToSilenceAndRisesToTheNewCeiling) {
     expectSteps(steps, {0.05f, 0.1f, 0.15f, 0.2f});
 }
 
+TEST_F(ActivityMusic, ManejarVolumenDuringAFadeRestartsItInsteadOfAddingASecond) {
+    engine::AudioSource& s = load();
+    h.advance(0.3);  // the start's fade is still rising
+    ReproductorAleatorio::instance->ManejarVolumen();
+    const double t0 = h.app().time().time;
+    std::vector<Step> steps{{0, s.volume}};
+    for (const Step& st : volumeSteps(h, s, 1.3, t0, s.volume)) steps.push_back(st);
+    expectSteps(steps, {0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f});
+}
+
 TEST_F(ActivityMusic, ASecondActivityKeepsTheSongAndRemovesItsOwnObject) {
     engine::AudioSource& s = load();
     h.advance(1);

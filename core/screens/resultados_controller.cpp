@@ -69,13 +69,9 @@ void ResultadosController::start() {
     app().setTargetFrameRate(60);
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     setButtonsEnabled(false);
-    puntajeMaximo = ObtenerPuntajeMaximo();
-    cantidadEstrellas = ObtenerEstrellas();
     if (auto* t = componentOf<engine::Text>(puntosSobreBarra)) t->text = "0";
     storeAttempt();
     tintByStars();
-    applyBestScoreRule();
-    applyStarRule();
     startSequence(Paso1_LlenarBarra());
 }
 
@@ -84,6 +80,26 @@ void ResultadosController::update() { delayEntreClicks += static_cast<float>(app
 void ResultadosController::onDestroy() { service_.reset(); }
 
 void ResultadosController::storeAttempt() {
+    // Keys read, row appended, keys written: one batch, so a second copy of
+    // the app storing its own result at the same time cannot undo this one.
+    bool ran = false;
+    auto rowAndKeys = [this, &ran] {
+        ran = true;
+        puntajeMaximo = ObtenerPuntajeMaximo();
+        cantidadEstrellas = ObtenerEstrellas();
+        appendRow();
+        applyBestScoreRule();
+        applyStarRule();
+    };
+    try {
+        engine::PrefsStore::current().batch(rowAndKeys);
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("No se pudieron guardar las estrellas: ") + e.what());
+        if (!ran) rowAndKeys();  // the batch never began: each write goes (and logs) on its own
+    }
+}
+
+void ResultadosController::appendRow() {
     // A database failure must not leave the child without the bar and buttons.
     try {
         if (!service_) service_ = std::make_shared<Calificacion_DataService>("OndrelDB.db");
@@ -231,7 +247,14 @@ void ResultadosController::leave(const char* invokeName, void (ResultadosControl
     if (leaving_) return;
     leaving_ = true;
     kit::playState(fader.get(), "Fade_out");
-    invoke(invokeName, 1, [this, next] { (this->*next)(); });
+    invoke(invokeName, 1, [this, next] {
+        (this->*next)();
+        if (app().loadPending()) return;
+        // Nowhere to go (a pair outside the catalogue, a scene not built):
+        // the screen comes back and takes taps again.
+        leaving_ = false;
+        kit::playState(fader.get(), "Fade_in");
+    });
 }
 
 void ResultadosController::Terminar() { leave("Salir", &ResultadosController::IrASubmenu); }

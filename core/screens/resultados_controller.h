@@ -78,6 +78,7 @@ public:
 
 private:
     void storeAttempt();
+    void appendRow();
     void tintByStars();
     void applyBestScoreRule();
     void applyStarRule();

@@ -27,7 +27,7 @@ struct Results {
     engine::Harness h;
     std::map<std::string, int> loads;
 
-    Results() {
+    explicit Results(bool withActivityScenes = true) {
         registerResultadosScenes(h.app());
         auto count = [this](std::string_view scene) {
             h.app().registerScene(std::string(scene), [this, s = std::string(scene)](engine::App& app) {
@@ -36,7 +36,8 @@ struct Results {
             });
         };
         for (const auto& a : areas()) count(a.submenuScene);
-        for (const auto& a : activities()) count(a.replayScene);
+        if (withActivityScenes)
+            for (const auto& a : activities()) count(a.replayScene);
         h.clock().time = {2024, 3, 5, 16, 7, 9};
         SubmenuController::ultimaActividad = 0;
     }
@@ -214,6 +215,33 @@ TEST(Resultados, PlayAgainReloadsTheActivityAndKeepsTheLastCard) {
     EXPECT_EQ(r.h.app().activeSceneName(), "Autoestima_Habilidades");
     EXPECT_EQ(r.loads["Autoestima_Habilidades"], 1);
     EXPECT_EQ(SubmenuController::ultimaActividad, 1);
+}
+
+TEST(Resultados, WhenNothingLoadsTheScreenComesBackAndTakesTapsAgain) {
+    struct Case {
+        const char* name;
+        int apartado, actividad;
+        bool withActivityScenes;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"continue to an area outside the catalogue", 9, 0, true, "BotonContinuar"},
+        {"play again with the activity not built", 0, 7, false, "BotonVolver"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Results r(c.withActivityScenes);
+        r.open(400, c.apartado, c.actividad);
+        r.runToEnd();
+        r.h.tap(c.button);
+        r.h.advance(1.1);
+        EXPECT_EQ(r.h.app().activeSceneName(), "Resultados");
+        EXPECT_EQ(r.h.animState("Fader"), "Fade_in");
+        r.h.advance(0.6);
+        EXPECT_FALSE(r.h.obj("Fader").getComponent<engine::Image>()->raycastTarget) << "the fader no longer blocks";
+        r.h.tap(c.button);
+        EXPECT_EQ(r.h.animState("Fader"), "Fade_out") << "the tap was taken again";
+    }
 }
 
 TEST(Resultados, ADatabaseFailureIsLoggedAndTheScreenGoesOn) {

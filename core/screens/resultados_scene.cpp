@@ -8,6 +8,7 @@
 #include "core/widgets/boton.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/resultados_scenes.h"
+#include "core/screens/submenu_scenes.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -96,6 +97,9 @@ Bar buildBar(Object& canvas) {
     s.slider.wholeNumbers = false;
     engine::Text& pct = kit::label(s.slider.object(), "PorcentajeBarra", "0.00%", {0, 0, 300, 56},
                                    {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    // The screen colours it to match the bar; the outline keeps it readable on any fill.
+    pct.outline = true;
+    pct.outlineColor = color::texto;
 
     std::array<engine::ParticleSystem*, 3> particles{};
     for (int i = 0; i < 3; ++i) {
@@ -137,7 +141,7 @@ void setClips(ResultadosController& c) {
 }  // namespace
 
 void buildResultados(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("Resultados");
+    const ContentFile content = kit::loadContent("Resultados");
     Object& root = app.createObject("ResultadosController");
     kit::audioSource(root);
     auto& c = root.addComponent<ResultadosController>();
@@ -148,9 +152,9 @@ void buildResultados(engine::App& app) {
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     // A band of the area's colour across the top.
     kit::topBand(canvas, kit::areaColor(ResultadosController::apartado), 150);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "¡Terminaste la actividad!"), {0, 305, 1100, 70});
+    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Tus puntos"), {0, 305, 1100, 70});
     const ActivityInfo* a = findActivity(ResultadosController::apartado, ResultadosController::actividad);
-    kit::heading(canvas, "NombreActividad", a ? std::string(a->name) : "", {0, 245, 1100, 50}, kit::kFontCuerpo);
+    kit::heading(canvas, "NombreActividad", a ? cardName(*a) : "", {0, 245, 1100, 50}, kit::kFontCuerpo);
 
     Bar bar = buildBar(canvas);
     Object& stars = buildStarRow(canvas);

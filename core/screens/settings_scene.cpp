@@ -30,9 +30,9 @@ struct Row {
 // its value on the right.
 Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& valorName, const std::string& title,
               float y, SettingsControllerScript& c) {
-    kit::label(canvas, "Nombre" + sliderName, title, {-400, y, 300, 70},
+    kit::label(canvas, "Nombre" + sliderName, title, {-370, y, 420, 70},
                {kit::kFontBoton, color::texto, engine::Text::Align::MiddleRight, true});
-    kit::SliderParts parts = kit::slider(canvas, sliderName, {60, y, 560, 36}, 0, 100);
+    kit::SliderParts parts = kit::slider(canvas, sliderName, {100, y, 480, 36}, 0, 100);
     parts.fondo.raycastTarget = true;  // the whole bar takes presses and drags
     parts.fondo.cornerRadius = 18;
     parts.relleno.cornerRadius = 18;
@@ -63,7 +63,7 @@ Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& 
 }  // namespace
 
 void buildMenuSettings(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("MenuSettings");
+    const ContentFile content = kit::loadContent("MenuSettings");
     Object& root = app.createObject("SettingsController");
     kit::audioSource(root);
     auto& c = root.addComponent<SettingsControllerScript>();
@@ -77,7 +77,7 @@ void buildMenuSettings(engine::App& app) {
     Row musica =
         volumeRow(canvas, "VolumenMusica", "ValorMusica", kit::contentText(content, "musica", "Música"), 20, c);
     Row efectos = volumeRow(canvas, "VolumenRetroalimentacion", "ValorEfectos",
-                            kit::contentText(content, "efectos", "Sonidos"), -100, c);
+                            kit::contentText(content, "efectos", "Sonidos del juego"), -100, c);
     c.sliderVoces = Handle<engine::Slider>(&voces.slider);
     c.sliderMusica = Handle<engine::Slider>(&musica.slider);
     c.sliderEfectos = Handle<engine::Slider>(&efectos.slider);
@@ -86,7 +86,7 @@ void buildMenuSettings(engine::App& app) {
     c.valorEfectos = Handle<Object>(&efectos.valor);
 
     Handle<SettingsControllerScript> h(&c);
-    kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Conoce más de Ondrel"),
+    kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Página para adultos"),
                     {0, -250, 520, 92}, [h] {
                         if (h) h->linkFunc();
                     });

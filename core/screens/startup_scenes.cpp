@@ -58,7 +58,7 @@ Object& logo(Object& canvas, const std::string& nombre, const std::string& inici
 }
 
 void buildPantallaLogos(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(std::string(kLogoScene));
+    const ContentFile content = kit::loadContent(std::string(kLogoScene));
     Object& root = app.createObject("Splashscreen");
     root.addComponent<SetUpAllPrefs>();
     root.addComponent<ScoresServiceHolder>();
@@ -131,7 +131,7 @@ Object& escenario(engine::App& app) {
 }
 
 // The date-error dialog on its own canvas; "Contenido" shows only while open.
-Object& modalErrorFecha(engine::App& app, const nlohmann::json& content) {
+Object& modalErrorFecha(engine::App& app, const ContentFile& content) {
     Object& canvas = kit::screenCanvas(app, "ModalCanvas", 10);
     Object& modal = app.createObject("ModalErrorFecha", &canvas);
     kit::fill(modal);
@@ -150,7 +150,7 @@ Object& modalErrorFecha(engine::App& app, const nlohmann::json& content) {
     kit::label(v, "TituloModal", kit::contentText(content, "tituloModal", "Revisa la fecha"), {0, 160, 760, 70},
                kit::titulo());
     kit::label(v, "TextoModal",
-               kit::contentText(content, "textoModal", "La fecha de tu dispositivo parece incorrecta."),
+               kit::contentText(content, "textoModal", "La fecha de este aparato no está bien."),
                {0, 20, 740, 200});
     Handle<ModalErrorFechaScript> self(&script);
     kit::textButton(v, "BotonCerrar", kit::contentText(content, "botonCerrar", "Entendido"), {0, -160, 320, 90},
@@ -171,7 +171,7 @@ Object& modalErrorFecha(engine::App& app, const nlohmann::json& content) {
 }
 
 // The title and the motto, faded as one by "Fade_out".
-Object& portada(Object& canvas, const nlohmann::json& content) {
+Object& portada(Object& canvas, const ContentFile& content) {
     Object& o = canvas.app().createObject("Portada", &canvas);
     kit::fill(o);
     o.addComponent<engine::CanvasGroup>();
@@ -188,7 +188,7 @@ Object& portada(Object& canvas, const nlohmann::json& content) {
 }
 
 void buildPantallaDeInicio(engine::App& app) {
-    const nlohmann::json content = kit::loadContent(std::string(kStartScene));
+    const ContentFile content = kit::loadContent(std::string(kStartScene));
     Object& grupo = escenario(app);
 
     Object& root = app.createObject("Inicio");

@@ -3,8 +3,10 @@
 #include "core/screens/submenu_scenes.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/data/activity_catalogue.h"
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/boton.h"
 #include "core/screens/boton_submenu_script.h"
 #include "core/widgets/menu_helpers.h"
@@ -28,6 +30,7 @@
 namespace ondrel {
 namespace {
 
+using engine::Color;
 using engine::Handle;
 using engine::Object;
 namespace color = kit::color;
@@ -42,15 +45,23 @@ std::string cardScene(const ActivityInfo& a) {
     return std::string(a.replayScene);
 }
 
-// Content of one card; the catalogue's name when the file lacks it.
-ActividadDatos cardContent(const nlohmann::json& cards, const ActivityInfo& a) {
+ContentFile cardOf(const std::vector<ContentFile>& cards, const ActivityInfo& a) {
     const size_t i = static_cast<size_t>(a.actividad);
-    const nlohmann::json card = cards.is_array() && i < cards.size() ? cards[i] : nlohmann::json::object();
+    return i < cards.size() ? cards[i] : ContentFile();
+}
+
+std::string nameOf(const ContentFile& card, const ActivityInfo& a) {
+    return kit::contentText(card, "nombre", std::string(a.name));
+}
+
+// Content of one card; the catalogue's name when the file lacks it.
+ActividadDatos cardContent(const std::vector<ContentFile>& cards, const ActivityInfo& a) {
+    const ContentFile card = cardOf(cards, a);
     ActividadDatos d;
-    d.nombreActividad = kit::contentText(card, "nombre", std::string(a.name));
+    d.nombreActividad = nameOf(card, a);
     d.nivel = kit::contentText(card, "nivel", "1");
     d.descripcionActividad = kit::contentText(card, "descripcion", "");
-    d.imagenActividad = card.value("imagen", std::string());
+    d.imagenActividad = card.optionalText("imagen");
     d.nombreEscenario = cardScene(a);
     return d;
 }
@@ -76,10 +87,11 @@ Object& starRow(Object& parent, const std::string& name) {
         engine::Image& star = kit::image(row, "Estrella" + std::to_string(s + 1), {(s - 2) * 52.f, 0, 46, 46},
                                          color::estrellaApagada, "ui/estrella", "Estrella");
         star.raycastTarget = false;
-        // Shown when the star is earned: the lit star and its glow.
-        for (const char* part : {"Encendida", "Brillo"}) {
-            engine::Image& p = kit::image(star.object(), part, {0, 0, 46, 46}, color::estrellaEncendida,
-                                          part[0] == 'E' ? "ui/estrella" : "", "Estrella");
+        // Shown when the star is earned: a faint larger star as its glow, and the lit star.
+        Color glow = color::estrellaEncendida;
+        glow.a = 0.35f;
+        for (auto [part, side, c] : {std::tuple{"Brillo", 70.f, glow}, std::tuple{"Encendida", 46.f, color::estrellaEncendida}}) {
+            engine::Image& p = kit::image(star.object(), part, {0, 0, side, side}, c, "ui/estrella", "Estrella");
             p.raycastTarget = false;
             p.object().setActive(false);
         }
@@ -110,18 +122,27 @@ Card buildCard(Object& content, Object& fader, int apartado, const ActivityInfo&
     bg.cornerRadius = 30;
     Object& card = bg.object();
 
-    engine::Image& pic = kit::image(card, "Imagen" + word, {-220, 100, 320, 240}, kit::areaColor(apartado), "",
-                                    kCaptionImagen);
-    pic.cornerRadius = 20;
+    // The activity's picture on a soft panel of the area's colour.
+    constexpr kit::Box kPicture{-220, 100, 320, 240};
+    Color soft = kit::areaColor(apartado);
+    soft.a = 0.18f;
+    engine::Image& panel = kit::image(card, "FondoImagen" + word, kPicture, soft);
+    panel.cornerRadius = 20;
+    panel.raycastTarget = false;
+    engine::Image& pic = kit::image(card, "Imagen" + word, {kPicture.x, kPicture.y, kPicture.w - 20, kPicture.h - 20},
+                                    Color::white(), "", kCaptionImagen);
+    pic.preserveAspect = true;
     kit::audioSource(pic.object());
     pic.object().addComponent<engine::Animator>().addState("Seleccionar", engine::clips::scalePop(1, 1.08f, 1, 0.3f));
     cardButton(pic.object(), fader, true).seleccionarAudio = engine::AudioClip::load("click", 0.2f);
 
-    engine::Text& name = kit::label(card, "Nombre" + word, "", {170, 190, 440, 100},
+    // Up to three lines of name above the level; a long name takes a smaller size.
+    engine::Text& name = kit::label(card, "Nombre" + word, "", {170, 195, 440, 120},
                                     {36, color::texto, Align::MiddleLeft, true});
-    engine::Text& level = kit::label(card, "Nivel" + word, "", {170, 125, 440, 40},
+    name.object().addComponent<AjustarTexto>().tamanoMaximo = 36;
+    engine::Text& level = kit::label(card, "Nivel" + word, "", {170, 115, 440, 36},
                                      {kit::kFontPequena, color::acento, Align::MiddleLeft, true});
-    engine::Text& desc = kit::label(card, "Descripcion" + word, "", {170, 20, 440, 160},
+    engine::Text& desc = kit::label(card, "Descripcion" + word, "", {170, 5, 440, 150},
                                     {kit::kFontPequena, color::texto, Align::UpperLeft, false});
 
     Boton& start = kit::textButton(card, "Boton" + word, "¡Jugar!", {-220, -65, 260, 76}, nullptr);
@@ -158,8 +179,8 @@ void titleBand(Object& canvas, int apartado, const std::string& title) {
     kit::heading(canvas, "Titulo", title, {60, 295, 900, 80});
 }
 
-void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
-    const size_t n = cards.is_array() ? cards.size() : 0;
+void checkCardCount(const std::vector<ContentFile>& cards, const AreaInfo& area) {
+    const size_t n = cards.size();
     if (n != static_cast<size_t>(area.activityCount))
         engine::Log::write("Contenido de " + std::string(area.submenuScene) + ": " + std::to_string(n) +
                            " tarjetas de " + std::to_string(area.activityCount));
@@ -170,8 +191,8 @@ void checkCardCount(const nlohmann::json& cards, const AreaInfo& area) {
 void buildSubmenu(engine::App& app, int apartado) {
     const AreaInfo* area = findArea(apartado);
     if (!area) return;
-    const nlohmann::json content = kit::loadContent(std::string(area->submenuScene));
-    const nlohmann::json cards = content.value("tarjetas", nlohmann::json::array());
+    const ContentFile content = kit::loadContent(std::string(area->submenuScene));
+    const std::vector<ContentFile> cards = content.objects("tarjetas");
     checkCardCount(cards, *area);
 
     Object& root = app.createObject("SubmenuController");
@@ -204,7 +225,7 @@ void buildSubmenu(engine::App& app, int apartado) {
 }
 
 void buildModalSaltarVideo(engine::App& app) {
-    const nlohmann::json content = kit::loadContent("ModalSaltarVideo");
+    const ContentFile content = kit::loadContent("ModalSaltarVideo");
     Object& root = app.createObject("SaltarVideo");
     kit::audioSource(root);
     auto& s = root.addComponent<SaltarVideo>();
@@ -218,7 +239,7 @@ void buildModalSaltarVideo(engine::App& app) {
     anim.addState("AbrirModal", engine::clips::scalePop(0.6f, 1.05f, 1, 0.3f));
     anim.initialState = "AbrirModal";
     kit::label(modal.object(), "Pregunta",
-               kit::contentText(content, "pregunta", "¿Quieres ver la introducción otra vez?"), {0, 80, 740, 180},
+               kit::contentText(content, "pregunta", "¿Quieres ver el video otra vez?"), {0, 80, 740, 180},
                {40, color::texto, Align::MiddleCenter, true});
     Handle<SaltarVideo> self(&s);
     kit::textButton(modal.object(), "BotonSi", kit::contentText(content, "botonSi", "Sí"), {-180, -120, 280, 92},
@@ -230,6 +251,13 @@ void buildModalSaltarVideo(engine::App& app) {
                         if (self) self->BotonNo();
                     });
     s.fader = Handle<Object>(&kit::fader(app));
+}
+
+std::string cardName(const ActivityInfo& a) {
+    const AreaInfo* area = findArea(a.apartado);
+    if (!area) return std::string(a.name);
+    const ContentFile content = ContentFile::load(std::string(area->submenuScene));
+    return nameOf(cardOf(content.objects("tarjetas"), a), a);
 }
 
 void registerSubmenuScenes(engine::App& app) {

@@ -33,7 +33,7 @@ void BocinaBotonScript::Up() {
         isEnabled = false;
         paused = false;
         play("ReproducirSonido");
-        startSequence(fadeIn());
+        startFade(fadeIn());
         return;
     }
     paused = HabilitarPausarAudio;
@@ -45,13 +45,9 @@ void BocinaBotonScript::Up() {
 
 void BocinaBotonScript::PlaySound() {
     if (!AudioS || !sonidoAReproducir) return;
-    if (sourcePaused_ && AudioS->clip == sonidoAReproducir) {
-        AudioS->unPause();
-    } else {
-        AudioS->clip = sonidoAReproducir;
-        AudioS->play();
-    }
-    sourcePaused_ = false;
+    // The source resumes a clip it holds paused and starts any other from 0.
+    AudioS->clip = sonidoAReproducir;
+    AudioS->play();
     ComenzoAReproducirElAudio.invoke();
     ReproduciendoSonido = true;
     startSequence(endTimer(sonidoAReproducir->length() - AudioS->time()));
@@ -59,7 +55,9 @@ void BocinaBotonScript::PlaySound() {
 
 void BocinaBotonScript::PausarAudio() {
     if (AudioS) AudioS->pause();
-    sourcePaused_ = true;
+    // Paused only when something was playing (a tap on a disabled speaker
+    // pauses nothing).
+    paused = AudioS && AudioS->isPaused();
     isEnabled = true;
     ReproduciendoSonido = false;
     play("Pausa");
@@ -72,7 +70,7 @@ void BocinaBotonScript::DetenerAudio() {
     ReproduciendoSonido = false;
     play("Idle");
     stopAllSequences();
-    startSequence(fadeOut());
+    startFade(fadeOut());
     paint(colorBocina);
 }
 
@@ -86,32 +84,36 @@ void BocinaBotonScript::Enable() {
     paint(colorBocina);
 }
 
+void BocinaBotonScript::startFade(engine::Sequence fade) {
+    // One fade at a time: a fade out still running when a new playback
+    // starts would fight its fade in and stop it at its end.
+    stopSequence(fade_);
+    fade_ = startSequence(std::move(fade));
+}
+
 engine::Sequence BocinaBotonScript::fadeIn() {
-    volume_ = 0;
+    float volume = 0;
     if (AudioS) AudioS->setVolume(0);
     PlaySound();
-    while (volume_ < volumenInicial) {
-        volume_ += kFadeRate * static_cast<float>(app().time().deltaTime);
-        if (AudioS) AudioS->setVolume(volume_);
+    while (volume < volumenInicial) {
+        volume += kFadeRate * static_cast<float>(app().time().deltaTime);
+        if (AudioS) AudioS->setVolume(volume);
         co_await engine::nextFrame();
     }
 }
 
 engine::Sequence BocinaBotonScript::fadeOut() {
-    volume_ = volumenInicial;
-    while (volume_ > 0) {
-        volume_ -= kFadeRate * static_cast<float>(app().time().deltaTime);
-        if (AudioS) AudioS->setVolume(volume_);
+    float volume = volumenInicial;
+    while (volume > 0) {
+        volume -= kFadeRate * static_cast<float>(app().time().deltaTime);
+        if (AudioS) AudioS->setVolume(volume);
         co_await engine::nextFrame();
     }
     if (!AudioS) co_return;
-    if (paused) {
+    if (paused)
         AudioS->pause();
-        sourcePaused_ = true;
-    } else {
+    else
         AudioS->stop();
-        sourcePaused_ = false;
-    }
 }
 
 engine::Sequence BocinaBotonScript::endTimer(float seconds) {
@@ -122,7 +124,6 @@ engine::Sequence BocinaBotonScript::endTimer(float seconds) {
 void BocinaBotonScript::finished() {
     isEnabled = true;
     ReproduciendoSonido = false;
-    sourcePaused_ = false;
     play("Idle");
     paint(colorBocina);
     TerminoDeReproducirElAudioCompleto.invoke();

@@ -49,6 +49,7 @@ public:
     void remap(const engine::CloneMap& map) override;
 
 private:
+    void startFade(engine::Sequence fade);
     engine::Sequence fadeIn();
     engine::Sequence fadeOut();
     engine::Sequence endTimer(float seconds);
@@ -56,8 +57,7 @@ private:
     void paint(const engine::Color& c) const;
     bool answering() const { return isEnabled && !ReproduciendoSonido; }
     void play(const char* state);
-    float volume_ = 0;
-    bool sourcePaused_ = false;  // the clip stands paused on the source
+    engine::SequenceId fade_;  // the fade in or out running, if any
 };
 
 }  // namespace ondrel

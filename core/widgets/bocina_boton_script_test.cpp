@@ -88,6 +88,40 @@ TEST(BocinaBotonScript, ATapOnADisabledSpeakerPausesAndEnablesIt) {
     EXPECT_EQ(sp.started, 0);
 }
 
+TEST(BocinaBotonScript, ATapDuringTheFadeOutPlaysAFreshRunAtFullVolume) {
+    Speaker sp(false);
+    sp.s->Up();
+    sp.h.advance(1);
+    sp.s->Up();  // stop: the fade out starts
+    sp.h.advance(0.1);
+    sp.s->Up();  // a new run before the fade out has ended
+    sp.h.advance(0.3);
+    EXPECT_TRUE(sp.source->isPlaying()) << "the fade out's stop never reaches the new run";
+    EXPECT_GE(sp.source->volume, 0.8f);
+    EXPECT_NEAR(sp.source->time(), 0.3, 0.05) << "a stopped clip starts again from the beginning";
+    sp.h.advance(2.8);
+    EXPECT_EQ(sp.finished, 1);
+    EXPECT_EQ(sp.h.app().runningSequenceCount(), 0u) << "every fade ended";
+}
+
+TEST(BocinaBotonScript, ATapOnADisabledSpeakerAfterTheClipEndedPausesNothingAndTheNextTapPlays) {
+    Speaker sp;
+    sp.s->Up();
+    sp.h.advance(3.2);
+    ASSERT_EQ(sp.finished, 1);
+    sp.s->Disable();
+    sp.s->Up();
+    EXPECT_EQ(sp.pausedEvents, 1);
+    EXPECT_FALSE(sp.s->paused) << "nothing was playing";
+    sp.s->Up();
+    sp.h.advance(0.5);
+    EXPECT_TRUE(sp.source->isPlaying());
+    EXPECT_NEAR(sp.source->time(), 0.5, 0.05);
+    EXPECT_EQ(sp.started, 2);
+    sp.h.advance(2.6);
+    EXPECT_EQ(sp.finished, 2);
+}
+
 TEST(BocinaBotonImageScript, IgnoresTapsUntilTheClipHasEnded) {
     engine::Harness h;
     h.app().registerScene("Prueba", [](engine::App& app) {

@@ -10,6 +10,7 @@
 #include "core/widgets/hyperlink_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/modal_cerrar_app_script.h"
+#include "core/widgets/modal_guardar_script.h"
 #include "core/widgets/modal_informacion_script.h"
 #include "core/widgets/modal_salir_script.h"
 #include "core/widgets/ui_kit.h"
@@ -33,8 +34,8 @@ namespace color = kit::color;
 
 constexpr int kModalSorting = 900;  // in front of the screen, behind the fader
 
-const nlohmann::json& texts() {
-    static const nlohmann::json content = kit::loadContent("Dialogos");
+const ContentFile& texts() {
+    static const ContentFile content = kit::loadContent("Dialogos");
     return content;
 }
 std::string text(const std::string& key, const std::string& fallback) { return kit::contentText(texts(), key, fallback); }
@@ -181,6 +182,25 @@ Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string esc
     return s.object();
 }
 
+Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
+                   std::function<void()> regresar) {
+    auto& s = dialogShell<ModalGuardarScript>(app, "ModalGuardar", pregunta, 380, "", "");
+    s.alConfirmar = std::move(confirmar);
+    s.alRegresar = std::move(regresar);
+    Object& box = *s.object().childByName("Caja");
+    Handle<ModalGuardarScript> h(&s);
+    s.botonSi = Handle<Object>(&dialogButton(box, "BotonConfirmar", text("guardar", "Terminar"), {-170, -100, 260, 90},
+                                             [h] {
+                                                 if (h) h->Confirmar();
+                                             }));
+    s.botonNo = Handle<Object>(&dialogButton(box, "BotonRegresarModal", text("botonRegresar", "Regresar"),
+                                             {170, -100, 260, 90}, [h] {
+                                                 if (h) h->Regresar();
+                                             }));
+    s.object().setActive(false);
+    return s.object();
+}
+
 Object& backButton(Object& canvas, std::string escenarioObjetivo, int ultimaActividad) {
     auto& s = exitButton<botonSalirMenus>(canvas, "BotonSalirMenus", text("botonRegresar", "Regresar"), "salir");
     s.escenarioObjetivo = std::move(escenarioObjetivo);
@@ -211,14 +231,17 @@ Object& informationDialog(engine::App& app, Object& infoIcon) {
     auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion", text("informacionTitulo", "Acerca de Ondrel"),
                                                   560, "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
     Object& box = *s.object().childByName("Caja");
-    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 0, 740, 260});
+    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 15, 740, 250});
     links.richText = true;
     links.raycastTarget = false;
     links.object().addComponent<hyperlinkScript>();
     s.botonLink = Handle<Object>(&links.object());
     Handle<ModalInformacionScript> h(&s);
+    // The pictures' licence asks for their credit.
+    kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -132, 740, 36},
+               {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, false});
     s.botonNo = Handle<Object>(&dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"),
-                                             {0, -200, 300, 90}, [h] {
+                                             {0, -212, 300, 90}, [h] {
                                                  if (h) h->NoDown();
                                              }));
     s.botonInformacion = Handle<Object>(&infoIcon);

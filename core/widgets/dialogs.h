@@ -9,6 +9,7 @@
 // Both leave through the scene's "Fader" (found when the screen starts when
 // the builder ran before kit::fader). Texts come from
 // assets/content/Dialogos.json.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,13 @@ namespace ondrel {
 // the screen. Yes goes to `escenarioObjetivo` opening its submenu on card
 // `ultimaActividad`. Returns the dialog (its ModalSalirScript holds both).
 engine::Object& leaveActivityDialog(engine::Object& canvas, int ultimaActividad, std::string escenarioObjetivo);
+
+// The save dialog "ModalGuardar" of the activities that end on a
+// confirmation, on a canvas of its own in front of the screen and hidden:
+// the screen shows it and plays "AbrirModal". "BotonConfirmar" runs
+// `confirmar` once, "BotonRegresarModal" runs `regresar`. Returns the dialog.
+engine::Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
+                           std::function<void()> regresar);
 
 // The back button "BotonSalirMenus" (top left of `canvas`) that fades out
 // and goes to `escenarioObjetivo`. Returns the button (botonSalirMenus).

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel::menu {
@@ -25,24 +24,6 @@ engine::Object* faderOr(engine::Object* given) {
     return engine::App::current().find("Fader");
 }
 
-engine::Vec3 worldPointOf(const engine::Object& ui) {
-    auto* r = ui.getComponent<engine::RectTransform>();
-    if (!r) return ui.worldPosition();
-    engine::Canvas* canvas = r->canvas();
-    // Walk up to the root canvas: nested canvases share its plane.
-    for (auto* c = canvas; c;) {
-        canvas = c;
-        auto* p = c->object().parent();
-        c = p ? p->getComponentInParent<engine::Canvas>() : nullptr;
-    }
-    const engine::Vec2 local = r->localToCanvasRoot().apply(r->rect().center());
-    if (!canvas || canvas->mode != engine::Canvas::Mode::World) return {local.x, local.y, 0};
-    const engine::Vec3 origin = canvas->object().worldPosition();
-    const engine::Vec3 scale = canvas->object().worldScale();
-    const float k = canvas->worldUnitsPerUnit;
-    return {origin.x + local.x * scale.x * k, origin.y + local.y * scale.y * k, origin.z};
-}
-
 void moveOnto(engine::Object& o, const engine::Object& anchor) {
     auto* target = anchor.getComponent<engine::RectTransform>();
     auto& r = engine::rectOf(o);
@@ -58,7 +39,7 @@ void moveOnto(engine::Object& o, const engine::Object& anchor) {
 }
 
 std::string linkAddress(const std::string& key, const std::string& fallback) {
-    static const nlohmann::json links = kit::loadContent("links");
+    static const ContentFile links = kit::loadContent("links");
     return kit::contentText(links, key, fallback);
 }
 

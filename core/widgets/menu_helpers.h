@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the menu screens and dialogs share: feedback sounds, the
-// blocking quick fade, world points of objects on world canvases, moving a
-// shared object onto an anchor, and the web addresses of links.json.
+// blocking quick fade, moving a shared object onto an anchor, and the web
+// addresses of links.json.
 #include <memory>
 #include <string>
 
@@ -23,9 +23,6 @@ void fadeOutBlocking(engine::Object* fader);
 
 // The fader given, or the scene's object named "Fader".
 engine::Object* faderOr(engine::Object* given);
-
-// The world point at the centre of a UI object, on a world canvas or not.
-engine::Vec3 worldPointOf(const engine::Object& ui);
 
 // Moves a UI object so that its centre lies on the anchor's centre.
 void moveOnto(engine::Object& o, const engine::Object& anchor);

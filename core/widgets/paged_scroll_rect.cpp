@@ -35,7 +35,9 @@ float PagedScrollRect::lastOffset() const {
     return count() > 0 ? elementAngleOffset[static_cast<size_t>(count() - 1)] : 0.f;
 }
 
-bool PagedScrollRect::usable(const engine::PointerEvent& e) const { return e.pointerId == 0 && e.button == 0; }
+bool PagedScrollRect::usable(const engine::PointerEvent& e) const {
+    return draggable && e.pointerId == 0 && e.button == 0;
+}
 
 bool PagedScrollRect::toViewport(Vec2 screen, Vec2& local) const {
     return viewport && viewport->screenToLocal(screen, local) && viewport->containsScreenPoint(screen);
@@ -504,7 +506,7 @@ void PagedScrollRect::SetupSwipeDetection() {
         SwipeEvent ev;
         ev.eventID = id;
         ev.callback.add([self, fn] {
-            if (self) ((*self).*fn)();
+            if (self && self->draggable) ((*self).*fn)();
         });
         return ev;
     };
@@ -644,7 +646,7 @@ void PagedScrollRect::onEndDrag(engine::PointerEvent& e) {
             SnapAtNearest();
     }
     // Until a page scroll ends, a new drag starts or the view is reset.
-    if (!isScrolling) setPagesHitTestable(false);
+    setPagesHitTestable(false);
 }
 
 void PagedScrollRect::remap(const engine::CloneMap& map) {

@@ -5,7 +5,8 @@
 // current page is the page indicator's `fase` (IndexTableManager), which
 // changes at the start of each page movement, before the request returns.
 // A page request is ignored while a movement runs. Drags follow the finger
-// and end by a swipe, a snap to the nearest page or an inertia run.
+// and end by a swipe, a snap to the nearest page or an inertia run; after a
+// drag the pages take no taps until the page scroll it started ends.
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     float m_decelerationRate = 0.15f;
     float m_transitionSpeed = 5;
     float m_dragDelay = 0.5f;
+    // Off: the view takes no presses, drags or swipes, so pages turn only
+    // by code (gated pages that move on by their own buttons).
+    bool draggable = true;
 
     // Run-time state.
     bool isScrolling = false;

@@ -8,6 +8,9 @@
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel {
@@ -176,6 +179,57 @@ TEST_F(Paged, NoPagesAndPagesOfNoSizeDoNothingHarmful) {
         EXPECT_GE(fase(), 0);
         EXPECT_LT(fase(), std::max(pages, 1));
     }
+}
+
+TEST_F(Paged, AViewThatIsNotDraggableTurnsOnlyByCode) {
+    kit::PagedViewOptions o;
+    o.draggable = false;
+    build(4, o);
+    struct Case {
+        engine::Vec2 move;
+        int frames;
+    } cases[] = {
+        {{-200, 0}, 5},   // a swipe
+        {{-300, 0}, 40},  // a slow drag
+        {{0, -200}, 5},   // across the axis
+        {{0, 0}, 1},      // a tap
+    };
+    for (const Case& c : cases) {
+        h.drag("Vista", c.move, c.frames);
+        EXPECT_EQ(view().ScrollAngle(), 0) << c.move.x << "," << c.move.y;
+        h.advance(0.4);
+        EXPECT_EQ(fase(), 0) << c.move.x << "," << c.move.y;
+        EXPECT_EQ(centred(), 0) << c.move.x << "," << c.move.y;
+    }
+    view().ScrollForward();
+    h.advance(0.4);
+    EXPECT_EQ(fase(), 1);
+    EXPECT_EQ(centred(), 1);
+}
+
+TEST_F(Paged, PagesTakeNoTapsWhileTheSnapAfterADragRuns) {
+    kit::PagedViewOptions o;
+    o.snapMode = Velmar::SnapMode::SnapToNearest;
+    build(3, o);
+    int clicks = 0;
+    auto& b = kit::image(h.obj("Pagina1"), "Opcion", {0, 0, 800, 500}, kit::color::fondoPanel).object()
+                  .addComponent<engine::Button>();
+    b.onClick.add([&] { ++clicks; });
+    h.step();
+    auto& pages = *h.obj("Viewport").getComponent<engine::CanvasGroup>();
+    h.drag("Vista", {-150, 0}, 40);  // slow: no swipe, snaps back to page 0
+    ASSERT_TRUE(view().isScrolling);
+    EXPECT_FALSE(pages.blocksRaycasts);
+    h.tap("Opcion");  // reaches the view: stops the snap, the release snaps again
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(view().isScrolling);
+    EXPECT_FALSE(pages.blocksRaycasts);
+    h.advance(0.4);
+    EXPECT_FALSE(view().isScrolling);
+    EXPECT_TRUE(pages.blocksRaycasts);
+    EXPECT_EQ(centred(), 0);
+    h.tap("Opcion");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ PagedView pagedView(Object& parent, std::string name, Box box, int pages, const 
     scroll.m_layoutMode = o.layoutMode;
     scroll.m_snapMode = o.snapMode;
     scroll.m_invertOrder = o.invertOrder;
+    scroll.draggable = o.draggable;
     Velmar::IndexTableManager* row = o.indexTable ? &indexRow(view, o, box, pages) : nullptr;
     scroll.indexTableManager = Handle<Velmar::IndexTableManager>(row);
     return {scroll, viewport, std::move(list), row};

@@ -106,6 +106,7 @@ Boton& textButton(Object& parent, std::string name, std::string text, Box b, std
                   const ButtonStyle& s) {
     engine::Image& img = image(parent, std::move(name), b, s.normal);
     img.cornerRadius = s.cornerRadius;
+    img.shadowColor = s.sombra;  // still reads as a button when disabled and its label takes its colour
     Object& o = img.object();
     engine::Text& t = label(o, "Texto", std::move(text), {0, 0, b.w - 16, b.h - 8},
                             {s.fontSize, s.colorTexto, engine::Text::Align::MiddleCenter, true});
@@ -166,26 +167,10 @@ void playState(Object* o, const std::string& state) {
     if (auto* a = o->getComponent<engine::Animator>()) a->play(state);
 }
 
-nlohmann::json loadContent(const std::string& scene) {
-    const auto path = engine::Paths::current().assets / "content" / (scene + ".json");
-    std::ifstream in(path);
-    if (!in) {
-        engine::Log::write("Contenido de " + scene + " no encontrado: " + path.string());
-        return nlohmann::json::object();
-    }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::write("Contenido de " + scene + " no válido: " + path.string());
-        return nlohmann::json::object();
-    }
-    return j;
-}
+ContentFile loadContent(const std::string& scene) { return ContentFile::load(scene); }
 
-std::string contentText(const nlohmann::json& content, const std::string& key, const std::string& fallback) {
-    auto it = content.find(key);
-    if (it != content.end() && it->is_string()) return it->get<std::string>();
-    engine::Log::write("Falta el texto \"" + key + "\" en el contenido");
-    return fallback;
+std::string contentText(const ContentFile& content, const std::string& key, const std::string& fallback) {
+    return content.text(key, fallback);
 }
 
 float volumenRetroalimentacion() {

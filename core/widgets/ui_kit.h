@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
+#include "core/data/content_file.h"
 #include "engine/core/math.h"
 #include "engine/ui/text.h"
 
@@ -121,6 +121,7 @@ struct ButtonStyle {
     int fontSize = kFontBoton;
     std::string clip = "boton";  // click sound; empty: none
     float cornerRadius = 24;
+    engine::Color sombra = engine::Color::bytes(61, 38, 32, 110);  // drop shadow below the button
 };
 Boton& textButton(engine::Object& parent, std::string name, std::string text, Box b,
                   std::function<void()> onClick, const ButtonStyle& s = {});
@@ -139,10 +140,11 @@ engine::Object& fader(engine::App& app);
 void playState(engine::Object* o, const std::string& state);
 
 // ---- content --------------------------------------------------------------
-// assets/content/<scene>.json; an empty object (logged) when missing or invalid.
-nlohmann::json loadContent(const std::string& scene);
-// A text of the content; the fallback (logged) when the key is missing.
-std::string contentText(const nlohmann::json& content, const std::string& key, const std::string& fallback);
+// assets/content/<scene>.json, checked as it is read (ContentFile).
+ContentFile loadContent(const std::string& scene);
+// A text of the content; the fallback (logged) when the key is missing or
+// not a text.
+std::string contentText(const ContentFile& content, const std::string& key, const std::string& fallback);
 
 // Channel volumes as stored now (with their first-run defaults).
 float volumenRetroalimentacion();

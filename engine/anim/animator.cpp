@@ -205,6 +205,13 @@ Animator::Animator(const Animator& o)
 Animator::~Animator() { unregister(); }
 
 void Animator::addState(std::string name, std::shared_ptr<const AnimClip> clip) {
+    // Events fire in time order, those at one time in the order written.
+    auto earlier = [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; };
+    if (clip && !std::ranges::is_sorted(clip->events, earlier)) {
+        auto sorted = std::make_shared<AnimClip>(*clip);
+        std::ranges::stable_sort(sorted->events, earlier);
+        clip = std::move(sorted);
+    }
     if (name == current_) clip_ = clip;
     states_[std::move(name)] = std::move(clip);
 }

@@ -35,6 +35,8 @@ struct AnimTrack {
     std::vector<std::string> sprites; // Sprite tracks: values index this list
 };
 
+// Events fire in time order; events at one time in the order they were
+// written. A frame that passes several fires each of them once.
 struct AnimEvent {
     float time;
     std::string handler;  // named handler called on the animated object's components

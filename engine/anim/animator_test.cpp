@@ -171,6 +171,38 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimes) {
     EXPECT_EQ(other.calls, l.calls) << "every component's handler of that name is called";
 }
 
+TEST_F(AnimatorTest, EventsAtOneTimeFireInAuthoredOrderAndALongFrameFiresEachPassedMarkInTimeOrder) {
+    Object& o = app.createObject("o");
+    auto& l = o.addComponent<Listener>();
+    for (const char* n : {"A", "B", "C", "D", "E"}) l.listen(n);
+    AnimClip built = moveX(1, 1);
+    built.event(0.5f, "B").event(0.2f, "A").event(0.5f, "C").event(0.5f, "D").event(0.9f, "E");
+    AnimClip listed = moveX(1, 1);  // written straight into the list, out of time order
+    listed.events = {{0.9f, "E"}, {0.5f, "B"}, {0.5f, "C"}, {0.2f, "A"}, {0.5f, "D"}};
+    const std::vector<std::string> inOrder{"A", "B", "C", "D", "E"};
+    struct Case {
+        const char* what;
+        const AnimClip* clip;
+        std::vector<double> frames;  // frame times after the first
+    } cases[] = {
+        {"built, small frames", &built, std::vector<double>(12, 0.1)},
+        {"built, one frame past every mark", &built, {1.0}},
+        {"listed, two frames", &listed, {0.55, 0.5}},
+        {"listed, one frame past every mark", &listed, {2.0}},
+    };
+    for (const Case& c : cases) {
+        auto& a = o.addComponent<Animator>();
+        a.addState("S", *c.clip);
+        a.play("S");
+        l.calls.clear();
+        app.step(0.1);
+        for (double dt : c.frames) app.step(dt);
+        EXPECT_EQ(l.calls, inOrder) << c.what;
+        o.removeComponent(a);
+        app.step(0.1);
+    }
+}
+
 TEST_F(AnimatorTest, LoopingClipWrapsAndFiresEachLoop) {
     Object& o = app.createObject("o");
     auto& l = o.addComponent<Listener>();

@@ -147,6 +147,40 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name, float fallba
     return clip;
 }
 
+namespace {
+
+// A path that stays inside the folder it is taken from.
+bool insideFolder(const fs::path& p) {
+    if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const fs::path& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::loadResource(const std::string& resourcePath) {
+    const fs::path relative(resourcePath);
+    if (!insideFolder(relative)) {
+        Log::write("Audio resource path refused: \"" + resourcePath + "\"");
+        return nullptr;
+    }
+    const fs::path root = Paths::current().assets;
+    const std::string key = root.string() + "\nresource\n" + resourcePath;
+    auto& cache = clipCache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::error_code ec;
+    for (const char* ext : {".ogg", ".wav"}) {
+        const fs::path file = root / "audio" / (resourcePath + ext);
+        if (!fs::is_regular_file(file, ec)) continue;
+        auto clip = loadFile(file, relative.filename().string());
+        if (clip) cache[key] = clip;
+        return clip;
+    }
+    Log::write("Audio resource not found: audio/" + resourcePath + " (.ogg or .wav)");
+    return nullptr;
+}
+
 void AudioClip::clearCache() { clipCache().clear(); }
 
 // ---- sources ----------------------------------------------------------------

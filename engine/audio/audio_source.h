@@ -29,6 +29,12 @@ public:
     // Loads "audio/<name>.wav" or ".ogg" under the assets folder; a missing
     // file gives silence of `fallbackSeconds` (logged once).
     static std::shared_ptr<AudioClip> load(const std::string& name, float fallbackSeconds = 1.f);
+    // A clip by resource path under "audio/" of the assets folder, as scenes
+    // name their sounds ("Sonidos/HablaContigo/Mujer/SoyUnica"): the .ogg
+    // file, else the .wav; named after the path's last part. An empty or
+    // absolute path, one with a ".." part, or no file gives no clip and one
+    // log line. Loaded clips are kept, as by load.
+    static std::shared_ptr<AudioClip> loadResource(const std::string& resourcePath);
     static std::shared_ptr<AudioClip> silence(const std::string& name, float seconds);
     // A WAV or Ogg file anywhere; nothing (and a log line) when unreadable.
     static std::shared_ptr<AudioClip> loadFile(const std::filesystem::path& path, const std::string& name);

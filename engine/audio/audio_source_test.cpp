@@ -255,5 +255,34 @@ TEST_F(AudioClipLoadTest, AnUnreadableFileIsLoggedAndSilent) {
     EXPECT_TRUE(log.contains("roto"));
 }
 
+TEST_F(AudioClipLoadTest, AResourcePathFindsTheOggThenTheWavInsideTheAudioFolder) {
+    std::filesystem::create_directories(root / "audio" / "Sonidos" / "HablaContigo" / "Mujer");
+    ASSERT_TRUE(writeWavFile(root / "audio" / "Sonidos" / "HablaContigo" / "Mujer" / "SoyUnica.wav",
+                             std::vector<float>(2205, 0.25f), 22050));
+    auto a = AudioClip::loadResource("Sonidos/HablaContigo/Mujer/SoyUnica");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, "SoyUnica");
+    EXPECT_NEAR(a->length(), 0.1f, 1e-6);
+    EXPECT_EQ(AudioClip::loadResource("Sonidos/HablaContigo/Mujer/SoyUnica").get(), a.get());
+
+    // An .ogg beside the .wav is taken first (here an unreadable one).
+    std::ofstream(root / "audio" / "Sonidos" / "Doble.ogg") << "not a vorbis stream";
+    ASSERT_TRUE(writeWavFile(root / "audio" / "Sonidos" / "Doble.wav", std::vector<float>(100), 22050));
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::loadResource("Sonidos/Doble"));
+    EXPECT_EQ(log.count("Doble.ogg"), 1);
+}
+
+TEST_F(AudioClipLoadTest, AResourcePathOutsideTheFolderOrWithNoFileGivesNoClipAndOneLine) {
+    ASSERT_TRUE(writeWavFile(root / "secreto.wav", std::vector<float>(100), 22050));
+    const std::vector<std::string> paths{"", "/tmp/secreto", (root / "secreto").string(), "../secreto",
+                                         "Sonidos/../../secreto", "Sonidos/NoExiste"};
+    for (const std::string& path : paths) {
+        LogCapture log;
+        EXPECT_FALSE(AudioClip::loadResource(path)) << path;
+        EXPECT_EQ(log.lines().size(), 1u) << path;
+    }
+}
+
 }  // namespace
 }  // namespace engine

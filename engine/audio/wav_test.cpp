@@ -17,14 +17,16 @@ std::vector<uint8_t> wavBytes(uint16_t tag, uint16_t channels, uint16_t bits, in
     auto put = [&](uint32_t v, int n) {
         for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    auto tag4 = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag4 = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag4("RIFF");
     put(0, 4);
     tag4("WAVE");
     if (extensible) {  // and an odd-sized chunk before it, with its pad byte
         tag4("LIST");
         put(3, 4);
-        b.insert(b.end(), {'a', 'b', 'c', 0});
+        for (uint8_t c : {'a', 'b', 'c', '\0'}) b.push_back(c);
     }
     tag4("fmt ");
     put(extensible ? 40 : 16, 4);

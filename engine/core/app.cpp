@@ -1,6 +1,10 @@
 #include "engine/core/app.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "engine/core/log.h"
 
@@ -35,15 +39,21 @@ bool App::hasCurrent() { return g_current != nullptr; }
 //
 // One frame, in this order:
 //  1. a pending scene load is applied;
-//  2. fixed steps of 0.02 s, as many as the accumulated time allows; each
+//  2. start hooks of components that have not started, in creation order;
+//  3. fixed steps of 0.02 s, as many as the accumulated time allows; each
 //     runs the fixed-step hooks, then the AfterFixedStep systems (triggers);
-//  3. Input systems route this frame's pointer and key events;
-//  4. start hooks of components that have not started, then update hooks;
-//  5. sequences whose wait is over resume; delayed calls that are due run;
-//  6. Animation systems advance animators and fire their events;
-//  7. late update hooks;
-//  8. deferred destroys happen;
-//  9. Render systems draw; end-of-frame waiters run.
+//  4. Input systems route this frame's pointer and key events;
+//  5. start hooks of components created since step 2, then update hooks;
+//  6. sequences whose wait is over resume; delayed calls that are due run;
+//  7. Animation systems advance animators and fire their events;
+//  8. late update hooks;
+//  9. deferred destroys happen;
+// 10. Render systems draw; end-of-frame waiters run.
+//
+// No hook but awake and onEnable, and no pointer, key or trigger event,
+// reaches a component before its start: hook passes skip components that
+// have not started, and the routers of events call ensureStarted first, so
+// a component created during a frame starts before its next hook or event.
 void App::step(double dt) {
     if (dt < 0) dt = 0;
     time_.frameCount++;
@@ -53,9 +63,11 @@ void App::step(double dt) {
     time_.time += time_.deltaTime;
 
     applyPendingLoad();
+    runStarts();
     runFixedSteps();
     runSystems(Phase::Input);
-    runStartAndUpdate();
+    runStarts();
+    runUpdate();
     runSequences();
     runInvokes();
     runSystems(Phase::Animation);
@@ -85,6 +97,10 @@ void App::runSystems(Phase phase) {
         if (systems_[i].first == phase) systems_[i].second(*this);
 }
 
+namespace {
+bool runsHooks(const Component& c) { return c.started() && c.isActiveAndEnabled(); }
+}  // namespace
+
 void App::runFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     int steps = 0;
@@ -94,39 +110,44 @@ void App::runFixedSteps() {
             fixedAccumulator_ = 0;  // a long stall does not replay every step
             break;
         }
+        if (steps > 1) runStarts();  // made during the step before
         time_.inFixedStep = true;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->isActiveAndEnabled() && !c->removed_) c->fixedUpdate();
+            if (runsHooks(*c) && !c->removed_) guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
         }
         time_.inFixedStep = false;
         runSystems(Phase::AfterFixedStep);
     }
 }
 
-void App::runStartAndUpdate() {
+bool App::ensureStarted(Component& c) {
+    if (c.started_) return true;
+    if (!c.awoken_ || c.removed_ || !c.isActiveAndEnabled() || c.object_->pendingDestroy()) return false;
+    c.started_ = true;
+    guarded(c, "start", [&c] { c.start(); });
+    return true;
+}
+
+void App::runStarts() {
     mergeNewComponents();
-    inHookPass_ = true;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) ensureStarted(*components_[i]);
+}
+
+void App::runUpdate() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ || !c->awoken_ || c->removed_ || !c->isActiveAndEnabled()) continue;
-        if (c->object_->pendingDestroy()) continue;
-        c->started_ = true;
-        c->start();
+        if (runsHooks(*c) && !c->removed_) guarded(*c, "update", [c] { c->update(); });
     }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->removed_) c->update();
-    }
-    inHookPass_ = false;
 }
 
 void App::runLateUpdate() {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled() && !c->removed_) c->lateUpdate();
+        if (runsHooks(*c) && !c->removed_) guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
     }
 }
 
@@ -151,11 +172,11 @@ void App::registerScene(std::string name, SceneBuilder builder) { scenes_[std::m
 bool App::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
 void App::loadScene(std::string_view name) {
-    if (pendingScene_) return;  // the first request wins
     if (!hasScene(name)) {
         Log::write("Scene not found: " + std::string(name));
         return;
     }
+    if (pendingScene_) return;  // the first request wins
     pendingScene_ = std::string(name);
 }
 
@@ -183,14 +204,26 @@ void App::loadSceneNow(std::string_view name) {
     std::erase_if(toDestroy_, [](auto& o) { return o->destroyed_; });
     leaving.clear();
 
+    const std::string previous = std::move(activeScene_);
     activeScene_ = it->first;
     ++deferAwake_;
+    bool built = true;
     try {
         it->second(*this);
     } catch (const std::exception& e) {
         Log::write("Scene " + activeScene_ + " failed to build: " + e.what());
+        built = false;
     }
     --deferAwake_;
+    // A half-built screen may have no way out: the previous one comes back
+    // (once: a previous scene that fails as well stays as it is).
+    if (!built && !previous.empty() && previous != activeScene_ && !fallingBack_) {
+        Log::write("Back to scene " + previous);
+        fallingBack_ = true;
+        loadSceneNow(previous);
+        fallingBack_ = false;
+        return;
+    }
     awakePending();
 }
 
@@ -214,6 +247,7 @@ std::shared_ptr<Object> App::cloneTree(const Object& original, Object* parent, C
     Object& copy = createObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.transform = original.transform;
+    copy.layer = original.layer;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = original.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     map.objects[&original] = &copy;
@@ -310,6 +344,13 @@ std::shared_ptr<Object> App::takeRoot(Object& o) {
 
 void App::attachRoot(std::shared_ptr<Object> o) { roots_.push_back(std::move(o)); }
 
+void App::setRootIndex(Object& o, int index) {
+    auto self = takeRoot(o);
+    if (!self) return;
+    size_t at = (index < 0 || static_cast<size_t>(index) > roots_.size()) ? roots_.size() : static_cast<size_t>(index);
+    roots_.insert(roots_.begin() + static_cast<long>(at), std::move(self));
+}
+
 // ---- components and their hooks -------------------------------------------
 
 void App::registerComponent(Component& c) {
@@ -325,8 +366,47 @@ void App::registerComponent(Component& c) {
 void App::awakeComponent(Component& c) {
     if (c.awoken_ || c.destroyed_) return;
     c.awoken_ = true;
-    c.awake();
-    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) c.onEnable();
+    guarded(c, "awake", [&c] { c.awake(); });
+    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) guarded(c, "onEnable", [&c] { c.onEnable(); });
+}
+
+void App::enableHook(Component& c, bool enable) {
+    if (enable)
+        guarded(c, "onEnable", [&c] { c.onEnable(); });
+    else
+        guarded(c, "onDisable", [&c] { c.onDisable(); });
+}
+
+void App::endComponent(Component& c, bool wasActive) {
+    if (c.awoken_ && c.enabled_ && wasActive) enableHook(c, false);
+    if (c.awoken_) guarded(c, "onDestroy", [&c] { c.onDestroy(); });
+    c.destroyed_ = true;
+    stopSequencesOf(c);
+    cancelInvokesOf(c);
+}
+
+namespace {
+std::string typeName(const Component& c) {
+    const char* raw = typeid(c).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    return status == 0 && nice ? nice.get() : raw;
+}
+std::string pathOf(const Object& o) {
+    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+}  // namespace
+
+void App::componentFailed(Component& c, std::string_view hook, std::string_view what) {
+    if (!c.failed_) {
+        c.failed_ = true;
+        std::string line = "Error in " + std::string(hook) + " of " + typeName(c) + " on \"" +
+                           (c.object_ ? pathOf(*c.object_) : std::string("?")) + "\": " + std::string(what) +
+                           "; component disabled";
+        Log::write(line);
+        if (failureListener_) failureListener_(line);
+    }
+    c.setEnabled(false);
 }
 
 void App::awakePending() {
@@ -344,7 +424,7 @@ void App::objectActivated(Object& o) {
         if (!c->awoken_) {
             if (deferAwake_ == 0) awakeComponent(*c);
         } else if (c->enabled_) {
-            c->onEnable();
+            enableHook(*c, true);
         }
     }
 }
@@ -353,7 +433,7 @@ void App::objectDeactivated(Object& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         auto c = o.components_[i];
         if (c->removed_ || c->destroyed_ || !c->awoken_) continue;
-        if (c->enabled_) c->onDisable();
+        if (c->enabled_) enableHook(*c, false);
         stopSequencesOf(*c);
     }
 }
@@ -364,13 +444,9 @@ void App::scheduleRemove(Component& c) { toRemove_.push_back(c.sharedSelf()); }
 
 void App::destroySubtreeComponents(Object& o) {
     for (auto& ch : o.children_) destroySubtreeComponents(*ch);
-    for (auto& c : o.components_) {
-        if (c->destroyed_) continue;
-        if (c->awoken_ && c->enabled_ && o.activeInHierarchy_) c->onDisable();
-        if (c->awoken_) c->onDestroy();
-        c->destroyed_ = true;
-        stopSequencesOf(*c);
-        cancelInvokesOf(*c);
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        auto c = o.components_[i];
+        if (!c->destroyed_) endComponent(*c, o.activeInHierarchy_);
     }
     o.destroyed_ = true;
 }
@@ -395,14 +471,8 @@ void App::runDestroys() {
     auto removed = std::move(toRemove_);
     toRemove_.clear();
     for (auto& o : objects) destroyNow(*o);
-    for (auto& c : removed) {
-        if (c->destroyed_) continue;
-        if (c->awoken_ && c->enabled_ && c->object_->activeInHierarchy()) c->onDisable();
-        if (c->awoken_) c->onDestroy();
-        c->destroyed_ = true;
-        stopSequencesOf(*c);
-        cancelInvokesOf(*c);
-    }
+    for (auto& c : removed)
+        if (!c->destroyed_) endComponent(*c, c->object_->activeInHierarchy());
     compactComponents();
     compactSequences();
     std::erase_if(roots_, [](auto& r) { return r->destroyed_; });
@@ -447,6 +517,7 @@ void App::resumeRecord(SequenceRecord& r) {
     r.kind = WaitKind::None;
     r.current.resume();
     r.running = false;
+    if (r.error && r.owner) componentFailed(*r.owner, "sequence", *std::exchange(r.error, std::nullopt));
     if (r.done || r.dead) finishRecord(r);
 }
 
@@ -462,6 +533,7 @@ bool App::waitOver(const SequenceRecord& r) const {
     if (time_.frameCount <= r.issuedFrame) return false;
     switch (r.kind) {
         case WaitKind::Frame: return true;
+        case WaitKind::Until: return true;  // runSequences asks the condition
         case WaitKind::Scaled: return time_.time + kTimeEpsilon >= r.resumeAt;
         case WaitKind::Realtime: return time_.unscaledTime + kTimeEpsilon >= r.resumeAt;
         case WaitKind::None: return true;
@@ -474,10 +546,24 @@ void App::runSequences() {
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceRecord* r = sequences_[i].get();
-        if (r->dead || r->done || !waitOver(*r)) continue;
+        if (r->dead || r->done || !waitOver(*r) || !untilHolds(*r)) continue;
         resumeRecord(*r);
     }
     compactSequences();
+}
+
+// A condition that throws fails its owner and ends the sequence.
+bool App::untilHolds(SequenceRecord& r) {
+    if (r.kind != WaitKind::Until || !r.until) return true;
+    bool holds = false;
+    bool threw = true;
+    guarded(*r.owner, "sequence", [&] {
+        holds = r.until();
+        threw = false;
+    });
+    if (threw) finishRecord(r);
+    if (holds) r.until = nullptr;
+    return holds && !threw;
 }
 
 void App::compactSequences() {
@@ -515,8 +601,11 @@ void App::runInvokes() {
             time_.time + kTimeEpsilon < invokes_[i].dueAt)
             continue;
         invokes_[i].dead = true;
-        auto fn = std::move(invokes_[i].fn);  // the list may grow while it runs
-        fn();
+        // The list may grow while it runs: nothing of the entry is read after.
+        auto fn = std::move(invokes_[i].fn);
+        Component& owner = *invokes_[i].owner;
+        const std::string hook = "delayed call " + invokes_[i].name;
+        guarded(owner, hook, fn);
     }
     std::erase_if(invokes_, [](const Invoke& i) { return i.dead; });
 }

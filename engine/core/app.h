@@ -1,6 +1,7 @@
 #pragma once
 // The app: the scene's objects, the registry of scene builders, the clock
 // of the frame loop, sequences and delayed calls.
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,6 +46,8 @@ struct SequenceRecord {
     bool done = false;
     bool dead = false;
     bool running = false;
+    std::optional<std::string> error;  // what stopped it, when it threw
+    std::function<bool()> until;       // WaitKind::Until
 };
 
 class App {
@@ -74,6 +77,30 @@ public:
     bool isInstalled(std::string_view key) const { return installed_.find(key) != installed_.end(); }
     // Runs once at the end of the current frame (after rendering).
     void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+    // Starts a component that has not started yet, if it can start now
+    // (awake, enabled, on an active object). Event routers call it so that
+    // no event reaches a component before its start. True once started.
+    bool ensureStarted(Component& c);
+
+    // Runs one hook or handler of `c`. An exception stops at this boundary:
+    // it is logged once with the object, the component and the message, the
+    // component is disabled, and the frame goes on.
+    template <class F>
+    void guarded(Component& c, std::string_view hook, F&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            componentFailed(c, hook, e.what());
+        } catch (...) {
+            componentFailed(c, hook, "unknown error");
+        }
+    }
+    void componentFailed(Component& c, std::string_view hook, std::string_view what);
+    // The enable or disable hook, guarded.
+    void enableHook(Component& c, bool enable);
+    // Hears each such failure's log line (the test harness fails the test).
+    void setFailureListener(std::function<void(const std::string&)> fn) { failureListener_ = std::move(fn); }
 
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
@@ -127,12 +154,15 @@ public:
 
     void detachRoot(Object& o);
     void attachRoot(std::shared_ptr<Object> o);
+    // Sibling order among the roots; -1 or past the end: last.
+    void setRootIndex(Object& o, int index);
     std::shared_ptr<Object> takeRoot(Object& o);
 
 private:
     void applyPendingLoad();
+    void runStarts();
     void runFixedSteps();
-    void runStartAndUpdate();
+    void runUpdate();
     void runSequences();
     void runInvokes();
     void runLateUpdate();
@@ -144,9 +174,13 @@ private:
     void resumeRecord(SequenceRecord& r);
     void finishRecord(SequenceRecord& r);
     bool waitOver(const SequenceRecord& r) const;
+    bool untilHolds(SequenceRecord& r);
     void compactSequences();
     void compactComponents();
     void awakeComponent(Component& c);
+    // The disable and destroy hooks of a component that ends; stops its
+    // sequences and delayed calls.
+    void endComponent(Component& c, bool wasActive);
     void awakePending();
     std::shared_ptr<Object> cloneTree(const Object& original, Object* parent, CloneMap& map,
                                       std::vector<Component*>& copies);
@@ -155,7 +189,6 @@ private:
     double fixedAccumulator_ = 0;
     int targetFrameRate_ = 60;
     bool quit_ = false;
-    bool inHookPass_ = false;
 
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::optional<std::string> pendingScene_;
@@ -168,6 +201,7 @@ private:
     // While a scene is built or a template copied, awake waits until the
     // fields are set: the builder's or the copy's last step runs it.
     int deferAwake_ = 0;
+    bool fallingBack_ = false;  // loading the previous scene after a failed build
     std::vector<std::weak_ptr<Component>> pendingAwake_;
     uint64_t nextComponentSeq_ = 1;
     std::vector<std::shared_ptr<Object>> toDestroy_;
@@ -189,6 +223,7 @@ private:
     std::vector<std::pair<Phase, std::function<void(App&)>>> systems_;
     std::vector<std::function<void()>> endOfFrame_;
     std::set<std::string, std::less<>> installed_;
+    std::function<void(const std::string&)> failureListener_;
     std::map<std::string, std::vector<Component*>, std::less<>> tracked_;
 };
 

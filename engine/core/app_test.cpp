@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 using namespace engine;
 
@@ -88,6 +93,43 @@ TEST_F(AppTest, TinyWaitTakesOneFrameAndNestedSequencesRunInOrder) {
     EXPECT_EQ(tiny.size(), 2u);
 }
 
+TEST_F(AppTest, WaitUntilGoesOnAtOnceOrOnTheFirstFrameTheConditionHolds) {
+    auto& p = probe("a");
+    std::vector<std::string> out;
+    bool ready = false;
+    int checks = 0;
+    auto seq = [&]() -> Sequence {
+        co_await waitUntil([] { return true; });
+        out.push_back("at once");
+        co_await waitUntil([&] {
+            ++checks;
+            return ready;
+        });
+        out.push_back("ready");
+    };
+    p.startSequence(seq());
+    EXPECT_EQ(out, std::vector<std::string>{"at once"});
+    app.stepFrames(3);
+    EXPECT_EQ(checks, 4);  // once when awaited, then once a frame
+    ready = true;
+    app.step(1.0 / 60);
+    EXPECT_EQ(out.back(), "ready");
+    EXPECT_EQ(checks, 5);
+}
+
+TEST_F(AppTest, RootsSiblingOrderCanBeSet) {
+    Object& a = app.createObject("a");
+    Object& b = app.createObject("b");
+    Object& c = app.createObject("c");
+    c.setAsFirstSibling();
+    a.setAsLastSibling();
+    b.setSiblingIndex(0);
+    std::vector<std::string> names;
+    for (auto& r : app.roots()) names.push_back(r->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_EQ(a.siblingIndex(), 2);
+}
+
 TEST_F(AppTest, StopAllAndEndWithObject) {
     std::vector<std::string> a, b, c;
     auto& p = probe("a");
@@ -170,6 +212,8 @@ TEST_F(AppTest, SceneLoadsAreDeferredKeptObjectsSurviveAndSecondRequestIsIgnored
     app.keepAcrossLoads(kept);
     app.loadScene("B");
     app.loadScene("A");  // ignored: B is pending
+    app.loadScene("Ninguna");  // unknown: logged though B is pending
+    EXPECT_TRUE(log.contains("Ninguna"));
     EXPECT_EQ(app.activeSceneName(), "A");
     EXPECT_NE(app.find("fromA"), nullptr);
     app.step(0.016);
@@ -182,6 +226,33 @@ TEST_F(AppTest, SceneLoadsAreDeferredKeptObjectsSurviveAndSecondRequestIsIgnored
     app.loadScene("Nowhere");
     EXPECT_TRUE(log.contains("Nowhere"));
     EXPECT_FALSE(app.loadPending());
+}
+
+TEST_F(AppTest, ASceneWhoseBuilderFailsGivesWayToThePreviousScene) {
+    LogCapture log;
+    int builtMenu = 0;
+    app.registerScene("Menu", [&](App& a) {
+        ++builtMenu;
+        a.createObject("fromMenu");
+    });
+    app.registerScene("Broken", [](App& a) {
+        a.createObject("half");
+        throw std::runtime_error("bad value");
+    });
+    app.loadSceneNow("Menu");
+    app.loadScene("Broken");
+    app.step(0.016);
+    EXPECT_EQ(app.activeSceneName(), "Menu");
+    EXPECT_EQ(builtMenu, 2);
+    EXPECT_EQ(app.find("half"), nullptr) << "no partial screen is left";
+    EXPECT_NE(app.find("fromMenu"), nullptr);
+    EXPECT_TRUE(log.contains("Scene Broken failed to build: bad value"));
+
+    // With nothing before it, a failed first scene stays as built.
+    App fresh;
+    fresh.registerScene("AlsoBroken", [](App&) { throw std::runtime_error("worse"); });
+    fresh.loadSceneNow("AlsoBroken");
+    EXPECT_EQ(fresh.activeSceneName(), "AlsoBroken");
 }
 
 TEST_F(AppTest, BuilderFieldsAreSetBeforeAwakeAndHooksRunInOrder) {
@@ -240,6 +311,99 @@ TEST_F(AppTest, FixedStepsFollowAccumulatedTime) {
     app.step(0.0);  // starts
     for (int i = 0; i < 60; ++i) app.step(1.0 / 60);
     EXPECT_EQ(c.n, 50);
+}
+
+// A component whose hooks note what ran and may throw from one of them.
+struct Faulty : Component {
+    std::vector<std::string>* trace = nullptr;
+    std::string throwIn;
+    void hook(const char* name) {
+        if (trace) trace->push_back(object().name() + ":" + name);
+        if (throwIn == name) throw std::runtime_error(std::string("bad ") + name);
+    }
+    void start() override { hook("start"); }
+    void update() override { hook("update"); }
+    void fixedUpdate() override { hook("fixedUpdate"); }
+    void lateUpdate() override { hook("lateUpdate"); }
+};
+
+Sequence throwAfterAFrame() {
+    co_await nextFrame();
+    throw std::runtime_error("bad sequence");
+}
+
+TEST_F(AppTest, AThrowingHookIsLoggedOnceDisablesItsComponentAndTheFrameGoesOn) {
+    struct Case {
+        std::string hook;  // where the fault is raised
+        std::string logged;
+        std::function<void(Faulty&)> arm;
+    };
+    const Case cases[] = {
+        {"start", "start", [](Faulty& f) { f.throwIn = "start"; }},
+        {"update", "update", [](Faulty& f) { f.throwIn = "update"; }},
+        {"fixedUpdate", "fixedUpdate", [](Faulty& f) { f.throwIn = "fixedUpdate"; }},
+        {"lateUpdate", "lateUpdate", [](Faulty& f) { f.throwIn = "lateUpdate"; }},
+        {"sequence", "sequence", [](Faulty& f) { f.startSequence(throwAfterAFrame()); }},
+        {"delayed call", "delayed call Luego",
+         [](Faulty& f) { f.invoke("Luego", 0.01, [] { throw std::runtime_error("bad delayed call"); }); }},
+        {"named handler", "Activar", [](Faulty& f) {
+             f.handler("Activar", [] { throw std::runtime_error("bad named handler"); });
+             f.invoke("Llamar", 0.01, [&f] { f.object().callHandler("Activar"); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        App app;
+        LogCapture log;
+        std::vector<std::string> trace;
+        Object& parent = app.createObject("Pantalla");
+        auto& bad = app.createObject("Tarjeta", &parent).addComponent<Faulty>();
+        auto& next = app.createObject("Vecina").addComponent<Faulty>();
+        bad.trace = next.trace = &trace;
+        c.arm(bad);
+        for (int i = 0; i < 4; ++i) app.step(0.02);
+        ASSERT_EQ(log.lines().size(), 1u);
+        const std::string& line = log.lines().front();
+        EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+        EXPECT_NE(line.find("Faulty"), std::string::npos) << line;
+        EXPECT_NE(line.find("Pantalla/Tarjeta"), std::string::npos) << line;
+        EXPECT_NE(line.find("bad " + c.hook), std::string::npos) << line;
+        EXPECT_FALSE(bad.enabled());
+        // The neighbour's hooks ran in every frame, the faulty one's stopped.
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "Vecina:update"), 4);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "Vecina:lateUpdate"), 4);
+        const auto badAfterFault = std::find_if(trace.begin(), trace.end(), [&](const std::string& t) {
+            return t == "Tarjeta:" + c.hook;
+        });
+        if (badAfterFault != trace.end()) {
+            EXPECT_EQ(std::count(badAfterFault + 1, trace.end(), "Tarjeta:" + c.hook), 0);
+        }
+    }
+}
+
+// Start hooks run before the fixed steps and the input of the frame; one
+// made during a frame starts before its next hook.
+TEST_F(AppTest, StartsComeBeforeFixedStepsAndObjectsMadeDuringAFrameStartBeforeTheirNextHook) {
+    struct Maker : Component {
+        std::vector<std::string>* trace = nullptr;
+        bool made = false;
+        void fixedUpdate() override {
+            if (made) return;
+            made = true;
+            auto& f = app().createObject("nueva").addComponent<Faulty>();
+            f.trace = trace;
+        }
+    };
+    app.registerScene("S", [&](App& a) {
+        auto& f = a.createObject("primera").addComponent<Faulty>();
+        f.trace = &trace;
+        a.createObject("fabrica").addComponent<Maker>().trace = &trace;
+    });
+    app.loadScene("S");
+    app.step(0.04);  // two fixed steps
+    EXPECT_EQ(trace, (std::vector<std::string>{"primera:start", "primera:fixedUpdate", "nueva:start",
+                                               "primera:fixedUpdate", "nueva:fixedUpdate", "primera:update",
+                                               "nueva:update", "primera:lateUpdate", "nueva:lateUpdate"}));
 }
 
 // A capture inside another gives the lines back to the outer one when it ends.

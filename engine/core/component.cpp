@@ -11,10 +11,7 @@ void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (!object_ || !awoken_ || !object_->activeInHierarchy() || destroyed_) return;
-    if (e)
-        onEnable();
-    else
-        onDisable();
+    app().enableHook(*this, e);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -93,6 +93,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool removed_ = false;
+    bool failed_ = false;  // a hook threw; logged once
     uint64_t creationSeq_ = 0;
     Handlers handlers_;
 };

@@ -94,7 +94,7 @@ int Object::siblingIndex() const {
 }
 
 void Object::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_) return app_->setRootIndex(*this, index);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
     auto self = *it;
@@ -123,22 +123,65 @@ Vec3 Object::worldScale() const {
     return s;
 }
 
-Vec3 Object::worldPosition() const {
+Vec3 Object::transformWorldPosition() const {
     if (!parent_) return transform.localPosition;
     Vec3 ps = parent_->worldScale();
     Vec3 scaled{transform.localPosition.x * ps.x, transform.localPosition.y * ps.y, transform.localPosition.z * ps.z};
-    return parent_->worldPosition() + rotateZ(scaled, worldRotation(parent_));
+    return parent_->transformWorldPosition() + rotateZ(scaled, worldRotation(parent_));
 }
 
-void Object::setWorldPosition(Vec3 p) {
+void Object::setTransformWorldPosition(Vec3 p) {
     if (!parent_) {
         transform.localPosition = p;
         return;
     }
-    Vec3 d = rotateZ(p - parent_->worldPosition(), -worldRotation(parent_));
+    Vec3 d = rotateZ(p - parent_->transformWorldPosition(), -worldRotation(parent_));
     Vec3 ps = parent_->worldScale();
     auto safe = [](float a, float b) { return b != 0 ? a / b : 0.f; };
     transform.localPosition = {safe(d.x, ps.x), safe(d.y, ps.y), safe(d.z, ps.z)};
+}
+
+LocalSpace* Object::localSpace() const {
+    for (auto& c : components_)
+        if (auto* s = dynamic_cast<LocalSpace*>(c.get()); s && !isRemoved(*c)) return s;
+    return nullptr;
+}
+
+Affine2 localFrame(const Transform& t) {
+    return Affine2::translate(t.localPosition.xy()) * Affine2::rotate(t.localRotationZ) *
+           Affine2::scale({t.localScale.x, t.localScale.y});
+}
+
+bool Object::uiFrame(Affine2& toRoot, const LocalSpace*& space) const {
+    if (const LocalSpace* s = localSpace()) {
+        toRoot = s->localToRoot();
+        space = s;
+        return true;
+    }
+    if (!parent_ || !parent_->uiFrame(toRoot, space)) return false;
+    toRoot = toRoot * localFrame(transform);
+    return true;
+}
+
+Vec3 Object::worldPosition() const {
+    Affine2 toRoot;
+    const LocalSpace* space = nullptr;
+    if (!uiFrame(toRoot, space)) return transformWorldPosition();
+    return space->rootToWorld(toRoot.apply({0, 0}));
+}
+
+void Object::setWorldPosition(Vec3 p) {
+    if (LocalSpace* own = localSpace()) {
+        if (!own->movePivotTo(p)) setTransformWorldPosition(p);
+        return;
+    }
+    Affine2 toRoot, inverse;
+    const LocalSpace* space = nullptr;
+    Vec2 root;
+    if (!parent_ || !parent_->uiFrame(toRoot, space)) return setTransformWorldPosition(p);
+    if (!space->worldToRoot(p, root) || !toRoot.inverse(inverse)) return;
+    const Vec2 local = inverse.apply(root);
+    transform.localPosition = {local.x, local.y, transform.localPosition.z};
 }
 
 void Object::attach(std::shared_ptr<Component> c) {
@@ -160,7 +203,8 @@ int Object::callHandler(std::string_view name) {
     int n = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         auto c = components_[i];
-        if (!c->destroyed_ && !c->removed_) n += c->callHandler(name);
+        if (!c->destroyed_ && !c->removed_)
+            app_->guarded(*c, name, [&] { n += c->callHandler(name); });
     }
     return n;
 }

@@ -24,6 +24,26 @@ struct Transform {
     Vec3 localScale{1, 1, 1};
 };
 
+// A transform's own frame: position, turn and scale in its parent's units.
+Affine2 localFrame(const Transform& t);
+
+// A component that gives its object a UI place (the rect of a UI object).
+// The object's local frame is then this space's local units around its
+// pivot, placed in its canvas; worldPosition and setWorldPosition go
+// through it, and so do those of world objects under it.
+class LocalSpace {
+public:
+    virtual ~LocalSpace() = default;
+    // Map from this object's local units to its root canvas's units.
+    virtual Affine2 localToRoot() const = 0;
+    // Root canvas units to the world and back.
+    virtual Vec3 rootToWorld(Vec2 root) const = 0;
+    virtual bool worldToRoot(Vec3 world, Vec2& root) const = 0;
+    // Moves the object so that its pivot lies at `world`; false when the
+    // object places itself by its transform (a root canvas).
+    virtual bool movePivotTo(Vec3 world) = 0;
+};
+
 // Maps originals to copies during a template copy.
 struct CloneMap {
     std::unordered_map<const Object*, Object*> objects;
@@ -72,9 +92,23 @@ public:
     bool isDescendantOf(const Object* ancestor) const;
 
     Transform transform;
+    int layer = 0;  // 0..31, tested against layer masks (bit n = layer n)
+    // The one world position of the object. World objects: the transform
+    // chain. UI objects: the pivot, where it is drawn and hit-tested (on a
+    // screen canvas, the world point the camera shows there). World objects
+    // under a UI parent sit in the parent's rect units. Setting it moves the
+    // object there (a UI object by its anchored position).
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 p);
     Vec3 worldScale() const;
+    // The transform chain alone, whatever the object is.
+    Vec3 transformWorldPosition() const;
+    void setTransformWorldPosition(Vec3 p);
+    // The object's UI place, when it is a UI object.
+    LocalSpace* localSpace() const;
+    // For an object in a UI tree: the map from its own frame to the root
+    // canvas's units, and the space that maps those to the world.
+    bool uiFrame(Affine2& toRoot, const LocalSpace*& space) const;
 
     // Components.
     template <class T, class... Args>

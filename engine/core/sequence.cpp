@@ -27,8 +27,12 @@ void Sequence::promise_type::unhandled_exception() {
         what = e.what();
     } catch (...) {
     }
-    Log::write("Sequence stopped by an error: " + what);
-    if (record) record->dead = true;
+    if (!record) {
+        Log::write("Sequence stopped by an error: " + what);
+        return;
+    }
+    record->error = what;  // the app reports it at its hook boundary
+    record->dead = true;
 }
 
 std::coroutine_handle<> Sequence::await_suspend(Handle caller) noexcept {
@@ -46,6 +50,18 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     r->kind = kind;
     r->issuedFrame = t.frameCount;
     r->resumeAt = (kind == WaitKind::Realtime ? t.unscaledTime : t.time) + seconds;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UntilAwaiter::await_suspend(Sequence::Handle h) {
+    SequenceRecord* r = h.promise().record;
+    if (!r || !r->owner) return;
+    r->kind = WaitKind::Until;
+    r->issuedFrame = r->owner->app().time().frameCount;
+    r->until = std::move(condition);
 }
 
 }  // namespace engine

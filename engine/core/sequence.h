@@ -11,13 +11,14 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace engine {
 
 struct SequenceRecord;
 
-enum class WaitKind { None, Scaled, Realtime, Frame };
+enum class WaitKind { None, Scaled, Realtime, Frame, Until };
 
 class Sequence {
 public:
@@ -84,6 +85,16 @@ inline WaitAwaiter wait(double seconds) { return {WaitKind::Scaled, seconds}; }
 inline WaitAwaiter waitRealtime(double seconds) { return {WaitKind::Realtime, seconds}; }
 // Exactly one frame.
 inline WaitAwaiter nextFrame() { return {WaitKind::Frame, 0}; }
+
+// Goes on as soon as `condition` holds: at once when it holds already,
+// otherwise on the first frame at which it does (checked once a frame).
+struct UntilAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const { return !condition || condition(); }
+    void await_suspend(Sequence::Handle h);
+    void await_resume() const noexcept {}
+};
+inline UntilAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 // Identifies a started sequence; stale ids are harmless.
 struct SequenceId {

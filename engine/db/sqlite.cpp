@@ -26,6 +26,9 @@ std::string realToText(double d) {
 
 }  // namespace
 
+bool DbError::busy() const { return code() == SQLITE_BUSY || code() == SQLITE_LOCKED; }
+bool DbError::corrupt() const { return code() == SQLITE_CORRUPT || code() == SQLITE_NOTADB; }
+
 // ---- Record
 
 Record::Record(std::shared_ptr<const std::vector<std::string>> columns, std::vector<Value> values)
@@ -77,7 +80,7 @@ std::string Record::getString(std::string_view column) const {
 
 Statement::Statement(Database& db, std::string_view sql) : db_(db.handle()) {
     int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) throw DbError(message(db_, rc) + " in: " + std::string(sql));
+    if (rc != SQLITE_OK) throw DbError(message(db_, rc) + " in: " + std::string(sql), rc);
     if (!stmt_) throw DbError("empty statement");
     auto names = std::make_shared<std::vector<std::string>>();
     for (int i = 0; i < sqlite3_column_count(stmt_); ++i) names->emplace_back(sqlite3_column_name(stmt_, i));
@@ -101,7 +104,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
 
 void Statement::fail(int rc) const {
     std::string sql = stmt_ ? sqlite3_sql(stmt_) : "";
-    throw DbError(message(db_, rc) + " in: " + sql);
+    throw DbError(message(db_, rc) + " in: " + sql, rc);
 }
 
 void Statement::reset() {
@@ -177,7 +180,7 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     if (rc != SQLITE_OK) {
         std::string msg = message(db_, rc);
         close();
-        throw DbError(msg + ": " + path);
+        throw DbError(msg + ": " + path, rc);
     }
     sqlite3_extended_result_codes(db_, 1);
     // A second connection on the same file waits briefly instead of failing.
@@ -209,7 +212,7 @@ void Database::exec(std::string_view sql) {
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : message(db_, rc);
         sqlite3_free(err);
-        throw DbError(msg + " in: " + text);
+        throw DbError(msg + " in: " + text, rc);
     }
 }
 
@@ -235,10 +238,15 @@ int64_t Database::insert(std::string_view sql, const Params& params) {
 int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::changes() const { return sqlite3_changes(db_); }
 bool Database::readOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 // ---- Transaction
 
-Transaction::Transaction(Database& db) : db_(db) {
+Transaction::Transaction(Database& db, Begin begin) : db_(db) {
+    if (begin == Begin::Immediate && !db_.inTransaction()) {
+        db_.exec("BEGIN IMMEDIATE");
+        return;
+    }
     static std::atomic<unsigned> counter{0};
     name_ = "tx" + std::to_string(++counter);
     db_.exec("SAVEPOINT " + name_);
@@ -247,6 +255,10 @@ Transaction::Transaction(Database& db) : db_(db) {
 Transaction::~Transaction() {
     if (done_) return;
     try {
+        if (name_.empty()) {
+            db_.exec("ROLLBACK");
+            return;
+        }
         db_.exec("ROLLBACK TO " + name_);
         db_.exec("RELEASE " + name_);
     } catch (const DbError&) {
@@ -255,7 +267,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    db_.exec("RELEASE " + name_);
+    db_.exec(name_.empty() ? "COMMIT" : "RELEASE " + name_);
     done_ = true;
 }
 

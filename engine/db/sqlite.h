@@ -22,7 +22,16 @@ using Params = std::vector<Value>;
 
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DbError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+    // SQLite's primary result code; 0 for errors of this layer.
+    int code() const { return code_ & 0xff; }
+    // Another connection holds the lock (after the busy timeout).
+    bool busy() const;
+    // The file is not a database or its pages are damaged.
+    bool corrupt() const;
+
+private:
+    int code_;
 };
 
 // Converts a C++ argument to a bound value (ints, floats, text, nullptr).
@@ -124,6 +133,7 @@ public:
     int64_t lastInsertId() const;
     int changes() const;
     bool readOnly() const;
+    bool inTransaction() const;
     const std::string& path() const { return path_; }
     sqlite3* handle() const { return db_; }
 
@@ -135,10 +145,13 @@ private:
 };
 
 // Runs its scope as one transaction: commit() makes it durable; leaving the
-// scope without commit() rolls it back. Nests (as savepoints).
+// scope without commit() rolls it back. Nests (as savepoints). An immediate
+// outermost transaction takes the write lock at once, so a read-then-write
+// inside it cannot interleave with another connection's writes.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum class Begin { Deferred, Immediate };
+    explicit Transaction(Database& db, Begin begin = Begin::Deferred);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -147,7 +160,7 @@ public:
 
 private:
     Database& db_;
-    std::string name_;
+    std::string name_;  // empty: a BEGIN IMMEDIATE transaction
     bool done_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/device/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -28,6 +29,22 @@ DateTime SystemClock::now() const {
     int ms = static_cast<int>(duration_cast<milliseconds>(tp.time_since_epoch()).count() % 1000);
     return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                     local.tm_hour,        local.tm_min,     local.tm_sec, ms};
+}
+
+DateTime RunningClock::addSeconds(const DateTime& t, double seconds) {
+    constexpr int64_t msPerDay = 86'400'000;
+    const int64_t msOfDay = ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+    const int64_t total = daysSinceEpoch(t.year, t.month, t.day) * msPerDay + msOfDay + std::llround(seconds * 1000);
+    const int64_t days = total >= 0 ? total / msPerDay : (total - msPerDay + 1) / msPerDay;
+    int64_t ms = total - days * msPerDay;
+    DateTime out = fromDaysSinceEpoch(days);
+    out.millisecond = static_cast<int>(ms % 1000);
+    ms /= 1000;
+    out.second = static_cast<int>(ms % 60);
+    ms /= 60;
+    out.minute = static_cast<int>(ms % 60);
+    out.hour = static_cast<int>(ms / 60);
+    return out;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Wall clock behind an interface: the desktop reads the system's local time,
 // tests set a fake one.
+#include <functional>
 #include <memory>
 
 #include "engine/time/datetime.h"
@@ -27,6 +28,22 @@ public:
     explicit FakeClock(DateTime t = {}) : time(t) {}
     DateTime now() const override { return time; }
     DateTime time;
+};
+
+// Starts at a set time and runs with a seconds counter (a run's app time),
+// so a headless run sees the same hours on every machine.
+class RunningClock : public Clock {
+public:
+    RunningClock(DateTime start, std::function<double()> elapsedSeconds)
+        : start_(start), elapsed_(std::move(elapsedSeconds)) {}
+    DateTime now() const override { return addSeconds(start_, elapsed_()); }
+
+    // Whole milliseconds later, across days, months and years.
+    static DateTime addSeconds(const DateTime& t, double seconds);
+
+private:
+    DateTime start_;
+    std::function<double()> elapsed_;
 };
 
 }  // namespace engine

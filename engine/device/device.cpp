@@ -1,14 +1,13 @@
 #include "engine/device/device.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/core/log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -16,6 +15,50 @@ std::shared_ptr<Device>& installed() {
     static std::shared_ptr<Device> d;
     return d;
 }
+
+// Starts `file arg` without a shell as a grandchild: the child between
+// exits at once and is reaped here, and the system adopts the program, so
+// no zombie is left behind. A pipe closed by the exec tells whether the
+// program started; when it did not, `why` holds the reason.
+bool launchDetached(const char* file, const char* arg, std::string& why) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    char* const argv[] = {const_cast<char*>(file), const_cast<char*>(arg), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        const pid_t program = ::fork();
+        if (program == 0) ::execvp(file, argv);
+        if (program <= 0) {
+            // A failed fork here, or a failed exec in the grandchild.
+            const int err = errno;
+            (void)!::write(fds[1], &err, sizeof err);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    if (child < 0) {
+        why = std::strerror(errno);
+        ::close(fds[0]);
+        return false;
+    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    int err = 0;
+    ssize_t n = 0;
+    do n = ::read(fds[0], &err, sizeof err);
+    while (n < 0 && errno == EINTR);
+    ::close(fds[0]);
+    if (n == static_cast<ssize_t>(sizeof err)) {
+        why = std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Device& Device::current() {
@@ -48,15 +91,11 @@ bool Device::openUrl(const std::string& url) {
         return false;
     }
     // xdg-open with the address as one argument: no shell sees it.
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (rc != 0) {
-        Log::write(std::string("No se pudo abrir el navegador: ") + std::strerror(rc));
+    std::string why;
+    if (!launchDetached("xdg-open", url.c_str(), why)) {
+        Log::write("No se pudo abrir el navegador: " + why);
         return false;
     }
-    // Reap it in the background so no zombie stays.
-    waitpid(pid, nullptr, WNOHANG);
     return true;
 }
 

@@ -89,6 +89,11 @@ void pumpSdlEvents(App& app) {
                 in.queueKey({keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN});
                 break;
             case SDL_TEXTINPUT: in.queueText(e.text.text); break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                in.queueScroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             default: break;
         }
     }

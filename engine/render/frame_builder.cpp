@@ -11,6 +11,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
 #include "engine/world/camera.h"
+#include "engine/world/line_renderer.h"
+#include "engine/world/mesh_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -45,6 +47,8 @@ void worldObjects(const App& app, DrawList& out) {
             if (drawable(*s)) items.push_back({s->sortingOrder, [s, &out] { s->draw(out); }});
         for (auto* p : o.getComponents<ParticleSystem>())
             if (drawable(*p)) items.push_back({0, [p, &out] { p->draw(out); }});
+        for (auto* m : o.getComponents<MeshRenderer>())
+            if (drawable(*m)) items.push_back({m->sortingOrder, [m, &out] { m->draw(out); }});
     });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (auto& i : items) i.draw();
@@ -54,7 +58,8 @@ void userInterface(const App& app, DrawList& out) {
     std::optional<Rect> clip;  // the clip rect now pushed, if any
     walkUi(app, [&](const UiVisit& v) {
         auto graphics = v.object.getComponents<Graphic>();
-        if (graphics.empty()) return;
+        auto sprites = v.object.getComponents<SpriteRenderer>();
+        if (graphics.empty() && sprites.empty()) return;
         if (v.clip != clip) {
             if (clip) out.popClip();
             if (v.clip) out.pushClip(*v.clip);
@@ -62,8 +67,22 @@ void userInterface(const App& app, DrawList& out) {
         }
         for (auto* g : graphics)
             if (g->enabled()) g->draw(out, v.alpha);
+        for (auto* s : sprites)
+            if (s->enabled()) s->draw(out, v.alpha);
     });
     if (clip) out.popClip();
+}
+
+// Lines go over the UI, by sorting order, then scene order.
+void lines(const App& app, DrawList& out) {
+    std::vector<const LineRenderer*> all;
+    app.forEachObject([&](Object& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto* l : o.getComponents<LineRenderer>())
+            if (drawable(*l)) all.push_back(l);
+    });
+    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto* l : all) l->draw(out);
 }
 
 void canvasParticles(const App& app, DrawList& out) {
@@ -81,6 +100,7 @@ void buildFrame(const App& app, DrawList& out) {
     background(out);
     worldObjects(app, out);
     userInterface(app, out);
+    lines(app, out);
     canvasParticles(app, out);
 }
 

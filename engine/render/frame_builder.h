@@ -2,7 +2,8 @@
 // The frame's draw list, back to front: the camera's background, world
 // sprites and particles by sorting order (then scene order) through the
 // camera, the UI in the order of walkUi (canvas groups' alpha, masks as
-// clip rects), then particles that live on canvases.
+// clip rects; sprites under UI objects among them), lines over it, then
+// particles that live on canvases.
 #include "engine/render/draw_list.h"
 
 namespace engine {

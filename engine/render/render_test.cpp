@@ -179,6 +179,78 @@ TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {
     EXPECT_EQ(png.at(8, 20), (Rgba{0, 255, 0, 255}));
 }
 
+// Offscreen, frames are painted only when read, and then show the last one.
+TEST_F(RenderTest, AnOffscreenFrameIsPaintedOnlyWhenRead) {
+    App app;
+    installRenderSystem(app, *renderer_);
+    Image& img = uiObject(app, {40, 40}).addComponent<Image>();
+    Vec2 c = img.rect().screenCenter();
+    for (int i = 0; i < 10; ++i) {
+        img.color = Color::bytes(i * 20, 0, 0);
+        app.step(app.frameDt());
+    }
+    EXPECT_EQ(renderer_->paintedFrames(), 0u);
+    EXPECT_EQ(shot().at(int(c.x), int(c.y)), (Rgba{180, 0, 0, 255}));
+    EXPECT_EQ(renderer_->paintedFrames(), 1u);
+    shot();
+    EXPECT_EQ(renderer_->paintedFrames(), 1u) << "a frame is painted once";
+
+    renderer_->setPaintEveryFrame(true);
+    app.stepFrames(3);
+    EXPECT_EQ(renderer_->paintedFrames(), 4u);
+}
+
+// Text turned a quarter shows the same glyphs as upright: each upright
+// column holds as much ink as the matching turned row.
+TEST_F(RenderTest, QuarterTurnedTextShowsEveryGlyph) {
+    DrawText t;
+    t.text = "Valor";
+    t.fontSize = 20;
+    t.color = Color::white();
+    t.baselineLeft = {5, 90};
+    DrawList list;
+    list.text(t);
+    t.baselineLeft = {110, 10};
+    t.angle = 90;
+    list.text(t);
+    renderer_->execute(list);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    int total = 0;
+    for (int i = 0; i < 60; ++i) {
+        int upright = 0, turned = 0;
+        for (int k = 0; k < 40; ++k) {
+            upright += png.at(5 + i, 75 + k).r;
+            turned += png.at(85 + k, 10 + i).r;
+        }
+        EXPECT_NEAR(turned, upright, 80 + upright / 10) << "column " << i;
+        total += upright;
+    }
+    EXPECT_GT(total, 20 * 255);  // there was text to compare
+}
+
+// A translucent rounded rectangle is one even layer: its pieces neither
+// overlap nor leave gaps, and its corners fade out smoothly.
+TEST_F(RenderTest, RoundedRectanglesAreEvenAndSmoothAtTheCorners) {
+    DrawQuad q = quadAt({20, 20, 100, 60}, Color(1, 1, 1, 0.5f));
+    q.cornerRadius = 20;
+    DrawList list;
+    list.quad(q);
+    renderer_->execute(list);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    const Rgba half{128, 128, 128, 255};
+    for (int x = 21; x < 119; ++x)
+        for (int y : {21, 30, 40, 50, 60, 70, 78})
+            if ((x >= 40 && x < 100) || (y >= 40 && y < 60)) {
+                ASSERT_EQ(png.at(x, y), half) << x << "," << y;
+            }
+    int partial = 0;  // pixels along the top-left arc between clear and covered
+    for (int x = 20; x < 40; ++x)
+        for (int y = 60; y < 80; ++y) partial += png.at(x, y).r > 5 && png.at(x, y).r < 123;
+    EXPECT_GT(partial, 15);
+}
+
 TEST_F(RenderTest, TintIsClampedWhenDrawn) {
     App app;
     Image& img = uiObject(app, {40, 40}).addComponent<Image>();

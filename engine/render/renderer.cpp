@@ -80,6 +80,7 @@ void Renderer::setUp() {
 Renderer::~Renderer() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
+    for (auto& [radius, t] : discs_) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -101,9 +102,24 @@ void Renderer::renderFrame(const App& app) {
     buildFrame(app, frame_);
     execute(frame_);
     present();
+    ++paintedFrames_;
+}
+
+// Painting costs most of a frame in the software renderer, and an offscreen
+// frame nobody reads is thrown away.
+void Renderer::frameEnded(const App& app) {
+    if (!offscreen() || paintEveryFrame_) return renderFrame(app);
+    unpainted_ = &app;
+}
+
+// Only while that app is still the running one.
+void Renderer::paintPending() {
+    if (unpainted_ && App::hasCurrent() && &App::current() == unpainted_) renderFrame(*unpainted_);
+    unpainted_ = nullptr;
 }
 
 void Renderer::execute(const DrawList& list) {
+    unpainted_ = nullptr;  // whatever is drawn now replaces it
     outW_ = width();
     outH_ = height();
     presented_ = false;
@@ -138,6 +154,7 @@ void Renderer::present() {
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
+    paintPending();
     if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -146,6 +163,29 @@ bool Renderer::saveScreenshot(const std::string& path) {
     if (!ok) Log::write("Could not save the screenshot " + path + ": " + SDL_GetError());
     if (shot) SDL_FreeSurface(shot);
     return ok;
+}
+
+std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
+    if (window_ && presented_) execute(frame_);
+    const int fw = width(), fh = height();
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(r.x + r.w)), 0, fw);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), 0, fh);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    const int w = x1 - x0, h = y1 - y0;
+    std::vector<uint8_t> topDown(static_cast<size_t>(w) * h * 4);
+    const SDL_Rect area{x0, fh - y1, w, h};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4) != 0) {
+        Log::write(std::string("Could not read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto out = std::make_shared<Texture>(w, h);
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out->pixels()[static_cast<size_t>(y) * row], &topDown[static_cast<size_t>(h - 1 - y) * row], row);
+    out->apply();
+    return out;
 }
 
 // ---- commands ------------------------------------------------------------
@@ -261,13 +301,69 @@ void Renderer::drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, c
 
 void Renderer::drawQuad(const DrawQuad& q) {
     if (!q.texture && q.cornerRadius > 0) {
-        auto pts = roundedRectPolygon(q.corners, q.cornerRadius);
+        if (drawRoundedRect(q)) return;
+        const int segments = std::clamp(static_cast<int>(q.cornerRadius / 3), 6, 32);
+        auto pts = roundedRectPolygon(q.corners, q.cornerRadius, segments);
         return geometry(nullptr, pts, {}, q.color, fanIndices(pts.size()));
     }
     SDL_Texture* tex = q.texture ? textureFor(q.texture) : nullptr;
     std::vector<Vec2> pts(q.corners, q.corners + 4);
     std::vector<Vec2> uvs{{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
     geometry(tex, pts, uvs, q.color, {0, 1, 2, 0, 2, 3});
+}
+
+// An upright rounded rectangle on whole pixels: its corners are the four
+// quarters of an anti-aliased disc, the rest three plain rectangles.
+bool Renderer::drawRoundedRect(const DrawQuad& q) {
+    const std::vector<Vec2> pts(q.corners, q.corners + 4);
+    if (!uprightRect(pts, {}, false)) return false;
+    const SDL_Color col = toSdl(q.color);
+    if (col.a == 0 || offFrame(pts)) return true;
+    const int x0 = static_cast<int>(std::lround(pts[0].x)), x1 = static_cast<int>(std::lround(pts[3].x));
+    const int y0 = static_cast<int>(std::lround(outH_ - pts[1].y)), y1 = static_cast<int>(std::lround(outH_ - pts[0].y));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;
+    const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
+    SDL_Texture* disc = r > 0 ? discFor(r) : nullptr;
+    const int cr = disc ? r : 0;
+
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    const SDL_Rect parts[3] = {{x0 + cr, y0, w - 2 * cr, h}, {x0, y0 + cr, cr, h - 2 * cr}, {x1 - cr, y0 + cr, cr, h - 2 * cr}};
+    for (const SDL_Rect& p : parts)
+        if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer_, &p);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!disc) return true;
+    SDL_SetTextureColorMod(disc, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(disc, col.a);
+    const SDL_Rect corners[4][2] = {{{0, 0, r, r}, {x0, y0, r, r}},
+                                    {{r, 0, r, r}, {x1 - r, y0, r, r}},
+                                    {{0, r, r, r}, {x0, y1 - r, r, r}},
+                                    {{r, r, r, r}, {x1 - r, y1 - r, r, r}}};
+    for (const auto& c : corners) SDL_RenderCopy(renderer_, disc, &c[0], &c[1]);
+    return true;
+}
+
+// A white disc of that radius whose alpha is the pixel's coverage.
+SDL_Texture* Renderer::discFor(int radius) {
+    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    constexpr size_t kMaxDiscs = 64;
+    if (discs_.size() >= kMaxDiscs) {
+        for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
+        discs_.clear();
+    }
+    const int side = 2 * radius;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!t) return nullptr;
+    std::vector<uint8_t> px(static_cast<size_t>(side) * side * 4, 255);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            px[(static_cast<size_t>(y) * side + x) * 4 + 3] = Color::toByte(std::clamp(radius - d + 0.5f, 0.f, 1.f));
+        }
+    SDL_UpdateTexture(t, nullptr, px.data(), side * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return discs_[radius] = t;
 }
 
 void Renderer::drawPolygon(const DrawPolygon& p) {
@@ -290,7 +386,19 @@ void Renderer::drawText(const DrawText& t) {
     auto at = [&](float x, float y) { return t.baselineLeft + ax * (x * k) + ay * (y * k); };
     const float top = font->ascent(), bottom = top - e->h, right = static_cast<float>(e->w);
     std::vector<Vec2> pts{at(0, bottom), at(0, top), at(right, top), at(right, bottom)};
-    geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});
+    if (std::fmod(t.angle, 360.f) == 0 || t.scaleX <= 0 || t.scaleY <= 0)
+        return geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});
+    // Turned text is copied turned: triangles lose parts of the glyphs.
+    if (t.color.a <= 0 || offFrame(pts)) return;
+    const Vec2 centre = (pts[0] + pts[2]) * 0.5f;
+    const float w = right * k * t.scaleX, h = static_cast<float>(e->h);
+    const SDL_FRect dst{centre.x - w / 2, outH_ - centre.y - h / 2, w, h};
+    const SDL_Color col = toSdl(t.color);
+    SDL_SetTextureColorMod(e->sdl, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(e->sdl, col.a);
+    SDL_RenderCopyExF(renderer_, e->sdl, nullptr, &dst, -t.angle, nullptr, SDL_FLIP_NONE);  // SDL turns clockwise
+    SDL_SetTextureColorMod(e->sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->sdl, 255);
 }
 
 void Renderer::pushClip(Rect r) {
@@ -330,9 +438,9 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
         e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!e.sdl) return nullptr;
         SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.sdl, SDL_ScaleModeLinear);
         e.version = 0;
     }
+    SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     e.owner = texture;
     if (e.version != t.version()) {  // one upload per frame however often apply() ran
         const size_t row = static_cast<size_t>(t.width()) * 4;
@@ -390,7 +498,7 @@ void Renderer::evictTexts() {
 void installRenderSystem(App& app, Renderer& renderer) {
     app.addSystem(Phase::Render, [&renderer](App& a) {
         Screen::setSize(renderer.width(), renderer.height());
-        renderer.renderFrame(a);
+        renderer.frameEnded(a);
     });
 }
 

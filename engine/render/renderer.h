@@ -7,6 +7,7 @@
 //   installRenderSystem(app, *r);   // r must outlive the app's frames
 //   ... app.step(dt) ...
 //   r->saveScreenshot("last.png");
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -43,11 +44,24 @@ public:
 
     // Builds the app's frame, draws it and presents it.
     void renderFrame(const App& app);
+    // The end of a frame of `app`: a window paints it at once; an offscreen
+    // frame only marks it unpainted, and paints when it is read (a
+    // screenshot, paintPending) or when paintEveryFrame is set.
+    void frameEnded(const App& app);
+    // Paints the last ended frame if it is not painted yet (and its app is
+    // still the running one).
+    void paintPending();
+    void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
+    // Frames painted so far.
+    uint64_t paintedFrames() const { return paintedFrames_; }
     // Clears to black and draws the list (does not present).
     void execute(const DrawList& list);
     void present();
     // The frame last drawn, as a PNG. False (logged) when it cannot be written.
     bool saveScreenshot(const std::string& path);
+    // A rectangle of the frame last drawn (screen pixels, origin lower-left),
+    // clipped to the frame, as a new texture; null when nothing is left.
+    std::shared_ptr<Texture> readPixels(Rect screenRect);
 
     size_t cachedTextCount() const { return texts_.size(); }
     static constexpr size_t kTextCacheSize = 256;
@@ -72,6 +86,8 @@ private:
     void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
                        const std::vector<int>& indices);
     void drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col);
+    bool drawRoundedRect(const DrawQuad& q);
+    SDL_Texture* discFor(int radius);
     void drawPolygon(const DrawPolygon& p);
     void drawText(const DrawText& t);
     void pushClip(Rect r);
@@ -92,12 +108,17 @@ private:
     std::vector<Rect> clips_;
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
+    std::unordered_map<int, SDL_Texture*> discs_;  // anti-aliased discs by radius, for round corners
     uint64_t useCounter_ = 0;
     DrawList frame_;         // the last frame built by renderFrame
     bool presented_ = false;  // a window's back buffer is gone after present
+    const App* unpainted_ = nullptr;  // the app whose last frame is not painted yet
+    bool paintEveryFrame_ = false;
+    uint64_t paintedFrames_ = 0;
 };
 
-// Registers the render phase: build the frame, draw it, present it; also
+// Registers the render phase: build the frame, draw it, present it (for an
+// offscreen frame, only when something reads it: see frameEnded); also
 // keeps the Screen size in step with the output size.
 void installRenderSystem(App& app, Renderer& renderer);
 

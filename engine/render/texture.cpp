@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -82,16 +83,32 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
     return tex;
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& assetPath) {
+namespace {
+
+std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissing) {
     auto& c = cache();
     if (auto it = c.find(assetPath); it != c.end()) return it->second.texture;
     std::filesystem::path file = Paths::current().assets / assetPath;
     std::error_code ec;
     std::shared_ptr<Texture> tex;
-    if (std::filesystem::is_regular_file(file, ec)) tex = loadFile(file.string());
-    if (!tex) Log::write("Picture missing: " + assetPath);
+    if (std::filesystem::is_regular_file(file, ec)) tex = Texture::loadFile(file.string());
+    if (!tex && logMissing) Log::write("Picture missing: " + assetPath);
     c[assetPath] = {tex};
     return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& assetPath) { return loadCached(assetPath, true); }
+
+std::shared_ptr<Texture> Texture::loadSprite(const std::string& sprite, Vec2 pixels, bool keepAspect) {
+    std::shared_ptr<Texture> tex = load("images/" + sprite + ".png");
+    if (!tex) return tex;
+    const float sx = pixels.x / tex->width(), sy = pixels.y / tex->height();
+    constexpr float kEnlarged = 1.1f;  // a tenth larger still looks sharp
+    if ((keepAspect ? std::min(sx, sy) : std::max(sx, sy)) <= kEnlarged) return tex;
+    std::shared_ptr<Texture> large = loadCached("images/" + sprite + "@2x.png", false);
+    return large ? large : tex;
 }
 
 void Texture::clearCache() { cache().clear(); }

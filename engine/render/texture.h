@@ -15,6 +15,8 @@
 
 namespace engine {
 
+enum class FilterMode { Point, Bilinear };
+
 class Texture {
 public:
     // Transparent black pixels; sizes below 1 become 1.
@@ -37,6 +39,9 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     std::vector<uint8_t>& pixels() { return pixels_; }
 
+    // How the renderer samples it when scaled; edges are always clamped.
+    FilterMode filterMode = FilterMode::Bilinear;
+
     // Marks the pixels for upload with the next frame.
     void apply() { ++version_; }
     uint64_t version() const { return version_; }
@@ -46,6 +51,10 @@ public:
     // A PNG from the assets folder ("images/ui/estrella.png"), cached by
     // path. Missing or unreadable: nullptr, logged once per path.
     static std::shared_ptr<Texture> load(const std::string& assetPath);
+    // A sprite's picture ("ui/estrella": images/ui/estrella.png) drawn into
+    // a box of `pixels` on screen, stretched or kept to its aspect: its
+    // "@2x" version when the plain one would be enlarged and there is one.
+    static std::shared_ptr<Texture> loadSprite(const std::string& sprite, Vec2 pixels, bool keepAspect);
     // A PNG file anywhere; nullptr when it cannot be read (not cached).
     static std::shared_ptr<Texture> loadFile(const std::string& file);
     static void clearCache();

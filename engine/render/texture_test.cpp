@@ -1,8 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/log.h"
+#include "engine/storage/paths.h"
+#include "engine/testing/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -49,6 +55,52 @@ TEST(Texture, MissingPictureIsNullAndLoggedOnce) {
     EXPECT_EQ(Texture::load("images/no/existe.png"), nullptr);
     EXPECT_EQ(Texture::load("images/no/existe.png"), nullptr);
     EXPECT_EQ(log.count("images/no/existe.png"), 1);
+}
+
+void writePng(const std::filesystem::path& file, int w, int h) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+// A picture drawn larger than it was rendered takes its twice-as-large
+// version when there is one; a missing one is no error.
+TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
+    TempFolder dir("sprites");
+    Paths saved = Paths::current();
+    Paths p = saved;
+    p.assets = dir.path();
+    Paths::set(p);
+    Texture::clearCache();
+    writePng(dir.path() / "images/a/cara.png", 100, 100);
+    writePng(dir.path() / "images/a/cara@2x.png", 200, 200);
+    writePng(dir.path() / "images/a/sola.png", 100, 50);
+    LogCapture log;
+    const struct {
+        const char* sprite;
+        Vec2 box;
+        bool keepAspect;
+        int width;
+    } cases[] = {
+        {"a/cara", {100, 100}, false, 100},
+        {"a/cara", {108, 60}, false, 100},   // within a tenth
+        {"a/cara", {150, 60}, false, 200},   // stretched wider
+        {"a/cara", {150, 60}, true, 100},    // fitted: drawn 60 high
+        {"a/cara", {300, 300}, true, 200},
+        {"a/sola", {400, 200}, false, 100},  // no large version
+    };
+    for (const auto& c : cases) {
+        auto tex = Texture::loadSprite(c.sprite, c.box, c.keepAspect);
+        ASSERT_TRUE(tex) << c.sprite;
+        EXPECT_EQ(tex->width(), c.width) << c.sprite << " in " << c.box.x << "x" << c.box.y;
+    }
+    EXPECT_EQ(log.count("Picture missing"), 0);
+    EXPECT_EQ(Texture::loadSprite("a/ninguna", {10, 10}, false), nullptr);
+    EXPECT_EQ(log.count("Picture missing"), 1);
+    Texture::clearCache();
+    Paths::set(saved);
 }
 
 }  // namespace

@@ -40,13 +40,18 @@ std::string quotedText(std::string_view line, size_t& i, int lineNo) {
     throw ParseError(lineNo, "unterminated text");
 }
 
+// A '#' starts a comment, except where it begins a colour: "#FF8800FF".
+bool startsComment(std::string_view line, size_t i) {
+    return line[i] == '#' && !(i + 1 < line.size() && std::isxdigit(static_cast<unsigned char>(line[i + 1])));
+}
+
 // Words and quoted texts up to the end of the line or a comment.
 std::vector<Token> tokenize(std::string_view line, int lineNo) {
     std::vector<Token> tokens;
     size_t i = 0;
     for (;;) {
         while (i < line.size() && isSpace(line[i])) ++i;
-        if (i >= line.size() || line[i] == '#') return tokens;
+        if (i >= line.size() || startsComment(line, i)) return tokens;
         Token t;
         if (line[i] == '"') {
             ++i;
@@ -55,7 +60,7 @@ std::vector<Token> tokenize(std::string_view line, int lineNo) {
             if (i < line.size() && !isSpace(line[i]) && line[i] != '#')
                 throw ParseError(lineNo, "expected a space after the closing quote");
         } else {
-            const size_t start = i;
+            const size_t start = i++;  // a colour's own '#'
             while (i < line.size() && !isSpace(line[i]) && line[i] != '#' && line[i] != '"') ++i;
             if (i < line.size() && line[i] == '"') throw ParseError(lineNo, "stray quote in a word");
             t.text = std::string(line.substr(start, i - start));
@@ -107,13 +112,36 @@ public:
         return t.text;
     }
 
-    double number(size_t i, std::string_view what) const {
+    // Any finite number, written as a plain decimal.
+    double signedNumber(size_t i, std::string_view what) const {
         const std::string& s = word(i, what);
         double v = 0;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 0)
-            fail("bad number " + quote(s));
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) fail("bad number " + quote(s));
         return v;
+    }
+
+    double number(size_t i, std::string_view what) const {
+        const double v = signedNumber(i, what);
+        if (v < 0) fail("bad number " + quote(word(i, what)));
+        return v;
+    }
+
+    double seconds(size_t i, std::string_view what) const {
+        const double v = number(i, what);
+        if (v > kLongestWait) fail("more than one day: " + quote(word(i, what)) + " seconds");
+        return v;
+    }
+
+    float fraction(size_t i, std::string_view what) const {
+        const double v = number(i, what);
+        if (v > 1) fail("a fraction of the box is 0 to 1, not " + quote(word(i, what)));
+        return static_cast<float>(v);
+    }
+
+    // An unquoted word that must be `keyword`.
+    bool is(size_t i, std::string_view keyword) const {
+        return i < tokens_.size() && !tokens_[i].quoted && tokens_[i].text == keyword;
     }
 
     double count(size_t i, std::string_view what) const {
@@ -139,25 +167,60 @@ void parseObjectOnly(const Args& a, Step& s) {
 
 void parseWait(const Args& a, Step& s) {
     a.atMost(1);
-    s.number = a.number(0, "SECONDS");
+    s.number = a.seconds(0, "SECONDS");
 }
 
 void parseWaitScene(const Args& a, Step& s) {
     a.atMost(2);
     s.subject = a.word(0, "a scene NAME");
-    s.number = a.size() > 1 ? a.number(1, "TIMEOUT") : kDefaultSceneTimeout;
+    s.number = a.size() > 1 ? a.seconds(1, "TIMEOUT") : kDefaultSceneTimeout;
+}
+
+// FX FY from argument i on.
+Vec2 fractions(const Args& a, size_t i) {
+    return {a.fraction(i, "FX FY"), a.fraction(i + 1, "FX FY")};
+}
+
+void parseTap(const Args& a, Step& s) {
+    s.subject = a.object(0);
+    if (a.size() == 1) return;
+    if (!a.is(1, "at")) a.fail("tap needs OBJECT or OBJECT at FX FY");
+    a.atMost(4);
+    s.at = fractions(a, 2);
+}
+
+void parseTapText(const Args& a, Step& s) {
+    a.atMost(1);
+    s.text = a.text(0);
 }
 
 void parseRelease(const Args& a, Step&) { a.atMost(0); }
 
+// The optional SECONDS at argument i, the last one.
+double dragSeconds(const Args& a, size_t i) {
+    a.atMost(i + 1);
+    return a.size() > i ? a.seconds(i, "SECONDS") : kDefaultDragSeconds;
+}
+
+// drag OBJECT to OBJECT | at FX FY to FX FY | by DX DY, then [SECONDS].
 void parseDrag(const Args& a, Step& s) {
-    a.atMost(4);
+    constexpr std::string_view forms = "OBJECT to OBJECT, OBJECT at FX FY to FX FY or OBJECT by DX DY";
     s.subject = a.object(0);
-    const Token& to = a.at(1, "OBJECT to OBJECT");
-    if (to.quoted || to.text != "to") a.fail("drag needs OBJECT to OBJECT");
-    a.at(2, "OBJECT to OBJECT");
-    s.target = a.object(2);
-    s.number = a.size() > 3 ? a.number(3, "SECONDS") : kDefaultDragSeconds;
+    if (a.is(1, "at")) {
+        s.op = Op::DragAt;
+        s.at = fractions(a, 2);
+        if (!a.is(4, "to")) a.fail("drag needs " + std::string(forms));
+        s.to = fractions(a, 5);
+        s.number = dragSeconds(a, 7);
+    } else if (a.is(1, "by")) {
+        s.op = Op::DragBy;
+        s.to = {static_cast<float>(a.signedNumber(2, "DX DY")), static_cast<float>(a.signedNumber(3, "DX DY"))};
+        s.number = dragSeconds(a, 4);
+    } else {
+        if (!a.is(1, "to") || a.size() < 3) a.fail("drag needs " + std::string(forms));
+        s.target = a.object(2);
+        s.number = dragSeconds(a, 3);
+    }
 }
 
 void parseSwipe(const Args& a, Step& s) {
@@ -199,6 +262,22 @@ void parseExpectText(const Args& a, Step& s) {
     s.text = a.text(1);
 }
 
+// #RRGGBBAA, hex digits in either case.
+Rgba parseColour(const std::string& s, const Args& a) {
+    const auto digits = std::string_view(s).substr(1);
+    const bool hex = std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isxdigit(c); });
+    if (s.size() != 9 || s[0] != '#' || !hex) a.fail("expect colour needs #RRGGBBAA, not " + quote(s));
+    uint8_t channel[4];
+    for (int i = 0; i < 4; ++i) std::from_chars(s.data() + 1 + 2 * i, s.data() + 3 + 2 * i, channel[i], 16);
+    return {channel[0], channel[1], channel[2], channel[3]};
+}
+
+void parseExpectColour(const Args& a, Step& s) {
+    a.atMost(2);
+    s.subject = a.object(0);
+    s.colour = parseColour(a.word(1, "#RRGGBBAA"), a);
+}
+
 void parseExpectPref(const Args& a, Step& s) {
     a.atMost(2);
     s.subject = a.word(0, "KEY VALUE");
@@ -222,7 +301,8 @@ const std::vector<Entry>& steps() {
     static const std::vector<Entry> table{
         {"wait", Op::Wait, parseWait},
         {"wait-scene", Op::WaitScene, parseWaitScene},
-        {"tap", Op::Tap, parseObjectOnly},
+        {"tap", Op::Tap, parseTap},
+        {"tap-text", Op::TapText, parseTapText},
         {"press", Op::Press, parseObjectOnly},
         {"release", Op::Release, parseRelease},
         {"drag", Op::Drag, parseDrag},
@@ -238,6 +318,8 @@ const std::vector<Entry>& checks() {
     static const std::vector<Entry> table{
         {"scene", Op::ExpectScene, parseExpectScene},
         {"text", Op::ExpectText, parseExpectText},
+        {"text-contains", Op::ExpectTextContains, parseExpectText},
+        {"colour", Op::ExpectColour, parseExpectColour},
         {"active", Op::ExpectActive, parseObjectOnly},
         {"inactive", Op::ExpectInactive, parseObjectOnly},
         {"pref", Op::ExpectPref, parseExpectPref},
@@ -298,6 +380,8 @@ Key keyNamed(std::string_view name) {
 }
 
 Script parse(std::string_view source) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (source.starts_with(bom)) source.remove_prefix(bom.size());
     Script script;
     int lineNo = 0;
     size_t at = 0;
@@ -313,11 +397,15 @@ Script parse(std::string_view source) {
 }
 
 Script load(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw ParseError(0, file.string() + " is a folder, not a script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ParseError(0, "cannot read " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    return parse(text.str());
+    Script script = parse(text.str());
+    if (script.steps.empty()) throw ParseError(0, "no steps in " + file.string());
+    return script;
 }
 
 }  // namespace engine::script

@@ -15,10 +15,13 @@
 #include "engine/db/sqlite.h"
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
+#include "engine/script/drawn_colour.h"
+#include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -59,6 +62,28 @@ bool matchesPath(const Object& o, const std::vector<std::string_view>& names) {
     return true;
 }
 
+std::string formatFloat(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+Rect boundsOf(const Vec2 (&c)[4]) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Screen y is up; a script's fractions run down from the top left.
+Vec2 pointInBox(const Rect& box, Vec2 fromTopLeft) {
+    return {box.x + fromTopLeft.x * box.w, box.y + box.h - fromTopLeft.y * box.h};
+}
+
+std::string formatPoint(Vec2 p) { return formatFloat(p.x) + ", " + formatFloat(p.y); }
+
 bool onScreen(Vec2 p) {
     return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(Screen::width()) &&
            p.y < static_cast<float>(Screen::height());
@@ -70,10 +95,20 @@ bool parseWhole(const std::string& s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-std::string formatFloat(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
+Rgba rgbaOf(const Color& c) {
+    return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
+}
+
+std::string hex(const Rgba& c) {
+    char buf[10];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return buf;
+}
+
+// One step either way per channel: products of bytes round both ways.
+bool near(const Rgba& a, const Rgba& b) {
+    auto close = [](uint8_t x, uint8_t y) { return std::abs(int(x) - int(y)) <= 1; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
 }
 
 // A stored preference as the script shows it, and whether it equals the
@@ -146,6 +181,22 @@ std::optional<Vec2> screenPointOf(Object& o) {
     return std::nullopt;
 }
 
+std::optional<Rect> screenBoxOf(Object& o) {
+    if (auto* r = o.getComponent<RectTransform>()) {
+        Vec2 c[4];
+        r->screenCorners(c);
+        return boundsOf(c);
+    }
+    const auto* sprite = o.getComponent<SpriteRenderer>();
+    const Camera* cam = Camera::main();
+    if (!sprite || !cam) return std::nullopt;
+    const Vec2 at = cam->worldToScreen(o.worldPosition()).xy();
+    const Vec3 scale = o.worldScale();
+    const float w = sprite->size.x * std::fabs(scale.x) * cam->pixelsPerUnit();
+    const float h = sprite->size.y * std::fabs(scale.y) * cam->pixelsPerUnit();
+    return Rect{at.x - w / 2, at.y - h / 2, w, h};
+}
+
 Result ScriptRunner::run(const Script& script) {
     Result result;
     pressed_ = false;
@@ -169,7 +220,8 @@ void ScriptRunner::perform(const Step& s) {
     switch (s.op) {
         case Op::Wait: return runFor(s.number);
         case Op::WaitScene: return waitScene(s);
-        case Op::Tap: return tap(s.subject);
+        case Op::Tap: return tap(s);
+        case Op::TapText: return tapText(s);
         case Op::Press:
             pointer(PointerInput::Phase::Down, onScreenPoint(s.subject));
             pressed_ = true;
@@ -178,12 +230,16 @@ void ScriptRunner::perform(const Step& s) {
             if (!pressed_) fail("nothing is pressed");
             return pointer(PointerInput::Phase::Up, pointerAt_);
         case Op::Drag: return drag(s);
+        case Op::DragAt: return dragAt(s);
+        case Op::DragBy: return dragBy(s);
         case Op::Swipe: return swipe(s);
         case Op::Type: return type(s);
         case Op::Key: return key(s);
         case Op::Screenshot: return screenshot(s);
         case Op::ExpectScene: return expectScene(s);
         case Op::ExpectText: return expectText(s);
+        case Op::ExpectTextContains: return expectTextContains(s);
+        case Op::ExpectColour: return expectColour(s);
         case Op::ExpectActive: return expectActive(s, true);
         case Op::ExpectInactive: return expectActive(s, false);
         case Op::ExpectPref: return expectPref(s);
@@ -220,9 +276,18 @@ Vec2 ScriptRunner::onScreenPoint(const std::string& path) {
     if (!o.activeInHierarchy()) fail(quote(path) + " is not active");
     const std::optional<Vec2> p = screenPointOf(o);
     if (!p) fail(quote(path) + " has no rect or sprite");
-    if (!onScreen(*p))
-        fail(quote(path) + " is not on screen (centre at " + formatFloat(p->x) + ", " + formatFloat(p->y) + ")");
+    if (!onScreen(*p)) fail(quote(path) + " is not on screen (centre at " + formatPoint(*p) + ")");
     return *p;
+}
+
+Vec2 ScriptRunner::onScreenPoint(const std::string& path, Vec2 at) {
+    Object& o = locate(path);
+    if (!o.activeInHierarchy()) fail(quote(path) + " is not active");
+    const std::optional<Rect> box = screenBoxOf(o);
+    if (!box) fail(quote(path) + " has no rect or sprite");
+    const Vec2 p = pointInBox(*box, at);
+    if (!onScreen(p)) fail("that point of " + quote(path) + " is not on screen (" + formatPoint(p) + ")");
+    return p;
 }
 
 // One pointer event, one frame.
@@ -233,10 +298,21 @@ void ScriptRunner::pointer(PointerInput::Phase phase, Vec2 at) {
     frame();
 }
 
-void ScriptRunner::tap(const std::string& path) {
-    const Vec2 at = onScreenPoint(path);
+void ScriptRunner::tapAt(Vec2 at) {
     pointer(PointerInput::Phase::Down, at);
     pointer(PointerInput::Phase::Up, at);
+}
+
+void ScriptRunner::tap(const Step& s) { tapAt(s.at ? onScreenPoint(s.subject, *s.at) : onScreenPoint(s.subject)); }
+
+void ScriptRunner::tapText(const Step& s) {
+    const TextTarget found = controlShowing(app_, s.text);
+    if (!found.at) {
+        std::string shown;
+        for (const std::string& t : found.onScreen) shown += (shown.empty() ? "" : ", ") + quote(t);
+        fail("no control shows " + quote(s.text) + "; on screen: " + (shown.empty() ? "no text" : shown));
+    }
+    tapAt(*found.at);
 }
 
 void ScriptRunner::movePointer(Vec2 from, Vec2 to, double seconds) {
@@ -245,12 +321,32 @@ void ScriptRunner::movePointer(Vec2 from, Vec2 to, double seconds) {
         pointer(PointerInput::Phase::Move, lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
 }
 
+// Down, a move each frame, up: a finger.
+void ScriptRunner::dragBetween(Vec2 from, Vec2 to, double seconds) {
+    pointer(PointerInput::Phase::Down, from);
+    movePointer(from, to, seconds);
+    pointer(PointerInput::Phase::Up, to);
+}
+
 void ScriptRunner::drag(const Step& s) {
     const Vec2 from = onScreenPoint(s.subject);
-    const Vec2 to = onScreenPoint(s.target);
-    pointer(PointerInput::Phase::Down, from);
-    movePointer(from, to, s.number);
-    pointer(PointerInput::Phase::Up, to);
+    dragBetween(from, onScreenPoint(s.target), s.number);
+}
+
+void ScriptRunner::dragAt(const Step& s) {
+    const Vec2 from = onScreenPoint(s.subject, *s.at);
+    dragBetween(from, onScreenPoint(s.subject, s.to), s.number);
+}
+
+// Reference pixels are canvas units: scaled as the object's canvas is.
+void ScriptRunner::dragBy(const Step& s) {
+    const Vec2 from = onScreenPoint(s.subject);
+    const RectTransform* rect = locate(s.subject).getComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->canvas() : nullptr;
+    const float k = canvas ? canvas->scaleFactor() : 1.f;
+    const Vec2 to = from + Vec2{s.to.x * k, -s.to.y * k};
+    if (!onScreen(to)) fail("the drag of " + quote(s.subject) + " ends off screen (" + formatPoint(to) + ")");
+    dragBetween(from, to, s.number);
 }
 
 void ScriptRunner::swipe(const Step& s) {
@@ -258,9 +354,7 @@ void ScriptRunner::swipe(const Step& s) {
     const Vec2 from = s.subject.empty() ? Vec2{width / 2, Screen::height() / 2.f} : onScreenPoint(s.subject);
     const Vec2 to{std::clamp(from.x + static_cast<float>(s.direction) * width * kSwipeShareOfWidth, 0.f, width - 1),
                   from.y};
-    pointer(PointerInput::Phase::Down, from);
-    movePointer(from, to, kSwipeSeconds);
-    pointer(PointerInput::Phase::Up, to);
+    dragBetween(from, to, kSwipeSeconds);
 }
 
 // Taps the field, as a child would, then types one code point a frame.
@@ -304,6 +398,23 @@ void ScriptRunner::expectText(const Step& s) {
     if (!t) fail(quote(s.subject) + " has no text");
     const std::string shown = t->plainText();
     if (shown != s.text) fail("text of " + quote(s.subject) + " is " + quote(shown) + ", expected " + quote(s.text));
+}
+
+void ScriptRunner::expectTextContains(const Step& s) {
+    const Text* t = locate(s.subject).getComponentInChildren<Text>(true);
+    if (!t) fail(quote(s.subject) + " has no text");
+    const std::string shown = t->plainText();
+    if (shown.find(s.text) == std::string::npos)
+        fail("text of " + quote(s.subject) + " is " + quote(shown) + ", which does not contain " + quote(s.text));
+}
+
+void ScriptRunner::expectColour(const Step& s) {
+    const std::optional<DrawnColour> d = drawnColourOf(locate(s.subject));
+    if (!d) fail(quote(s.subject) + " has no image or sprite");
+    if (!d->why.empty()) fail(quote(s.subject) + " is not drawn (" + d->why + ")");
+    const Rgba shown = rgbaOf(d->colour);
+    if (!near(shown, s.colour))
+        fail("colour of " + quote(s.subject) + " is " + hex(shown) + ", expected " + hex(s.colour));
 }
 
 void ScriptRunner::expectActive(const Step& s, bool active) {

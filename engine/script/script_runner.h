@@ -38,6 +38,9 @@ Object* findObject(const App& app, std::string_view path);
 // Where a tap on the object lands: the centre of its rect, or of its
 // sprite as the main camera shows it; nothing for other objects.
 std::optional<Vec2> screenPointOf(Object& object);
+// The object's box on screen (the bounds of its rect's corners, or of its
+// sprite as the main camera shows it); nothing for other objects.
+std::optional<Rect> screenBoxOf(Object& object);
 
 class ScriptRunner {
 public:
@@ -54,16 +57,25 @@ private:
     void waitScene(const Step& step);
     Object& locate(const std::string& path);
     Vec2 onScreenPoint(const std::string& path);
+    // The point `at` (fractions from the top left) of the object's box.
+    Vec2 onScreenPoint(const std::string& path, Vec2 at);
     void pointer(PointerInput::Phase phase, Vec2 at);
-    void tap(const std::string& path);
+    void tapAt(Vec2 at);
+    void tap(const Step& step);
+    void tapText(const Step& step);
     void movePointer(Vec2 from, Vec2 to, double seconds);
+    void dragBetween(Vec2 from, Vec2 to, double seconds);
     void drag(const Step& step);
+    void dragAt(const Step& step);
+    void dragBy(const Step& step);
     void swipe(const Step& step);
     void type(const Step& step);
     void key(const Step& step);
     void screenshot(const Step& step);
     void expectScene(const Step& step);
     void expectText(const Step& step);
+    void expectTextContains(const Step& step);
+    void expectColour(const Step& step);
     void expectActive(const Step& step, bool active);
     void expectPref(const Step& step);
     void expectRows(const Step& step);

@@ -12,6 +12,7 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -210,6 +211,85 @@ TEST(ScriptRunner, DragsSwipesAndPressesKeys) {
     EXPECT_EQ(f.drag->ended, (Vec2{0, 110})) << "kept on screen";
     ASSERT_TRUE(f.run("press Ficha\nrelease\nkey escape\n").ok());
     EXPECT_EQ(f.keys->escapes, 1);
+}
+
+// A button with a label below it; a box in front of it when covered.
+Object& labelledButton(Fixture& f, const char* name, Vec2 at, const char* label, int& counter) {
+    App& app = f.h.app();
+    Button& b = f.button(app, name, *app.find("Canvas"), at, counter);
+    Object& text = app.createObject(std::string(name) + "Texto", &b.object());
+    rectOf(text).sizeDelta = {120, 40};
+    text.addComponent<Text>().text = label;
+    return b.object();
+}
+
+TEST(ScriptRunner, TapTextTapsTheFrontmostReachableControlShowingTheText) {
+    Fixture f;
+    int back = 0, front = 0, other = 0;
+    labelledButton(f, "Atras", {-300, -100}, "Sí", back);
+    labelledButton(f, "Frente", {300, -100}, "<color=#00aa00><b>Sí</b></color>", front);
+    labelledButton(f, "Otro", {0, -100}, "Sí, claro", other);
+    f.h.step();
+
+    ASSERT_TRUE(f.run("tap-text \"Sí\"").ok());
+    EXPECT_EQ(front, 1) << "the later one is in front; tags do not count";
+    EXPECT_EQ(back + other, 0);
+
+    makeBox(f.h.app(), "Tapa", *f.h.app().find("Canvas"), {300, -100}, {200, 100});
+    f.h.step();
+    ASSERT_TRUE(f.run("tap-text \"Sí\"").ok());
+    EXPECT_EQ(back, 1) << "a covered control is passed over";
+    EXPECT_EQ(front, 1);
+
+    const Result none = f.run("tap-text \"Hola\"\n");  // a label, but no control under it
+    EXPECT_EQ(none.message, "no control shows \"Hola\"; on screen: \"Hola\", \"Sí\", \"Sí, claro\"");
+    EXPECT_EQ(back + front + other, 2);
+}
+
+TEST(ScriptRunner, TapsAndDragsAtPointsOfABoxAndByReferencePixels) {
+    Fixture f;
+    ASSERT_TRUE(f.run("tap Fondo at 0.1 0.9").ok());
+    ASSERT_EQ(f.backgroundPresses.size(), 1u);
+    EXPECT_EQ(f.backgroundPresses[0], (Vec2{128, 72})) << "from the top left, y down";
+
+    ASSERT_TRUE(f.run("drag Ficha at 0.1 0.1 to 0.9 0.9 0.1").ok());
+    EXPECT_EQ(f.drag->began, (Vec2{200, 150}));
+    EXPECT_EQ(f.drag->ended, (Vec2{280, 70}));
+    EXPECT_EQ(f.drag->moves, 6);
+
+    // Half-size canvas units: 100 reference pixels are 50 on screen.
+    f.h.app().find("Canvas")->getComponent<Canvas>()->referenceResolution = {2560, 1440};
+    f.h.step();
+    ASSERT_TRUE(f.run("drag Ficha by 100 -50").ok());
+    EXPECT_EQ(f.drag->began, (Vec2{440, 235}));
+    EXPECT_EQ(f.drag->ended, (Vec2{490, 260}));
+
+    EXPECT_EQ(f.run("drag Ficha by -1000 0").message, "the drag of \"Ficha\" ends off screen (-60, 235)");
+    EXPECT_EQ(f.run("tap Lejos at 0 0").message, "that point of \"Lejos\" is not on screen (1600, 380)");
+}
+
+TEST(ScriptRunner, ChecksDrawnColoursAndPartsOfTexts) {
+    Fixture f;
+    f.h.app().find("Sol")->getComponent<SpriteRenderer>()->color = Color::bytes(0x33, 0x66, 0x99);
+    const struct {
+        const char* step;
+        const char* message;  // empty: passes
+    } cases[] = {
+        {"expect colour Sol #336699FF", ""},
+        {"expect colour Sol #34659AFF", ""},  // a step either way
+        {"expect colour Sol #356699FF", "colour of \"Sol\" is #336699FF, expected #356699FF"},
+        {"expect colour Panel/Ok #FFFFFFFF", "\"Panel/Ok\" has no image or sprite"},
+        {"expect colour Salir #FFFFFFFF", "\"Salir\" has no image or sprite"},
+        {"expect text-contains Caption \"ol\"", ""},
+        {"expect text-contains Caption \"<b>\"",
+         "text of \"Caption\" is \"Hola\", which does not contain \"<b>\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        EXPECT_EQ(f.run(c.step).message, c.message);
+    }
+    f.h.app().find("Sol")->setActive(false);
+    EXPECT_EQ(f.run("expect colour Sol #336699FF").message, "\"Sol\" is not drawn (inactive)");
 }
 
 TEST(ScriptRunner, TapsASpriteWhereTheCameraShowsIt) {

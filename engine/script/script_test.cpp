@@ -94,9 +94,28 @@ TEST(ScriptParse, RefusesAMalformedLineWithItsNumber) {
         {"wait -1", "bad number \"-1\""},
         {"wait 1 2", "too many arguments to wait"},
         {"wait-scene Menu pronto", "bad number \"pronto\""},
-        {"drag A B", "drag needs OBJECT to OBJECT"},
-        {"drag A to", "drag needs OBJECT to OBJECT"},
+        {"drag A B", "drag needs OBJECT to OBJECT, OBJECT at FX FY to FX FY or OBJECT by DX DY"},
+        {"drag A to", "drag needs OBJECT to OBJECT, OBJECT at FX FY to FX FY or OBJECT by DX DY"},
         {"drag A to B rapido", "bad number \"rapido\""},
+        {"drag A to B 90000", "more than one day: \"90000\" seconds"},
+        {"drag A at 0 0 by 1 1", "drag needs OBJECT to OBJECT, OBJECT at FX FY to FX FY or OBJECT by DX DY"},
+        {"drag A at 0.5 0.5 to 1.5 0", "a fraction of the box is 0 to 1, not \"1.5\""},
+        {"drag A at -0.1 0 to 1 0", "bad number \"-0.1\""},
+        {"drag A by 10", "drag needs DX DY"},
+        {"drag A by 10 abajo", "bad number \"abajo\""},
+        {"drag A by 10 10 1 2", "too many arguments to drag"},
+        {"tap A B", "tap needs OBJECT or OBJECT at FX FY"},
+        {"tap A at 0.5", "tap needs FX FY"},
+        {"tap A at 0.5 0.5 0.5", "too many arguments to tap"},
+        {"tap-text Hola", "tap-text needs a text in double quotes, not \"Hola\""},
+        {"wait 86400.5", "more than one day: \"86400.5\" seconds"},
+        {"wait-scene Menu 1e9", "more than one day: \"1e9\" seconds"},
+        {"expect colour Cielo #FFF", "expect colour needs #RRGGBBAA, not \"#FFF\""},
+        {"expect colour Cielo #12345G78", "expect colour needs #RRGGBBAA, not \"#12345G78\""},
+        {"expect colour Cielo #GG0000FF", "expect colour needs #RRGGBBAA"},  // a comment
+        {"expect colour Cielo 81D4FAFF", "expect colour needs #RRGGBBAA, not \"81D4FAFF\""},
+        {"expect colour Cielo", "expect colour needs #RRGGBBAA"},
+        {"expect text-contains Titulo", "expect text-contains needs a text in double quotes"},
         {"tap", "tap needs OBJECT"},
         {"tap a//b", "bad object path \"a//b\""},
         {"tap a/", "bad object path \"a/\""},
@@ -120,6 +139,52 @@ TEST(ScriptParse, RefusesAMalformedLineWithItsNumber) {
         } catch (const ParseError& e) {
             EXPECT_EQ(e.line(), 4);
             EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ScriptParse, ReadsTheStepsThatFindControlsByWhatTheyShow) {
+    const Script s = parse(
+        "\xEF\xBB\xBFtap-text \"<b>Jugar</b>\"\n"
+        "tap Tarjeta at 0 1\n"
+        "drag Ficha at 0.25 0.5 to 1 0.5 2\n"
+        "drag Perilla by -40.5 12\n"
+        "expect colour Cielo #81d4FAff # the day sky\n"
+        "expect text-contains Titulo \"fluidez\"\n"
+        "wait 86400\n");
+    ASSERT_EQ(s.steps.size(), 7u);
+    EXPECT_EQ(s.steps[0].op, Op::TapText);
+    EXPECT_EQ(s.steps[0].line, 1) << "the byte-order mark is skipped, the line still counts";
+    EXPECT_EQ(s.steps[0].text, "<b>Jugar</b>");
+    EXPECT_EQ(s.steps[1].op, Op::Tap);
+    ASSERT_TRUE(s.steps[1].at);
+    EXPECT_FLOAT_EQ(s.steps[1].at->y, 1);
+    EXPECT_EQ(s.steps[2].op, Op::DragAt);
+    EXPECT_FLOAT_EQ(s.steps[2].at->x, 0.25f);
+    EXPECT_FLOAT_EQ(s.steps[2].to.x, 1);
+    EXPECT_DOUBLE_EQ(s.steps[2].number, 2);
+    EXPECT_EQ(s.steps[3].op, Op::DragBy);
+    EXPECT_FLOAT_EQ(s.steps[3].to.x, -40.5f);
+    EXPECT_FLOAT_EQ(s.steps[3].to.y, 12);
+    EXPECT_DOUBLE_EQ(s.steps[3].number, kDefaultDragSeconds);
+    EXPECT_EQ(s.steps[4].op, Op::ExpectColour);
+    EXPECT_EQ(s.steps[4].colour, (Rgba{0x81, 0xD4, 0xFA, 0xFF}));
+    EXPECT_EQ(s.steps[5].op, Op::ExpectTextContains);
+    EXPECT_TRUE(s.steps[5].isCheck());
+    EXPECT_DOUBLE_EQ(s.steps[6].number, kLongestWait);
+}
+
+TEST(ScriptParse, LoadRefusesAFolderAndAFileWithoutSteps) {
+    TempFolder dir("script-parse");
+    std::ofstream(dir.path() / "empty.txt");
+    std::ofstream(dir.path() / "comments.txt") << "\xEF\xBB\xBF# only a comment\n\n";
+    for (const char* name : {".", "empty.txt", "comments.txt"}) {
+        SCOPED_TRACE(name);
+        try {
+            load(dir.path() / name);
+            ADD_FAILURE() << "loaded";
+        } catch (const ParseError& e) {
+            EXPECT_EQ(e.line(), 0);
         }
     }
 }

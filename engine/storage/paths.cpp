@@ -1,13 +1,11 @@
 #include "engine/storage/paths.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/store_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,23 +24,14 @@ fs::path home() {
     return h.empty() ? fs::path(".") : h;
 }
 
-// Writable means a file can really be created there (permission bits alone
-// say nothing when running as root or on read-only mounts).
-bool canWrite(const fs::path& folder) {
-    fs::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return false;
-    ::close(fd);
-    std::error_code ec;
-    fs::remove(probe, ec);
-    return true;
-}
-
 bool ensureFolder(const fs::path& folder, const char* what) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!ec && fs::is_directory(folder, ec) && canWrite(folder)) return true;
-    Log::write(std::string(what) + " folder not writable: " + folder.string());
+    // Writable means a file can really be created there (permission bits
+    // alone say nothing when running as root or on read-only mounts).
+    std::string why;
+    if (!ec && folderWritable(folder, why)) return true;
+    Log::write(std::string(what) + " folder not writable: " + folder.string() + " (" + (ec ? ec.message() : why) + ")");
     return false;
 }
 

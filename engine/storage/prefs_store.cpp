@@ -1,12 +1,10 @@
 #include "engine/storage/prefs_store.h"
 
-#include <array>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/store_file.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -20,68 +18,56 @@ constexpr const char* kCreate =
 
 // A non-empty file must start with the SQLite header (an empty file is an
 // empty database to SQLite).
-bool hasSqliteHeader(const fs::path& file) {
+bool emptyOrSqlite(const fs::path& file) {
     std::error_code ec;
     auto size = fs::file_size(file, ec);
-    if (ec || size == 0) return true;
-    std::array<char, 16> head{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(head.data(), head.size());
-    return in.gcount() == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0;
+    return ec || size == 0 || hasSqliteHeader(file);
 }
 
-// Moves the file (and its WAL and shared-memory files) to the first free
-// <file>.corrupt-<n>; removes them when that fails.
-void moveAside(const fs::path& file) {
-    std::error_code ec;
-    fs::path aside;
-    for (int n = 1;; ++n) {
-        aside = file;
-        aside += ".corrupt-" + std::to_string(n);
-        if (!fs::exists(aside, ec)) break;
-    }
-    fs::rename(file, aside, ec);
-    if (ec) fs::remove(file, ec);
-    for (const char* extra : {"-wal", "-shm"}) {
-        fs::path from = file, to = aside;
-        from += extra;
-        to += extra;
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, to, ec);
-        if (ec) fs::remove(from, ec);
-    }
-    Log::write("Preference store corrupt, moved aside to " + aside.string());
+// Usable: open in `out`. Damaged: not a database, or a prefs table of another
+// layout; moved aside and made again. Busy: another connection holds the lock
+// past the busy timeout. Failed: anything else (a read-only file, I/O).
+enum class OpenResult { Ok, Damaged, Busy, Failed };
+
+bool ourLayout(db::Database& db) {
+    std::vector<std::string> columns;
+    for (const auto& row : db.query("PRAGMA table_info(prefs)")) columns.push_back(row.getString("name"));
+    return columns == std::vector<std::string>{"key", "seq", "type", "value"};
 }
 
-enum class OpenResult { Ok, Corrupt, NotWritable };
-
-// Opens the file into `out`; `why` says what went wrong otherwise.
 OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why) {
-    if (!hasSqliteHeader(file)) return OpenResult::Corrupt;
+    if (!emptyOrSqlite(file)) {
+        why = "not an SQLite file";
+        return OpenResult::Damaged;
+    }
     try {
         db::Database db(file.string());
         if (db.readOnly()) {
             why = "read-only file";
-            return OpenResult::NotWritable;
+            return OpenResult::Failed;
         }
-        // Exclusive locking (set before the first read) spares the lock calls
-        // and the shared-memory index on every write; only this process
-        // uses the file.
-        db.exec("PRAGMA locking_mode=EXCLUSIVE");
         auto check = db.query("PRAGMA quick_check");
-        if (check.empty() || check.front().getString("quick_check") != "ok") return OpenResult::Corrupt;
+        if (check.empty() || check.front().getString("quick_check") != "ok") {
+            why = "damaged pages";
+            return OpenResult::Damaged;
+        }
+        // Normal locking with the write-ahead log: a second copy of the app
+        // reads and writes the same file, waiting out the other's writes.
         // Checkpoints (the only flushes) every 4000 pages; the log file is
         // cut back to 4 MiB after each.
         db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
                 "PRAGMA journal_size_limit=4194304");
         db.exec(kCreate);
+        if (!ourLayout(db)) {
+            why = "its prefs table has other columns";
+            return OpenResult::Damaged;
+        }
         out.emplace(std::move(db));
         return OpenResult::Ok;
     } catch (const db::DbError& e) {
         why = e.what();
-        if (why.find("not a database") != std::string::npos || why.find("malformed") != std::string::npos)
-            return OpenResult::Corrupt;
-        return OpenResult::NotWritable;
+        if (e.corrupt()) return OpenResult::Damaged;
+        return e.busy() ? OpenResult::Busy : OpenResult::Failed;
     }
 }
 
@@ -97,21 +83,40 @@ PrefsStore::PrefsStore(const fs::path& file) { openFile(file); }
 PrefsStore::PrefsStore() { openMemory(); }
 
 void PrefsStore::openFile(const fs::path& file) {
+    const fs::path folder = file.parent_path();
     std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (!folder.empty()) fs::create_directories(folder, ec);
     std::string why;
+    if (!folderWritable(folder.empty() ? fs::path(".") : folder, why)) {
+        fallBack("Data folder not writable: " + folder.string() + " (" + why + ")");
+        return;
+    }
+    if (fs::is_directory(file, ec)) {
+        fallBack("Preference store is a folder, not a file: " + file.string());
+        return;
+    }
+    RepairLock lock(file);
     OpenResult r = tryOpen(file, db_, why);
-    if (r == OpenResult::Corrupt) {
-        moveAside(file);
+    if (r == OpenResult::Damaged) {
+        const fs::path aside = moveAside(file);
+        Log::write("Preference store corrupt (" + why + "): " + file.string() +
+                   (aside.empty() ? " removed" : " moved aside to " + aside.string()));
         r = tryOpen(file, db_, why);
     }
+    if (r == OpenResult::Busy) {
+        fallBack("Preference store locked by another program: " + file.string() + " (" + why + ")");
+        return;
+    }
     if (r != OpenResult::Ok) {
-        Log::write("Data folder not writable: " + file.parent_path().string() + " (" + why +
-                   "); preferences kept in memory");
-        openMemory();
+        fallBack("Preference store cannot be opened: " + file.string() + " (" + why + ")");
         return;
     }
     prepare();
+}
+
+void PrefsStore::fallBack(const std::string& cause) {
+    Log::write(cause + "; preferences kept in memory");
+    openMemory();
 }
 
 void PrefsStore::openMemory() {
@@ -210,7 +215,7 @@ std::vector<std::string> PrefsStore::keys() {
 }
 
 void PrefsStore::batch(const std::function<void()>& writes) {
-    db::Transaction tx(*db_);
+    db::Transaction tx(*db_, db::Transaction::Begin::Immediate);
     ++batchDepth_;
     try {
         writes();

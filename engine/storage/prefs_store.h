@@ -7,8 +7,8 @@
 // survives the app being killed at any point; a power cut may lose the last
 // writes but never corrupts the file. synchronous=FULL would add an fsync to
 // every write (hundreds of microseconds to milliseconds) and break the
-// budget of a few tens of microseconds per write. The file is opened with
-// exclusive locking: one process owns it while the store is open.
+// budget of a few tens of microseconds per write. Locking is normal, so two
+// copies of the app share the file; each waits out the other's writes.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,9 +23,11 @@ namespace engine {
 
 class PrefsStore {
 public:
-    // Opens (or creates) the store in a file. A corrupt file is logged, moved
-    // aside as <file>.corrupt-<n> and replaced by a fresh store; a file that
-    // cannot be created or written is logged and the store lives in memory.
+    // Opens (or creates) the store in a file. A corrupt file, or one whose
+    // prefs table is not ours, is logged, moved aside as <file>.corrupt-<n>
+    // and replaced by a fresh store. When the folder cannot be written, or the
+    // file is a folder, locked or read-only, the cause is logged and the
+    // store lives in memory.
     explicit PrefsStore(const std::filesystem::path& file);
     // A store in memory only.
     PrefsStore();
@@ -48,8 +50,10 @@ public:
     // Keys in the order they were first written.
     std::vector<std::string> keys();
 
-    // Runs the writes as one transaction: all of them, or none when the
-    // function (or a write) throws; the exception is then rethrown.
+    // Runs the reads and writes as one transaction: all of them, or none when
+    // the function (or a write) throws; the exception is then rethrown. It
+    // takes the write lock at once, so a read-then-write inside it is not
+    // interleaved with another copy's writes.
     void batch(const std::function<void()>& writes);
 
     bool inMemory() const { return inMemory_; }
@@ -67,6 +71,7 @@ public:
 private:
 
     void openFile(const std::filesystem::path& file);
+    void fallBack(const std::string& cause);
     void openMemory();
     void prepare();
     std::optional<db::Value> read(const std::string& key, Type type);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/testing/temp_folder.h"
@@ -116,6 +119,118 @@ TEST_F(PrefsFileTest, CorruptFileIsMovedAsideAndReplaced) {
         aside += ".corrupt-" + std::to_string(round);
         EXPECT_TRUE(fs::exists(aside));
         fs::remove(file);
+    }
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Each way a prefs.db already in the folder can be found. The store must end
+// up in the file (never silently in memory), keep what a sound file held,
+// and move aside what it cannot use.
+TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;  // after a store wrote estrellas = 3
+        bool keepsEarlier;
+        bool movedAside;
+        const char* logged;  // "" when nothing must be logged
+    };
+    std::unique_ptr<PrefsStore> other;  // a second copy of the app
+    const Case cases[] = {
+        {"empty", [](const fs::path& f) { writeBytes(f, ""); }, false, false, ""},
+        {"garbage", [](const fs::path& f) { writeBytes(f, std::string(3000, '\x5a')); }, false, true,
+         "Preference store corrupt (not an SQLite file)"},
+        {"foreign table",
+         [](const fs::path& f) {
+             fs::remove(f);
+             db::Database db(f.string());
+             db.exec("CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b')");
+         },
+         false, true, "Preference store corrupt (its prefs table has other columns)"},
+        {"locked by a second copy", [&other](const fs::path& f) { other = std::make_unique<PrefsStore>(f); }, true,
+         false, ""},
+        {"stale log and index files",
+         [](const fs::path& f) {
+             writeBytes(fs::path(f.string() + "-wal"), std::string(5000, '\x33'));
+             writeBytes(fs::path(f.string() + "-shm"), std::string(32768, '\x44'));
+         },
+         true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        PrefsStore(file).setInt("estrellas", 3);
+        c.prepare(file);
+
+        LogCapture log;
+        {
+            PrefsStore s(file);
+            EXPECT_FALSE(s.inMemory());
+            EXPECT_EQ(s.getInt("estrellas", -1), c.keepsEarlier ? 3 : -1);
+            s.setInt("nueva", 1);
+        }
+        if (*c.logged) EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "" : log.lines()[0]);
+        else EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+        EXPECT_EQ(fs::exists(file.string() + ".corrupt-1"), c.movedAside);
+        other.reset();
+        EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the write reached the file";
+    }
+}
+
+TEST_F(PrefsFileTest, TwoCopiesShareTheFile) {
+    PrefsStore first(file), second(file);
+    ASSERT_FALSE(second.inMemory());
+    first.setInt("autoestima_yo_soy_estrellas", 1);
+    EXPECT_EQ(second.getInt("autoestima_yo_soy_estrellas"), 1);
+    // A read-then-write in a batch waits for the other copy's batch.
+    second.batch([&] { second.setInt("autoestima_yo_soy_estrellas", second.getInt("autoestima_yo_soy_estrellas") + 1); });
+    first.batch([&] { first.setInt("autoestima_yo_soy_estrellas", first.getInt("autoestima_yo_soy_estrellas") + 1); });
+    EXPECT_EQ(PrefsStore(file).getInt("autoestima_yo_soy_estrellas"), 3);
+}
+
+TEST_F(PrefsFileTest, EachFallBackToMemoryNamesItsCause) {
+    struct Case {
+        const char* name;
+        std::function<fs::path()> prepare;  // returns the store's file
+        std::string logged;
+    };
+    std::optional<db::Database> holder;  // another program keeping the file locked
+    const Case cases[] = {
+        {"a folder in place of the file",
+         [&] {
+             fs::create_directories(file);
+             return file;
+         },
+         "Preference store is a folder, not a file: " + file.string()},
+        {"locked past the wait",
+         [&] {
+             holder.emplace(file.string());
+             holder->exec("PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+             return file;
+         },
+         "Preference store locked by another program: " + file.string()},
+        {"data folder is a file",
+         [&] {
+             std::ofstream(folder / "plain") << "a file";
+             return folder / "plain" / "prefs.db";
+         },
+         "Data folder not writable: " + (folder / "plain").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path target = c.prepare();
+        LogCapture log;
+        PrefsStore s(target);
+        EXPECT_TRUE(s.inMemory());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].rfind(c.logged, 0), 0u) << log.lines()[0];
+        EXPECT_FALSE(log.contains("corrupt"));
+        holder.reset();
     }
 }
 

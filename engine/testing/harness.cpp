@@ -45,11 +45,13 @@ Harness::Harness()
     playedSounds().clear();
     PrefsStore::close();  // the next use opens the store in this test's folder
     app_ = std::make_unique<App>();
+    app_->setFailureListener([this](const std::string& line) { failures_.push_back(line); });
     installEngineSystems(*app_);
 }
 
 Harness::~Harness() {
     app_.reset();
+    for (const std::string& line : failures_) ADD_FAILURE() << line;
     PrefsStore::close();
     Input::instance().reset();
     Clock::install(nullptr);

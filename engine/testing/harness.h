@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -61,6 +62,9 @@ public:
     const std::vector<PlayedSound>& sounds() const;
     const std::vector<std::string>& logs() const { return log_.lines(); }
     LogCapture& log() { return log_; }
+    // A component whose hook throws is logged and disabled; in a test that
+    // is a failure, unless the test takes the lines here.
+    std::vector<std::string> takeComponentFailures() { return std::exchange(failures_, {}); }
 
     // Runs a script file on this app, from its current frame. A malformed
     // file throws script::ParseError before any frame runs. Screenshot
@@ -71,6 +75,7 @@ private:
     void pointer(PointerInput::Phase phase, Vec2 at);
 
     LogCapture log_;
+    std::vector<std::string> failures_;
     std::shared_ptr<FakeClock> clock_;
     Paths previousPaths_, paths_;
     std::filesystem::path root_;

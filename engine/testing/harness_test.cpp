@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -42,6 +43,23 @@ TEST(Harness, LoadsASceneTapsByNameAndReadsItBack) {
         EXPECT_NONFATAL_FAILURE(EXPECT_THROW(h.obj("Missing"), std::exception), "Missing");
     }
     EXPECT_FALSE(std::filesystem::exists(data));  // the data folder is removed
+}
+
+TEST(Harness, AComponentThatThrowsFailsTheTestUnlessTheTestTakesTheLine) {
+    struct Breaks : Component {
+        void update() override { throw std::runtime_error("valor de contenido malo"); }
+    };
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Harness h;
+            h.app().createObject("Roto").addComponent<Breaks>();
+            h.step();
+        },
+        "valor de contenido malo");
+    Harness h;
+    h.app().createObject("Roto").addComponent<Breaks>();
+    h.step(3);
+    EXPECT_EQ(h.takeComponentFailures().size(), 1u);
 }
 
 }  // namespace

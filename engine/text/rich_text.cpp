@@ -22,17 +22,35 @@ constexpr std::array kNamedColors{
     NamedColor{"white", 0xFFFFFF},     NamedColor{"yellow", 0xFFFF00},
 };
 
-constexpr std::array<std::string_view, 5> kTagNames{"color", "b", "u", "mark", "link"};
+enum class Tag { Color, Bold, Underline, Mark, Link };
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return out;
+struct TagName {
+    std::string_view name;
+    Tag tag;
+};
+constexpr std::array kTagNames{TagName{"color", Tag::Color}, TagName{"b", Tag::Bold},
+                               TagName{"u", Tag::Underline}, TagName{"mark", Tag::Mark},
+                               TagName{"link", Tag::Link}};
+constexpr size_t kLongestTagName = 5;
+
+char lowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool equalsIgnoreCase(std::string_view a, std::string_view lowerB) {
+    if (a.size() != lowerB.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerChar(a[i]) != lowerB[i]) return false;
+    return true;
+}
+
+std::optional<Tag> tagNamed(std::string_view name) {
+    for (const TagName& t : kTagNames)
+        if (equalsIgnoreCase(name, t.name)) return t.tag;
+    return std::nullopt;
 }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    c = lowerChar(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
@@ -49,24 +67,48 @@ std::string_view unquote(std::string_view v) {
     return v;
 }
 
-bool isKnownTag(std::string_view name) {
-    for (auto t : kTagNames)
-        if (t == name) return true;
-    return false;
-}
-
 // After a '<' with no '>' to close it: could this still grow into a tag?
+// Reads at most the letters of one name.
 bool couldBeCutTag(std::string_view rest) {
     if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
     size_t n = 0;
-    while (n < rest.size() && std::isalpha(static_cast<unsigned char>(rest[n]))) ++n;
-    std::string name = lower(rest.substr(0, n));
+    while (n < rest.size() && n <= kLongestTagName && std::isalpha(static_cast<unsigned char>(rest[n]))) ++n;
+    const std::string_view name = rest.substr(0, n);
     if (n == rest.size()) {
-        for (auto t : kTagNames)
-            if (t.starts_with(name)) return true;
+        for (const TagName& t : kTagNames)
+            if (name.size() <= t.name.size() && equalsIgnoreCase(name, t.name.substr(0, name.size()))) return true;
         return false;
     }
-    return isKnownTag(name) && rest[n] == '=';
+    return tagNamed(name) && rest[n] == '=';
+}
+
+// What one tag between '<' and '>' asks for, read without changing the style.
+struct TagAction {
+    Tag tag;
+    bool closing = false;
+    Color color;  // colour and mark
+    std::string_view link;
+};
+
+std::optional<TagAction> readTag(std::string_view tag) {
+    if (!tag.empty() && tag.front() == '/') {
+        auto t = tagNamed(tag.substr(1));
+        if (!t) return std::nullopt;
+        return TagAction{*t, true, {}, {}};
+    }
+    const size_t eq = tag.find('=');
+    auto t = tagNamed(tag.substr(0, eq));
+    if (!t) return std::nullopt;
+    if (eq == std::string_view::npos) {
+        if (*t != Tag::Bold && *t != Tag::Underline) return std::nullopt;
+        return TagAction{*t, false, {}, {}};
+    }
+    const std::string_view value = unquote(tag.substr(eq + 1));
+    if (*t == Tag::Link) return TagAction{*t, false, {}, value};
+    if (*t != Tag::Color && *t != Tag::Mark) return std::nullopt;
+    auto c = parseColorValue(value);
+    if (!c) return std::nullopt;
+    return TagAction{*t, false, *c, {}};
 }
 
 struct Style {
@@ -76,7 +118,7 @@ struct Style {
     int bold = 0;
     int underline = 0;
     std::vector<Color> marks;
-    std::vector<std::string> links;
+    std::vector<std::string_view> links;
 
     TextRun run() const {
         TextRun r;
@@ -85,54 +127,33 @@ struct Style {
         } else {
             r.color = colors.back();
             r.color.a *= base.a;
+            r.tagColor = true;
         }
         r.bold = baseBold || bold > 0;
         r.underline = underline > 0;
         if (!marks.empty()) r.mark = marks.back();
-        if (!links.empty()) r.link = links.back();
+        if (!links.empty()) r.link = std::string(links.back());
         return r;
     }
 
-    // Closes the latest open tag of a kind; nothing open: nothing happens.
-    void close(std::string_view name) {
-        auto popBack = [](auto& v) { if (!v.empty()) v.pop_back(); };
-        if (name == "color") popBack(colors);
-        else if (name == "mark") popBack(marks);
-        else if (name == "link") popBack(links);
-        else if (name == "b") bold = std::max(0, bold - 1);
-        else if (name == "u") underline = std::max(0, underline - 1);
-    }
-
-    // Applies the tag between '<' and '>'; false when it is not one of ours.
-    bool apply(std::string_view tag) {
-        if (!tag.empty() && tag.front() == '/') {
-            std::string name = lower(tag.substr(1));
-            if (!isKnownTag(name)) return false;
-            close(name);
-            return true;
+    // A closing tag closes the latest open tag of its kind; nothing open:
+    // nothing happens.
+    void apply(const TagAction& a) {
+        auto popBack = [](auto& v) {
+            if (!v.empty()) v.pop_back();
+        };
+        switch (a.tag) {
+            case Tag::Color: a.closing ? popBack(colors) : colors.push_back(a.color); break;
+            case Tag::Mark: a.closing ? popBack(marks) : marks.push_back(a.color); break;
+            case Tag::Link: a.closing ? popBack(links) : links.push_back(a.link); break;
+            case Tag::Bold: bold = a.closing ? std::max(0, bold - 1) : bold + 1; break;
+            case Tag::Underline: underline = a.closing ? std::max(0, underline - 1) : underline + 1; break;
         }
-        size_t eq = tag.find('=');
-        std::string name = lower(tag.substr(0, eq));
-        if (eq == std::string_view::npos) {
-            if (name == "b") return ++bold, true;
-            if (name == "u") return ++underline, true;
-            return false;
-        }
-        std::string_view value = unquote(tag.substr(eq + 1));
-        if (name == "link") {
-            links.emplace_back(value);
-            return true;
-        }
-        if (name != "color" && name != "mark") return false;
-        auto c = parseColorValue(value);
-        if (!c) return false;
-        (name == "color" ? colors : marks).push_back(*c);
-        return true;
     }
 };
 
 bool sameStyle(const TextRun& a, const TextRun& b) {
-    return a.color == b.color && a.bold == b.bold && a.underline == b.underline && a.mark == b.mark &&
+    return a.color == b.color && a.tagColor == b.tagColor && a.bold == b.bold && a.underline == b.underline && a.mark == b.mark &&
            a.link == b.link;
 }
 
@@ -145,6 +166,22 @@ void append(std::vector<TextRun>& runs, const Style& style, std::string_view tex
     r.text = std::string(text);
     runs.push_back(std::move(r));
 }
+
+// The next position of `c` after a given one, searched again only once it
+// is passed, so one parse reads the text once for each character searched.
+class NextOf {
+public:
+    NextOf(std::string_view text, char c) : text_(text), c_(c) {}
+    size_t after(size_t from) {
+        if (at_ != std::string_view::npos && at_ <= from) at_ = text_.find(c_, from + 1);
+        return at_;
+    }
+
+private:
+    std::string_view text_;
+    char c_;
+    size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -160,16 +197,18 @@ std::optional<Color> parseColorValue(std::string_view value) {
         }
         return Color::bytes(ch[0], ch[1], ch[2], ch[3]);
     }
-    std::string name = lower(value);
     for (auto& n : kNamedColors)
-        if (n.name == name)
+        if (equalsIgnoreCase(value, n.name))
             return Color::bytes((n.rgb >> 16) & 0xFF, (n.rgb >> 8) & 0xFF, n.rgb & 0xFF);
     return std::nullopt;
 }
 
+// One pass: a tag is a '<', then no other '<' up to a '>'. Every candidate
+// is read once, so the time grows with the length of the text alone.
 std::vector<TextRun> parseRichText(std::string_view text, Color baseColor, bool baseBold) {
     std::vector<TextRun> runs;
     Style style{baseColor, baseBold, {}, 0, 0, {}, {}};
+    NextOf nextClose(text, '>'), nextOpen(text, '<');
     size_t plainStart = 0, i = 0;
     auto flush = [&](size_t end) {
         if (end > plainStart) append(runs, style, text.substr(plainStart, end - plainStart));
@@ -185,7 +224,7 @@ std::vector<TextRun> parseRichText(std::string_view text, Color baseColor, bool 
             plainStart = i;
             continue;
         }
-        size_t close = text.find('>', i + 1);
+        const size_t close = nextClose.after(i);
         if (close == std::string_view::npos) {
             if (couldBeCutTag(text.substr(i + 1))) {
                 flush(i);
@@ -194,15 +233,16 @@ std::vector<TextRun> parseRichText(std::string_view text, Color baseColor, bool 
             ++i;
             continue;
         }
-        Style next = style;
-        if (next.apply(text.substr(i + 1, close - i - 1))) {
-            flush(i);
-            style = std::move(next);
-            i = close + 1;
-            plainStart = i;
-        } else {
+        std::optional<TagAction> tag;
+        if (nextOpen.after(i) > close) tag = readTag(text.substr(i + 1, close - i - 1));
+        if (!tag) {
             ++i;  // not a tag: the '<' is literal text
+            continue;
         }
+        flush(i);
+        style.apply(*tag);
+        i = close + 1;
+        plainStart = i;
     }
     flush(text.size());
     return runs;

@@ -27,6 +27,7 @@ namespace engine {
 struct TextRun {
     std::string text;  // UTF-8, may hold '\n'
     Color color;
+    bool tagColor = false;  // colour from a <color> tag, not the label's
     bool bold = false;
     bool underline = false;
     std::optional<Color> mark;  // highlight behind the glyphs

@@ -39,6 +39,9 @@ TEST(RichText, ParsesTagsNestingAndOddInput) {
         {"<mark=#FFFF0080>m</mark>", "[m|m]"},
         {"Hola <col", "[Hola ]"},                                   // cut short: nothing shown
         {"Hola <color=#FF", "[Hola ]"},
+        {"Hola <color=gr", "[Hola ]"},
+        {"<b>Sí</b> y </colo", "[Sí|b][ y ]"},
+        {"<color=red>x</color> <COL", "[x][ ]"},
         {"<b>Hola</b", "[Hola|b]"},
         {"<link=\"ab", ""},
         {"<", ""},
@@ -46,6 +49,8 @@ TEST(RichText, ParsesTagsNestingAndOddInput) {
         {"<i>x</i>", "[<i>x</i>]"},                                 // unknown tag: literal
         {"<color=nocolor>x", "[<color=nocolor>x]"},                 // bad value: literal
         {"a<<b>c", "[a<b>c]"},                                      // escaped '<'
+        {"2 <b 3 <b>x</b>", "[2 <b 3 ][x|b]"},                      // a tag holds no other '<'
+        {"<color=<b>x", "[<color=][x|b]"},
         {"", ""},
     };
     for (auto& c : cases) EXPECT_EQ(describe(parseRichText(c.input, kBase)), c.runs) << c.input;

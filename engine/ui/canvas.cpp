@@ -23,18 +23,10 @@ float Canvas::scaleFactor() const {
 Affine2 Canvas::rootToScreen() const {
     Vec2 centre{Screen::width() / 2.f, Screen::height() / 2.f};
     if (mode == Mode::Screen) return Affine2::translate(centre) * Affine2::scale({scaleFactor(), scaleFactor()});
-    Vec3 world = object().worldPosition();
     Vec3 scale = object().worldScale();
-    Vec2 origin;
-    float ppu = 1.f;
-    // Without a camera one world unit is one pixel, origin at the screen centre.
-    if (Camera* cam = Camera::main()) {
-        origin = cam->worldToScreen(world).xy();
-        ppu = cam->pixelsPerUnit();
-    } else {
-        origin = centre + world.xy();
-    }
-    float k = worldUnitsPerUnit * ppu;
+    const Vec2 origin = Camera::toScreen(object().transformWorldPosition());
+    const Camera* cam = Camera::main();
+    const float k = worldUnitsPerUnit * (cam ? cam->pixelsPerUnit() : 1.f);
     return Affine2::translate(origin) * Affine2::scale({scale.x * k, scale.y * k});
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -15,10 +17,35 @@ namespace {
 
 std::weak_ptr<EventSystem> g_current;
 
+// The kind of pointer event a handler interface takes.
+template <class H>
+constexpr std::optional<PointerEventType> kindOf() {
+    if constexpr (std::is_same_v<H, IPointerEnterHandler>) return PointerEventType::Enter;
+    else if constexpr (std::is_same_v<H, IPointerExitHandler>) return PointerEventType::Exit;
+    else if constexpr (std::is_same_v<H, IPointerDownHandler>) return PointerEventType::Down;
+    else if constexpr (std::is_same_v<H, IPointerUpHandler>) return PointerEventType::Up;
+    else if constexpr (std::is_same_v<H, IPointerClickHandler>) return PointerEventType::Click;
+    else if constexpr (std::is_same_v<H, IBeginDragHandler>) return PointerEventType::BeginDrag;
+    else if constexpr (std::is_same_v<H, IDragHandler>) return PointerEventType::Drag;
+    else if constexpr (std::is_same_v<H, IEndDragHandler>) return PointerEventType::EndDrag;
+    else if constexpr (std::is_same_v<H, IScrollHandler>) return PointerEventType::Scroll;
+    else return std::nullopt;
+}
+
+// A handler of kind H that wants events of that kind.
+template <class H>
+H* handlerIn(Component& c) {
+    auto* h = dynamic_cast<H*>(&c);
+    if (!h) return nullptr;
+    if constexpr (kindOf<H>().has_value())
+        if (auto* f = dynamic_cast<const IPointerFilter*>(&c); f && !f->takes(*kindOf<H>())) return nullptr;
+    return h;
+}
+
 template <class H>
 bool handles(const Object& o) {
     for (auto& c : o.components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (handlerIn<H>(*c) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -30,14 +57,19 @@ Object* handlerFor(Object* o) {
     return nullptr;
 }
 
-// Calls every active handler of kind H on o. Components are held while
-// called, since a handler may destroy or add components.
+// Calls every active handler of kind H on o, each after its start and
+// inside its hook guard. Components are held while called, since a handler
+// may destroy or add components.
 template <class H, class F>
 void sendTo(Object* o, F call) {
     if (!o || !o->alive() || !o->activeInHierarchy()) return;
     std::vector<std::shared_ptr<Component>> comps(o->components().begin(), o->components().end());
-    for (auto& c : comps)
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->alive() && c->isActiveAndEnabled()) call(*h);
+    App& app = o->app();
+    for (auto& c : comps) {
+        auto* h = handlerIn<H>(*c);
+        if (!h || !c->alive() || !c->isActiveAndEnabled() || !app.ensureStarted(*c)) continue;
+        if (c->isActiveAndEnabled()) app.guarded(*c, "a pointer handler", [&] { call(*h); });
+    }
 }
 
 bool dragHandler(const Object& o) { return handles<IBeginDragHandler>(o) || handles<IDragHandler>(o); }
@@ -205,18 +237,31 @@ void EventSystem::endSwitchedOffPresses() {
     }
 }
 
+// The wheel scrolls the nearest scroll handler under the mouse.
+void EventSystem::routeScroll(Vec2 steps) {
+    if (steps.x == 0 && steps.y == 0) return;
+    PointerState& s = pointers_[0];
+    Object* target = handlerFor<IScrollHandler>(raycast(s.position));
+    PointerEvent e = eventFor(0, s);
+    e.scrollDelta = steps;
+    sendTo<IScrollHandler>(target, [&](auto& h) { h.onScroll(e); });
+}
+
 void EventSystem::routeKeyboard() {
     Object* sel = selected_.get();
     InputField* field = sel ? sel->getComponent<InputField>() : nullptr;
     if (!field || !field->isFocused()) return;
+    if (!field->isActiveAndEnabled() || !app_.ensureStarted(*field)) return;
     Handle<InputField> h(field);
     const Input& in = Input::instance();
-    field->appendText(in.text());
-    for (const KeyInput& k : in.keys()) {
-        if (!h || !h->isFocused() || !k.down) continue;
-        if (k.key == Key::Backspace) h->backspace();
-        else if (k.key == Key::Enter || k.key == Key::Return) h->submit();
-    }
+    app_.guarded(*field, "a key handler", [&] {
+        field->appendText(in.text());
+        for (const KeyInput& k : in.keys()) {
+            if (!h || !h->isFocused() || !k.down) continue;
+            if (k.key == Key::Backspace) h->backspace();
+            else if (k.key == Key::Enter || k.key == Key::Return) h->submit();
+        }
+    });
 }
 
 void EventSystem::processFrame() {
@@ -245,6 +290,7 @@ void EventSystem::processFrame() {
     // The UI may move under a still pointer.
     for (auto& [id, s] : pointers_)
         if (std::find(moved.begin(), moved.end(), id) == moved.end()) updateHover(id, s, raycast(s.position));
+    routeScroll(in.scroll());
     routeKeyboard();
 }
 

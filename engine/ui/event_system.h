@@ -8,7 +8,9 @@
 // gets it, on every such component. Up and click go to the object that
 // took the down; a drag past kDragThreshold goes to the nearest object that
 // handles drags, and when that is not the pressed object the pressed object
-// gets its up at once and no click.
+// gets its up at once and no click. The wheel goes to the nearest scroll
+// handler under the mouse. A handler that takes only some kinds of event
+// (IPointerFilter) is passed by for the others.
 #include <map>
 #include <memory>
 #include <vector>
@@ -59,6 +61,7 @@ private:
     void pointerUp(int id, PointerState& s, Vec2 p);
     void updateHover(int id, PointerState& s, Object* now);
     void endSwitchedOffPresses();
+    void routeScroll(Vec2 steps);
     void routeKeyboard();
     PointerEvent eventFor(int id, const PointerState& s, Vec2 delta = {}) const;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,178 @@ TEST_F(Routing, EnterAndExitWalkTheChainBelowTheCommonAncestor) {
     log.clear();
     moveTo({5, 5});
     EXPECT_EQ(log, (Events{"Right:exit", "Panel:exit"}));
+}
+
+// Notes its start beside the pointer events, so a test sees which came first.
+class StartLog : public PointerLog {
+public:
+    using PointerLog::PointerLog;
+    void start() override { put("start"); }
+};
+
+TEST_F(Routing, APressInTheFrameOfALoadReachesTheNewSceneAfterItsStart) {
+    h.app().registerScene("Siguiente", [this](App& a) {
+        Object& c = makeCanvas(a);
+        makeBox(a, "Boton", c, {0, 0}, {200, 200}).addComponent<StartLog>(log);
+    });
+    h.app().loadScene("Siguiente");
+    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    h.step();
+    EXPECT_EQ(log, (Events{"Boton:start", "Boton:enter", "Boton:down"}));
+}
+
+TEST_F(Routing, AnObjectMadeByAHandlerStartsBeforeItsFirstEvent) {
+    Object& a = box("A", {0, 0});
+    a.addComponent<EventTrigger>().on(PointerEventType::Down, [this](Object&) {
+        makeBox(h.app(), "Encima", canvas, {0, 0}, {400, 400}).addComponent<StartLog>(log);
+    });
+    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    Input::instance().queuePointer({PointerInput::Phase::Move, 0, {650, 360}});  // same frame
+    h.step();
+    EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:exit", "Encima:start", "Encima:enter"}));
+}
+
+TEST_F(Routing, AThrowingHandlerIsDisabledAndTheOthersOnItsObjectStillHearTheEvent) {
+    struct Thrower : Component, IPointerDownHandler {
+        void onPointerDown(PointerEvent&) override { throw std::runtime_error("sin fuente de audio"); }
+    };
+    Object& a = box("A", {0, 0});
+    auto& bad = a.addComponent<Thrower>();  // after the box's own log
+    h.tap("A");
+    h.tap("A");
+    EXPECT_EQ(presses(log), (Events{"A:down", "A:up", "A:click", "A:down", "A:up", "A:click"}));
+    EXPECT_FALSE(bad.enabled());
+    const auto failures = h.takeComponentFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("sin fuente de audio"), std::string::npos);
+}
+
+TEST_F(Routing, RootCanvasesOfOneSortingOrderStackInTheRootsSiblingOrder) {
+    box("Atras", {0, 0});
+    Object& second = makeCanvas(h.app(), "Segundo");
+    box("Delante", {0, 0}, {200, 200}, &second);
+    EXPECT_EQ(EventSystem::current()->raycast({640, 360})->name(), "Delante");
+    second.setAsFirstSibling();
+    EXPECT_EQ(EventSystem::current()->raycast({640, 360})->name(), "Atras");
+}
+
+// Every kind the event-binding component accepts reaches its action.
+TEST_F(Routing, TheEventTriggerDeliversEveryKindItBinds) {
+    using T = PointerEventType;
+    const std::pair<T, const char*> kinds[] = {
+        {T::Enter, "enter"},         {T::Exit, "exit"}, {T::Down, "down"},       {T::Up, "up"},
+        {T::Click, "click"},         {T::BeginDrag, "begindrag"}, {T::Drag, "drag"}, {T::EndDrag, "enddrag"},
+        {T::Scroll, "scroll"},
+    };
+    struct Gesture {
+        const char* name;
+        std::function<void(Harness&, Vec2)> play;
+        Events want;  // repeated drags counted once
+    };
+    auto moveTo = [](Harness& h, Vec2 p) {
+        Input::instance().queuePointer({PointerInput::Phase::Move, 0, p});
+        h.step();
+    };
+    const Gesture gestures[] = {
+        {"tap", [](Harness& h, Vec2 c) { h.tapAt(c); }, {"enter", "down", "up", "click"}},
+        {"short drag",
+         [&](Harness& h, Vec2 c) {
+             h.pressAt(c);
+             moveTo(h, c + Vec2{6, 0});
+             h.releaseAt(c + Vec2{8, 0});
+         },
+         {"enter", "down", "up", "click"}},
+        {"long drag",
+         [&](Harness& h, Vec2 c) {
+             h.pressAt(c);
+             for (int i = 1; i <= 3; ++i) moveTo(h, c + Vec2{20.f * i, 0});
+             h.releaseAt(c + Vec2{60, 0});
+         },
+         {"enter", "down", "begindrag", "drag", "up", "click", "enddrag"}},
+        {"drag that leaves",
+         [&](Harness& h, Vec2 c) {
+             h.pressAt(c);
+             moveTo(h, c + Vec2{50, 0});
+             moveTo(h, c + Vec2{300, 0});
+             h.releaseAt(c + Vec2{300, 0});
+         },
+         {"enter", "down", "begindrag", "drag", "exit", "drag", "up", "enddrag"}},
+        {"wheel",
+         [&](Harness& h, Vec2 c) {
+             moveTo(h, c);
+             Input::instance().queueScroll({0, -1});
+             h.step();
+         },
+         {"enter", "scroll"}},
+    };
+    for (const Gesture& g : gestures) {
+        Harness hh;
+        Events got;
+        Object& c = makeCanvas(hh.app());
+        Object& a = makeBox(hh.app(), "A", c, {0, 0}, {200, 200});
+        auto& trigger = a.addComponent<EventTrigger>();
+        for (auto& [kind, name] : kinds)
+            trigger.on(kind, [&got, name = std::string(name)](Object&) {
+                if (got.empty() || got.back() != name || name != "drag") got.push_back(name);
+            });
+        hh.step();
+        g.play(hh, rectOf(a).screenCenter());
+        EXPECT_EQ(got, g.want) << g.name;
+    }
+}
+
+TEST_F(Routing, ATriggerThatBindsNoDragLeavesTheDragToTheScrollAreaAndOneThatDoesTakesIt) {
+    Object& area = makeBox(h.app(), "Area", canvas, {0, 0}, {600, 600});
+    area.addComponent<DragLog>(log);
+    Object& card = makeBox(h.app(), "Card", area, {0, 0}, {100, 100});
+    auto& trigger = card.addComponent<EventTrigger>();
+    trigger.on(PointerEventType::Click, [](Object&) {});
+    h.drag("Card", {0, 60}, 3);
+    EXPECT_NE(std::find(log.begin(), log.end(), "Area:begindrag"), log.end());
+    log.clear();
+    bool cardDragged = false;
+    trigger.on(PointerEventType::Drag, [&](Object&) { cardDragged = true; });
+    h.drag("Card", {0, 60}, 3);
+    EXPECT_TRUE(cardDragged);
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Area:begindrag"), log.end());
+}
+
+TEST_F(Routing, ABindingWithoutAnActionIsLogged) {
+    Object& a = box("A", {0, 0});
+    a.addComponent<EventTrigger>().on(PointerEventType::Drag, EventTrigger::Action());
+    EXPECT_TRUE(h.log().contains("cannot deliver"));
+}
+
+// Any component can poll the pointer: where it is, held, pressed and
+// released in this frame; fingers other than the mouse only with
+// multi-touch on.
+TEST_F(Routing, PointerStateIsPolledEachFrame) {
+    const Input& in = Input::instance();
+    h.pressAt({100, 200});
+    EXPECT_TRUE(in.pointerPressed() && in.pointerHeld() && !in.pointerReleased());
+    EXPECT_EQ(in.pointerPosition(), (Vec2{100, 200}));
+    EXPECT_FALSE(EventSystem::current()->isPointerOverUi(0));
+    moveTo({640, 360});
+    EXPECT_TRUE(!in.pointerPressed() && in.pointerHeld());
+    h.releaseAt({640, 360});
+    EXPECT_TRUE(in.pointerReleased() && !in.pointerHeld());
+    h.step();
+    EXPECT_FALSE(in.pointerReleased());
+    box("A", {0, 0});
+    h.step();
+    EXPECT_TRUE(EventSystem::current()->isPointerOverUi(0));  // the mouse stays over it
+
+    Input::instance().multiTouchEnabled = false;
+    Input::instance().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
+    h.step();
+    EXPECT_FALSE(in.pointerHeld(1));
+    EXPECT_EQ(in.touchCount(), 0);
+    Input::instance().multiTouchEnabled = true;
+    Input::instance().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
+    h.step();
+    EXPECT_TRUE(in.pointerPressed(1) && in.pointerHeld(1));
+    EXPECT_EQ(in.touchCount(), 1);
+    EXPECT_FALSE(EventSystem::current()->isPointerOverUi(1));
 }
 
 TEST_F(Routing, DragPastThresholdHandsOverToTheScrollArea) {

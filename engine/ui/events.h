@@ -20,6 +20,7 @@ struct PointerEvent {
     Handle<Object> pressed;  // object that took the down (null after a drag took over)
     Handle<Object> dragging; // object that takes the drag
     Handle<Object> entered;  // object under the pointer
+    Vec2 scrollDelta;        // scroll events: wheel steps, y up
     bool eligibleForClick = false;
     bool isDragging = false;
     bool used = false;
@@ -35,42 +36,52 @@ struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void onBeginDrag(PointerEvent&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void onDrag(PointerEvent&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void onEndDrag(PointerEvent&) = 0; };
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void onScroll(PointerEvent&) = 0; };
+
+// A handler component that takes only some kinds of event; the router
+// passes it by for the others, so they reach the next handler up.
+struct IPointerFilter {
+    virtual ~IPointerFilter() = default;
+    virtual bool takes(PointerEventType type) const = 0;
+};
 
 // Scene bindings of pointer events to actions. The action receives the
 // object the trigger sits on, so a template copy binds to its own parts.
+// It takes only the kinds it binds: a trigger that binds no drag leaves
+// drags to the scroll area above it.
 class EventTrigger : public Component,
+                     public IPointerFilter,
                      public IPointerEnterHandler,
                      public IPointerExitHandler,
                      public IPointerDownHandler,
                      public IPointerUpHandler,
-                     public IPointerClickHandler {
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IScrollHandler {
 public:
     ENGINE_CLONEABLE(EventTrigger)
     using Action = std::function<void(Object& self, PointerEvent&)>;
 
-    EventTrigger& on(PointerEventType type, Action action) {
-        entries_.push_back({type, std::move(action)});
-        return *this;
-    }
+    // A binding it cannot deliver (no action, an unknown kind) is logged.
+    EventTrigger& on(PointerEventType type, Action action);
     // Convenience: an action that needs no event.
-    EventTrigger& on(PointerEventType type, std::function<void(Object&)> action) {
-        return on(type, Action([a = std::move(action)](Object& o, PointerEvent&) { a(o); }));
-    }
+    EventTrigger& on(PointerEventType type, std::function<void(Object&)> action);
 
+    bool takes(PointerEventType type) const override;
     void onPointerEnter(PointerEvent& e) override { fire(PointerEventType::Enter, e); }
     void onPointerExit(PointerEvent& e) override { fire(PointerEventType::Exit, e); }
     void onPointerDown(PointerEvent& e) override { fire(PointerEventType::Down, e); }
     void onPointerUp(PointerEvent& e) override { fire(PointerEventType::Up, e); }
     void onPointerClick(PointerEvent& e) override { fire(PointerEventType::Click, e); }
+    void onBeginDrag(PointerEvent& e) override { fire(PointerEventType::BeginDrag, e); }
+    void onDrag(PointerEvent& e) override { fire(PointerEventType::Drag, e); }
+    void onEndDrag(PointerEvent& e) override { fire(PointerEventType::EndDrag, e); }
+    void onScroll(PointerEvent& e) override { fire(PointerEventType::Scroll, e); }
 
 private:
-    void fire(PointerEventType type, PointerEvent& e) {
-        for (size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].type == type) {
-                auto a = entries_[i].action;
-                a(object(), e);
-            }
-    }
+    void fire(PointerEventType type, PointerEvent& e);
     struct Entry {
         PointerEventType type;
         Action action;

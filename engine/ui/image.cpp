@@ -40,6 +40,11 @@ void quadOf(DrawList& out, Rect part, Rect whole, const Affine2& m, Color c, std
 
 }  // namespace
 
+std::string Image::spriteName() const {
+    const size_t slash = sprite.find_last_of('/');
+    return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
+}
+
 void Image::draw(DrawList& out, float alpha) const {
     Rect r = rect().rect();
     if (r.w <= 0 || r.h <= 0) return;
@@ -47,9 +52,10 @@ void Image::draw(DrawList& out, float alpha) const {
     Color c = drawColor().clamped();
     c.a *= alpha;
 
+    const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
     if (!tex && !sprite.empty()) {
-        tex = Texture::load("images/" + sprite + ".png");
+        tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
         if (!tex) {
             if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
             c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
@@ -57,8 +63,14 @@ void Image::draw(DrawList& out, float alpha) const {
     }
     if (tex && preserveAspect) r = fitAspect(r, *tex);
     if (type == Type::Simple) {
-        const float scale = std::sqrt(std::fabs(m.determinant()));
-        return quadOf(out, r, r, m, c, tex, tex ? 0.f : cornerRadius * scale);
+        const float radius = tex ? 0.f : cornerRadius * scale;
+        if (!tex && shadowColor.a > 0) {
+            Color shade = shadowColor.clamped();
+            shade.a *= c.a;
+            const Rect below{r.x + shadowOffset.x, r.y + shadowOffset.y, r.w, r.h};
+            quadOf(out, below, below, m, shade, nullptr, radius);
+        }
+        return quadOf(out, r, r, m, c, tex, radius);
     }
     const float amount = clamp01(fillAmount);
     switch (fillMethod) {

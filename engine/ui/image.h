@@ -29,8 +29,16 @@ public:
     float fillAmount = 1;
     bool preserveAspect = false;
     float cornerRadius = 0;  // solid colour: rounded corners in pixels
+    // Solid colour: a shadow of the same shape below it, offset in local
+    // units; none while clear. Fades with the image.
+    Color shadowColor = Color::clear();
+    Vec2 shadowOffset{0, -6};
     // Placeholder caption when the picture is missing (never an answer).
     std::string caption;
+
+    // The picture's own name: the sprite path's last part ("Alegria1" for
+    // "emociones/Alegria1"); empty without a sprite.
+    std::string spriteName() const;
 
     void draw(DrawList& out, float alpha) const override;
 };

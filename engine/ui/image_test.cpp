@@ -41,6 +41,16 @@ struct ImageFixture {
     Image* image;
 };
 
+TEST(ImageSprite, ItsNameIsTheLastPartOfThePath) {
+    ImageFixture f;
+    const std::pair<const char*, const char*> cases[] = {
+        {"emociones/caras/Alegria1", "Alegria1"}, {"Tristeza2", "Tristeza2"}, {"", ""}, {"carpeta/", ""}};
+    for (auto [path, name] : cases) {
+        f.image->sprite = path;
+        EXPECT_EQ(f.image->spriteName(), name) << path;
+    }
+}
+
 TEST(ImageTexture, ARunTimeTextureIsShownInsteadOfTheSpriteAndKeepsTheRadialFill) {
     const int savedW = Screen::width(), savedH = Screen::height();
     Screen::setSize(160, 120);

@@ -80,16 +80,23 @@ void InputField::updateLabel() {
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
 }
 
+bool InputField::takesKeys() {
+    if (focused_ && !isInteractable()) endEditing();
+    return focused_;
+}
+
 void InputField::appendText(const std::string& utf8) {
-    if (focused_ && !utf8.empty()) store(filtered(text_ + utf8), true);
+    if (takesKeys() && !utf8.empty()) store(filtered(text_ + utf8), true);
 }
 
 void InputField::backspace() {
-    if (!focused_ || text_.empty()) return;
+    if (!takesKeys() || text_.empty()) return;
     store(codePointPrefix(text_, codePointCount(text_) - 1), true);
 }
 
-void InputField::submit() { deactivateInputField(); }
+void InputField::submit() {
+    if (takesKeys()) deactivateInputField();
+}
 
 void InputField::activateInputField() {
     if (focused_ || !isActiveAndEnabled() || !isInteractable()) return;
@@ -111,6 +118,19 @@ bool InputField::endEditing() {
 void InputField::onEnable() {
     Selectable::onEnable();
     updateLabel();
+}
+
+// A press focuses the field even when it stayed selected while it was not
+// interactable (the selection does not move then).
+void InputField::onPointerDown(PointerEvent& e) {
+    Selectable::onPointerDown(e);
+    activateInputField();
+}
+
+// Switched off while editing: editing ends silently, as on disable.
+void InputField::update() {
+    Selectable::update();
+    takesKeys();
 }
 
 // Disabling (also on destroy and scene unload) ends editing silently.

@@ -4,7 +4,8 @@
 // onValueChanged fires synchronously whenever the text changes, by typing
 // or by setText, and not when it stays the same; a listener may set the
 // text again. characterLimit counts code points (0: none); contentType
-// filters what is typed or set.
+// filters what is typed or set. A field that is not interactable takes no
+// focus and no keys; switched off while focused, it stops editing.
 #include <string>
 
 #include "engine/core/handle.h"
@@ -44,8 +45,10 @@ public:
 
     void onSelect() override { activateInputField(); }
     void onDeselect() override { deactivateInputField(); }
+    void onPointerDown(PointerEvent& e) override;
     void onEnable() override;
     void onDisable() override;
+    void update() override;
     void remap(const CloneMap& map) override;
 
 private:
@@ -53,6 +56,7 @@ private:
     void store(std::string value, bool notify);
     void updateLabel();
     bool endEditing();  // false when it was not focused
+    bool takesKeys();   // focused and interactable; ends editing when not interactable
     std::string text_;
     bool focused_ = false;
     int notifyDepth_ = 0;

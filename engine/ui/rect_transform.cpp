@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
 
 namespace engine {
 namespace {
@@ -142,6 +143,63 @@ void RectTransform::setSize(Vec2 size) {
         sizeDelta = size - spanIn(parent ? parent->size() : screenSize());
     }
     changed = true;
+}
+
+namespace {
+// A world canvas's own map from its units to the world plane.
+Affine2 canvasToWorldPlane(const Canvas& c) {
+    const Vec3 at = c.object().transformWorldPosition();
+    const Vec3 scale = c.object().worldScale();
+    return Affine2::translate(at.xy()) * Affine2::scale({scale.x * c.worldUnitsPerUnit, scale.y * c.worldUnitsPerUnit});
+}
+}  // namespace
+
+Vec3 RectTransform::rootToWorld(Vec2 root) const {
+    const Canvas* c = rootCanvasOf(object());
+    if (c && c->mode == Canvas::Mode::World) {
+        const Vec2 p = canvasToWorldPlane(*c).apply(root);
+        return {p.x, p.y, c->object().transformWorldPosition().z};
+    }
+    return Camera::toWorld(c ? c->rootToScreen().apply(root) : root);
+}
+
+bool RectTransform::worldToRoot(Vec3 world, Vec2& root) const {
+    const Canvas* c = rootCanvasOf(object());
+    Affine2 toRoot;
+    if (c && c->mode == Canvas::Mode::World) {
+        if (!canvasToWorldPlane(*c).inverse(toRoot)) return false;
+        root = toRoot.apply(world.xy());
+        return true;
+    }
+    const Vec2 screen = Camera::toScreen(world);
+    if (!c) {
+        root = screen;
+        return true;
+    }
+    if (!c->rootToScreen().inverse(toRoot)) return false;
+    root = toRoot.apply(screen);
+    return true;
+}
+
+bool RectTransform::movePivotTo(Vec3 world) {
+    if (isRootCanvas(*this)) return false;
+    Vec2 root, inParent;
+    Affine2 parentToRoot = parentRect() ? parentRect()->localToCanvasRoot() : Affine2{}, rootToParent;
+    if (!worldToRoot(world, root) || !parentToRoot.inverse(rootToParent)) return true;
+    inParent = rootToParent.apply(root);
+    anchoredPosition += inParent - localPivotPosition();
+    changed = true;
+    return true;
+}
+
+bool uiToScreen(const Object& o, Affine2& out) {
+    if (auto* r = o.getComponent<RectTransform>()) {
+        out = r->localToScreen();
+        return true;
+    }
+    if (!o.parent() || !uiToScreen(*o.parent(), out)) return false;
+    out = out * localFrame(o.transform);
+    return true;
 }
 
 RectTransform& rectOf(Object& o) {

@@ -6,12 +6,13 @@
 // the vertical axis) and scale; the rect supplies placement and size.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public Component, public LocalSpace {
 public:
     ENGINE_CLONEABLE(RectTransform)
 
@@ -59,10 +60,22 @@ public:
     Canvas* canvas() const;
     RectTransform* parentRect() const;
 
+    // The world: a world canvas's units lie on its plane (worldUnitsPerUnit
+    // each); a screen canvas's pixels are the world points the camera shows
+    // there. Object::worldPosition reads the pivot through these.
+    Affine2 localToRoot() const override { return localToCanvasRoot(); }
+    Vec3 rootToWorld(Vec2 root) const override;
+    bool worldToRoot(Vec3 world, Vec2& root) const override;
+    bool movePivotTo(Vec3 world) override;
+
     // Set by writes through the setters and by layout; cleared by the reader.
     bool changed = true;
 };
 
 RectTransform& rectOf(Object& o);  // adds one when missing
+
+// For an object in a UI tree (a UI object, or a world object under one):
+// the map from its own frame to screen pixels. False outside UI trees.
+bool uiToScreen(const Object& o, Affine2& out);
 
 }  // namespace engine

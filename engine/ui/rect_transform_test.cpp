@@ -8,6 +8,8 @@
 #include "engine/device/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
+#include "engine/ui/event_system.h"
+#include "engine/world/camera.h"
 
 namespace engine {
 namespace {
@@ -166,6 +168,77 @@ TEST(Canvas, WorldCanvasWithoutCameraIsOnePixelPerUnit) {
     o.transform.localPosition = {100, -50, 0};
     RectTransform& r = rectOf(h.app().createObject("R", &o));
     expectNear(r.screenCenter(), {740, 310}, "world canvas child");
+}
+
+// One place for a UI object: its world position is where it is drawn and
+// hit, on screen and world canvases, wherever it is anchored, at both screen
+// sizes; setting it moves the rect there.
+TEST(UiWorldPosition, IsTheDrawnCentreAndSettingItMovesTheRect) {
+    struct Size {
+        int w, h;
+    };
+    struct Anchor {
+        const char* name;
+        Vec2 at, offset;
+    };
+    const Size sizes[] = {{1280, 720}, {1920, 1080}};
+    const Anchor anchors[] = {{"lower-left", {0, 0}, {60, 40}},
+                              {"upper-right", {1, 1}, {-60, -40}},
+                              {"centre", {0.5f, 0.5f}, {25, -15}}};
+    for (Canvas::Mode mode : {Canvas::Mode::Screen, Canvas::Mode::World})
+        for (const Size& size : sizes)
+            for (const Anchor& a : anchors) {
+                const std::string what = std::string(mode == Canvas::Mode::Screen ? "screen " : "world ") +
+                                         std::to_string(size.w) + "x" + std::to_string(size.h) + " " + a.name;
+                Harness h;
+                Screen::setSize(size.w, size.h);
+                // A camera off the origin, one world unit to a pixel.
+                Object& eye = h.app().createObject("Camara");
+                eye.addComponent<Camera>().orthographicSize = size.h / 2.f;
+                eye.transform.localPosition = {100, 50, -10};
+                Object& canvasObject = makeCanvas(h.app());
+                canvasObject.getComponent<Canvas>()->mode = mode;
+                canvasObject.transform.localPosition = {-200, 80, 0};
+                Object& button = testing::makeBox(h.app(), "Boton", canvasObject, a.offset, {80, 50});
+                RectTransform& r = rectOf(button);
+                r.anchorMin = r.anchorMax = a.at;
+
+                const Vec3 p = button.worldPosition();
+                expectNear(Camera::toScreen(p), r.screenCenter(), what + ": drawn centre");
+                EXPECT_EQ(EventSystem::current()->raycast(Camera::toScreen(p)), &button) << what;
+
+                const Vec2 before = r.screenCenter();
+                button.setWorldPosition(p + Vec3{30, -20, 0});
+                expectNear(button.worldPosition().xy(), p.xy() + Vec2{30, -20}, what + ": reads back");
+                expectNear(r.screenCenter(), before + Vec2{30, -20}, what + ": the rect moved");
+            }
+}
+
+// The usual drag: the offset from the finger's world point, taken at the
+// press, is kept while the finger moves.
+TEST(UiWorldPosition, ADraggedLabelKeepsItsPressOffset) {
+    struct DragByOffset : Component, IBeginDragHandler, IDragHandler {
+        Vec3 offset;
+        void onBeginDrag(PointerEvent& e) override {
+            offset = object().worldPosition() - Camera::toWorld(e.pressPosition);
+        }
+        void onDrag(PointerEvent& e) override { object().setWorldPosition(Camera::toWorld(e.position) + offset); }
+    };
+    Harness h;
+    Screen::setSize(1920, 1080);  // canvas scale 1.5
+    h.app().createObject("Camara").addComponent<Camera>().orthographicSize = 540;
+    Object& label = testing::makeBox(h.app(), "Etiqueta", makeCanvas(h.app()), {-200, 100}, {160, 60});
+    label.addComponent<DragByOffset>();
+    RectTransform& r = rectOf(label);
+    const Vec2 press = r.screenCenter() + Vec2{50, -20};  // off the centre
+    const Vec2 before = r.screenCenter();
+    h.pressAt(press);
+    for (int i = 1; i <= 4; ++i) {
+        Input::instance().queuePointer({PointerInput::Phase::Move, 0, press + Vec2{75.f * i, 40.f * i}});
+        h.step();
+    }
+    h.releaseAt(press + Vec2{300, 160});
+    expectNear(r.screenCenter(), before + Vec2{300, 160}, "moved with the finger");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
     if (movementType == MovementType::Unrestricted || !content) return offset;
     Bounds v = viewBounds(), c = contentBounds();
     for (int a = 0; a < 2; ++a) {
-        if (!(a == 0 ? horizontal : vertical)) continue;
+        if (!scrolls(a)) continue;
         float minOffset = get(v.min, a) - (get(c.min, a) + get(delta, a));
         float maxOffset = get(v.max, a) - (get(c.max, a) + get(delta, a));
         if (minOffset < -kEdgeTolerance) ref(offset, a) = minOffset;
@@ -199,6 +199,11 @@ void ScrollRect::lateUpdate() {
         Vec2 pos = c->anchoredPosition;
         for (int a = 0; a < 2; ++a) {
             float& v = ref(velocity_, a);
+            // An axis switched off keeps still: only code moves it.
+            if (!scrolls(a)) {
+                v = 0;
+                continue;
+            }
             if (movementType == MovementType::Elastic && get(offset, a) != 0) {
                 ref(pos, a) = smoothDamp(get(pos, a), get(pos, a) + get(offset, a), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;

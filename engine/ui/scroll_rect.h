@@ -2,7 +2,9 @@
 // A scroll area: the content rect moves inside the viewport rect by drags,
 // with inertia after a release and, when elastic, a spring back from past
 // the edges. The normalized position (0..1 per axis; vertical 1 = top) set
-// by code is read back exactly and stops any movement.
+// by code is read back exactly and stops any movement. An axis whose
+// scrolling is off (horizontal, vertical; switchable at run time) takes no
+// drags, inertia or spring-back: only code moves it.
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/events.h"
@@ -58,6 +60,7 @@ private:
     RectTransform* view() const;
     Bounds viewBounds() const;
     Bounds contentBounds() const;
+    bool scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     Vec2 calculateOffset(Vec2 delta) const;
     float normalized(int axis) const;
     void setNormalized(int axis, float v);

@@ -123,5 +123,50 @@ TEST_F(Scroll, BoundScrollbarFollowsAndDrives) {
     EXPECT_EQ(scroll.verticalNormalizedPosition(), 0.75f);
 }
 
+TEST_F(Scroll, WithItsDragOffOnlyCodeMovesTheArea) {
+    makeContent(1200);
+    scroll.horizontal = false;
+    struct Case {
+        const char* what;
+        float set;          // set by code once the drag is off
+        Vec2 flingBefore;   // a drag while it was still on
+    } cases[] = {
+        {"inside", 0.4f, {}},
+        {"past the bottom", -0.2f, {}},
+        {"past the top", 1.3f, {}},
+        {"after a fling", 0.6f, {0, 300}},
+        {"during an over-stretch", 0.5f, {0, -200}},
+    };
+    for (const Case& c : cases) {
+        scroll.vertical = true;
+        scroll.setVerticalNormalizedPosition(0.5f);
+        if (c.flingBefore != Vec2{}) h.drag("Viewport", c.flingBefore, 3);
+        scroll.vertical = false;
+        scroll.setVerticalNormalizedPosition(c.set);
+        const Vec2 at = content().anchoredPosition;
+        h.drag("Viewport", {0, 250}, 3);  // drags do nothing now
+        h.step(60);
+        EXPECT_EQ(scroll.verticalNormalizedPosition(), c.set) << c.what;
+        EXPECT_EQ(content().anchoredPosition, at) << c.what;
+    }
+}
+
+TEST_F(Scroll, SwitchingTheDragOffStopsAMovementAndOnAgainLeavesItStill) {
+    makeContent(8000);
+    scroll.horizontal = false;
+    h.drag("Viewport", {0, 300}, 3);
+    ASSERT_GT(scroll.velocity().y, 500);
+    scroll.vertical = false;
+    h.step();
+    const float y = content().anchoredPosition.y;
+    h.step(30);
+    EXPECT_EQ(content().anchoredPosition.y, y);
+    scroll.vertical = true;
+    h.step(30);
+    EXPECT_EQ(content().anchoredPosition.y, y);
+    h.drag("Viewport", {0, 100}, 20);
+    EXPECT_GT(content().anchoredPosition.y, y + 50);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 // A text label, plain or rich. Glyph metrics come from the real font.
+// The label is parsed and laid out again only when its text, font size,
+// bold, rich-text switch, wrapping, alignment, line spacing or rect change;
+// a colour change (a fade) only recolours the laid-out runs.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +11,8 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+struct TextLayout;
 
 class Text : public Graphic {
 public:
@@ -36,6 +42,23 @@ public:
     std::string plainText() const;
 
     void draw(DrawList& out, float alpha) const override;
+    // How many times this label was laid out.
+    int layoutPasses() const { return layoutPasses_; }
+
+private:
+    struct Cache;
+    // One laid-out text; a copied label starts with none.
+    struct CacheSlot {
+        CacheSlot();
+        CacheSlot(const CacheSlot&);
+        CacheSlot& operator=(const CacheSlot&);
+        ~CacheSlot();
+        std::unique_ptr<Cache> cache;
+    };
+    // The layout with the rect's width as the wrap limit, or unlimited.
+    const TextLayout& laidOut(bool wrapped) const;
+    mutable CacheSlot slots_[2];
+    mutable int layoutPasses_ = 0;
 };
 
 }  // namespace engine

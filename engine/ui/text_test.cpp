@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +73,50 @@ TEST_F(TextTest, DrawsRunsWithOutlineAndAlpha) {
     EXPECT_EQ(outlines, 16);  // eight around each of the two runs
     EXPECT_EQ(red, 1);
     EXPECT_EQ(white, 1);
+}
+
+TEST_F(TextTest, LaysOutAgainOnlyWhenWhatShapesTheTextChanges) {
+    label_->text = "<color=#FF000080>Sí</color> no";
+    auto drawn = [&] {
+        DrawList out;
+        label_->draw(out, 1);
+        std::vector<Color> colours;
+        for (auto& c : out.commands())
+            if (c.kind == DrawCommand::Kind::Text) colours.push_back(c.text.color);
+        return colours;
+    };
+    drawn();
+    struct Case {
+        const char* what;
+        std::function<void(Text&)> change;
+        int passes;  // new layouts over three frames
+    } cases[] = {
+        {"nothing", [](Text&) {}, 0},
+        {"colour", [](Text& t) { t.color = Color(0, 0, 1, 0.5f); }, 0},
+        {"outline", [](Text& t) { t.outline = !t.outline; }, 0},
+        {"text", [](Text& t) { t.text += "!"; }, 1},
+        {"font size", [](Text& t) { t.fontSize += 2; }, 1},
+        {"bold", [](Text& t) { t.bold = !t.bold; }, 1},
+        {"rich text", [](Text& t) { t.richText = !t.richText; }, 1},
+        {"alignment", [](Text& t) { t.alignment = Text::Align::LowerRight; }, 1},
+        {"line spacing", [](Text& t) { t.lineSpacing = 1.5f; }, 1},
+        {"rect size", [](Text& t) { rectOf(t.object()).sizeDelta.x += 10; }, 1},
+    };
+    for (const Case& c : cases) {
+        label_->richText = true;
+        label_->outline = false;
+        label_->color = Color::white();
+        drawn();
+        const int before = label_->layoutPasses();
+        c.change(*label_);
+        for (int frame = 0; frame < 3; ++frame) drawn();
+        EXPECT_EQ(label_->layoutPasses() - before, c.passes) << c.what;
+    }
+    // A fade recolours the cached runs: the tag keeps its colour times the label's alpha.
+    label_->color = Color(0, 0, 1, 0.5f);
+    EXPECT_EQ(drawn(), (std::vector<Color>{Color::bytes(255, 0, 0, 128) * Color(1, 1, 1, 0.5f), Color(0, 0, 1, 0.5f)}));
+    label_->color = Color(0, 1, 0, 1);
+    EXPECT_EQ(drawn(), (std::vector<Color>{Color::bytes(255, 0, 0, 128), Color(0, 1, 0, 1)}));
 }
 
 }  // namespace

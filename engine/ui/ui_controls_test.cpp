@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/harness.h"
@@ -249,6 +250,50 @@ TEST_F(Field, PressingElsewhereEndsEditing) {
     field.interactable = false;
     field.activateInputField();
     EXPECT_FALSE(field.isFocused());
+}
+
+TEST_F(Field, ASetInsideItsOwnHandlerRaisesOneNestedChangeOnlyWhenTheTextChanges) {
+    struct Case {
+        const char* setTo;  // what the handler sets on the first change
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"Hola", {"hola", "Hola"}},
+        {"hola", {"hola"}},  // the same text: no nested change
+        {"", {"hola", ""}},
+    };
+    const Case* now = nullptr;
+    bool first = true;
+    field.onValueChanged.add([&](const std::string&) {
+        if (now && std::exchange(first, false)) field.setText(now->setTo);
+    });
+    for (const Case& c : cases) {
+        field.setTextWithoutNotify("");
+        changes.clear();
+        now = &c;
+        first = true;
+        field.setText("hola");
+        EXPECT_EQ(changes, c.seen) << c.setTo;
+        EXPECT_EQ(field.text(), c.setTo);
+    }
+}
+
+TEST_F(Field, NotInteractableTakesNoPointerDragOrKeys) {
+    field.setTextWithoutNotify("ab");
+    field.activateInputField();
+    field.interactable = false;
+    h.type("x");
+    h.key(Key::Backspace);
+    EXPECT_FALSE(field.isFocused());
+    h.tap("Field");
+    h.drag("Field", {40, 0});
+    EXPECT_FALSE(field.isFocused());
+    h.type("y");
+    EXPECT_EQ(field.text(), "ab");
+    EXPECT_TRUE(changes.empty());
+    field.interactable = true;
+    h.tap("Field");
+    h.type("c");
+    EXPECT_EQ(field.text(), "abc");
 }
 
 }  // namespace

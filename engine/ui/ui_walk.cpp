@@ -53,19 +53,37 @@ void visitTree(Object& o, Canvas& canvas, State s, const std::function<void(cons
     for (size_t i = 0; i < o.childCount(); ++i) visitTree(*o.child(i), canvas, s, visit);
 }
 
+// The place of the object's scene root among the roots: canvases of one
+// sorting order draw in the roots' sibling order.
+size_t rootRank(const App& app, const Object& o) {
+    const Object* root = &o;
+    while (root->parent()) root = root->parent();
+    const auto& roots = app.roots();
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i].get() == root) return i;
+    return roots.size();
+}
+
 }  // namespace
 
 void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit) {
-    std::vector<std::pair<Canvas*, Object*>> canvases;
+    struct Root {
+        Canvas* canvas;
+        Object* object;
+        size_t rank;
+    };
+    std::vector<Root> canvases;
     for (Component* c : app.tracked(Canvas::kTrackKind)) {
         Object& o = c->object();
         // A root canvas: no canvas above it.
         if (c->isActiveAndEnabled() && !(o.parent() && o.parent()->getComponentInParent<Canvas>()))
-            canvases.emplace_back(static_cast<Canvas*>(c), &o);
+            canvases.push_back({static_cast<Canvas*>(c), &o, rootRank(app, o)});
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
-    for (auto& [canvas, root] : canvases) visitTree(*root, *canvas, State{1, true, true, {}}, visit);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.rank < b.rank;
+    });
+    for (auto& r : canvases) visitTree(*r.object, *r.canvas, State{1, true, true, {}}, visit);
 }
 
 }  // namespace engine

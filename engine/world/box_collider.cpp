@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ Rect BoxCollider::worldBox() const {
     if (auto* r = o.getComponent<RectTransform>()) {
         Vec2 c[4];
         r->screenCorners(c);
+        for (auto& p : c) p = Camera::toWorld(p).xy();
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
         for (auto& p : c) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -47,15 +49,17 @@ bool contains(const std::vector<Handle<BoxCollider>>& list, const BoxCollider* c
 
 void tell(BoxCollider& self, Object& other, bool trigger, bool enter) {
     // Copy first: a handler may add or remove components.
-    std::vector<Component*> comps;
-    for (auto& c : self.object().components()) comps.push_back(c.get());
-    for (Component* c : comps) {
-        if (!c->alive() || !c->isActiveAndEnabled()) continue;
-        if (trigger) {
-            if (auto* h = dynamic_cast<ITriggerHandler*>(c)) enter ? h->onTriggerEnter(other) : h->onTriggerExit(other);
-        } else if (auto* h = dynamic_cast<ICollisionHandler*>(c)) {
-            enter ? h->onCollisionEnter(other) : h->onCollisionExit(other);
-        }
+    std::vector<std::shared_ptr<Component>> comps(self.object().components().begin(),
+                                                   self.object().components().end());
+    App& app = self.app();
+    for (auto& c : comps) {
+        auto* t = trigger ? dynamic_cast<ITriggerHandler*>(c.get()) : nullptr;
+        auto* k = trigger ? nullptr : dynamic_cast<ICollisionHandler*>(c.get());
+        if ((!t && !k) || !c->alive() || !c->isActiveAndEnabled() || !app.ensureStarted(*c)) continue;
+        app.guarded(*c, trigger ? "a trigger handler" : "a collision handler", [&] {
+            if (t) enter ? t->onTriggerEnter(other) : t->onTriggerExit(other);
+            else enter ? k->onCollisionEnter(other) : k->onCollisionExit(other);
+        });
     }
 }
 

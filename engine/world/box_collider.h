@@ -30,11 +30,12 @@ public:
     BoxCollider(const BoxCollider& o) : Component(o), size(o.size), offset(o.offset), isTrigger(o.isTrigger) {}
 
     Vec2 size{1, 1};  // world units; UI objects use their rect instead
-    Vec2 offset;
+    Vec2 offset;      // world units
     bool isTrigger = false;
 
-    // World box: world objects by their transform; UI objects by their
-    // screen rect (their screens map one world unit to one pixel).
+    // World box: world objects by their transform; UI objects by the world
+    // points of their rect's corners (see Object::worldPosition), so UI and
+    // world boxes meet in one space.
     Rect worldBox() const;
     bool touching(const BoxCollider& other) const;
 

@@ -46,3 +46,20 @@ Vec3 Camera::screenToViewport(Vec3 screen) const {
 Vec3 Camera::worldToViewport(Vec3 world) const { return screenToViewport(worldToScreen(world)); }
 
 }  // namespace engine
+
+namespace engine {
+
+Vec2 Camera::toScreen(Vec3 world) {
+    if (const Camera* cam = main()) return cam->worldToScreen(world).xy();
+    return world.xy() + Vec2{Screen::width() / 2.f, Screen::height() / 2.f};
+}
+
+Vec3 Camera::toWorld(Vec2 screen) {
+    if (const Camera* cam = main()) {
+        const Vec3 w = cam->screenToWorld({screen.x, screen.y, 0});
+        return {w.x, w.y, 0};
+    }
+    return screen - Vec2{Screen::width() / 2.f, Screen::height() / 2.f};
+}
+
+}  // namespace engine

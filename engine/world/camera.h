@@ -23,6 +23,11 @@ public:
     Vec3 screenToViewport(Vec3 screen) const;
     Vec3 worldToViewport(Vec3 world) const;
     float pixelsPerUnit() const;
+
+    // Through the main camera; without one, one world unit is one pixel
+    // with the world origin at the screen's centre.
+    static Vec2 toScreen(Vec3 world);
+    static Vec3 toWorld(Vec2 screen);  // on the plane z = 0
 };
 
 }  // namespace engine

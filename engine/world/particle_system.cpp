@@ -16,9 +16,9 @@ namespace {
 bool onCanvas(const Object& o) { return o.getComponentInParent<Canvas>() != nullptr; }
 
 Vec2 emitterOrigin(const Object& o) {
-    if (onCanvas(o))
-        if (auto* r = o.getComponent<RectTransform>()) return r->screenCenter();
-    return o.worldPosition().xy();
+    if (!onCanvas(o)) return o.worldPosition().xy();
+    if (auto* r = o.getComponent<RectTransform>()) return r->screenCenter();
+    return Camera::toScreen(o.worldPosition());  // a world object under a UI parent
 }
 
 }  // namespace

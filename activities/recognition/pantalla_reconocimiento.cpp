@@ -1,0 +1,171 @@
+#include "activities/recognition/pantalla_reconocimiento.h"
+
+#include "core/data/activity_catalogue.h"
+#include "core/screens/reproductor_aleatorio.h"
+#include "core/screens/resultados_controller.h"
+#include "core/screens/submenu_controller.h"
+#include "core/widgets/boton_flecha3_script.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/evento_boton_script.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ondrel::reconocimiento {
+
+using engine::AnimProperty;
+using engine::Object;
+namespace color = kit::color;
+
+namespace {
+
+constexpr float kBanda = 96;
+
+// Colour and hit-testing at once: the look of an enabled or disabled arrow.
+engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
+    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
+    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
+    return clip;
+}
+
+}  // namespace
+
+Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
+    addActivityMusic(app);
+    Object& canvas = kit::screenCanvas(app);
+    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    kit::topBand(canvas, color::reconocimiento, kBanda);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
+    engine::Text& fase = kit::label(canvas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& modal = leaveActivityDialog(canvas, actividad, kSubmenu);
+    return {canvas, fase, modal};
+}
+
+kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
+    kit::PagedViewOptions o;
+    o.draggable = false;
+    return kit::pagedView(parent, "Paginas", box, paginas, o);
+}
+
+Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, std::function<void()> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, color::boton);
+    img.cornerRadius = b.h / 2;
+    Object& o = img.object();
+    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
+               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    kit::audioSource(o);
+    auto& button = o.addComponent<engine::Button>();
+    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
+    button.onClick.add(std::move(alTocar));
+    auto& s = o.addComponent<BotonFlecha3Script>();
+    s.colorIdle = color::boton;
+    s.colorDisable = color::botonDeshabilitado;
+    s.colorPress = color::botonSeleccionado;
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Enable", estadoFlecha(color::boton, true));
+    anim.addState("Disable", estadoFlecha(color::botonDeshabilitado, false));
+    anim.addState("Down", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
+    anim.addState("Up", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
+    engine::Handle<BotonFlecha3Script> h(&s);
+    using T = engine::PointerEventType;
+    auto& trigger = o.addComponent<engine::EventTrigger>();
+    trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
+        if (h) h->DownEvent();
+    }));
+    trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
+        if (h) h->UpEvent();
+    }));
+    return o;
+}
+
+Object& opcion(Object& parent, const std::string& name, const std::string& texto, kit::Box b,
+               std::function<void(Object&)> alTocar) {
+    engine::Image& img = kit::image(parent, name, b, engine::Color::white());
+    img.cornerRadius = 24;
+    Object& o = img.object();
+    kit::label(o, "Texto", texto, {0, 0, b.w - 24, b.h - 12}, {kit::kFontBoton, color::texto});
+    engine::Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
+        if (self && alTocar) alTocar(*self);
+    });
+    return o;
+}
+
+void inicioActividad(engine::App& app, bool multiTouchOff) {
+    if (multiTouchOff) engine::Input::instance().multiTouchEnabled = false;
+    app.setTargetFrameRate(60);
+}
+
+std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
+
+void entregarResultados(engine::App& app, int actividad, int puntos) {
+    SubmenuController::ultimaActividad = actividad;
+    ResultadosController::puntos = puntos;
+    ResultadosController::actividad = actividad;
+    ResultadosController::apartado = kApartado;
+    app.loadScene(kResultados);
+}
+
+bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, std::function<void()> salir) {
+    if (terminando) return false;
+    terminando = true;
+    kit::playState(fader, "Fade_out");
+    owner.invoke("Salir", 1, std::move(salir));
+    return true;
+}
+
+std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {
+    std::array<std::shared_ptr<engine::AudioClip>, 6> clips;
+    for (size_t i = 0; i < clips.size(); ++i) clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    return clips;
+}
+
+namespace {
+template <class T>
+std::vector<T> alMenos(std::vector<T> lista, const ContentFile& content, const std::string& clave, size_t minimo) {
+    if (lista.size() < minimo) {
+        engine::Log::write("Contenido " + content.where() + ": \"" + clave + "\" tiene " +
+                           std::to_string(lista.size()) + " de " + std::to_string(minimo));
+        lista.resize(minimo);
+    }
+    return lista;
+}
+}  // namespace
+
+std::vector<ContentFile> objetos(const ContentFile& content, const std::string& clave, size_t minimo) {
+    return alMenos(content.objects(clave), content, clave, minimo);
+}
+
+std::vector<std::string> textos(const ContentFile& content, const std::string& clave, size_t minimo) {
+    return alMenos(content.texts(clave), content, clave, minimo);
+}
+
+void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
+    if (source && clip) source->playOneShot(clip, kit::volumenVoces());
+}
+
+void reproducirElogio(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>* clips, int count,
+                      const char* clase) {
+    if (count <= 0) return;
+    const int i = engine::Random::forClass(clase).uniformInt(0, count);
+    reproducirVoz(source, clips[i]);
+}
+
+engine::Text* textoDe(Object* o) {
+    if (!o) return nullptr;
+    if (Object* c = o->childCount() > 0 ? o->child(0) : nullptr)
+        if (auto* t = c->getComponent<engine::Text>()) return t;
+    return o->getComponent<engine::Text>();
+}
+
+}  // namespace ondrel::reconocimiento

@@ -1,0 +1,19 @@
+#pragma once
+// The scenes of the emotion recognition area: the five activities and the
+// narrated intro to facial expressions.
+namespace engine {
+class App;
+}
+
+namespace ondrel {
+
+void registerRecognitionScenes(engine::App& app);
+
+void buildYoSiento(engine::App& app);
+void buildReconozcoTusEmociones(engine::App& app);
+void buildExpresiones(engine::App& app);
+void buildIntroExpresiones(engine::App& app);
+void buildTorreDeEmociones(engine::App& app);
+void buildPosturaCorporal(engine::App& app);
+
+}  // namespace ondrel

@@ -1,0 +1,249 @@
+#include "activities/selfesteem/canvas/region_fill.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace ondrel::canvas {
+namespace {
+
+enum class Layer { Painting, Mask };
+enum class Test { Exact, Threshold, ExactOrPaint, ThresholdOrPaint };
+enum class Guard { PaintIsSeed, BlackOrPaintIsSeed, Transparent, OpaqueOrPaintIsSeed, Black };
+
+struct Spec {
+    Layer layer;
+    Test test;
+    Guard guard;
+    bool marks, paints, counts;
+};
+
+Spec SpecOf(RegionVariant v) {
+    using V = RegionVariant;
+    switch (v) {
+    case V::FloodFill: return {Layer::Painting, Test::Exact, Guard::PaintIsSeed, false, true, false};
+    case V::FloodFillWithTreshold:
+        return {Layer::Painting, Test::Threshold, Guard::BlackOrPaintIsSeed, true, true, false};
+    case V::FloodFillMaskOnly: return {Layer::Mask, Test::Exact, Guard::Transparent, true, true, false};
+    case V::FloodFillMaskOnlyWithThreshold:
+        return {Layer::Mask, Test::Threshold, Guard::OpaqueOrPaintIsSeed, true, true, false};
+    case V::LockAreaFill: return {Layer::Painting, Test::ExactOrPaint, Guard::Black, true, false, false};
+    case V::LockAreaFillMaskOnly: return {Layer::Mask, Test::ExactOrPaint, Guard::Black, true, false, false};
+    case V::LockMaskFillWithThreshold:
+        return {Layer::Painting, Test::ThresholdOrPaint, Guard::Black, true, false, false};
+    case V::LockAreaFillWithThresholdMaskOnly:
+        return {Layer::Mask, Test::Threshold, Guard::Black, true, false, false};
+    case V::LockAreaFillWithThresholdMaskOnlyGetArea:
+        return {Layer::Mask, Test::Threshold, Guard::Black, true, false, true};
+    }
+    return {Layer::Painting, Test::Exact, Guard::PaintIsSeed, false, true, false};
+}
+
+bool GuardHolds(Guard g, Rgba seed, const RegionSwitches& s) {
+    const bool blocked = !s.canDrawOnBlack;
+    switch (g) {
+    case Guard::PaintIsSeed: return s.paintColor == seed;
+    case Guard::BlackOrPaintIsSeed: return (blocked && seed.isOpaqueBlack()) || s.paintColor == seed;
+    case Guard::Transparent: return blocked && seed.a == 0;
+    case Guard::OpaqueOrPaintIsSeed: return (blocked && seed.a > 0) || s.paintColor == seed;
+    case Guard::Black: return blocked && seed.isOpaqueBlack();
+    }
+    return true;
+}
+
+uint32_t Word(const uint8_t* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+struct ExactTest {
+    uint32_t seed;
+    bool operator()(const uint8_t* p) const { return Word(p) == seed; }
+};
+struct ThresholdTest {
+    uint8_t seed[4];
+    int t;
+    bool operator()(const uint8_t* p) const {
+        for (int c = 0; c < 4; ++c)
+            if (std::abs(p[c] - seed[c]) > t) return false;
+        return true;
+    }
+};
+struct ExactOrPaintTest {
+    uint8_t seed[4], paint[4];
+    bool operator()(const uint8_t* p) const {
+        for (int c = 0; c < 4; ++c)
+            if (p[c] != seed[c] && p[c] != paint[c]) return false;
+        return true;
+    }
+};
+struct ThresholdOrPaintTest {
+    uint8_t seed[4], paint[4];
+    int t;
+    bool operator()(const uint8_t* p) const {
+        for (int c = 0; c < 4; ++c)
+            if (std::abs(p[c] - seed[c]) > t && std::abs(p[c] - paint[c]) > t) return false;
+        return true;
+    }
+};
+
+// A span fill over the pixels for which inside(i) holds (i = pixel number);
+// fill(i) must make inside(i) false. Each stacked span names a row already
+// filled (y), its extent, and the direction of the row still to look at.
+struct Span {
+    int y, xl, xr, dy;
+};
+
+template <class Inside, class Fill>
+void SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
+    std::vector<Span> stack;
+    stack.reserve(256);
+    auto push = [&](int py, int xl, int xr, int dy) {
+        if (py + dy >= 0 && py + dy < h) stack.push_back({py, xl, xr, dy});
+    };
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+    while (!stack.empty()) {
+        const Span s = stack.back();
+        stack.pop_back();
+        const int row = s.y + s.dy;
+        const size_t base = static_cast<size_t>(row) * static_cast<size_t>(w);
+        int px = s.xl;
+        while (px >= 0 && inside(base + px)) fill(base + px--);
+        int left = px + 1;
+        bool filling = px < s.xl;
+        if (filling) {
+            if (left < s.xl) push(row, left, s.xl - 1, -s.dy);
+            px = s.xl + 1;
+        }
+        for (;;) {
+            if (filling) {
+                while (px < w && inside(base + px)) fill(base + px++);
+                push(row, left, px - 1, s.dy);
+                if (px > s.xr + 1) push(row, s.xr + 1, px - 1, -s.dy);
+            }
+            // Next pixel under the parent span that is still inside.
+            for (++px; px <= s.xr && !inside(base + px); ++px) {}
+            if (px > s.xr) break;
+            left = px;
+            filling = true;
+        }
+    }
+}
+
+template <class TestFn>
+RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, int x, int y, TestFn test,
+                    RegionResult result) {
+    const uint8_t* src = spec.layer == Layer::Mask ? L.mask.data() : L.pixels.data();
+    const int w = L.width, h = L.height;
+    if (spec.marks) std::memset(L.marks.data(), 0, L.marks.size());
+
+    auto passes = [&](int nx, int ny) { return test(src + PixelIndex(w, nx, ny)); };
+    const bool joins = (y > 0 && passes(x, y - 1)) || (x + 1 < w && passes(x + 1, y)) ||
+                       (x > 0 && passes(x - 1, y)) || (y + 1 < h && passes(x, y + 1));
+    if (!joins) return result;
+
+    uint8_t* pixels = L.pixels.data();
+    uint8_t* marks = L.marks.data();
+    const Rgba paint = s.paintColor;
+    if (!spec.marks) {
+        SpanFill(
+            w, h, x, y, [&](size_t i) { return test(src + i * 4); },
+            [&](size_t i) { WriteRgba(pixels + i * 4, paint); });
+        return result;
+    }
+    int full = 0, filled = 0;
+    auto inside = [&](size_t i) { return marks[i] == 0 && test(src + i * 4); };
+    if (spec.counts) {
+        SpanFill(w, h, x, y, inside, [&](size_t i) {
+            marks[i] = 1;
+            ++full;
+            if (ReadRgba(pixels + i * 4).sameRgb(paint)) ++filled;
+        });
+    } else if (spec.paints) {
+        SpanFill(w, h, x, y, inside, [&](size_t i) {
+            WriteRgba(pixels + i * 4, paint);
+            marks[i] = 1;
+        });
+    } else {
+        SpanFill(w, h, x, y, inside, [&](size_t i) { marks[i] = 1; });
+    }
+    result.fullArea = full;
+    result.filledArea = filled;
+    return result;
+}
+
+}  // namespace
+
+std::string_view VariantName(RegionVariant v) {
+    using V = RegionVariant;
+    switch (v) {
+    case V::FloodFill: return "FloodFill";
+    case V::FloodFillWithTreshold: return "FloodFillWithTreshold";
+    case V::FloodFillMaskOnly: return "FloodFillMaskOnly";
+    case V::FloodFillMaskOnlyWithThreshold: return "FloodFillMaskOnlyWithThreshold";
+    case V::LockAreaFill: return "LockAreaFill";
+    case V::LockAreaFillMaskOnly: return "LockAreaFillMaskOnly";
+    case V::LockMaskFillWithThreshold: return "LockMaskFillWithThreshold";
+    case V::LockAreaFillWithThresholdMaskOnly: return "LockAreaFillWithThresholdMaskOnly";
+    case V::LockAreaFillWithThresholdMaskOnlyGetArea: return "LockAreaFillWithThresholdMaskOnlyGetArea";
+    }
+    return "?";
+}
+
+RegionVariant ChooseFloodFill(const RegionSwitches& s) {
+    if (s.useThreshold)
+        return s.useMaskLayerOnly ? RegionVariant::FloodFillMaskOnlyWithThreshold
+                                  : RegionVariant::FloodFillWithTreshold;
+    return s.useMaskLayerOnly ? RegionVariant::FloodFillMaskOnly : RegionVariant::FloodFill;
+}
+
+RegionVariant ChooseLock(const RegionSwitches& s) {
+    if (s.useThreshold && s.useMaskLayerOnly)
+        return s.getAreaSize ? RegionVariant::LockAreaFillWithThresholdMaskOnlyGetArea
+                             : RegionVariant::LockAreaFillWithThresholdMaskOnly;
+    if (s.useThreshold) return RegionVariant::LockMaskFillWithThreshold;
+    return s.useMaskLayerOnly ? RegionVariant::LockAreaFillMaskOnly : RegionVariant::LockAreaFill;
+}
+
+RegionResult RunRegion(RegionVariant v, RegionLayers L, const RegionSwitches& s, int x, int y) {
+    RegionResult result;
+    const Spec spec = SpecOf(v);
+    const size_t count = static_cast<size_t>(L.width > 0 ? L.width : 0) * static_cast<size_t>(L.height > 0 ? L.height : 0);
+    const Bytes& layer = spec.layer == Layer::Mask ? L.mask : L.pixels;
+    if (count == 0 || x < 0 || y < 0 || layer.size() != count * 4 || L.pixels.size() != count * 4) return result;
+    if (spec.marks && L.marks.size() != count) return result;
+    if (x >= L.width) x = L.width - 1;
+    if (y >= L.height) y = L.height - 1;
+    result.seedX = x;
+    result.seedY = y;
+
+    const uint8_t* seedBytes = layer.data() + PixelIndex(L.width, x, y);
+    const Rgba seed = ReadRgba(seedBytes);
+    if (GuardHolds(spec.guard, seed, s)) return result;
+    result.ran = true;
+
+    const uint8_t sb[4] = {seed.r, seed.g, seed.b, seed.a};
+    const uint8_t pb[4] = {s.paintColor.r, s.paintColor.g, s.paintColor.b, s.paintColor.a};
+    const int t = s.paintThreshold;
+    switch (spec.test) {
+    case Test::Exact: return Search(spec, L, s, x, y, ExactTest{Word(seedBytes)}, result);
+    case Test::Threshold:
+        return Search(spec, L, s, x, y, ThresholdTest{{sb[0], sb[1], sb[2], sb[3]}, t}, result);
+    case Test::ExactOrPaint:
+        return Search(spec, L, s, x, y,
+                      ExactOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}}, result);
+    case Test::ThresholdOrPaint:
+        return Search(spec, L, s, x, y,
+                      ThresholdOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}, t},
+                      result);
+    }
+    return result;
+}
+
+float PercentageFilled(int fullArea, int filledArea) {
+    if (fullArea <= 0) return 0.0f;
+    return static_cast<float>(filledArea) / static_cast<float>(fullArea) * 100.0f;
+}
+
+}  // namespace ondrel::canvas

@@ -1,0 +1,46 @@
+#pragma once
+// Pixel types of the painting canvas: RGBA bytes, row after row, starting
+// with the row at v = 0. Pixel (x, y) starts at byte (y * width + x) * 4.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace ondrel::canvas {
+
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+    bool sameRgb(const Rgba& o) const { return r == o.r && g == o.g && b == o.b; }
+    // Black with some opacity: the seeds that canDrawOnBlack guards.
+    bool isOpaqueBlack() const { return r == 0 && g == 0 && b == 0 && a > 0; }
+};
+
+using Bytes = std::vector<uint8_t>;
+
+inline size_t PixelIndex(int width, int x, int y) {
+    return (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+}
+inline Rgba ReadRgba(const uint8_t* p) { return Rgba{p[0], p[1], p[2], p[3]}; }
+inline void WriteRgba(uint8_t* p, Rgba c) {
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+// An RGBA image of its own (brushes, patterns, outlines).
+struct RgbaImage {
+    int width = 0, height = 0;
+    Bytes bytes;  // width * height * 4
+
+    RgbaImage() = default;
+    RgbaImage(int w, int h, Rgba fill = {}) : width(w), height(h), bytes(static_cast<size_t>(w) * h * 4) {
+        for (size_t i = 0; i < bytes.size(); i += 4) WriteRgba(&bytes[i], fill);
+    }
+    bool empty() const { return width <= 0 || height <= 0 || bytes.empty(); }
+    Rgba at(int x, int y) const { return ReadRgba(&bytes[PixelIndex(width, x, y)]); }
+    void set(int x, int y, Rgba c) { WriteRgba(&bytes[PixelIndex(width, x, y)], c); }
+};
+
+}  // namespace ondrel::canvas

@@ -1,0 +1,58 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Exit code (nothing: go on), and what went to stderr.
+struct Parsed {
+    std::optional<int> code;
+    std::string err;
+    ondrel::Options o;
+};
+
+Parsed parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "ondrel");
+    std::vector<char*> argv;
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    Parsed p;
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    p.code = ondrel::parseOptions(static_cast<int>(argv.size()), argv.data(), p.o);
+    ::testing::internal::GetCapturedStdout();
+    p.err = ::testing::internal::GetCapturedStderr();
+    return p;
+}
+
+TEST(Options, SizeSeedAndNowAreReadWhole) {
+    const Parsed p = parse({"--size", "8192x600", "--seed", "18446744073709551615", "--now", "2024-02-29T21:05:09"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_EQ(p.o.width, 8192);
+    EXPECT_EQ(p.o.height, 600);
+    EXPECT_EQ(p.o.seed, 18446744073709551615ull);
+    EXPECT_EQ(p.o.now, (engine::DateTime{2024, 2, 29, 21, 5, 9}));
+    EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
+}
+
+TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
+    const std::vector<std::vector<const char*>> refused = {
+        {"--size", "640x480junk"}, {"--size", "8193x100"},  {"--size", "46341x46341"},
+        {"--size", "0x480"},       {"--size", "640"},       {"--size", "-640x480"},
+        {"--size", " 640x480"},    {"--seed", "-1"},        {"--seed", "18446744073709551616"},
+        {"--seed", "12abc"},       {"--seed", "+5"},        {"--now", "2024-02-30T08:00:00"},
+        {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
+        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(std::string(args[0]) + " " + args[1]);
+        const Parsed p = parse(args);
+        EXPECT_EQ(p.code, 2);
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+        EXPECT_EQ(p.err.rfind(args[0], 0), 0u) << p.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Every picture the built screens ask for is in assets/pictures.json (or
+// drawn by the build), and every entry of the map was rendered from a
+// picture of the package.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/activity_catalogue.h"
+#include "core/screens/core_scenes.h"
+#include "core/screens/icono_script.h"
+#include "engine/render/texture.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/image.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace ondrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = ONDREL_ASSETS_DIR;
+const fs::path kPackageSvgs = kAssets.parent_path() / "openmoji" / "openmoji-17.0.0" / "package" / "color" / "svg";
+
+// Simple shapes the build draws itself, tinted by the screens.
+const std::set<std::string> kDrawnByTheBuild = {"ui/estrella", "ui/nube", "ui/sol"};
+
+nlohmann::json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+const nlohmann::json& pictureMap() {
+    static const nlohmann::json map = readJson(fs::path(ONDREL_SOURCE_DIR) / "assets" / "pictures.json");
+    return map;
+}
+
+// The sprites of the scene's images and world sprites, and the panel
+// pictures the main menu's icons show when chosen.
+void collectSprites(engine::App& app, std::set<std::string>& names) {
+    app.forEachObject([&](engine::Object& o) {
+        for (auto* i : o.getComponents<engine::Image>())
+            if (!i->sprite.empty()) names.insert(i->sprite);
+        for (auto* s : o.getComponents<engine::SpriteRenderer>())
+            if (!s->sprite.empty()) names.insert(s->sprite);
+        if (auto* icon = o.getComponent<iconoScript>()) names.insert(icon->spriteDeImagenDelApartado);
+    });
+}
+
+std::set<std::string> spritesOfTheBuiltScenes() {
+    std::set<std::string> scenes = {"PantallaLogos", "PantallaDeInicio", "MenuDeOpciones", "MenuSettings",
+                                    "Resultados",    "ModalSaltarVideo", "DevGraficas"};
+    for (const AreaInfo& a : areas()) scenes.insert(std::string(a.submenuScene));
+    std::set<std::string> names;
+    engine::Harness h;
+    registerCoreScenes(h.app());
+    for (const std::string& scene : scenes) {
+        h.load(scene);
+        h.advance(1.0);  // submenus give their cards their pictures on start
+        collectSprites(h.app(), names);
+    }
+    return names;
+}
+
+TEST(ScenePictures, EveryPictureTheScreensAskForHasAnEntry) {
+    ASSERT_TRUE(pictureMap().is_object()) << "assets/pictures.json is not a JSON object";
+    const std::set<std::string> names = spritesOfTheBuiltScenes();
+    EXPECT_GT(names.size(), 30u);  // the walk saw the menus and the cards
+    for (const std::string& name : names)
+        EXPECT_TRUE(pictureMap().contains(name) || kDrawnByTheBuild.count(name)) << name << " has no picture";
+}
+
+TEST(ScenePictures, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
+    ASSERT_TRUE(pictureMap().is_object());
+    for (const auto& [name, entry] : pictureMap().items()) {
+        const std::string code = entry.value("code", "");
+        EXPECT_TRUE(fs::exists(kPackageSvgs / (code + ".svg"))) << name << ": no picture " << code;
+        const int size = entry.value("size", 240);
+        for (auto [suffix, side] : {std::pair{"", size}, std::pair{"@2x", 2 * size}}) {
+            auto tex = engine::Texture::loadFile((kAssets / "images" / (name + suffix + ".png")).string());
+            ASSERT_TRUE(tex) << name << suffix << " was not rendered";
+            EXPECT_EQ(tex->width(), side) << name << suffix;
+            EXPECT_EQ(tex->height(), side) << name << suffix;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ondrel

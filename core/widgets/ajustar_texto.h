@@ -1,0 +1,27 @@
+#pragma once
+// Fits a label to its box: its font shrinks in steps, down to a least size,
+// until the laid-out text is no taller than the label's rect. Fitted again
+// whenever the text or the box changes, starting from the full size.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace ondrel {
+
+class AjustarTexto : public engine::Component {
+public:
+    ENGINE_CLONEABLE(AjustarTexto)
+    int tamanoMaximo = 36;
+    int tamanoMinimo = 28;  // body text is never smaller
+    int paso = 2;
+
+    void lateUpdate() override;  // after the screen's scripts set the text
+    void ajustar();
+
+private:
+    std::string ajustado_;
+    engine::Vec2 caja_{-1, -1};
+};
+
+}  // namespace ondrel

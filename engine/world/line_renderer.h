@@ -1,0 +1,29 @@
+#pragma once
+// A line through world points, drawn over the UI in the one space the
+// camera gives both (Camera::toScreen), so a line from a UI object's world
+// position to the pointer's world point ends under the pointer.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class LineRenderer : public Component {
+public:
+    ENGINE_CLONEABLE(LineRenderer)
+    std::vector<Vec3> points;  // world points; fewer than two draw nothing
+    float startWidth = 1, endWidth = 1;  // world units, along the length
+    Color color = Color::white();
+    // Extra vertices rounding each corner (0: a straight bevel) and each end
+    // (0: cut square at the point).
+    int cornerVertices = 0;
+    int capVertices = 0;
+    int sortingOrder = 0;  // among lines
+
+    void setPositions(std::vector<Vec3> p) { points = std::move(p); }
+    void draw(DrawList& out) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Draws a run-time mesh through the main camera with each texture of its
+// material in turn (the first at the bottom).
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Material;
+struct Mesh;
+
+class MeshRenderer : public Component {
+public:
+    ENGINE_CLONEABLE(MeshRenderer)
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    int sortingOrder = 0;
+    void draw(DrawList& out) const;
+};
+
+}  // namespace engine
