@@ -58,10 +58,11 @@ TEST(Docs, TheReadmeLinksEveryGuide) {
     std::ifstream in(root / "README.md");
     std::stringstream readme;
     readme << in.rdbuf();
-    for (const auto& entry : fs::directory_iterator(root / "docs"))
-        if (entry.path().extension() == ".md")
-            EXPECT_NE(readme.str().find("docs/" + entry.path().filename().string()), std::string::npos)
-                << entry.path().filename();
+    for (const auto& entry : fs::directory_iterator(root / "docs")) {
+        if (entry.path().extension() != ".md") continue;
+        EXPECT_NE(readme.str().find("docs/" + entry.path().filename().string()), std::string::npos)
+            << entry.path().filename();
+    }
 }
 
 }  // namespace
