@@ -10,9 +10,11 @@
 #include <string>
 #include <thread>
 
+#include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "core/screens/core_scenes.h"
+#include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -25,6 +27,7 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "profile/profile_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -142,8 +145,11 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         registerCoreScenes(app);
+        registerLiteralScenes(app);
+        registerProfileScenes(app);
         registerRecognitionScenes(app);
         registerCanvasScenes(app);
+        registerDiaryScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());

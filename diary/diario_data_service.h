@@ -42,6 +42,12 @@ public:
     std::vector<preguntas_diarias> BuscarRegistrosEnFecha(const std::string& emocion, const std::string& fecha);
     std::vector<preguntas_diarias> BuscarRegistrosGenerales(const std::string& emocion);
     void EliminarTodo();
+    // Runs many reads as one read transaction, so the file is read once.
+    template <class F>
+    void EnUnaLectura(F&& reads) {
+        engine::db::Transaction t(_connection);
+        reads();
+    }
 
 private:
     std::vector<preguntas_diarias> select(std::string_view sql, const engine::db::Params& params);

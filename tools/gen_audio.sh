@@ -9,6 +9,7 @@
 #   abrirModal, cerrarModal  a dialog opens / closes
 #   salir                 leaving a screen
 #   tick                  slider step
+#   regresar, continuar, seleccionar2  the character builder: back, forward, a choice
 # Feedback
 #   correcto1..correcto6  praise chimes (six different rising arpeggios)
 #   error                 a wrong answer
@@ -81,6 +82,9 @@ synth abrirModal 0.16 sine 420:880 -- fade q 0.01 0.16 0.08 norm -5
 synth cerrarModal 0.16 sine 880:420 -- fade q 0.01 0.16 0.08 norm -5
 synth tick 0.02 sine 2600 -- fade q 0.001 0.02 0.015 norm -8
 arpeggio salir 0.12 -2 -9
+synth regresar 0.18 sine 700:420 -- fade q 0.005 0.18 0.12 norm -5
+arpeggio continuar 0.08 5 12
+synth seleccionar2 0.08 sine 1300:1600 -- fade q 0.002 0.08 0.06 norm -5
 
 # ---- feedback -------------------------------------------------------------------
 arpeggio correcto1 0.09 3 7 10

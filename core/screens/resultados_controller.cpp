@@ -91,19 +91,28 @@ void ResultadosController::storeAttempt() {
         applyBestScoreRule();
         applyStarRule();
     };
+    // The key lines wait for the commit: the log never reports a write a
+    // kill could still take back.
+    heldLines_.emplace();
     try {
         engine::PrefsStore::current().batch(rowAndKeys);
     } catch (const std::exception& e) {
+        heldLines_.reset();  // rolled back: nothing was written
         engine::Log::write(std::string("No se pudieron guardar las estrellas: ") + e.what());
         if (!ran) rowAndKeys();  // the batch never began: each write goes (and logs) on its own
     }
+    if (heldLines_)
+        for (const std::string& line : *heldLines_) engine::Log::write(line);
+    heldLines_.reset();
 }
 
 void ResultadosController::appendRow() {
     // A database failure must not leave the child without the bar and buttons.
     try {
         if (!service_) service_ = std::make_shared<Calificacion_DataService>("OndrelDB.db");
-        service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
+        const calificacion_actividades row =
+            service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
+        engine::Log::write("Calificación guardada: " + row.ToString());
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar la calificación: ") + e.what());
     }
@@ -287,7 +296,11 @@ void ResultadosController::writeKey(KeyOf keyOf, int value) {
     if (!a) return;
     const std::string key = keyOf(a->keyStem);
     engine::PrefsStore::current().setInt(key, value);
-    engine::Log::write(key + " = " + std::to_string(engine::PrefsStore::current().getInt(key, 0)));
+    std::string line = key + " = " + std::to_string(engine::PrefsStore::current().getInt(key, 0));
+    if (heldLines_)
+        heldLines_->push_back(std::move(line));
+    else
+        engine::Log::write(line);
 }
 
 int ResultadosController::ObtenerPuntajeMaximo() { return readKey(maxScoreKey); }

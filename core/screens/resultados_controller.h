@@ -4,8 +4,10 @@
 // star animation and types the feedback message; continue returns to the
 // area submenu on this activity's card, play again reloads the activity.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -94,6 +96,8 @@ private:
     int p_ = 0;  // the attempt's points, capped
     bool leaving_ = false;
     std::shared_ptr<Calificacion_DataService> service_;  // open for the screen's life
+    // While the attempt's batch runs: the key lines to log once it commits.
+    std::optional<std::vector<std::string>> heldLines_;
 };
 
 }  // namespace ondrel

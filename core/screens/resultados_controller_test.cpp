@@ -11,6 +11,7 @@
 #include "core/data/calificacion_data_service.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/db/sqlite.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/text/utf8.h"
@@ -67,6 +68,30 @@ struct Results {
     // Bar, stars and the typed message are all done by then.
     void runToEnd() { h.advance(10); }
 };
+
+// Each "key = value" line comes once the value is in the file: a second
+// connection reads it there at that moment (a kill right after the line
+// must not take it back).
+TEST(Resultados, ReportsAKeyWrittenOnlyOnceTheFileHoldsIt) {
+    Results r;
+    const std::string file = (r.h.paths().data / "prefs.db").string();
+    std::vector<std::string> early;
+    int reported = 0;
+    engine::ScopedLogSink sink([&](std::string_view line) {
+        const size_t eq = line.find(" = ");
+        const std::string_view key = line.substr(0, eq);
+        if (eq == std::string_view::npos || (!key.ends_with("_maxScore") && !key.ends_with("_estrellas"))) return;
+        ++reported;
+        engine::db::Database other(file);
+        const auto rows = other.query("select value from prefs where key = ?", std::string(key));
+        if (rows.empty() || std::to_string(rows[0].getInt64("value")) != line.substr(eq + 3))
+            early.emplace_back(line);
+    });
+    r.open(1000, 0, 7, 0, 0);  // the first star, and the best score
+    r.h.step();
+    EXPECT_EQ(reported, 2);
+    EXPECT_TRUE(early.empty()) << early.front();
+}
 
 TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
     struct Case {

@@ -134,6 +134,32 @@ bool isPlainDecimal(std::string_view s) {
     return i == s.size();
 }
 
+// Whether a plain decimal is below one: its value is 0.ddd x 10^p with p <= 0.
+// Told by the digits, so it holds beyond the range of any floating type.
+bool isBelowOne(std::string_view s) {
+    std::size_t i = 0;
+    long long p = 0;
+    bool significant = false;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        significant = significant || s[i] != '0';
+        if (significant) ++p;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            if (!significant && s[i] == '0') --p;
+            significant = significant || s[i] != '0';
+        }
+    }
+    long long exponent = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 1LL << 40);
+    }
+    return p + (negative ? -exponent : exponent) <= 0;
+}
+
 std::string twoDigits(int n) {
     std::string s = std::to_string(n);
     return n < 10 ? "0" + s : s;
@@ -165,7 +191,9 @@ std::optional<float> parseFloatInvariant(std::string_view text) {
         // Below the float range reads as zero (through a double); above it is refused.
         double wide = 0.0;
         const auto wideResult = std::from_chars(text.data(), end, wide);
-        if (wideResult.ec != std::errc() || !(std::fabs(wide) <= FLT_MAX)) return std::nullopt;
+        const bool tiny = wideResult.ec == std::errc::result_out_of_range && isBelowOne(text);
+        if (!tiny && (wideResult.ec != std::errc() || !(std::fabs(wide) <= FLT_MAX))) return std::nullopt;
+        if (tiny) wide = 0.0;
         value = static_cast<float>(wide);
     } else if (ec != std::errc() || ptr != end) {
         return std::nullopt;

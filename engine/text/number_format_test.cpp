@@ -80,6 +80,9 @@ TEST(NumberFormatTest, ParsesInvariantFloats) {
         {"-", std::nullopt}, {"1e", std::nullopt}, {"inf", std::nullopt},
         {"nan", std::nullopt}, {"0x10", std::nullopt}, {"1e60", std::nullopt},
         {"1 2", std::nullopt}, {"--1", std::nullopt},
+        // Beyond the range of a double too: tiny reads as zero, huge is refused.
+        {"1.4e-45340", 0.0f}, {"0.0001e-99999", 0.0f}, {"-1e-400", -0.0f},
+        {"1e400", std::nullopt}, {"0.001e99999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(parseFloatInvariant(c.text), c.expected) << '"' << c.text << '"';
 }

@@ -21,7 +21,9 @@ void Toggle::showCheckmark() {
 }
 
 void Toggle::onPointerClick(PointerEvent&) {
-    if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn_);
+    if (!isActiveAndEnabled() || !isInteractable()) return;
+    onClick.invoke();
+    if (flipOnClick) setIsOn(!isOn_);
 }
 
 void Toggle::onEnable() {

@@ -86,6 +86,21 @@ TEST_F(Controls, ToggleRaisesItsChangeOnlyWhenTheValueChanges) {
     EXPECT_TRUE(t.isOn());
 }
 
+TEST_F(Controls, AToggleThatLeavesItsValueToCodeOnlyReportsTheClick) {
+    Toggle& t = control<Toggle>("T");
+    t.flipOnClick = false;
+    int clicks = 0, changes = 0;
+    t.onClick.add([&] { ++clicks; });
+    t.onValueChanged.add([&](bool) { ++changes; });
+    h.tap("T");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(t.isOn());
+    EXPECT_EQ(changes, 0);
+    t.interactable = false;
+    h.tap("T");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Controls, SliderClampsRoundsAndRaisesOnlyOnChange) {
     Slider& s = control<Slider>("S", {}, {400, 40});
     s.minValue = 0;

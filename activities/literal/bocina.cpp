@@ -1,0 +1,61 @@
+#include "activities/literal/bocina.h"
+
+#include "core/widgets/bocina_boton_script.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/core/app.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+
+namespace ondrel::literal {
+
+using engine::Object;
+using T = engine::PointerEventType;
+
+Object& bocina(Object& parent, const std::string& name, kit::Box box) {
+    engine::Image& fondo = kit::image(parent, name, box, kit::color::fondoPanel);
+    fondo.cornerRadius = box.h / 2;
+    Object& o = fondo.object();
+    const float s = box.h;
+    engine::Image& icono = kit::image(o, "Icono", {-s * 0.12f, 0, s * 0.7f, s * 0.7f}, engine::Color::white(),
+                                      "literalidad/bocina");
+    icono.raycastTarget = false;
+    engine::Image* lineas[3];
+    for (int k = 0; k < 3; ++k) {
+        lineas[k] = &kit::image(o, "Linea" + std::to_string(k + 1),
+                                {s * (0.22f + 0.08f * static_cast<float>(k)), 0, s * 0.05f, s * (0.2f + 0.15f * static_cast<float>(k))},
+                                engine::Color::white());
+        lineas[k]->cornerRadius = s * 0.025f;
+        lineas[k]->raycastTarget = false;
+    }
+    kit::audioSource(o);
+    auto& anim = o.addComponent<engine::Animator>();
+    engine::AnimClip pulso = engine::clips::scalePop(1, 1.08f, 1, 0.8f);
+    pulso.loop = true;
+    anim.addState("ReproducirSonido", std::move(pulso));
+    anim.addState("Pausa", engine::clips::scalePop(1, 1, 1, 0.1f));
+    anim.addState("Idle", engine::clips::scalePop(1, 1, 1, 0.1f));
+    auto& b = o.addComponent<BocinaBotonScript>();
+    b.bocina = engine::Handle<Object>(&icono.object());
+    b.linea1 = engine::Handle<Object>(&lineas[0]->object());
+    b.linea2 = engine::Handle<Object>(&lineas[1]->object());
+    b.linea3 = engine::Handle<Object>(&lineas[2]->object());
+    b.colorBocina = kit::color::literalidad;
+    b.colorHover = engine::Color::bytes(102, 187, 106);
+    b.colorClick = engine::Color::bytes(27, 94, 32);
+    b.colorDisable = kit::color::botonDeshabilitado;
+    engine::Handle<BocinaBotonScript> h(&b);
+    auto& trigger = o.addComponent<engine::EventTrigger>();
+    auto bind = [&trigger, h](T type, void (BocinaBotonScript::*fn)()) {
+        trigger.on(type, std::function<void(Object&)>([h, fn](Object&) {
+            if (h) (h.get()->*fn)();
+        }));
+    };
+    bind(T::Enter, &BocinaBotonScript::Hover);
+    bind(T::Exit, &BocinaBotonScript::Exit);
+    bind(T::Down, &BocinaBotonScript::Down);
+    bind(T::Up, &BocinaBotonScript::Up);
+    return o;
+}
+
+}  // namespace ondrel::literal

@@ -1,0 +1,33 @@
+#include "diary/boton_flecha_diario_emociones.h"
+
+#include "core/widgets/widget_helpers.h"
+
+namespace ondrel {
+
+void botonFlechaDiarioEmociones::setHitTesting(bool on) {
+    setHitTestable(&object(), on);
+    setHitTestable(fondo.get(), on);
+}
+
+void botonFlechaDiarioEmociones::Disable() {
+    setHitTesting(false);
+    if (anim) anim->play("Deshabilitar");
+    habilitado = false;
+}
+
+void botonFlechaDiarioEmociones::Enable() {
+    setHitTesting(true);
+    if (anim) anim->play("Habilitar");
+    habilitado = true;
+}
+
+void botonFlechaDiarioEmociones::onPointerClick(engine::PointerEvent&) {
+    if (habilitado && ownImageHitTestable(object())) onClick.invoke();
+}
+
+void botonFlechaDiarioEmociones::remap(const engine::CloneMap& map) {
+    FlechaSelectSoltar::remap(map);
+    fondo.remap(map);
+}
+
+}  // namespace ondrel

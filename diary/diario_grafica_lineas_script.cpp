@@ -1,0 +1,104 @@
+#include "diary/diario_grafica_lineas_script.h"
+
+#include <algorithm>
+#include <array>
+
+#include "charts/chart.h"
+#include "charts/options.h"
+#include "charts/series_data.h"
+#include "diary/diario_data_service.h"
+#include "diary/diario_mes.h"
+#include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+
+namespace ondrel {
+namespace {
+
+constexpr std::array<const char*, 4> kEmociones = {"Alegre", "Enojado", "Miedoso", "Triste"};
+constexpr float kSinRegistros = 0.07f;  // keeps a day without that emotion just above the axis
+
+}  // namespace
+
+void DiarioGraficaLineasScript::LlenarGrafica() {
+    ActualizarTextoFecha();
+    daysInMonth = engine::daysInMonth(date.year, date.month);
+    if (!graficaData || graficaData->series.size() < 4) {
+        engine::Log::write("Diario: la gráfica de líneas necesita cuatro series");
+        return;
+    }
+    vaciar();
+    int max = 0, days = 0;
+    charts::Options* o = graficaOpciones.get();
+    if (diarioTabla->ExisteRegistroEnMes(diario::patronMes(date))) {
+        diarioTabla->EnUnaLectura([&] { days = llenarDias(max); });
+        if (o) {
+            o->yAxis.enableTitle = true;
+            o->yAxis.unit = "0-" + std::to_string(max);
+            o->xAxis.title = "Día del mes";
+        }
+    } else {
+        if (o) {
+            o->xAxis.title = "No se encontraron registros en el mes";
+            o->yAxis.enableTitle = false;
+        }
+        graficaData->series[0].addData(0);
+        graficaData->categories.push_back("");
+    }
+    layout(days > 15 ? days - 15 : 0);
+    if (grafica) grafica->UpdateChart();
+}
+
+int DiarioGraficaLineasScript::llenarDias(int& max) {
+    int days = 0;
+    for (int d = 1; d <= daysInMonth; ++d) {
+        const std::string dia = diario::patronDia(d, date);
+        if (!diarioTabla->ExisteRegistroEnMes(dia)) continue;
+        graficaData->categories.push_back(std::to_string(d));
+        for (size_t i = 0; i < 4; ++i) {
+            const int n = static_cast<int>(diarioTabla->BuscarRegistrosEnFecha(kEmociones[i], dia).size());
+            graficaData->series[i].addData(n >= 1 ? static_cast<float>(n) : kSinRegistros);
+            max = std::max(max, n);
+        }
+        ++days;
+    }
+    return days;
+}
+
+void DiarioGraficaLineasScript::layout(int k) {
+    const float kf = static_cast<float>(k);
+    if (scrollContentGrafica) {
+        SetRight(*scrollContentGrafica, -kPasoContenido * kf);
+        SetLeft(*scrollContentGrafica, 0);
+    }
+    if (fondoGrafica) {
+        fondoGrafica->anchoredPosition = {kFondoX + kPasoX * kf, kFondoY};
+        fondoGrafica->setSize({kFondoAncho + kPasoAncho * kf, kFondoAlto});
+    }
+    if (scroll) scroll->horizontal = k > 0;
+}
+
+void DiarioGraficaLineasScript::SetRight(engine::RectTransform& rt, float right) {
+    rt.setOffsetMax({-right, rt.offsetMax().y});
+}
+
+void DiarioGraficaLineasScript::SetLeft(engine::RectTransform& rt, float left) {
+    rt.setOffsetMin({left, rt.offsetMin().y});
+}
+
+void DiarioGraficaLineasScript::mostrar(size_t serie, engine::Toggle& t) {
+    if (!graficaOpciones) return;
+    auto& colores = graficaOpciones->plotOptions.dataColor;
+    if (serie < colores.size()) colores[serie].a = t.isOn() ? 1 : 0;
+    if (grafica) grafica->UpdateChart();
+}
+
+void DiarioGraficaLineasScript::remap(const engine::CloneMap& map) {
+    DiarioGraficaScript::remap(map);
+    scrollContentGrafica.remap(map);
+    fondoGrafica.remap(map);
+    scroll.remap(map);
+}
+
+}  // namespace ondrel

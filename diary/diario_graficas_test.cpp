@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "charts/options.h"
+#include "charts/series_data.h"
+#include "core/widgets/boton_flecha2_script.h"
+#include "diary/diario_data_service.h"
+#include "diary/diario_grafica_lineas_script.h"
+#include "diary/diario_grafica_pie_script.h"
+#include "diary/diary_scenes.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace ondrel {
+namespace {
+
+// A diary with rows on given days of March 2020 (one "Alegre" each unless told).
+struct Graficas {
+    engine::Harness h;
+    Graficas() {
+        registerDiaryScenes(h.app());
+        h.clock().time = {2020, 3, 5, 16, 7, 9};
+    }
+    void add(int day, int month, const std::string& emocion = "Alegre", int year = 2020) {
+        char f[40];
+        std::snprintf(f, sizeof f, "%02d/%02d/%04d 04:07:09 p. m.", day, month, year);
+        Diario_DataService("OndrelDB.db").Insertar(emocion, "", "", "", f, 0);
+    }
+    template <class S>
+    S& open(const std::string& scene, const std::string& root) {
+        h.load(scene);
+        h.step();
+        return *h.obj(root).getComponent<S>();
+    }
+    DiarioGraficaLineasScript& lineas() { return open<DiarioGraficaLineasScript>("DiarioDeEmociones_Lineas", "DiarioGraficaLineas"); }
+    DiarioGraficaPieScript& pie() { return open<DiarioGraficaPieScript>("DiarioDeEmociones_Pastel", "DiarioGraficaPie"); }
+};
+
+std::vector<float> values(const charts::Series& s) {
+    std::vector<float> out;
+    for (const auto& d : s.data) out.push_back(d->value);
+    return out;
+}
+
+std::vector<std::string> categories(const charts::SeriesData& d) { return {d.categories.begin(), d.categories.end()}; }
+
+TEST(DiarioGraficaLineas, AMonthWithoutEntries) {
+    Graficas g;
+    g.add(1, 2);
+    auto& s = g.lineas();
+    EXPECT_EQ(s.graficaOpciones->xAxis.title, "No se encontraron registros en el mes");
+    EXPECT_FALSE(s.graficaOpciones->yAxis.enableTitle);
+    EXPECT_EQ(values(s.graficaData->series[0]), std::vector<float>{0});
+    EXPECT_TRUE(s.graficaData->series[1].data.empty());
+    EXPECT_EQ(categories(*s.graficaData), std::vector<std::string>{""});
+    EXPECT_FALSE(s.scroll->horizontal);
+    EXPECT_EQ(g.h.label("TextoFecha"), "Marzo - 2020");
+    EXPECT_EQ(s.graficaOpciones->title.mainTitle, "Registros en el mes den marzo");
+}
+
+TEST(DiarioGraficaLineas, EachDayWithEntriesIsOneCategoryInDayOrder) {
+    Graficas g;
+    g.add(21, 3, "Triste");
+    g.add(3, 3);
+    g.add(3, 3);
+    g.add(3, 4);  // another month
+    auto& s = g.lineas();
+    EXPECT_EQ(categories(*s.graficaData), (std::vector<std::string>{"3", "21"}));
+    EXPECT_EQ(values(s.graficaData->series[0]), (std::vector<float>{2, 0.07f}));
+    EXPECT_EQ(values(s.graficaData->series[1]), (std::vector<float>{0.07f, 0.07f}));
+    EXPECT_EQ(values(s.graficaData->series[3]), (std::vector<float>{0.07f, 1}));
+    EXPECT_EQ(s.graficaOpciones->yAxis.unit, "0-2");
+    EXPECT_EQ(s.graficaOpciones->xAxis.title, "Día del mes");
+}
+
+TEST(DiarioGraficaLineas, MoreThanFifteenDaysWidenTheChart) {
+    const struct {
+        int days;
+        float x, width, right;
+        bool scrolls;
+    } cases[] = {
+        {15, 1011.98f, 1043.1f, 0, false},
+        {16, 1133.382f, 1168.259f, 239.994f, true},
+        {31, 1011.98f + 16 * 121.402f, 1043.1f + 16 * 125.159f, 16 * 239.994f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.days);
+        Graficas g;
+        for (int d = 1; d <= c.days; ++d) g.add(d, 3);
+        auto& s = g.lineas();
+        EXPECT_NEAR(s.fondoGrafica->anchoredPosition.x, c.x, 1e-3);
+        EXPECT_NEAR(s.fondoGrafica->sizeDelta.x, c.width, 1e-3);
+        EXPECT_NEAR(s.scrollContentGrafica->offsetMax().x, c.right, 1e-3) << "the right edge past the view";
+        EXPECT_NEAR(s.scrollContentGrafica->offsetMin().x, 0, 1e-3);
+        EXPECT_EQ(s.scroll->horizontal, c.scrolls);
+    }
+}
+
+TEST(DiarioGraficaLineas, ArrowsStopAtAugust2019AndAtThisMonth) {
+    Graficas g;
+    g.h.clock().time = {2019, 10, 31, 9, 0, 0};
+    auto& s = g.lineas();
+    EXPECT_TRUE(s.flechaIzquierda->habilitado);
+    EXPECT_FALSE(s.flechaDerecha->habilitado);
+    s.cambiarFecha(false);
+    EXPECT_EQ(g.h.label("TextoFecha"), "Septiembre - 2019");
+    EXPECT_TRUE(s.flechaIzquierda->habilitado);
+    EXPECT_TRUE(s.flechaDerecha->habilitado);
+    s.cambiarFecha(false);
+    EXPECT_EQ(g.h.label("TextoFecha"), "Agosto - 2019");
+    EXPECT_FALSE(s.flechaIzquierda->habilitado);
+}
+
+TEST(DiarioGraficaLineas, AHiddenLineStaysHiddenAfterAMonthChange) {
+    Graficas g;
+    auto& s = g.lineas();
+    g.h.obj("ToggleEnojo").getComponent<engine::Toggle>()->setIsOn(false);
+    EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[1].a, 0);
+    s.cambiarFecha(false);
+    EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[1].a, 0);
+    EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[0].a, 1);
+    g.h.obj("ToggleEnojo").getComponent<engine::Toggle>()->setIsOn(true);
+    EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[1].a, 1);
+}
+
+TEST(DiarioGraficas, ADatabaseErrorIsLoggedAndTheArrowsAndBackStillWork) {
+    Graficas g;
+    std::filesystem::create_directories(g.h.paths().data / "OndrelDB.db");
+    auto& s = g.pie();
+    EXPECT_TRUE(g.h.log().contains("No se pudo leer el diario"));
+    s.cambiarFecha(false);
+    EXPECT_EQ(g.h.label("TextoFecha"), "Febrero - 2020");
+    g.h.app().registerScene("SubmenuDiarioDeEmociones", [](engine::App& app) { app.createObject("Submenu"); });
+    g.h.tap("BotonRegresar");
+    g.h.advance(1.1);
+    EXPECT_EQ(g.h.app().activeSceneName(), "SubmenuDiarioDeEmociones");
+}
+
+TEST(DiarioGraficaPie, EachSliceIsNamedWithItsCountAndShare) {
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{"Alegre", "Alegre", "Alegre", "Enojado", "Triste", "Triste", "Triste"},
+         {"Alegría: 3 (42.9%)", "Enojo: 1 (14.3%)", "Miedo: 0 (0.0%)", "Tristeza: 3 (42.9%)"}},
+        {{"Miedoso", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre",
+          "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre"},
+         {"Alegría: 15 (93.8%)", "Enojo: 0 (0.0%)", "Miedo: 1 (6.3%)", "Tristeza: 0 (0.0%)"}},
+        {{}, {"Alegría: 0 (0.0%)", "Enojo: 0 (0.0%)", "Miedo: 0 (0.0%)", "Tristeza: 0 (0.0%)"}},
+    };
+    for (const auto& c : cases) {
+        Graficas g;
+        for (const auto& e : c.rows) g.add(5, 3, e);
+        auto& s = g.pie();
+        std::vector<std::string> names;
+        for (size_t i = 0; i < 4; ++i) names.push_back(s.graficaData->series[i].name);
+        EXPECT_EQ(names, c.names);
+        if (c.rows.empty()) {
+            EXPECT_EQ(s.graficaOpciones->title.mainTitle, "No se encontraron registros en el mes");
+            EXPECT_EQ(categories(*s.graficaData), std::vector<std::string>{""});
+        } else {
+            EXPECT_EQ(categories(*s.graficaData), std::vector<std::string>{"0"});
+            EXPECT_EQ(values(s.graficaData->series[0]).size(), 1u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ondrel

@@ -1,0 +1,32 @@
+#pragma once
+// Pieces the diary screens share: the emotion colours, the month arrows and
+// the back button of the chart and browser pages.
+#include <functional>
+#include <string>
+
+#include "core/widgets/ui_kit.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Object;
+}
+
+namespace ondrel::diario {
+
+// The palette colour of an emotion (Alegre, Triste, Enojado, Miedoso); soft: a light tint of it.
+engine::Color colorEmocion(int emocion);
+engine::Color colorSuave(int emocion);
+
+// A round arrow with an icon child "Icono": states "Select", "Soltar",
+// "Habilitar", "Deshabilitar" and "Desvanecer" (which also stops its hit-testing).
+// A white card with rounded corners and a soft shadow.
+engine::Image& card(engine::Object& parent, const std::string& name, kit::Box b);
+// States `on` and `off`: to the soft colour and a little larger, and back.
+void addHighlightStates(engine::Animator& a, const std::string& on, const std::string& off, engine::Color soft,
+                        float pop);
+
+engine::Object& flecha(engine::Object& parent, const std::string& name, bool derecha, kit::Box b);
+
+}  // namespace ondrel::diario

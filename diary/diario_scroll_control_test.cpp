@@ -1,0 +1,105 @@
+#include "diary/diario_scroll_control.h"
+
+#include <gtest/gtest.h>
+
+#include "core/widgets/boton.h"
+#include "diary/diario_data_service.h"
+#include "diary/diary_scenes.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
+
+namespace ondrel {
+namespace {
+
+struct Cuestionario {
+    engine::Harness h;
+    DiarioScrollControl* c = nullptr;
+    Cuestionario() {
+        registerDiaryScenes(h.app());
+        h.clock().time = {2020, 3, 5, 16, 7, 9};
+        h.load("DiarioDeEmociones_Cuestionario");
+        c = h.obj("DiarioScrollControl").getComponent<DiarioScrollControl>();
+        h.step();
+    }
+    bool continuar() { return c->botonContinuar->interactable(); }
+    bool atras() { return c->botonAtras->interactable(); }
+    void next() {
+        h.step();  // the gate opens on the next frame
+        h.tap("BotonContinuar");
+        h.advance(1);
+    }
+    // Enojo chosen, a face, and on to its first question.
+    void toQuestion() {
+        h.tap("EmocionEnojado");
+        next();
+        h.tap("img2E");
+        next();
+    }
+    engine::Toggle& toggle(const std::string& name) { return *h.obj(name).getComponent<engine::Toggle>(); }
+};
+
+TEST(DiarioScrollControl, ThePageGatesFollowTheAnsweredFlags) {
+    Cuestionario q;
+    EXPECT_FALSE(q.continuar());
+    EXPECT_FALSE(q.atras());
+    q.h.tap("EmocionEnojado");
+    EXPECT_EQ(q.c->emocion, "Enojo");
+    EXPECT_TRUE(q.continuar());
+    q.next();
+    EXPECT_TRUE(q.atras());
+    EXPECT_FALSE(q.continuar());
+    q.h.tap("img2E");
+    EXPECT_TRUE(q.continuar());
+    q.next();
+    EXPECT_EQ(q.c->fase, 2);
+    // Two ticks then one taken back: still answered; the second taken back: not.
+    q.toggle("Op1EnoP1").setIsOn(true);
+    q.toggle("Op2EnoP1").setIsOn(true);
+    q.toggle("Op1EnoP1").setIsOn(false);
+    q.h.step();
+    EXPECT_TRUE(q.continuar());
+    q.toggle("Op2EnoP1").setIsOn(false);
+    q.h.step();
+    EXPECT_FALSE(q.continuar());
+    EXPECT_EQ(q.c->TogglesOnF2, 0);
+}
+
+TEST(DiarioScrollControl, OtroWithoutTextHoldsThePageUntilTheChildTypes) {
+    Cuestionario q;
+    q.toQuestion();
+    q.toggle("Op3EnoP1").setIsOn(true);
+    q.toggle("OpOtroEnoP1").setIsOn(true);
+    q.h.step();
+    EXPECT_FALSE(q.continuar()) << "otro checked without text, even with a tick";
+    auto* field = q.h.obj("OtroEnoP1").getComponent<engine::InputField>();
+    field->setText("Me duele la panza");
+    q.h.step();
+    EXPECT_TRUE(q.c->emociones[Enojo].contestoOtro[0]);
+    EXPECT_TRUE(q.continuar()) << "typing after otro was checked answers the page";
+    field->setText("");
+    q.h.step();
+    EXPECT_FALSE(q.continuar());
+    q.toggle("OpOtroEnoP1").setIsOn(false);
+    q.h.step();
+    EXPECT_TRUE(q.continuar()) << "the tick still answers it";
+}
+
+TEST(DiarioScrollControl, TheLastPageLogsTheEmotionAndStoresNothing) {
+    Cuestionario q;
+    q.toQuestion();
+    for (int p = 1; p <= 3; ++p) {
+        q.toggle("Op1EnoP" + std::to_string(p)).setIsOn(true);
+        q.next();
+    }
+    EXPECT_EQ(q.c->fase, 5);
+    EXPECT_TRUE(q.continuar());
+    EXPECT_TRUE(q.atras());
+    EXPECT_TRUE(q.h.obj("backgroundEno").activeInHierarchy());
+    q.h.tap("BotonContinuar");
+    EXPECT_TRUE(q.h.log().contains("Emocion: Enojo"));
+    EXPECT_TRUE(Diario_DataService("OndrelDB.db").GetTabla().empty());
+}
+
+}  // namespace
+}  // namespace ondrel

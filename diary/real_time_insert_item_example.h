@@ -1,0 +1,93 @@
+#pragma once
+// The browser of past diary entries: the entries of one month, newest
+// first, in a recycling list; two arrows step through the months. When the
+// child lets go of the list, it glides until the nearest of the first four
+// rows lines up with a fixed point.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/sequence.h"
+#include "engine/time/datetime.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Object;
+class RecyclingListView;
+class ScrollRect;
+class Scrollbar;
+class Text;
+}  // namespace engine
+
+namespace ondrel {
+
+class botonFlecha2Script;
+
+struct CustomData {
+    std::string fechaEmocion;
+    std::string rostro;  // face sprite; empty: none
+    std::string objeto;
+    std::array<std::string, 7> sentiResultado, penseResultado, demostreResultado;
+};
+
+class RealTimeInsertItemExample : public engine::Component {
+public:
+    ENGINE_CLONEABLE(RealTimeInsertItemExample)
+    static engine::Handle<RealTimeInsertItemExample> I;
+
+    std::vector<CustomData> data;
+    engine::Handle<engine::RecyclingListView> scrollView;
+    std::array<std::vector<std::string>, 4> imagenes;  // ImagenesFeliz, Triste, Enojo, Miedo: face sprites 0..3
+    engine::Handle<engine::Text> FechaTextoGlobal;
+    std::shared_ptr<engine::AudioClip> sonidoFlecha, sonidoRegresar;
+    engine::Handle<engine::AudioSource> audioS;
+    engine::Handle<botonFlecha2Script> flechaIzquierda, flechaDerecha;
+    engine::Handle<engine::Object> fader, MensajeNoRegistros, content, pivoteCentral;
+    engine::Handle<engine::Scrollbar> scrollBar;
+    engine::Handle<engine::ScrollRect> scroll;
+    engine::DateTime FechaMostrar;
+    std::array<engine::Handle<engine::Object>, 4> pivote;
+    float step = 10;
+    bool magnetismo = false;
+    std::array<float, 4> distancia{};
+    std::array<engine::Vec3, 4> dir{};
+    float minimo = 0;
+    double lastDragTime = 0;
+    std::string pivoteMasCercano;
+    bool drag = false;
+    int algo = 0;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onDestroy() override;
+
+    void cambiarFecha(bool adelante);
+    void StartDrag() { drag = true; }
+    void StopDrag();
+    void insertItem(int index, CustomData row);
+    void Terminar();
+    static std::string GetNombreMes(const std::string& Mes);
+    std::string GetRostro(int Index, const std::string& Emocion) const;
+    static std::vector<std::string> GetStringsSeparados(const std::string& StringSinSeparar);
+    void ActualizarFlechas();
+    void MoveScroll(float direction, float distancia);
+
+    void remap(const engine::CloneMap& map) override;
+
+private:
+    engine::Sequence CreaItems(int mesBuscado, int anoBuscado);
+    engine::Sequence EncontrarPivotes();
+    void cargar();
+    void actualizarCuenta();
+    std::vector<CustomData> leerMes(int mes, int ano);
+    bool saliendo_ = false;
+};
+
+}  // namespace ondrel

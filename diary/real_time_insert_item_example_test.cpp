@@ -1,0 +1,179 @@
+#include "diary/real_time_insert_item_example.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/widgets/boton_flecha2_script.h"
+#include "diary/diario_data_service.h"
+#include "diary/diary_scenes.h"
+#include "diary/fila.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recycling_list_view.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+namespace {
+
+struct Registros {
+    engine::Harness h;
+    RealTimeInsertItemExample* c = nullptr;
+    Registros() {
+        registerDiaryScenes(h.app());
+        h.clock().time = {2020, 3, 31, 16, 7, 9};
+    }
+    void add(const std::string& fecha, const std::string& emocion = "Alegre", const std::string& p1 = "",
+             int imagen = 0) {
+        Diario_DataService("OndrelDB.db").Insertar(emocion, p1, "", "", fecha, imagen);
+    }
+    void open() {
+        h.load("DiarioDeEmociones_Registros");
+        c = h.obj("DiarioRegistros").getComponent<RealTimeInsertItemExample>();
+        h.advance(0.1);
+    }
+    engine::Object& row(int n) {
+        engine::Object* o = c->content->childByName(std::to_string(n));
+        if (!o) throw std::runtime_error("no row " + std::to_string(n));
+        return *o;
+    }
+    Fila& fila(int n) { return *row(n).getComponent<Fila>(); }
+    std::string text(int n) { return fila(n).emocionFecha->text; }
+};
+
+TEST(DiarioRegistros, AMonthWithoutEntriesShowsTheNotice) {
+    Registros r;
+    r.add("05/02/2020 04:07:09 p. m.");
+    r.open();
+    EXPECT_TRUE(r.h.obj("MensajeNoRegistros").activeInHierarchy());
+    EXPECT_EQ(r.h.label("MensajeNoRegistros"), "Aún no hay registros en este mes.");
+    EXPECT_EQ(r.c->scrollView->itemCount(), 0);
+    EXPECT_FLOAT_EQ(r.c->scrollBar->value(), 1);
+    EXPECT_FLOAT_EQ(r.c->scrollBar->size(), 1);
+    EXPECT_EQ(r.h.label("TextoFecha"), "Marzo - 2020");
+}
+
+TEST(DiarioRegistros, TheMonthsEntriesComeNewestFirstAndUnreadableDatesAreSkipped) {
+    Registros r;
+    r.add("01/03/2020 09:00:00 a. m.", "Alegre");
+    r.add("02/03/2020 09:00:00 a. m.", "Miedoso");
+    r.add("sin fecha", "Triste");
+    r.add("03/03/2020 09:00:00 a. m.", "Enojado");
+    r.add("03/04/2020 09:00:00 a. m.", "Enojado");
+    r.open();
+    ASSERT_EQ(r.c->data.size(), 3u);
+    EXPECT_EQ(r.text(0), "03/03/2020 - Enojado");
+    EXPECT_EQ(r.text(1), "02/03/2020 - Miedoso");
+    EXPECT_EQ(r.text(2), "01/03/2020 - Alegre");
+    EXPECT_TRUE(r.h.log().contains("Diary row skipped, unreadable date: ID=3, Fecha=sin fecha"));
+    EXPECT_FALSE(r.h.obj("DiarioRegistros").findDescendant("MensajeNoRegistros"));
+}
+
+TEST(DiarioRegistros, AnswerLinesShowAsTypedAndManyLinesTakeInput) {
+    Registros r;
+    r.add("05/03/2020 04:07:09 p. m.", "Alegre", "Uno~Dos~Tres~Cuatro~Cinco~<b>mío</b>", 2);
+    r.add("06/03/2020 04:07:09 p. m.", "Cosa", "Uno~Dos~", 7);
+    r.open();
+    Fila& many = r.fila(1);
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(many.sentiResultadoText[static_cast<size_t>(k)]->object().activeSelf());
+    EXPECT_FALSE(many.sentiResultadoText[6]->object().activeSelf());
+    EXPECT_EQ(many.sentiResultadoText[5]->text, "<<b>mío<</b>") << "escaped, shown as typed";
+    EXPECT_TRUE(many.panelSenti->getComponent<engine::Image>()->raycastTarget);
+    EXPECT_TRUE(many.viewportSenti->getComponent<engine::Image>()->raycastTarget);
+    EXPECT_EQ(many.rostro->sprite, "diario/caras/A3");
+    Fila& few = r.fila(0);
+    EXPECT_FALSE(few.panelSenti->getComponent<engine::Image>()->raycastTarget);
+    EXPECT_FALSE(few.rostro->enabled()) << "an unknown emotion or face index shows no face";
+}
+
+TEST(DiarioRegistros, AMonthStepClampsTheDayAndReloadsOnlyTheNewMonth) {
+    Registros r;
+    r.add("10/02/2020 04:07:09 p. m.", "Triste");
+    r.add("10/03/2020 04:07:09 p. m.", "Alegre");
+    r.open();
+    r.c->cambiarFecha(false);
+    EXPECT_EQ(r.c->FechaMostrar.day, 29);
+    EXPECT_EQ(r.h.label("TextoFecha"), "Febrero - 2020");
+    r.h.advance(0.1);
+    ASSERT_EQ(r.c->data.size(), 1u);
+    EXPECT_EQ(r.text(0), "10/02/2020 - Triste");
+    EXPECT_TRUE(r.c->flechaDerecha->habilitado);
+}
+
+TEST(DiarioRegistros, AMonthChangeWhileLoadingLoadsOnlyTheNewMonth) {
+    Registros r;
+    r.add("10/02/2020 04:07:09 p. m.", "Triste");
+    r.add("10/03/2020 04:07:09 p. m.", "Alegre");
+    r.h.load("DiarioDeEmociones_Registros");
+    r.c = r.h.obj("DiarioRegistros").getComponent<RealTimeInsertItemExample>();
+    r.c->cambiarFecha(false);  // before March's rows came in
+    r.h.advance(0.5);
+    ASSERT_EQ(r.c->data.size(), 1u);
+    EXPECT_EQ(r.text(0), "10/02/2020 - Triste");
+}
+
+TEST(DiarioRegistros, ADatabaseErrorIsLoggedAndShowsTheNotice) {
+    Registros r;
+    std::filesystem::create_directories(r.h.paths().data / "OndrelDB.db");
+    r.open();
+    EXPECT_TRUE(r.h.log().contains("No se pudo leer el diario"));
+    EXPECT_TRUE(r.h.obj("MensajeNoRegistros").activeInHierarchy());
+}
+
+TEST(DiarioRegistros, SnappingNeedsFourRows) {
+    const struct {
+        int rows;
+        bool snaps;
+    } cases[] = {{2, false}, {5, true}};
+    for (const auto& c : cases) {
+        Registros r;
+        for (int d = 1; d <= c.rows; ++d) r.add("0" + std::to_string(d) + "/03/2020 04:07:09 p. m.");
+        r.open();
+        r.h.advance(1.5);  // four tries, a quarter second apart
+        EXPECT_EQ(r.c->magnetismo, c.snaps) << c.rows;
+    }
+}
+
+TEST(DiarioRegistros, TheGlideMovesTowardTheNearestPivotAtFixedSteps) {
+    Registros r;
+    for (int d = 1; d <= 5; ++d) r.add("0" + std::to_string(d) + "/03/2020 04:07:09 p. m.");
+    r.open();
+    r.h.advance(0.5);
+    r.c->scroll->setVerticalNormalizedPosition(0.8f);
+    const float y = r.c->scroll->verticalNormalizedPosition();
+    r.c->StopDrag();
+    r.h.advance(0.6);
+    EXPECT_FLOAT_EQ(r.c->scroll->verticalNormalizedPosition(), y) << "waits 0.7 s after a drag";
+    r.h.advance(2);
+    EXPECT_NE(r.c->scroll->verticalNormalizedPosition(), y);
+    // One step by hand: 0.15 x distance x dt x step / N.
+    r.c->scroll->setVerticalNormalizedPosition(0.5f);
+    r.c->MoveScroll(1, 10);
+    EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f + 10 * 0.15f * 0.02f * r.c->step / 5, 1e-5);
+    r.c->MoveScroll(-1, 10);
+    EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+    r.c->MoveScroll(1, 300);  // past the top: stays
+    EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+    const float now = r.c->scroll->verticalNormalizedPosition();
+    r.c->MoveScroll(0.5f, 100);  // not straight above or below
+    r.c->MoveScroll(1, 1);       // close enough
+    EXPECT_FLOAT_EQ(r.c->scroll->verticalNormalizedPosition(), now);
+}
+
+TEST(DiarioRegistros, ARowWithoutItsControllerDoesNothing) {
+    Registros r;
+    r.add("05/03/2020 04:07:09 p. m.", "Alegre", "Uno~");
+    r.open();
+    Fila& f = r.fila(0);
+    const std::string shown = f.emocionFecha->text;
+    RealTimeInsertItemExample::I = {};
+    f.onUpdateItem(0);
+    f.updateItem();
+    EXPECT_EQ(f.emocionFecha->text, shown);
+}
+
+}  // namespace
+}  // namespace ondrel
