@@ -37,7 +37,7 @@ struct Registros {
     }
     engine::Object& row(int n) {
         engine::Object* o = c->content->childByName(std::to_string(n));
-        if (!o) throw std::runtime_error("no row " + std::to_string(n));
+        if (!o) throw std::runtime_error(std::string("no row ").append(std::to_string(n)));
         return *o;
     }
     Fila& fila(int n) { return *row(n).getComponent<Fila>(); }
@@ -130,7 +130,7 @@ TEST(DiarioRegistros, SnappingNeedsFourRows) {
     } cases[] = {{2, false}, {5, true}};
     for (const auto& c : cases) {
         Registros r;
-        for (int d = 1; d <= c.rows; ++d) r.add("0" + std::to_string(d) + "/03/2020 04:07:09 p. m.");
+        for (int d = 1; d <= c.rows; ++d) r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
         r.open();
         r.h.advance(1.5);  // four tries, a quarter second apart
         EXPECT_EQ(r.c->magnetismo, c.snaps) << c.rows;
@@ -139,7 +139,7 @@ TEST(DiarioRegistros, SnappingNeedsFourRows) {
 
 TEST(DiarioRegistros, TheGlideMovesTowardTheNearestPivotAtFixedSteps) {
     Registros r;
-    for (int d = 1; d <= 5; ++d) r.add("0" + std::to_string(d) + "/03/2020 04:07:09 p. m.");
+    for (int d = 1; d <= 5; ++d) r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
     r.open();
     r.h.advance(0.5);
     r.c->scroll->setVerticalNormalizedPosition(0.8f);

@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 12> kMeses = {"Enero",   "Febrero", "Marz
                                                      "Mayo",    "Junio",   "Julio",      "Agosto",
                                                      "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
-std::string dosDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string dosDigitos(int n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
 // The main title of a month; March keeps its stored wording.
 std::string tituloDelMes(int mes) {
@@ -102,7 +102,7 @@ void ActividadesResultadosScript::LlenarGrafica() {
     if (calificacionesTabla) {
         try {
             rows = calificacionesTabla->ConseguirCalificaciones(
-                actividad, apartado, "%" + dosDigitos(date.month) + "/" + std::to_string(date.year) + "%");
+                actividad, apartado, std::string(1, '%').append(dosDigitos(date.month)).append("/").append(std::to_string(date.year)).append("%"));
         } catch (const std::exception& e) {
             engine::Log::write(std::string("History page: scores not readable: ") + e.what());
         }

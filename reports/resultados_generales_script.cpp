@@ -51,7 +51,7 @@ TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores) {
         if (const ActivityInfo* a = findActivity(apartado, k))
             estrellas += engine::PrefsStore::current().getInt(estrellasKey(a->keyStem), 0);
     }
-    const std::string sufijo = "/" + std::to_string(n);
+    const std::string sufijo = std::string(1, '/').append(std::to_string(n));
     t.promedio = std::to_string(engine::roundHalfToEven(suma / static_cast<float>(n))) + "/1000";
     t.realizadas = std::to_string(hechas) + sufijo;
     t.terminadas = std::to_string(perfectas) + sufijo;
