@@ -1,47 +1,37 @@
 #pragma once
-// What the communication screens share: the frame of an activity screen
-// (background, title band, counter, leave button and dialog, activity
-// music), the start-up settings and the hand-off to the results screen.
+// The activity screen frame (core/screens/pantalla_actividad.h) for the
+// communication area: its colour, its submenu and its apartado, plus its
+// arrows and the save dialog of a screen that ends on a confirmation.
 //
 //   comunicacion::Pantalla p = comunicacion::pantallaActividad(app, 4, "Entrevista");
 //   ...
 //   kit::fader(app);  // last
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class App;
-class AudioClip;
-class AudioSource;
-class Object;
-class Text;
-}  // namespace engine
 
 namespace ondrel::comunicacion {
 
 inline constexpr int kApartado = 3;
 inline constexpr const char* kSubmenu = "SubmenuComunicacion";
 
-struct Pantalla {
-    engine::Object& canvas;
-    engine::Text& textoFase;     // "TextoFase", top right
-    engine::Object& modalSalir;  // the leave dialog
-};
+using actividad::inicioActividad;
+using actividad::Pantalla;
+using actividad::reproducirVoz;
 
 // The screen of activity `actividad`: leaving goes to the submenu opened on
 // its card.
-Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo);
+inline Pantalla pantallaActividad(engine::App& app, int actividad, const std::string& titulo) {
+    return actividad::pantallaActividad(app, kApartado, actividad, titulo, kSubmenu, "TextoFase", 900);
+}
 
-// Multi-touch off and 60 frames a second.
-void inicioActividad(engine::App& app);
-
-// An arrow (BotonFlecha3Script): "Enable" and "Disable" switch its look and
-// its image's hit-testing, "Down" and "Up" its size. `alTocar` runs on a click.
+// An arrow in the area's colour (BotonFlecha3Script): "Enable" and "Disable"
+// switch its look and its image's hit-testing, "Down" and "Up" its size.
+// `alTocar` runs on a click.
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
                        std::function<void()> alTocar);
 
@@ -61,10 +51,9 @@ engine::Object& dialogoGuardar(engine::App& app, const ContentFile& content, eng
         });
 }
 
-// Plays a clip once at the voice volume read now; nothing without both.
-void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
-
 // The hand-off: the card, the points and the activity, then "Resultados".
-void entregarResultados(engine::App& app, int actividad, int puntos);
+inline void entregarResultados(engine::App& app, int actividad, int puntos) {
+    actividad::entregarResultados(app, kApartado, actividad, puntos);
+}
 
 }  // namespace ondrel::comunicacion

@@ -117,7 +117,7 @@ engine::Sequence BuenosDiasScrollControl::Bloquear() {
 
 void BuenosDiasScrollControl::Salir() {
     const int puntos = ajustes.puntos ? ajustes.puntos(sumaAciertos) : 0;
-    social::entregarResultados(app(), ajustes.actividad, ajustes.actividad, puntos);
+    social::entregarResultados(app(), ajustes.actividad, puntos);
 }
 
 void BuenosDiasScrollControl::remap(const engine::CloneMap& map) {

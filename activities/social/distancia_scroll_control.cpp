@@ -118,7 +118,7 @@ engine::Sequence DistanciaScrollControl::TerminarActividad() {
 
 void DistanciaScrollControl::Salir() {
     puntosObtenidos = sumaAciertos * 250.0f;
-    social::entregarResultados(app(), kActividad, kActividad, social::puntosDistancia(sumaAciertos));
+    social::entregarResultados(app(), kActividad, social::puntosDistancia(sumaAciertos));
 }
 
 void DistanciaScrollControl::remap(const engine::CloneMap& map) {

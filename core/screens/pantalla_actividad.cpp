@@ -40,12 +40,12 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 }  // namespace
 
 Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu, const std::string& nombreContador) {
+                           const std::string& submenu, const std::string& nombreContador, float anchoTitulo) {
     addActivityMusic(app);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     kit::topBand(canvas, kit::areaColor(apartado), kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, 840, kBanda - 10}, kit::kFontTitulo - 8);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, anchoTitulo, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase = kit::label(canvas, nombreContador, "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     Object& modal = leaveActivityDialog(canvas, actividad, submenu);

@@ -41,9 +41,10 @@ struct Pantalla {
 
 // The screen of activity `actividad` of area `apartado`: leaving goes to
 // the area's submenu opened on its card.
-// The counter label is named `nombreContador`.
+// The counter label is named `nombreContador`; the title is `anchoTitulo` wide.
 Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu, const std::string& nombreContador = "TextoFase");
+                           const std::string& submenu, const std::string& nombreContador = "TextoFase",
+                           float anchoTitulo = 840);
 
 // A paged view whose pages move only by the screen's own requests.
 kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box box);
