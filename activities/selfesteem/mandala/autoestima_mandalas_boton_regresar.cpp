@@ -1,6 +1,6 @@
 #include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
 
-#include "activities/selfesteem/mandala/aspecto_boton.h"
+#include "activities/selfesteem/mandala/apariencia_boton.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/ui_kit.h"

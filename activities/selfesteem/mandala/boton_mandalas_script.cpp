@@ -1,7 +1,7 @@
 #include "activities/selfesteem/mandala/boton_mandalas_script.h"
 
 #include "activities/selfesteem/canvas/trazalia.h"
-#include "activities/selfesteem/mandala/aspecto_boton.h"
+#include "activities/selfesteem/mandala/apariencia_boton.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/mandala/aspecto_boton.h"
+#include "activities/selfesteem/mandala/apariencia_boton.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
