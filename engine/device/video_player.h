@@ -12,6 +12,7 @@
 //   vp.clip = VideoClip{"Intro", "social/intro", 12};
 //   int id = vp.subscribeEndReached([](VideoPlayer& p) { ... });
 //   ...  vp.unsubscribeEndReached(id);
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
