@@ -10,6 +10,7 @@ void registerSocialScenes(engine::App& app) {
     app.registerScene("HabilidadesSociales_Distancia", buildDistancia);
     app.registerScene("HabilidadesSociales_ContactoVisual", buildContactoVisual);
     app.registerScene("HabilidadesSociales_IntroContactoVisual", buildIntroContactoVisual);
+    app.registerScene("Dev_IntroContactoVisualVideo", buildDevIntroContactoVisualVideo);
 }
 
 }  // namespace ondrel
