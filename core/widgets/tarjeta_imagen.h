@@ -1,7 +1,8 @@
 #pragma once
-// A picture card of the two-picture screens: a white rounded image that
-// takes the tap, with four border sprites "Borde1".."Borde4" as its first
-// children, the picture "Dibujo" and the caption "Texto" below it.
+// A picture card of the screens where the child taps a picture: a white
+// rounded image that takes the tap, with four border sprites
+// "Borde1".."Borde4" as its first children, the picture "Dibujo" and the
+// caption "Texto" below it.
 #include <functional>
 #include <string>
 
