@@ -128,6 +128,7 @@ private:
     bool MaterialHasImage() const;
     engine::Material* CanvasMaterial() const;
     void ReadCustomImages();
+    void TakeBuffers(int width, int height);
 
     engine::Handle<engine::Camera> cam_;
     engine::Handle<engine::MeshRenderer> myRenderer_;

@@ -92,6 +92,30 @@ TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) 
     EXPECT_EQ(at(seeds.betweenX, seeds.betweenY), kWhite);
 }
 
+// A canvas takes the memory of the one before it: it must start clear, on
+// its own outline, and leave alone a texture something else still holds.
+TEST_F(TrazaliaTest, ACanvasLoadedAfterAPaintedOneStartsClear) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "old texture held" : "old texture free");
+        t->CallFloodFill(seeds.centreX, seeds.centreY);
+        t->CreateAreaLockMask(seeds.centreX, seeds.centreY);
+        h.step();
+        std::shared_ptr<engine::Texture> old = held ? t->drawingTexture : nullptr;
+        const auto painted = held ? old->pixels() : canvas::Bytes{};
+        h.load(kDevLienzoScene);
+        t = h.obj("Lienzo").getComponent<Trazalia>();
+        h.step();
+        EXPECT_EQ(t->painting.pixels, t->drawingTexture->pixels());
+        EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+        EXPECT_FALSE(t->painting.IsMarked(seeds.centreX, seeds.centreY));
+        EXPECT_EQ(t->painting.Mask(), t->maskTex->pixels());
+        if (held) {
+            EXPECT_NE(t->drawingTexture, old);
+            EXPECT_EQ(old->pixels(), painted);
+        }
+    }
+}
+
 TEST_F(TrazaliaTest, LockedStrokeStaysInTheRegionItBeganIn) {
     // From the middle disc across its ring into a petal.
     stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)}});
