@@ -218,19 +218,30 @@ void Trazalia::SetPaintColor(canvas::Rgba c) {
     UpdateLineModePreviewObjects();
 }
 
+const engine::Texture* Trazalia::CustomImage(const std::vector<std::shared_ptr<engine::Texture>>& list, int index,
+                                             const char* what) const {
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) {
+        LogLine(true, std::string(what) + " " + std::to_string(index) + " does not exist");
+        return nullptr;
+    }
+    return list[static_cast<size_t>(index)].get();
+}
+
+void Trazalia::ReadCurrentCustomBrush() {
+    if (const auto* b = CustomImage(customBrushes, selectedBrush, "Custom brush")) painting.ReadCurrentCustomBrush(ImageOf(*b));
+}
+
+void Trazalia::ReadCurrentCustomPattern() {
+    if (customPatterns.empty()) {
+        engine::Log::write("Problem: No custom patterns assigned on " + object().name());
+        return;
+    }
+    if (const auto* p = CustomImage(customPatterns, selectedPattern, "Pattern")) painting.ReadCurrentCustomPattern(ImageOf(*p));
+}
+
 void Trazalia::ReadCustomImages() {
-    auto pick = [&](const std::vector<std::shared_ptr<engine::Texture>>& list, int index, const char* what)
-        -> const engine::Texture* {
-        if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) {
-            LogLine(true, std::string(what) + " " + std::to_string(index) + " does not exist");
-            return nullptr;
-        }
-        return list[static_cast<size_t>(index)].get();
-    };
-    if (!customPatterns.empty())
-        if (const auto* p = pick(customPatterns, selectedPattern, "Pattern")) painting.ReadCurrentCustomPattern(ImageOf(*p));
-    if (useCustomBrushes && drawMode == DrawMode::CustomBrush)
-        if (const auto* b = pick(customBrushes, selectedBrush, "Custom brush")) painting.ReadCurrentCustomBrush(ImageOf(*b));
+    if (!customPatterns.empty()) ReadCurrentCustomPattern();
+    if (useCustomBrushes && drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
 }
 
 void Trazalia::CreateFullScreenQuad() {
