@@ -52,6 +52,13 @@ Object& boton(Object& parent, const std::string& nombre, const std::string& text
     return kit::textButton(parent, nombre, texto, b, nullptr).object();
 }
 
+// The narrow buttons of the left column.
+engine::Button& botonAngosto(Object& canvas, const std::string& nombre, const std::string& texto, float y) {
+    kit::ButtonStyle estilo;
+    estilo.fontSize = kit::kFontPequena;
+    return *kit::textButton(canvas, nombre, texto, {-560, y, 150, 56}, nullptr, estilo).object().getComponent<engine::Button>();
+}
+
 void modos(Object& canvas) {
     const char* textos[] = {"Pincel", "Rellenar", "Borrar"};
     const canvas::DrawMode m[] = {canvas::DrawMode::Default, canvas::DrawMode::FloodFill, canvas::DrawMode::Eraser};
@@ -137,7 +144,7 @@ engine::Image& ventana(Object& canvas, const std::string& nombre, const std::str
 // The brush dialog: a dimmed background that takes the pointer and a
 // window with the grid and its close button; the button "Pinceles" opens it.
 void dialogoPinceles(Object& canvas) {
-    engine::Button& abre = *boton(canvas, "BotonPinceles", "Pinceles", {-560, -230, 140, 56}).getComponent<engine::Button>();
+    engine::Button& abre = botonAngosto(canvas, "BotonPinceles", "Pinceles", -230);
     Object& dialogo = canvas.app().createObject("DialogoPinceles", &canvas);
     kit::fill(dialogo);
     engine::Image& fondo = kit::panel(dialogo, "FondoModal", Color::bytes(0, 0, 0, 120));
@@ -159,11 +166,12 @@ void dialogoPinceles(Object& canvas) {
 // The palette picker: a window with the palette, a swatch of the chosen
 // colour and a transparency slider; the button "Paleta" opens it.
 void selectorPaleta(Object& canvas) {
-    engine::Button& abre = *boton(canvas, "BotonPaleta", "Paleta", {-560, -300, 140, 56}).getComponent<engine::Button>();
-    engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-80, 0, 420, 340});
+    engine::Button& abre = botonAngosto(canvas, "BotonPaleta", "Paleta", -300);
+    engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-80, 0, 480, 340});
     engine::Image& paleta = kit::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
     engine::Image& muestra = kit::image(v.object(), "Muestra", {150, 10, 64, 64}, Color::white());
     muestra.cornerRadius = 32;
+    muestra.shadowColor = Color::bytes(61, 38, 32, 90);
     kit::label(v.object(), "TextoTransparencia", "Transparencia", {-30, -70, 300, 40}, {kit::kFontPequena, color::texto});
     kit::SliderParts s = kit::slider(v.object(), "Transparencia", {-30, -110, 256, 24}, 0, 1);
     s.fondo.raycastTarget = true;
