@@ -325,11 +325,13 @@ void Trazalia::remap(const engine::CloneMap& map) {
     userInterface.remap(map);
 }
 
+// A canvas that never started has nothing to leave: it keeps the spare
+// buffers for the next one.
 void Trazalia::onDestroy() {
     SpareBuffers& spare = Spare();
-    spare.pixels = std::move(painting.pixels);
-    spare.marks = std::move(painting.lockMaskPixels);
-    spare.texture = std::move(drawingTexture);
+    if (painting.pixels.capacity() > spare.pixels.capacity()) spare.pixels = std::move(painting.pixels);
+    if (painting.lockMaskPixels.capacity() > spare.marks.capacity()) spare.marks = std::move(painting.lockMaskPixels);
+    if (drawingTexture) spare.texture = std::move(drawingTexture);
     painting = canvas::PixelCanvas{};
 }
 
