@@ -116,6 +116,22 @@ TEST_F(TrazaliaTest, ACanvasLoadedAfterAPaintedOneStartsClear) {
     }
 }
 
+// A picker asking for an image the canvas lacks: one line, the stamp kept.
+TEST_F(TrazaliaTest, ReadingAMissingBrushOrPatternLogsAndKeepsTheStamp) {
+    const canvas::RgbaImage kept(2, 2, kBlue);
+    t->painting.ReadCurrentCustomBrush(kept);
+    t->painting.ReadCurrentCustomPattern(kept);
+    t->customBrushes.clear();
+    t->selectedBrush = 3;
+    t->ReadCurrentCustomBrush();
+    t->customPatterns.clear();
+    t->ReadCurrentCustomPattern();
+    EXPECT_EQ(h.log().count("Custom brush 3 does not exist"), 1);
+    EXPECT_EQ(h.log().count("Problem: No custom patterns assigned on Lienzo"), 1);
+    EXPECT_EQ(t->painting.customBrush.bytes, kept.bytes);
+    EXPECT_EQ(t->painting.patternBrush.bytes, kept.bytes);
+}
+
 TEST_F(TrazaliaTest, LockedStrokeStaysInTheRegionItBeganIn) {
     // From the middle disc across its ring into a petal.
     stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)}});
