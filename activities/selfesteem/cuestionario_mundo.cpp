@@ -110,11 +110,11 @@ PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::functio
 }
 
 void controlesResumen(Object& resumen, const ContentFile& content, std::function<void()> regresar,
-                      std::function<void()> terminar) {
+                      std::function<void()> terminar, float y) {
     kit::textButton(resumen, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
-                    {-200, -290, 300, 84}, std::move(regresar));
+                    {-200, y, 300, 84}, std::move(regresar));
     kit::textButton(resumen, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
-                    {200, -290, 300, 84}, std::move(terminar));
+                    {200, y, 300, 84}, std::move(terminar));
 }
 
 Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,

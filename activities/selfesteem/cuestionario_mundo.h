@@ -51,9 +51,9 @@ struct PaginaTexto {
 PaginaTexto paginaTexto(engine::Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
                         std::function<void()> alContinuar);
 
-// The summary's "BotonRegresar" and "BotonTerminar".
+// The summary's "BotonRegresar" and "BotonTerminar", at height `y`.
 void controlesResumen(engine::Object& resumen, const ContentFile& content, std::function<void()> regresar,
-                      std::function<void()> terminar);
+                      std::function<void()> terminar, float y = -290);
 
 // A picture to choose, "Imagen<k>": a white card with the picture and its
 // caption, "Seleccionar" and "Deseleccionar" states; `alTocar` on a tap that

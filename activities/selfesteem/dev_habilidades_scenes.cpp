@@ -166,7 +166,8 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         },
         [h] {
             if (h) h->SelectTerminar();
-        });
+        },
+        -caja.h / 2 + 60);
 
     engine::Image& bloqueo = kit::image(p.canvas, "BloquearInputs", caja, color::transparente);
     bloqueo.raycastTarget = false;
