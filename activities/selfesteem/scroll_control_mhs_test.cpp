@@ -167,14 +167,14 @@ TEST_F(DevHabilidadesCamaraTest, ContinueEnterAndBackTypeOneSummaryAtATime) {
         c.Seleccionar(h.obj("Imagen2"));
         escribir("Cantar");
         k.taps();
-        // Two summaries over the same lines would set a line back to a shorter prefix.
+        // A second summary over the same lines would set a line back to a shorter prefix.
         std::vector<size_t> largo(final.size(), 0);
         bool retrocede = false;
         for (int f = 0; f < 240; ++f) {
             h.step();
             for (size_t i = 0; i < final.size(); ++i) {
                 const size_t n = h.label("Linea" + std::to_string(i + 1)).size();
-                retrocede = retrocede || (n < largo[i] && n > 0);
+                retrocede = retrocede || n < largo[i];
                 largo[i] = n;
             }
         }
