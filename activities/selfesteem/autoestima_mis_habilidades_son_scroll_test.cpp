@@ -183,6 +183,7 @@ TEST_F(DevHabilidadesPaginasTest, CounterAndPageButtonsFollowThePageIndicator) {
 
 TEST_F(DevHabilidadesPaginasTest, TheBlockerTakesTapsOnlyWhileThePicturesTurn) {
     auto& c = abrir();
+    EXPECT_EQ(h.app().targetFrameRate(), 30);
     EXPECT_FALSE(c.bloquearInputs->raycastTarget);
     h.tap("BotonAdelante");
     h.step();

@@ -185,7 +185,6 @@ struct Carrusel {
     std::vector<Handle<Object>> imagenes;
     std::vector<Handle<engine::Text>> textos;
     Object& campo;
-    Object& continuar;
     std::vector<float> posiciones;  // the strip's position that centres each item, the field last
 };
 
@@ -255,9 +254,9 @@ Carrusel carrusel(Object& canvas, const ContentFile& content, const std::vector<
     kit::label(contenido, "Pregunta", kit::contentText(content, "pregunta", ""), {xDe(n), kYFila + 120, 400, 120},
                {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     Object& campo = autoestima::campoTexto(contenido, {xDe(n), kYFila, 400, 90}, nullptr);
-    Boton& boton = kit::textButton(contenido, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
-                                   {xDe(n), kYFila - 120, 300, 84}, std::move(continuar));
-    return {scroll, marca, std::move(imagenes), std::move(etiquetas), campo, boton.object(), std::move(posiciones)};
+    kit::textButton(contenido, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
+                    {xDe(n), kYFila - 120, 300, 84}, std::move(continuar));
+    return {scroll, marca, std::move(imagenes), std::move(etiquetas), campo, std::move(posiciones)};
 }
 
 // The picture component of both camera screens.
