@@ -10,6 +10,7 @@
 
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -30,6 +31,9 @@ void vaciarLineas(std::vector<engine::Handle<engine::Text>>& lineas, bool blanca
 // The line at index i, empty when there is none.
 engine::Handle<engine::Text> lineaEn(const std::vector<engine::Handle<engine::Text>>& lineas, int i);
 
+// k for a name "Imagen<k>" with k below n; -1 for any other name.
+int indiceImagen(const std::string& nombre, int n);
+
 // An arrow: "Habilitar" with hit-testing on, or "Deshabilitar" with it off.
 void estadoFlecha(const engine::Handle<engine::Object>& flecha, bool habilitada);
 // True when the arrow's image takes no hit-tests.
@@ -39,6 +43,11 @@ bool flechaApagada(const engine::Handle<engine::Object>& flecha);
 // `duracion` seconds, then exactly at `hasta`, then `alLlegar`.
 engine::Sequence moverCamara(engine::Handle<engine::Object> camara, engine::Vec3 desde, engine::Vec3 hasta,
                              float duracion, std::function<void()> alLlegar);
+
+// Stops the glide `actual` of component `c` and starts, in its place, one
+// from the camera's position to `hasta`.
+void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, engine::Handle<engine::Object> camara,
+                    engine::Vec3 hasta, float duracion);
 
 // A clip once at the feedback volume read now.
 void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);

@@ -35,13 +35,13 @@ constexpr float kAnchoPagina = 1000;
 constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
 constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
 
-Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo) {
+Object& lienzoMundo(engine::App& app, const std::string& name, float altura, float orto, engine::Color fondo) {
     Object& o = app.createObject(name);
     o.transform.localPosition = {0, altura, 0};
     engine::rectOf(o).setSize({1280, 720});
     auto& c = o.addComponent<engine::Canvas>();
     c.mode = engine::Canvas::Mode::World;
-    c.worldUnitsPerUnit = 2 * kOrthoCuestionario / 720.f;
+    c.worldUnitsPerUnit = 2 * orto / 720.f;
     kit::panel(o, "Fondo", fondo).raycastTarget = false;
     return o;
 }
@@ -55,20 +55,20 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 }  // namespace
 
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
-                                    const std::string& tituloResumen) {
+                                    const std::string& tituloResumen, float orto) {
     addActivityMusic(app);
     Object& camara = app.createObject("Main Camera");
     camara.transform.localPosition = {0, 0, -20};
     auto& cam = camara.addComponent<engine::Camera>();
-    cam.orthographicSize = kOrthoCuestionario;
+    cam.orthographicSize = orto;
     cam.background = color::fondo;
 
-    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo);
+    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, orto, color::fondo);
     kit::topBand(paginas, color::autoestima, kBanda);
     kit::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase = kit::label(paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * kOrthoCuestionario, kPizarra);
+    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * orto, orto, kPizarra);
     kit::topBand(resumen, color::autoestima, kBanda);
     kit::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
                  kit::kFontTitulo - 8);

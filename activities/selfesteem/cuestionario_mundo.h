@@ -30,8 +30,10 @@ struct MundoCuestionario {
     engine::Text& textoFase;  // "TextoFase" on the pages
 };
 
+// `orto`: the camera's orthographic size; the summary lies 2 x `orto` below
+// the pages.
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
-                                    const std::string& tituloResumen);
+                                    const std::string& tituloResumen, float orto = kOrthoCuestionario);
 
 // The strip of pages "Paginas" under the title, swipes on or off.
 engine::SnapStrip& tiraPaginas(engine::Object& canvas, bool swipes);

@@ -5,6 +5,7 @@
 #include "engine/render/placeholder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -45,6 +46,15 @@ std::string Image::spriteName() const {
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
 
+// The outline effect on this object, under the picture, faded with it.
+void Image::drawOutline(DrawList& out, Rect r, const Affine2& m, float alpha) const {
+    const Outline* o = object().getComponent<Outline>();
+    if (!o || !o->enabled()) return;
+    Color c = o->color.clamped();
+    c.a *= alpha;
+    for (const Rect& strip : Outline::frame(r, o->width)) quadOf(out, strip, strip, m, c, nullptr);
+}
+
 void Image::draw(DrawList& out, float alpha) const {
     Rect r = rect().rect();
     if (r.w <= 0 || r.h <= 0) return;
@@ -57,11 +67,15 @@ void Image::draw(DrawList& out, float alpha) const {
     if (!tex && !sprite.empty()) {
         tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
         if (!tex) {
-            if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
+            if (type == Type::Simple) {
+                drawOutline(out, r, m, c.a);
+                return drawPlaceholder(out, r, m, sprite, caption, c);
+            }
             c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
         }
     }
     if (tex && preserveAspect) r = fitAspect(r, *tex);
+    drawOutline(out, r, m, c.a);
     if (type == Type::Simple) {
         const float radius = tex ? 0.f : cornerRadius * scale;
         if (!tex && shadowColor.a > 0) {

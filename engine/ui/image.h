@@ -1,7 +1,8 @@
 #pragma once
 // An image: a sprite (by name, from the assets), a texture made at run
 // time, or a solid colour, with an optional fill (radial, horizontal or
-// vertical). A missing picture draws as a labelled placeholder.
+// vertical). A missing picture draws as a labelled placeholder. An enabled
+// Outline on the object frames it.
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
     std::string spriteName() const;
 
     void draw(DrawList& out, float alpha) const override;
+
+private:
+    void drawOutline(DrawList& out, Rect r, const Affine2& m, float alpha) const;
 };
 
 }  // namespace engine
