@@ -67,21 +67,25 @@ bool editando(const Handle<Object>& campo) {
 }  // namespace
 
 void ResumenPrevio::start() {
+    if (auto* f = InputText ? InputText->getComponent<engine::InputField>() : nullptr) {
+        Handle<ResumenPrevio> self(this);
+        f->onEndEdit.add([self](const std::string&) {
+            if (self) self->editadoEn_ = self->app().time().frameCount;
+        });
+    }
     const size_t necesarias = forma().lineas.size() + 1;
     if (textoResultado.size() < necesarias)
         engine::Log::write(object().name() + ": textoResultado tiene " + std::to_string(textoResultado.size()) +
                            " de " + std::to_string(necesarias) + " líneas");
 }
 
-// Enter ends editing in the input stage, before this runs: the field
-// counts as edited when it was at the end of the last frame.
+// Enter ends editing in the input stage, before this runs: a field whose
+// editing ended in this frame still counts as edited.
 void ResumenPrevio::update() {
     const auto& in = engine::Input::instance();
-    if ((editando_ || editando(InputText)) && (in.keyDown(engine::Key::Enter) || in.keyDown(engine::Key::Return)))
-        TemaFavoritoContinuar();
+    if (!in.keyDown(engine::Key::Enter) && !in.keyDown(engine::Key::Return)) return;
+    if (editando(InputText) || editadoEn_ == app().time().frameCount) TemaFavoritoContinuar();
 }
-
-void ResumenPrevio::lateUpdate() { editando_ = editando(InputText); }
 
 void ResumenPrevio::detener() {
     cancelInvoke("MostrarResultados");

@@ -8,6 +8,7 @@
 //
 // Continue and back first cancel a pending start and stop every line
 // still typing, so two fills never write the same lines; exit runs once.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,6 @@ public:
 
     void start() override;
     void update() override;
-    void lateUpdate() override;
 
     void TemaFavoritoContinuar();
     void MostrarResultados();
@@ -61,7 +61,7 @@ private:
 
     std::vector<engine::SequenceId> lineas_;
     engine::SequenceId camara_;
-    bool editando_ = false;  // the field was being edited at the end of the last frame
+    uint64_t editadoEn_ = 0;  // frame in which the field's editing last ended
     bool terminando_ = false;
 };
 
