@@ -57,6 +57,7 @@ engine::ScrollRect& tira(Object& canvas, int n) {
     auto& scroll = view.object().addComponent<engine::ScrollRect>();
     scroll.content = Handle<engine::RectTransform>(&r);
     scroll.vertical = false;
+    scroll.inertia = false;  // the snapping takes over after a release
     return scroll;
 }
 

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_scroll.h"
 #include "activities/selfesteem/dev_megusta_scenes.h"
 #include "activities/selfesteem/megusta_previo_bordes.h"
 #include "activities/selfesteem/megusta_previo_boton.h"
@@ -17,12 +20,18 @@
 #include "activities/selfesteem/megusta_previo_pagina.h"
 #include "activities/selfesteem/megusta_previo_resultados.h"
 #include "engine/core/app.h"
+#include "engine/script/script_runner.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
+
+#ifndef ONDREL_SOURCE_DIR
+#define ONDREL_SOURCE_DIR "."
+#endif
 
 namespace ondrel {
 namespace {
@@ -323,6 +332,49 @@ TEST_F(DevMeGustaTest, ListsShorterThanTheIndicesUsedAreLoggedAtLoadAndASummaryW
     component<MeGustaResultadosScript>("Corta").MostrarResultados();
     h.advance(1);
 }
+
+}  // namespace
+}  // namespace ondrel
+
+namespace ondrel {
+namespace {
+
+// Each developer scene's script from a fresh data folder: choose, continue,
+// back, continue and exit to the submenu, with every answer key of the
+// scored questionnaires set before and unchanged after, and no key added.
+struct Guion {
+    const char* escena;
+    const char* archivo;
+};
+
+void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
+
+class DevMeGustaScript : public DevMeGustaTest, public ::testing::WithParamInterface<Guion> {};
+
+TEST_P(DevMeGustaScript, ChoosesGoesBackAndExitsStoringNothing) {
+    const auto cuestionarios = {&Cuestionario::meGusta(), &Cuestionario::meResultaDificil(), &Cuestionario::habilidades()};
+    auto& prefs = engine::PrefsStore::current();
+    for (const Cuestionario* q : cuestionarios) {
+        for (const auto& i : q->imagenes) prefs.setInt(i.clave, 1);
+        prefs.setString(q->claveTexto, "antes");
+    }
+    const std::vector<std::string> claves = prefs.keys();
+    h.load(GetParam().escena);
+    const engine::script::Result r = h.runScript(std::filesystem::path(ONDREL_SOURCE_DIR) /
+                                                 "activities/selfesteem/scripts" / GetParam().archivo);
+    EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
+    EXPECT_EQ(prefs.keys(), claves);
+    for (const Cuestionario* q : cuestionarios) {
+        for (const auto& i : q->imagenes) EXPECT_EQ(prefs.getInt(i.clave, -1), 1) << i.clave;
+        EXPECT_EQ(prefs.getString(q->claveTexto), "antes") << q->claveTexto;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DevMeGustaScript,
+                         ::testing::Values(Guion{kGusta, "dev_megusta_previo.txt"},
+                                           Guion{kHabilidades, "dev_megusta_habilidades.txt"},
+                                           Guion{kDificil, "dev_meresultadificil_previo.txt"}));
 
 }  // namespace
 }  // namespace ondrel
