@@ -104,8 +104,10 @@ ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::stri
         .on(engine::PointerEventType::Down, [hb](Object&) {
             if (hb) hb->Click();
         })
-        .on(engine::PointerEventType::Up, [hb](Object&) {
-            if (hb) hb->Release();
+        .on(engine::PointerEventType::Up, [hb](Object&, engine::PointerEvent& e) {
+            // The up of a press the strip's drag took over is no release:
+            // it would mark a picture that stays un-chosen.
+            if (hb && !e.isDragging) hb->Release();
         });
     engine::Text& t = kit::label(e, "Texto" + std::to_string(k), caption, {0, -kLado / 2 - 10, kPaso - 30, 70},
                                  {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
@@ -162,9 +164,12 @@ void construir(engine::App& app, const Forma& f) {
                 if (hp && ho) hp->Seleccionar(*ho);
             });
     }
-    autoestima::PaginaTexto t = autoestima::paginaTexto(elemento(strip, n, "ElementoCampo"), content, nullptr, [hr] {
-        if (hr) hr->TemaFavoritoContinuar();
-    });
+    autoestima::PaginaTexto t = autoestima::paginaTexto(
+        elemento(strip, n, "ElementoCampo"), content, nullptr,
+        [hr] {
+            if (hr) hr->TemaFavoritoContinuar();
+        },
+        kPaso - 40);
     t.continuar.Enable();
     for (int i = 0; i <= n; ++i) iman.posicionesScroll.push_back(static_cast<float>(i) / static_cast<float>(n));
     iman.scroll = Handle<engine::ScrollRect>(&strip);
@@ -189,7 +194,11 @@ void construir(engine::App& app, const Forma& f) {
     resumen.camara = Handle<Object>(&m.camara);
     resumen.posicionCamara1 = Handle<Object>(&marca1);
     resumen.posicionCamara2 = Handle<Object>(&marca2);
-    for (auto& l : autoestima::lineasResumen(m.resumen, n + 1, false, nullptr)) resumen.textoResultado.push_back(l);
+    // Top-aligned: the skills line ends in a line break.
+    for (auto& l : autoestima::lineasResumen(m.resumen, n + 1, false, nullptr)) {
+        l->alignment = engine::Text::Align::UpperLeft;
+        resumen.textoResultado.push_back(l);
+    }
     autoestima::controlesResumen(
         m.resumen, content,
         [hr] {

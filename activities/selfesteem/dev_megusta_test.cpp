@@ -304,6 +304,12 @@ TEST_F(DevMeGustaTest, APictureButtonRecordsItsMoveAndToggles) {
         EXPECT_FALSE(boton.selected);
         EXPECT_EQ(component<engine::Image>("Imagen0").color, engine::Color(220, 220, 220));
     }
+    // A drag of the strip that starts on a picture marks nothing.
+    h.load(kDificil);
+    h.drag("Imagen0", {-300, 0});
+    EXPECT_FALSE(component<BotonPrevio>("Imagen0").selected);
+    EXPECT_EQ(h.obj("Imagen0").childByName("Borde1")->getComponent<engine::Image>()->color, engine::Color(0.4f, 0.4f, 0.4f));
+
     h.load(kGusta);
     auto& boton = component<BotonMeGustaScript>("Imagen0");
     engine::Object& imagen = h.obj("Imagen0");
