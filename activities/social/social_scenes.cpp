@@ -8,6 +8,7 @@ void registerSocialScenes(engine::App& app) {
     app.registerScene("HabilidadesSociales_BuenosDias", buildBuenosDias);
     app.registerScene("HabilidadesSociales_PautasSociales", buildPautasSociales);
     app.registerScene("HabilidadesSociales_Distancia", buildDistancia);
+    app.registerScene("Dev_IntroContactoVisualVideo", buildDevIntroContactoVisualVideo);
 }
 
 }  // namespace ondrel

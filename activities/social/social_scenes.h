@@ -14,5 +14,7 @@ void buildDistancia(engine::App& app);
 // Not registered yet: it ends by loading the eye-contact activity, and
 // until that scene exists it would leave the child on a faded screen.
 void buildIntroContactoVisual(engine::App& app);
+// Developer scene: the intro's video form, a still standing in for the clip.
+void buildDevIntroContactoVisualVideo(engine::App& app);
 
 }  // namespace ondrel
