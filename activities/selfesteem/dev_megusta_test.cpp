@@ -218,29 +218,33 @@ TEST_F(DevMeGustaTest, EnterWhileTheFieldIsEditedContinuesAndOtherwiseDoesNothin
     }
 }
 
-TEST_F(DevMeGustaTest, SnappingWaitsAfterARelease) {
-    // Eight items one step apart: one step is 1/7 of the strip, 14 units.
-    constexpr float kUnidad = 7 * 14;
-    const float foto2 = 2.f / 7;
+TEST_F(DevMeGustaTest, SnappingWaitsAfterAReleaseThenCentresTheTargetNearTheMarker) {
+    // Items are 14 units apart; item i of n rests at i / (n - 1).
     struct Caso {
         const char* donde;
-        float desvio;  // units from picture 2
+        const char* escena;
+        int item, items;
+        float desvio;  // units from the item
         bool pulsar;   // held for 0.3 s, then released
         double espera;
         bool mueve;
     };
     const Caso casos[] = {
-        {"0.3 s after the screen starts", 3, false, 0.3, false},
-        {"0.38 s after a release", 3, true, 0.38, false},
-        {"0.6 s after a release", 3, true, 0.6, true},
-        {"0.6 s after a release, the other side", -5, true, 0.6, true},
-        {"a picture within 0.1 rests", 0.05f, true, 1.0, false},
+        {"0.3 s after the screen starts", kGusta, 2, 8, 3, false, 0.3, false},
+        {"0.38 s after a release", kGusta, 2, 8, 3, true, 0.38, false},
+        {"0.6 s after a release", kGusta, 2, 8, 3, true, 0.6, true},
+        {"0.6 s after a release, the other side", kGusta, 2, 8, -5, true, 0.6, true},
+        {"an item within 0.1 rests", kGusta, 2, 8, 0.05f, true, 1.0, false},
+        {"the skills form's field comes last", kHabilidades, 19, 20, -4, true, 0.6, true},
+        {"the difficulties field", kDificil, 8, 9, -4, true, 0.6, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);
-        h.load(kGusta);
+        h.load(c.escena);
+        const float unidad = 14.f * static_cast<float>(c.items - 1);
+        const float objetivo = static_cast<float>(c.item) / static_cast<float>(c.items - 1);
         if (c.pulsar) h.advance(1);
-        tira().setHorizontalNormalizedPosition(foto2 + c.desvio / kUnidad);
+        tira().setHorizontalNormalizedPosition(objetivo + c.desvio / unidad);
         if (c.pulsar) h.pressAt({640, 20});  // its frame's fixed steps come before the press
         const float inicio = tira().horizontalNormalizedPosition();
         if (c.pulsar) {
@@ -254,9 +258,9 @@ TEST_F(DevMeGustaTest, SnappingWaitsAfterARelease) {
             EXPECT_FLOAT_EQ(ahora, inicio);
             continue;
         }
-        EXPECT_LT(std::abs(ahora - foto2), std::abs(inicio - foto2));
+        EXPECT_LT(std::abs(ahora - objetivo), std::abs(inicio - objetivo));
         h.advance(2);
-        EXPECT_LT(std::abs(tira().horizontalNormalizedPosition() - foto2) * kUnidad, 0.1f) << "it centres";
+        EXPECT_LT(std::abs(tira().horizontalNormalizedPosition() - objetivo) * unidad, 0.1f) << "it centres";
     }
 }
 
