@@ -118,17 +118,6 @@ ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::stri
 template <class Pagina, class Resumen, class Iman, class Bordes, class BotonT>
 void construir(engine::App& app, const Forma& f) {
     const ContentFile content = kit::loadContent(f.escena);
-    Pagina pagina0;
-    Resumen resumen0;
-    if constexpr (requires { pagina0.id; }) pagina0.id = f.id;
-    if constexpr (requires { resumen0.id; }) resumen0.id = f.id;
-    const int n = pagina0.imagenesEnUso();
-    const std::vector<const char*>& lineas = resumen0.forma().lineas;
-    const std::vector<std::string> sprites = content.texts("imagenes");
-    if (sprites.size() < static_cast<size_t>(n))
-        engine::Log::write(std::string("Contenido ") + f.escena + ": \"imagenes\" tiene " +
-                           std::to_string(sprites.size()) + " de " + std::to_string(n));
-
     autoestima::MundoCuestionario m = autoestima::mundoCuestionario(
         app, f.actividad, kit::contentText(content, "titulo", f.titulo),
         kit::contentText(content, "tituloResumen", "Tus respuestas"), kOrto);
@@ -138,7 +127,6 @@ void construir(engine::App& app, const Forma& f) {
     Object& marca2 = app.createObject("PosicionCamara2");
     marca2.transform.localPosition = marca1.transform.localPosition + engine::Vec3{0, -2 * kOrto, 0};
 
-    engine::ScrollRect& strip = tira(m.paginas, n + 1);
     Object& root = app.createObject("Controlador", &m.paginas);
     auto& pagina = root.addComponent<Pagina>();
     auto& resumen = root.addComponent<Resumen>();
@@ -147,6 +135,13 @@ void construir(engine::App& app, const Forma& f) {
     if constexpr (requires { pagina.id; }) pagina.id = f.id;
     if constexpr (requires { resumen.id; }) resumen.id = f.id;
     if constexpr (requires { iman.id; }) iman.id = f.id;
+    const int n = pagina.imagenesEnUso();
+    const std::vector<const char*>& lineas = resumen.forma().lineas;
+    const std::vector<std::string> sprites = content.texts("imagenes");
+    if (sprites.size() < static_cast<size_t>(n))
+        engine::Log::write(std::string("Contenido ") + f.escena + ": \"imagenes\" tiene " +
+                           std::to_string(sprites.size()) + " de " + std::to_string(n));
+    engine::ScrollRect& strip = tira(m.paginas, n + 1);
     Handle<Pagina> hp(&pagina);
     Handle<Resumen> hr(&resumen);
 
@@ -159,6 +154,7 @@ void construir(engine::App& app, const Forma& f) {
         pagina.Textos.emplace_back(&im.texto);
         bordes.Imagenes.emplace_back(&o);
         iman.Imagen.emplace_back(&o);
+        // The likes page is bound here; the difficulties page binds itself.
         if constexpr (requires { pagina.Seleccionar(o); })
             o.getComponent<engine::Button>()->onClick.add([hp, ho = Handle<Object>(&o)] {
                 if (hp && ho) hp->Seleccionar(*ho);

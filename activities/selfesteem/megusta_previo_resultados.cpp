@@ -122,7 +122,7 @@ void ResumenPrevio::MostrarResultados() {
     for (int i : k) EscribirTextoLinea(f.lineas[static_cast<size_t>(i)], lineaEn(textoResultado, c++), f.espera);
     Handle<engine::Text> ultima = lineaEn(textoResultado, c);
     if (ultima) ultima->color = kLineaCian;
-    EscribirTextoLinea(f.prefijo + textoCampo(InputText) + f.final, ultima, f.espera);
+    EscribirTextoLinea(f.prefijo + textoCampo(InputText) + f.cierre, ultima, f.espera);
     registrar(k);
 }
 

@@ -27,7 +27,7 @@ public:
     struct Forma {
         std::vector<const char*> lineas;  // picture k's line
         const char* prefijo;              // before the typed text on the last line
-        const char* final;                // after it
+        const char* cierre;               // after it
         size_t porPaso;                   // code points added at each step
         double espera;                    // seconds between steps (0: one frame)
     };
