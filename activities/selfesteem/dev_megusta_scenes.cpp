@@ -20,7 +20,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
-#include "engine/ui/outline.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -92,10 +91,9 @@ ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::stri
         l.raycastTarget = false;
         *lineas[i] = Handle<engine::Graphic>(&l);
     }
-    auto& outline = o.addComponent<engine::Outline>();
-    outline.color = kContorno;
-    outline.width = 10;
-    outline.setEnabled(false);
+    img.outline = false;
+    img.outlineColor = kContorno;
+    img.outlineWidth = 10;
     auto& button = o.addComponent<engine::Button>();
     const engine::Color w = engine::Color::white();
     button.colors = {w, w, w, w, 1};

@@ -26,7 +26,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
 
 #ifndef ONDREL_SOURCE_DIR
@@ -275,13 +274,13 @@ TEST_F(DevMeGustaTest, OnlyTheFirstPicturesToggleTheirOutline) {
         SCOPED_TRACE(std::string(c.escena) + " " + std::to_string(c.k));
         h.load(c.escena);
         h.log().clear();
-        auto& borde = component<engine::Outline>("Imagen" + std::to_string(c.k));
-        EXPECT_FALSE(borde.enabled());
+        auto& borde = component<engine::Image>("Imagen" + std::to_string(c.k));
+        EXPECT_FALSE(borde.outline);
         tocar(c.k);
-        EXPECT_EQ(borde.enabled(), c.cambia);
+        EXPECT_EQ(borde.outline, c.cambia);
         EXPECT_EQ(h.log().contains("Esta activado"), c.cambia);
         tocar(c.k);
-        EXPECT_FALSE(borde.enabled());
+        EXPECT_FALSE(borde.outline);
         EXPECT_EQ(h.log().contains("Esta desactivado"), c.cambia);
     }
 }

@@ -19,23 +19,23 @@ void BordesPrevio::start() {
     for (size_t k = 0; k < std::min(n, Imagenes.size()); ++k) {
         engine::Object* imagen = Imagenes[k].get();
         auto* button = imagen ? imagen->getComponent<engine::Button>() : nullptr;
-        auto* outline = imagen ? imagen->getComponent<engine::Outline>() : nullptr;
+        auto* outline = imagen ? imagen->getComponent<engine::Image>() : nullptr;
         if (!button || !outline) {
             engine::Log::write(object().name() + ": la imagen " + std::to_string(k) + " no tiene botón o borde");
             continue;
         }
         Handle<engine::Button> hb(button);
-        Handle<engine::Outline> ho(outline);
+        Handle<engine::Image> ho(outline);
         button->onClick.add([self, hb, ho] {
             if (self && hb && ho) self->Borde(*hb, *ho);
         });
     }
 }
 
-void BordesPrevio::Borde(engine::Button& button, engine::Outline& Bordes) {
+void BordesPrevio::Borde(engine::Button& button, engine::Image& Bordes) {
     if (autoestima::indiceImagen(button.object().name(), imagenesEnUso()) < 0) return;
-    Bordes.setEnabled(!Bordes.enabled());
-    engine::Log::write(Bordes.enabled() ? "Esta activado" : "Esta desactivado");
+    Bordes.outline = !Bordes.outline;
+    engine::Log::write(Bordes.outline ? "Esta activado" : "Esta desactivado");
 }
 
 void BordesPrevio::remap(const engine::CloneMap& map) {

@@ -7,16 +7,16 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/outline.h"
+#include "engine/ui/image.h"
 
 namespace ondrel {
 
 class BordesPrevio : public engine::Component {
 public:
-    std::vector<engine::Handle<engine::Object>> Imagenes;  // each with a button and an outline effect
+    std::vector<engine::Handle<engine::Object>> Imagenes;  // each with a button and an image whose outline effect toggles
 
     void start() override;
-    void Borde(engine::Button& button, engine::Outline& Bordes);
+    void Borde(engine::Button& button, engine::Image& Bordes);
     void remap(const engine::CloneMap& map) override;
 
 protected:

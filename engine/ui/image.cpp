@@ -5,7 +5,6 @@
 #include "engine/render/placeholder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
-#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -39,20 +38,21 @@ void quadOf(DrawList& out, Rect part, Rect whole, const Affine2& m, Color c, std
     out.quad(std::move(q));
 }
 
+// Four bands round r, `w` wide, the corners shared by the upper and lower ones.
+void outlineOf(DrawList& out, Rect r, const Affine2& m, Color c, float w) {
+    if (w <= 0 || c.a <= 0) return;
+    const Rect bands[4] = {{r.x - w, r.y - w, r.w + 2 * w, w},
+                           {r.x - w, r.y + r.h, r.w + 2 * w, w},
+                           {r.x - w, r.y, w, r.h},
+                           {r.x + r.w, r.y, w, r.h}};
+    for (const Rect& b : bands) quadOf(out, b, b, m, c, nullptr);
+}
+
 }  // namespace
 
 std::string Image::spriteName() const {
     const size_t slash = sprite.find_last_of('/');
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
-}
-
-// The outline effect on this object, under the picture, faded with it.
-void Image::drawOutline(DrawList& out, Rect r, const Affine2& m, float alpha) const {
-    const Outline* o = object().getComponent<Outline>();
-    if (!o || !o->enabled()) return;
-    Color c = o->color.clamped();
-    c.a *= alpha;
-    for (const Rect& strip : Outline::frame(r, o->width)) quadOf(out, strip, strip, m, c, nullptr);
 }
 
 void Image::draw(DrawList& out, float alpha) const {
@@ -64,18 +64,17 @@ void Image::draw(DrawList& out, float alpha) const {
 
     const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
-    if (!tex && !sprite.empty()) {
-        tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
-        if (!tex) {
-            if (type == Type::Simple) {
-                drawOutline(out, r, m, c.a);
-                return drawPlaceholder(out, r, m, sprite, caption, c);
-            }
-            c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
-        }
-    }
+    if (!tex && !sprite.empty()) tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
     if (tex && preserveAspect) r = fitAspect(r, *tex);
-    drawOutline(out, r, m, c.a);
+    if (outline) {
+        Color oc = outlineColor.clamped();
+        oc.a *= c.a;
+        outlineOf(out, r, m, oc, outlineWidth);
+    }
+    if (!tex && !sprite.empty()) {
+        if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
+        c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
+    }
     if (type == Type::Simple) {
         const float radius = tex ? 0.f : cornerRadius * scale;
         if (!tex && shadowColor.a > 0) {

@@ -1,8 +1,7 @@
 #pragma once
 // An image: a sprite (by name, from the assets), a texture made at run
 // time, or a solid colour, with an optional fill (radial, horizontal or
-// vertical). A missing picture draws as a labelled placeholder. An enabled
-// Outline on the object frames it.
+// vertical). A missing picture draws as a labelled placeholder.
 #include <memory>
 #include <string>
 
@@ -34,6 +33,12 @@ public:
     // units; none while clear. Fades with the image.
     Color shadowColor = Color::clear();
     Vec2 shadowOffset{0, -6};
+    // Outline effect: a band of `outlineColor`, `outlineWidth` local units
+    // wide, round the drawn rect and under the picture; off by default.
+    // Fades with the image.
+    bool outline = false;
+    Color outlineColor = Color::black();
+    float outlineWidth = 4;
     // Placeholder caption when the picture is missing (never an answer).
     std::string caption;
 
@@ -42,9 +47,6 @@ public:
     std::string spriteName() const;
 
     void draw(DrawList& out, float alpha) const override;
-
-private:
-    void drawOutline(DrawList& out, Rect r, const Affine2& m, float alpha) const;
 };
 
 }  // namespace engine
