@@ -35,6 +35,12 @@ Handle<engine::Text> lineaEn(const std::vector<Handle<engine::Text>>& lineas, in
     return i >= 0 && static_cast<size_t>(i) < lineas.size() ? lineas[static_cast<size_t>(i)] : Handle<engine::Text>();
 }
 
+int indiceImagen(const std::string& nombre, int n) {
+    for (int k = 0; k < n; ++k)
+        if (nombre == "Imagen" + std::to_string(k)) return k;
+    return -1;
+}
+
 void estadoFlecha(const Handle<Object>& flecha, bool habilitada) {
     if (!flecha) return;
     kit::playState(flecha.get(), habilitada ? "Habilitar" : "Deshabilitar");
@@ -79,6 +85,13 @@ int siguienteEntrada(const std::vector<bool>& seleccionado, std::vector<bool>& e
             return static_cast<int>(k);
         }
     return -1;
+}
+
+void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, Handle<Object> camara, engine::Vec3 hasta,
+                    float duracion) {
+    if (!camara) return;
+    c.stopSequence(actual);
+    actual = c.startSequence(moverCamara(camara, camara->transform.localPosition, hasta, duracion, nullptr));
 }
 
 void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {

@@ -10,6 +10,7 @@
 
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -29,6 +30,9 @@ void seguirTexto(const engine::Handle<Boton>& boton, const std::string& texto);
 void vaciarLineas(std::vector<engine::Handle<engine::Text>>& lineas, bool blancas);
 // The line at index i, empty when there is none.
 engine::Handle<engine::Text> lineaEn(const std::vector<engine::Handle<engine::Text>>& lineas, int i);
+
+// k for a name "Imagen<k>" with k below n; -1 for any other name.
+int indiceImagen(const std::string& nombre, int n);
 
 // An arrow: "Habilitar" with hit-testing on, or "Deshabilitar" with it off.
 void estadoFlecha(const engine::Handle<engine::Object>& flecha, bool habilitada);
@@ -50,6 +54,11 @@ engine::Sequence moverCamaraPorTiempo(engine::Handle<engine::Object> camara, eng
 // not yet typed, else the typed text's (index seleccionado.size()) once.
 // Marks it in `escrito` (one flag more than `seleccionado`); -1 when done.
 int siguienteEntrada(const std::vector<bool>& seleccionado, std::vector<bool>& escrito);
+
+// Stops the glide `actual` of component `c` and starts, in its place, one
+// from the camera's position to `hasta`.
+void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, engine::Handle<engine::Object> camara,
+                    engine::Vec3 hasta, float duracion);
 
 // A clip once at the feedback volume read now.
 void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);

@@ -99,10 +99,10 @@ Object& paginaTira(engine::SnapStrip& strip, int i) {
 }
 
 PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
-                        std::function<void()> alContinuar) {
-    kit::label(pagina, "Pregunta", kit::contentText(content, "pregunta", ""), {0, 120, 900, 120},
+                        std::function<void()> alContinuar, float ancho) {
+    kit::label(pagina, "Pregunta", kit::contentText(content, "pregunta", ""), {0, 120, ancho + 140, 120},
                {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
-    Object& campo = campoTexto(pagina, {0, 0, 760, 90}, std::move(alCambiar));
+    Object& campo = campoTexto(pagina, {0, 0, ancho, 90}, std::move(alCambiar));
     Boton& continuar = kit::textButton(pagina, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
                                        {0, -140, 320, 90}, std::move(alContinuar));
     continuar.Disable();

@@ -48,8 +48,9 @@ struct PaginaTexto {
     engine::Object& campo;
     Boton& continuar;
 };
+// `ancho`: the field's width; the question is 140 wider.
 PaginaTexto paginaTexto(engine::Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
-                        std::function<void()> alContinuar);
+                        std::function<void()> alContinuar, float ancho = 760);
 
 // The summary's "BotonRegresar" and "BotonTerminar", at height `y`.
 void controlesResumen(engine::Object& resumen, const ContentFile& content, std::function<void()> regresar,

@@ -1,5 +1,7 @@
 #include "activities/selfesteem/escritura_resumen.h"
 
+#include <algorithm>
+
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
 
@@ -41,6 +43,18 @@ engine::Sequence escribirResultado(std::string texto, engine::Handle<engine::Tex
     }
     adelantar = false;
     if (siguiente) siguiente();
+}
+
+engine::Sequence escribirLinea(std::string texto, engine::Handle<engine::Text> linea, size_t porPaso, double espera) {
+    const size_t largo = engine::codePointCount(texto);
+    for (size_t n = 0; linea; n += std::max<size_t>(porPaso, 1)) {
+        linea->text = engine::codePointPrefix(texto, std::min(n, largo));
+        if (n >= largo) break;
+        if (espera > 0)
+            co_await engine::wait(espera);
+        else
+            co_await engine::nextFrame();
+    }
 }
 
 }  // namespace ondrel::autoestima

@@ -33,6 +33,12 @@ engine::Sequence escribirResultado(std::string texto, engine::Handle<engine::Tex
                                    PausaResumen pausa, std::function<void()> alSaltar,
                                    std::function<void()> siguiente, bool escapar = false);
 
+// The plain typewriter of the earlier summaries: the first 0, `porPaso`,
+// 2 x `porPaso`, ... code points, each kept `espera` seconds (0: one frame;
+// a wait resumes on the first frame that reaches it), until the whole text
+// shows; no skip and no pause.
+engine::Sequence escribirLinea(std::string texto, engine::Handle<engine::Text> linea, size_t porPaso, double espera);
+
 // What a line shows after `n` code points of `texto`.
 std::string prefijoMostrado(const std::string& texto, size_t n, bool escapar);
 

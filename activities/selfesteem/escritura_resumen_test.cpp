@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/testing/harness.h"
@@ -112,6 +113,31 @@ TEST_F(EscrituraResumenTest, ASkipCompletesTheLineOrEndsThePauseWithTheClickAndT
         EXPECT_EQ(m->siguienteEn, c.siguiente);
         EXPECT_EQ(m->clicks, c.clicks);
         EXPECT_FALSE(m->adelantar);
+    }
+}
+
+TEST_F(EscrituraResumenTest, ThePlainTypewriterAddsItsCharactersEachStepAndCountsCodePoints) {
+    struct Caso {
+        const char* donde;
+        std::string texto;
+        size_t porPaso;
+        double espera;
+        std::vector<std::string> frames;  // what the line shows in frames 1, 2, ...
+    };
+    const Caso casos[] = {
+        {"one a frame with 0.015 s waits", "Leer", 1, 0.015, {"", "L", "Le", "Lee", "Leer", "Leer"}},
+        {"four a frame, the last step short", "Escribir!", 4, 0, {"", "Escr", "Escribir", "Escribir!", "Escribir!"}},
+        {"ñ counts once", "Piñata", 4, 0, {"", "Piña", "Piñata"}},
+        {"two frames a character", "ñu", 1, 0.03, {"", "", "ñ", "ñ", "ñu"}},
+    };
+    h.app().setTargetFrameRate(60);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.donde);
+        m->startSequence(escribirLinea(c.texto, linea, c.porPaso, c.espera));
+        for (size_t f = 0; f < c.frames.size(); ++f) {
+            EXPECT_EQ(linea->text, c.frames[f]) << "frame " << f + 1;
+            h.step();
+        }
     }
 }
 

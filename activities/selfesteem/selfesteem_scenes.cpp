@@ -1,6 +1,7 @@
 #include "activities/selfesteem/selfesteem_scenes.h"
 
 #include "activities/selfesteem/dev_habilidades_scenes.h"
+#include "activities/selfesteem/dev_megusta_scenes.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -12,6 +13,7 @@ void registerSelfEsteemScenes(engine::App& app) {
     app.registerScene("Autoestima_Detective", buildAutoestimaDetective);
     app.registerScene("Autoestima_HablaContigo", buildAutoestimaHablaContigo);
     registerDevHabilidadesScenes(app);
+    registerDevMeGustaScenes(app);
 }
 
 }  // namespace ondrel
