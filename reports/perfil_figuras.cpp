@@ -79,7 +79,7 @@ Ojos cara(Object& fig) {
         engine::SpriteRenderer& iris = sprite(fig, "Ojo" + n, {x, y - 1, 24, 24}, kOjos, "ui/sol");
         parte(fig, "Pupila" + n, {x, y - 1, 11, 11}, Color::bytes(33, 33, 33), "", 5.5f);
         parte(fig, "Brillo" + n, {x + 4, y + 4, 5, 5}, Color::white(), "", 2.5f);
-        parte(fig, "Mejilla" + n, {x * 1.55f, y - 26, 22, 16}, kMejilla, "", 8);
+        parte(fig, "Mejilla" + n, {x * 1.25f, y - 24, 20, 14}, kMejilla, "", 7);
         (lado < 0 ? out.ojo1 : out.ojo2) = &iris;
     }
     parte(fig, "Boca", {0, kCabeza.y - 36, 46, 23}, kBoca, "perfil/sonrisa");

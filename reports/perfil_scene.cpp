@@ -91,8 +91,8 @@ Object& vistaListas(Object& canvas, float altoContenido) {
     engine::Image& asa = kit::image(pista.object(), "Handle", {0, 0, 16, 0}, color::acento);
     asa.cornerRadius = 8;
     engine::RectTransform& r = engine::rectOf(asa.object());
-    r.anchorMin.y = 0;
-    r.anchorMax.y = 1;
+    r.anchorMin.x = 0;
+    r.anchorMax.x = 1;
     r.sizeDelta = {0, 0};
     auto& bar = pista.object().addComponent<engine::Scrollbar>();
     bar.direction = engine::Scrollbar::Direction::BottomToTop;

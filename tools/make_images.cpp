@@ -93,7 +93,7 @@ bool inCircle(double x, double y, const Circle& c) { return inEllipse(x, y, c.x,
 bool writeFigureParts(const std::string& dir) {
     auto cabeza = [](double x, double y) {
         return inEllipse(x, y, 128, 128, 78, 84) || inCircle(x, y, {50, 135, 16}) || inCircle(x, y, {206, 135, 16}) ||
-               (x >= 108 && x <= 148 && y >= 190);
+               (x >= 99 && x <= 157 && y >= 190);
     };
     auto peloCorto = [](double x, double y) {
         const bool gorro = inCircle(x, y, {128, 112, 90}) && y < 135 && !inEllipse(x, y, 128, 150, 74, 84);
@@ -101,14 +101,14 @@ bool writeFigureParts(const std::string& dir) {
     };
     auto peloLargo = [](double x, double y) {
         const bool melena = inCircle(x, y, {128, 112, 100}) ||
-                            (x >= 28 && x <= 228 && y >= 112 && y <= 206) || inCircle(x, y, {58, 206, 30}) ||
+                            (x >= 28 && x <= 228 && y >= 112 && y <= 222) || inCircle(x, y, {58, 206, 30}) ||
                             inCircle(x, y, {198, 206, 30});
-        const bool cara = inEllipse(x, y, 128, 152, 76, 86) || (x >= 104 && x <= 152 && y >= 150);
+        const bool cara = (inEllipse(x, y, 128, 129, 74, 80) && y > 70) || (x >= 99 && x <= 157 && y >= 150);
         return melena && !cara;
     };
-    const std::vector<P> camisa{{96, 8},    {128, 34},  {160, 8},  {214, 26}, {252, 96}, {214, 118}, {200, 96},
+    const std::vector<P> camisa{{104, 8},   {128, 34},  {152, 8},  {214, 26}, {252, 96}, {214, 118}, {200, 96},
                                 {200, 250}, {56, 250},  {56, 96},  {42, 118}, {4, 96},   {42, 26}};
-    const std::vector<P> blusa{{98, 8}, {128, 30}, {158, 8}, {196, 20}, {204, 70}, {226, 250}, {30, 250}, {52, 70}, {60, 20}};
+    const std::vector<P> blusa{{104, 8}, {128, 30}, {152, 8}, {196, 20}, {204, 70}, {226, 250}, {30, 250}, {52, 70}, {60, 20}};
     auto conMangas = [&blusa](double x, double y) {
         return inside(blusa, x, y) || inCircle(x, y, {46, 52, 36}) || inCircle(x, y, {210, 52, 36});
     };
