@@ -78,7 +78,7 @@ TEST_F(Profile, ColourTextsReadTheSameUnderACommaDecimalLocale) {
 }
 
 struct ListCase {
-    const char* lista;  // label name prefix in the scene
+    const char* lista;  // meGusta, dificil, habilidades or prefiero
     std::vector<std::string> unos;  // keys set to 1
     std::vector<std::string> otros;  // keys set to another value
     std::vector<std::pair<int, std::string>> etiquetas;  // label index -> text
@@ -109,7 +109,13 @@ TEST_F(Profile, ListsHoldTheChosenLinesThenTheClosingLine) {
         for (const auto& k : c.unos) setInt(k, 1);
         for (const auto& k : c.otros) setInt(k, 2);
         h.load("PerfilResultados");
-        for (const auto& [i, esperado] : c.etiquetas) EXPECT_EQ(text(c.lista + std::to_string(i)), esperado) << i;
+        const auto& page = *h.obj("perfilResultadosScript").getComponent<perfilResultadosScript>();
+        const std::string lista = c.lista;
+        const auto& labels = lista == "meGusta"       ? page.meGustaLista
+                             : lista == "dificil"     ? page.seMeHaceDificilLista
+                             : lista == "habilidades" ? page.habilidadesLista
+                                                      : page.prefieroLista;
+        for (const auto& [i, esperado] : c.etiquetas) EXPECT_EQ(labels.at(static_cast<size_t>(i))->text, esperado) << i;
     }
 }
 

@@ -1,6 +1,6 @@
 // Builder of "PerfilResultados": the figure with the greeting and the
-// favourite colour on the left; the four answer lists, one under another,
-// in a scroll area on the right.
+// favourite colour on the left; the four answer lists, one card under
+// another, in a scroll area on the right.
 #include "reports/perfil_scene.h"
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "reports/acomodo_listas.h"
 #include "reports/perfil_figuras.h"
 #include "reports/perfil_resultados_script.h"
 #include "reports/report_kit.h"
@@ -45,40 +46,47 @@ const Seccion kSecciones[] = {
     {"prefiero", "Lo que prefiero", &perfilResultadosScript::prefieroLista, 7},
 };
 
-float altoSeccion(const Seccion& s) { return kCabecera + static_cast<float>(s.renglones) * kRenglon + kMargen; }
+// Placed by its top edge: `abajo` below the parent's top, centred at x.
+void desdeArriba(Object& o, float x, float abajo, float w, float h, float pivotY = 0.5f) {
+    engine::RectTransform& r = engine::rectOf(o);
+    r.anchorMin = r.anchorMax = {0.5f, 1};
+    r.pivot = {0.5f, pivotY};
+    r.anchoredPosition = {x, -abajo};
+    r.sizeDelta = {w, h};
+}
 
 // A white card with its heading and `renglones` empty plain-text labels,
-// its top at `arriba` (content units from the content's centre).
-Lista seccion(Object& contenido, const Seccion& s, const std::string& titulo, float arriba) {
-    const float alto = altoSeccion(s), ancho = kVista.w - 40;
-    engine::Image& card = kit::image(contenido, std::string("Lista_") + s.clave, {0, arriba - alto / 2, ancho, alto},
-                                     color::fondoPanel);
+// hung from the content's top; AcomodoListas sizes and stacks it.
+AcomodoListas::Tarjeta seccion(Object& contenido, const Seccion& s, const std::string& titulo) {
+    const float ancho = kVista.w - 40;
+    engine::Image& card = kit::image(contenido, std::string("Lista_") + s.clave, {}, color::fondoPanel);
     card.cornerRadius = 20;
     card.raycastTarget = false;
     Object& o = card.object();
-    kit::label(o, "Titulo", titulo, {0, alto / 2 - kCabecera / 2 - 4, ancho - 40, kCabecera},
-               {kit::kFontBoton, kit::color::autoestima, Align::MiddleLeft, true});
-    Lista out;
+    desdeArriba(o, 0, 0, ancho, kCabecera, 1);
+    engine::Text& cabeza = kit::label(o, "Cabecera", titulo, {}, {kit::kFontBoton, kit::color::autoestima, Align::MiddleLeft, true});
+    desdeArriba(cabeza.object(), 0, kCabecera / 2 + 4, ancho - 40, kCabecera);
+    AcomodoListas::Tarjeta out{Handle<engine::RectTransform>(&engine::rectOf(o)), {}};
     for (size_t i = 0; i < s.renglones; ++i) {
-        const float y = alto / 2 - kCabecera - kRenglon * (static_cast<float>(i) + 0.5f);
-        engine::Text& t = kit::label(o, std::string(s.clave) + std::to_string(i), "", {10, y, ancho - 60, kRenglon},
+        engine::Text& t = kit::label(o, std::string(s.clave) + std::to_string(i), "", {},
                                      {kit::kFontPequena, color::texto, Align::MiddleLeft, false});
+        desdeArriba(t.object(), 10, kCabecera + kRenglon * (static_cast<float>(i) + 0.5f), ancho - 60, kRenglon);
         t.richText = false;  // typed texts show as typed
-        out.push_back(Handle<engine::Text>(&t));
+        out.renglones.push_back(Handle<engine::Text>(&t));
     }
     return out;
 }
 
 // The scroll area "Listas" with its content "Contenido", dragged up and
 // down, and a scrollbar at its right edge.
-Object& vistaListas(Object& canvas, float altoContenido) {
+Object& vistaListas(Object& canvas) {
     engine::Image& vista = kit::image(canvas, "Listas", kVista, Color::bytes(255, 255, 255, 1));
     Object& v = vista.object();
     v.addComponent<engine::RectMask>();
     Object& contenido = canvas.app().createObject("Contenido", &v);
     engine::RectTransform& c = engine::rectOf(contenido);
     c.anchorMin = c.anchorMax = c.pivot = {0.5f, 1};
-    c.sizeDelta = {kVista.w, altoContenido};
+    c.sizeDelta = {kVista.w, kVista.h};
     auto& sr = v.addComponent<engine::ScrollRect>();
     sr.content = Handle<engine::RectTransform>(&c);
     sr.horizontal = false;
@@ -103,13 +111,17 @@ Object& vistaListas(Object& canvas, float altoContenido) {
 }
 
 void listas(Object& canvas, perfilResultadosScript& s, const ContentFile& content) {
-    float alto = 0;
-    for (const Seccion& sec : kSecciones) alto += altoSeccion(sec) + kEntreListas;
-    Object& contenido = vistaListas(canvas, alto);
-    float arriba = alto / 2;
+    Object& contenido = vistaListas(canvas);
+    auto& acomodo = contenido.addComponent<AcomodoListas>();
+    acomodo.contenido = Handle<engine::RectTransform>(&engine::rectOf(contenido));
+    acomodo.cabecera = kCabecera;
+    acomodo.renglon = kRenglon;
+    acomodo.margen = kMargen;
+    acomodo.separacion = kEntreListas;
     for (const Seccion& sec : kSecciones) {
-        s.*sec.lista = seccion(contenido, sec, kit::contentText(content, sec.clave, sec.titulo), arriba);
-        arriba -= altoSeccion(sec) + kEntreListas;
+        AcomodoListas::Tarjeta t = seccion(contenido, sec, kit::contentText(content, sec.clave, sec.titulo));
+        s.*sec.lista = t.renglones;
+        acomodo.tarjetas.push_back(std::move(t));
     }
 }
 
