@@ -6,6 +6,7 @@
 
 #include "charts/chart_builder.h"
 #include "core/data/activity_catalogue.h"
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -58,8 +59,14 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, 104}, kit::areaColor(a.apartado));
     band.cornerRadius = 18;
     band.raycastTarget = false;
-    kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
-               {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
+    // A one-word name keeps to one line, smaller if need be, rather than
+    // breaking inside the word ("Comunicación" is wider than the band).
+    const bool unaPalabra = titulo.find(' ') == std::string::npos;
+    engine::Text& nombre = kit::label(band.object(), "Nombre", titulo, {0, 0, 200, unaPalabra ? 44.f : 96.f},
+                                      {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
+    auto& fit = nombre.object().addComponent<AjustarTexto>();
+    fit.tamanoMaximo = kit::kFontPequena;
+    fit.tamanoMinimo = 20;
 
     ResultadosGeneralesScript::Area f;
     f.apartado = a.apartado;
@@ -112,10 +119,16 @@ void buildResultadosGenerales(engine::App& app) {
     s.grafica = Handle<charts::Chart>(&chart.chart);
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
     float y = -130;
+    // Each emotion's colour, name and count under the pie, in place of the
+    // chart's own legend, which is too small to read and wider than the panel.
+    chart.options.legend.enable = false;
     for (const Emocion& e : kEmociones) {
-        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-530, y, 160, 40},
+        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {-598, y, 24, 24}, e.c);
+        muestra.cornerRadius = 6;
+        muestra.raycastTarget = false;
+        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-500, y, 160, 40},
                    {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
-        engine::Text& t = kit::label(canvas, e.campo, "", {-390, y, 180, 40},
+        engine::Text& t = kit::label(canvas, e.campo, "", {-352, y, 160, 40},
                                      {kit::kFontPequena, color::texto, Align::MiddleLeft, false});
         s.*e.miembro = Handle<engine::Text>(&t);
         y -= 42;
