@@ -6,7 +6,6 @@
 
 #include "charts/chart_builder.h"
 #include "core/data/activity_catalogue.h"
-#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -59,14 +58,8 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, 104}, kit::areaColor(a.apartado));
     band.cornerRadius = 18;
     band.raycastTarget = false;
-    // A one-word name keeps to one line, smaller if need be, rather than
-    // breaking inside the word ("Comunicación" is wider than the band).
-    const bool unaPalabra = titulo.find(' ') == std::string::npos;
-    engine::Text& nombre = kit::label(band.object(), "Nombre", titulo, {0, 0, 200, unaPalabra ? 44.f : 96.f},
-                                      {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
-    auto& fit = nombre.object().addComponent<AjustarTexto>();
-    fit.tamanoMaximo = kit::kFontPequena;
-    fit.tamanoMinimo = 20;
+    reportes::nombreSinCortes(kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
+                                         {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true}));
 
     ResultadosGeneralesScript::Area f;
     f.apartado = a.apartado;

@@ -134,7 +134,9 @@ void buildSubmenuResultados(engine::App& app) {
         const std::string scene = reportes::submenuDeApartado(a.apartado);
         engine::Image& card = optionCard(canvas, "Boton" + scene, kit::contentText(content, scene, std::string(a.name)),
                                          {x, -200, 228, 200}, kit::areaColor(a.apartado), s.object(), scene);
-        card.object().childByName("Texto")->getComponent<engine::Text>()->fontSize = kit::kFontPequena;
+        engine::Text& nombre = *card.object().childByName("Texto")->getComponent<engine::Text>();
+        nombre.fontSize = kit::kFontPequena;
+        reportes::nombreSinCortes(nombre);
         x += 244;
     }
     const Candado perfil = lockOver(*cards[1], "Perfil", kLockBox);
