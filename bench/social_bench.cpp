@@ -1,9 +1,11 @@
 // The social skills scenes: a frame of the conversation distance while the
-// bar is dragged, and the load of each scene.
+// bar is dragged, a frame of eye contact while its pages glide, and the
+// load of each scene.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "activities/social/scroll_control_contacto_visual.h"
 #include "activities/social/social_scenes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
@@ -43,8 +45,36 @@ void BM_DistanciaDraggingTheBar(benchmark::State& state) {
 }
 BENCHMARK(BM_DistanciaDraggingTheBar)->Unit(benchmark::kMicrosecond);
 
+// Frames of the glide from page 1 to page 2; once it lands (untimed) the
+// area goes back and the first page is tapped again.
+void BM_ContactoVisualGliding(benchmark::State& state) {
+    bench::freshDataDir("contacto");
+    engine::App app;
+    engine::installEngineSystems(app);
+    ondrel::registerCoreScenes(app);
+    ondrel::registerSocialScenes(app);
+    app.loadSceneNow("HabilidadesSociales_ContactoVisual");
+    app.advance(1);
+    auto* c = app.find("ScrollControlContactoVisual")->getComponent<ondrel::ScrollControlContactoVisual>();
+    int frames = 0;
+    for (auto _ : state) {
+        if (!c->deshabilitarBotones) {
+            state.PauseTiming();
+            c->i = 0;
+            c->scroll->setHorizontalNormalizedPosition(0);
+            c->Seleccionar(*c->iteracionObjetos[0].boton1);
+            app.advance(1.5);
+            state.ResumeTiming();
+        }
+        app.step(1.0 / 60);
+        ++frames;
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_ContactoVisualGliding)->Unit(benchmark::kMicrosecond);
+
 const char* const kEscenas[] = {"HabilidadesSociales_BuenosDias", "HabilidadesSociales_PautasSociales",
-                                "HabilidadesSociales_Distancia"};
+                                "HabilidadesSociales_Distancia", "HabilidadesSociales_ContactoVisual"};
 
 // Building the scene and its first frame.
 void BM_SocialSceneLoad(benchmark::State& state) {
@@ -62,6 +92,6 @@ void BM_SocialSceneLoad(benchmark::State& state) {
     }
     state.SetLabel(escena);
 }
-BENCHMARK(BM_SocialSceneLoad)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SocialSceneLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/device/video_player.h"
 #include "engine/ui/event_system.h"
 #include "engine/world/box_collider.h"
 
@@ -13,6 +14,7 @@ void installEngineSystems(App& app) {
     installUiSystem(app);
     installAnimationSystem(app);
     installAudioSystem(app);
+    installVideoSystem(app);
     Physics2D::install(app);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Installs every engine module's part of the frame (UI routing and layout,
-// animation, audio, 2D boxes) once per app. Rendering is added apart, by
-// the one that owns the window or the offscreen frame.
+// animation, audio, video ends, 2D boxes) once per app. Rendering is added
+// apart, by the one that owns the window or the offscreen frame.
 namespace engine {
 
 class App;

@@ -7,6 +7,9 @@
 # OUT/<name>.png at its size (pixels at 1280x720; 240 unless the entry says)
 # and OUT/<name>@2x.png at twice that. An optional "background" colour fills
 # a disc behind the picture, an optional "ring" colour draws a ring round it.
+# An entry with "parts" is composed: its own picture and each part, every
+# one placed by "x", "y" and width "w" in the 72-unit square and mirrored by
+# "flip" (see assets/pictures.md).
 # A picture whose entry and files are unchanged since the last run is not
 # rendered again.
 cmake_minimum_required(VERSION 3.20)
@@ -86,6 +89,49 @@ function(write_wrapped svg background ring file)
                      "<g transform=\"translate(6 6) scale(0.8333)\">${inner}</g></svg>")
 endfunction()
 
+# One layer of a composed picture: the OpenMoji SVG as a nested viewport at
+# x, y and width w in the 72-unit square (the whole square unless given),
+# mirrored left to right when "flip" is true.
+function(layer_svg json out)
+  entry_field("${json}" code lcode)
+  entry_field("${json}" x lx)
+  entry_field("${json}" y ly)
+  entry_field("${json}" w lsize)
+  entry_field("${json}" flip lflip)
+  foreach(v lx ly)
+    if(${v} STREQUAL "")
+      set(${v} 0)
+    endif()
+  endforeach()
+  if(lsize STREQUAL "")
+    set(lsize 72)
+  endif()
+  set(lsvg ${SVG_DIR}/${lcode}.svg)
+  if(lcode STREQUAL "" OR NOT EXISTS ${lsvg})
+    message(FATAL_ERROR "Pictures: ${name}: OpenMoji ${VERSION} has no picture \"${lcode}\"")
+  endif()
+  file(READ ${lsvg} inner)
+  if(lflip STREQUAL "ON")
+    set(inner "<g transform=\"matrix(-1 0 0 1 72 0)\">${inner}</g>")
+  endif()
+  set(${out} "<svg x=\"${lx}\" y=\"${ly}\" width=\"${lsize}\" height=\"${lsize}\" viewBox=\"0 0 72 72\">${inner}</svg>"
+      PARENT_SCOPE)
+endfunction()
+
+# A picture of several: the entry's own picture, then each of "parts" over
+# it, as one SVG.
+function(write_composed entry file)
+  layer_svg("${entry}" shapes)
+  string(JSON n LENGTH "${entry}" parts)
+  math(EXPR n_last "${n} - 1")
+  foreach(j RANGE ${n_last})
+    string(JSON part GET "${entry}" parts ${j})
+    layer_svg("${part}" layer)
+    string(APPEND shapes "${layer}")
+  endforeach()
+  file(WRITE ${file} "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 72 72\">${shapes}</svg>")
+endfunction()
+
 # ---- render ---------------------------------------------------------------
 file(READ ${MAP} map)
 string(JSON count ERROR_VARIABLE err LENGTH "${map}")
@@ -123,7 +169,15 @@ foreach(i RANGE ${last})
     message(FATAL_ERROR "Pictures: ${name}: OpenMoji ${VERSION} has no picture ${code}")
   endif()
 
+  string(JSON parts_count ERROR_VARIABLE parts_err LENGTH "${entry}" parts)
+  if(parts_err)
+    set(parts_count 0)
+  endif()
   set(line "${name} ${code} ${size} ${background} ${ring}")
+  if(parts_count GREATER 0)
+    string(MD5 layout "${entry}")
+    string(APPEND line " ${layout}")
+  endif()
   list(APPEND manifest "${line}")
   set(png ${OUT}/${name}.png)
   set(png2 ${OUT}/${name}@2x.png)
@@ -132,7 +186,11 @@ foreach(i RANGE ${last})
     continue()
   endif()
 
-  if(NOT background STREQUAL "" OR NOT ring STREQUAL "")
+  if(parts_count GREATER 0)
+    string(MAKE_C_IDENTIFIER ${name} id)
+    set(svg ${PACKAGE}/package/color/svg/composed-${id}.svg)
+    write_composed("${entry}" ${svg})
+  elseif(NOT background STREQUAL "" OR NOT ring STREQUAL "")
     string(MAKE_C_IDENTIFIER ${name} id)
     set(svg ${PACKAGE}/package/color/svg/wrapped-${id}.svg)  # beside the SVGs it embeds
     write_wrapped(${SVG_DIR}/${code}.svg "${background}" "${ring}" ${svg})

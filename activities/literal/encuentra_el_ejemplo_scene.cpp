@@ -6,7 +6,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
 #include "activities/literal/scroll_control_encuentra_el_ejemplo.h"
-#include "activities/literal/tarjeta_imagen.h"
+#include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -44,17 +44,6 @@ std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
     return lista;
 }
 
-// The check mark: a wrapper centred on the chosen card, its picture at the
-// card's upper right corner.
-Object& marcaCorrecto(Object& canvas) {
-    Object& o = canvas.app().createObject("Correcto", &canvas);
-    kit::place(o, {0, 0, 10, 10});
-    engine::Image& icono = kit::image(o, "Icono", {190, 180, 120, 120}, engine::Color::white(), "literalidad/correcto");
-    icono.raycastTarget = false;
-    o.setActive(false);
-    return o;
-}
-
 Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handle<Object>>& opcion) {
     Control::IteracionObjetos o;
     o.textoExpresion = Handle<engine::Text>(&kit::label(
@@ -65,8 +54,8 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handl
     auto alTocar = [c](Object& carta) {
         if (c) c->Seleccionar(carta);
     };
-    Object& b1 = literal::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
-    Object& b2 = literal::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
+    Object& b1 = kit::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
+    Object& b2 = kit::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
     o.boton1 = Handle<Object>(&b1);
     o.boton2 = Handle<Object>(&b2);
     o.textoBoton1 = Handle<engine::Text>(b1.childByName("Texto")->getComponent<engine::Text>());
@@ -100,7 +89,7 @@ void buildEncuentraElEjemplo(engine::App& app) {
     for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -332, 1100, 44},
                {kit::kFontPequena, kit::color::texto});
-    c.correcto = Handle<Object>(&marcaCorrecto(p.canvas));
+    c.correcto = Handle<Object>(&kit::marcaCorrecto(p.canvas, {190, 180}, "literalidad/correcto"));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

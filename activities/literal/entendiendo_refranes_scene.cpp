@@ -9,7 +9,7 @@
 #include "activities/literal/pantalla_literal.h"
 #include "core/widgets/bocina.h"
 #include "activities/literal/scroll_control_entiendiendo_refranes.h"
-#include "activities/literal/tarjeta_imagen.h"
+#include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -75,7 +75,7 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
     const float alto = N == 2 ? 340.f : 320.f;
     for (size_t k = 0; k < N; ++k) {
         const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -465.f + 310.f * static_cast<float>(k);
-        Object& carta = literal::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
+        Object& carta = kit::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
                                                [c](Object& self) {
                                                    if (!c) return;
                                                    if constexpr (N == 2)

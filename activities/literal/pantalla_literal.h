@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/screens/pantalla_actividad.h"
+#include "core/widgets/area_horizontal.h"
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -35,32 +37,15 @@ actividad::Pantalla pantallaLiteral(engine::App& app, int actividad, const std::
 // The hand-off of activity `actividad` of the area to "Resultados".
 void entregarResultados(engine::App& app, int actividad, int puntos);
 
-// A clipped horizontal scroll area "name" whose content "Contenido" holds
-// the pages "Pagina1".."PaginaN" side by side, each the area's size. No
-// drag, inertia or spring-back moves it: only code sets its position
-// (page p shows at p / (N - 1)).
-struct AreaHorizontal {
-    engine::ScrollRect& scroll;
-    std::vector<engine::Object*> paginas;
-};
-AreaHorizontal areaHorizontal(engine::Object& parent, const std::string& name, kit::Box box, int paginas);
-
-// The positions that show each of `paginas` pages, p / (paginas - 1).
-std::vector<float> posicionesDePaginas(int paginas);
-// True when there are `cuantas` positions, each within 0..1; otherwise
-// logs one line naming the scene and returns false.
-bool posicionesValidas(const std::vector<float>& posiciones, size_t cuantas, const std::string& escena);
-
-// Waits `antes`, plays the clip once at the feedback volume read then,
-// waits `despues`.
-engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
-                                           std::shared_ptr<engine::AudioClip> clip, double antes, double despues);
+using kit::AreaHorizontal;
+using kit::areaHorizontal;
+using kit::posicionesDePaginas;
+using kit::posicionesValidas;
+using menu::sonidoDeRetroalimentacion;
 
 // One log line "escena: que", for what a builder finds missing.
 void avisar(const std::string& escena, const std::string& que);
 
-// Points of `aciertos` hits at `factor` each, in single precision, rounded
-// up and capped at 1000.
-int puntosPorAciertos(int aciertos, float factor);
+using actividad::puntosPorAciertos;
 
 }  // namespace ondrel::literal

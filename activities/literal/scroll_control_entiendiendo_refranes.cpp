@@ -4,7 +4,7 @@
 
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/pantalla_literal.h"
-#include "activities/literal/tarjeta_imagen.h"
+#include "core/widgets/tarjeta_imagen.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/deslizar_scroll.h"
 #include "core/widgets/menu_helpers.h"
@@ -63,7 +63,7 @@ void Control::start() {
 template <size_t N>
 void Control::mostrar(const Datos<N>& d, const Objetos<N>& o) {
     for (size_t k = 0; k < N; ++k) {
-        if (auto* img = literal::dibujoDe(o.boton[k].get())) img->sprite = d.opcion[k];
+        if (auto* img = kit::dibujoDe(o.boton[k].get())) img->sprite = d.opcion[k];
         if (o.textoBoton[k]) o.textoBoton[k]->text = d.textoOpcion[k];
     }
     if (o.textoSignificado) o.textoSignificado->text = d.significado;
@@ -76,7 +76,7 @@ void Control::mezclar(const Objetos<N>& o) {
     for (size_t k = 0; k < 2; ++k) {
         const size_t r = static_cast<size_t>(aleatorio().uniformInt(0, static_cast<int>(N)));
         if (!o.boton[k] || !o.boton[r]) continue;
-        literal::intercambiarLugares(*o.boton[k], *o.boton[r]);
+        kit::intercambiarLugares(*o.boton[k], *o.boton[r]);
     }
 }
 
@@ -131,7 +131,7 @@ void Control::seleccionar(Object& button, const Datos<N>& d, const Objetos<N>& o
     if (n > 0) {
         const size_t k = static_cast<size_t>(n - 1);
         Object* carta = o.boton[k].get();
-        engine::Image* imagen = literal::dibujoDe(carta);
+        engine::Image* imagen = kit::dibujoDe(carta);
         const bool acierto = d.opcionCorrecta == n;
         if (acierto && carta && correcto1) {
             correcto1->setActive(true);
@@ -192,7 +192,7 @@ engine::Sequence Control::SeleccionarOpcion(Handle<Object> carta, float delay, b
     if (correcto1) correcto1->setActive(false);
 }
 
-void Control::PintarBorde(Object& carta, engine::Color color) { literal::pintarBorde(carta, color); }
+void Control::PintarBorde(Object& carta, engine::Color color) { kit::pintarBorde(carta, color); }
 
 engine::Sequence Control::moverScroll(float delay, float posicionFinal, float speed) {
     co_await deslizarScroll(scroll, delay, posicionFinal, speed, 0.0001f, [this] {

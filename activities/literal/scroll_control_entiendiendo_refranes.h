@@ -40,7 +40,7 @@ public:
         int opcionCorrecta = 1;
     };
     // One page's objects: the cards "Imagen1".."ImagenN" (see
-    // literal::tarjetaImagen), their captions, the two texts and the speaker.
+    // kit::tarjetaImagen), their captions, the two texts and the speaker.
     template <size_t N>
     struct Objetos {
         std::array<engine::Handle<engine::Object>, N> boton;

@@ -11,8 +11,9 @@ void registerSocialScenes(engine::App& app);
 void buildBuenosDias(engine::App& app);
 void buildPautasSociales(engine::App& app);
 void buildDistancia(engine::App& app);
-// Not registered yet: it ends by loading the eye-contact activity, and
-// until that scene exists it would leave the child on a faded screen.
+void buildContactoVisual(engine::App& app);
 void buildIntroContactoVisual(engine::App& app);
+// Developer scene: the intro's video form, a still standing in for the clip.
+void buildDevIntroContactoVisualVideo(engine::App& app);
 
 }  // namespace ondrel

@@ -11,8 +11,6 @@ namespace {
 class IntroContacto : public SocialFixture {
 protected:
     IntroContacto() {
-        h.app().registerScene("HabilidadesSociales_IntroContactoVisual", buildIntroContactoVisual);
-        h.app().registerScene("HabilidadesSociales_ContactoVisual", [](engine::App&) {});
         h.app().registerScene("ConMusica", [](engine::App& a) {
             engine::Object& m = a.createObject(kNombreMusicaMenus);
             a.keepAcrossLoads(m);

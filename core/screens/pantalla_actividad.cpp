@@ -1,5 +1,7 @@
 #include "core/screens/pantalla_actividad.h"
 
+#include <cmath>
+
 #include "core/data/activity_catalogue.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/screens/resultados_controller.h"
@@ -116,6 +118,12 @@ void entregarResultados(engine::App& app, int apartado, int actividad, int punto
     ResultadosController::actividad = actividad;
     ResultadosController::apartado = apartado;
     app.loadScene(kResultados);
+}
+
+int puntosPorAciertos(int aciertos, float factor) {
+    const float producto = static_cast<float>(aciertos) * factor;
+    const int puntos = static_cast<int>(std::ceil(producto));
+    return puntos > 1000 ? 1000 : puntos;
 }
 
 void terminar(engine::Component& owner, Object* fader, double segundos, std::function<void()> salir) {

@@ -70,6 +70,9 @@ std::string contador(int fase, int total);
 // submenu opens on where the catalogue says the activity writes it; then
 // "Resultados".
 void entregarResultados(engine::App& app, int apartado, int actividad, int puntos);
+// Points of `aciertos` hits at `factor` each, in single precision, rounded
+// up and capped at 1000.
+int puntosPorAciertos(int aciertos, float factor);
 
 // The end of an activity: the fader plays "Fade_out" and `salir` runs
 // `segundos` later (a delayed call "Salir" of `owner`).

@@ -8,6 +8,10 @@
 
 namespace ondrel {
 
+namespace {
+constexpr float kCasiLlegado = 0.0001f;
+}  // namespace
+
 engine::Sequence deslizarScroll(engine::Handle<engine::ScrollRect> scroll, float delay, float posicionFinal,
                                 float speed, float umbral, std::function<void()> alComenzar) {
     co_await engine::wait(delay);
@@ -21,12 +25,17 @@ engine::Sequence deslizarScroll(engine::Handle<engine::ScrollRect> scroll, float
         const float actual = scroll->horizontalNormalizedPosition();
         d = std::fabs(actual - posicionFinal);
         const float dt = static_cast<float>(scroll->app().time().deltaTime);
-        // d = 0 has landed: no division.
-        const float factor = d > 0 ? std::clamp(speed / d * dt, 0.f, 1.f) : 1.f;
-        scroll->setHorizontalNormalizedPosition(factor >= 1 ? posicionFinal : engine::lerp(actual, posicionFinal, factor));
+        // Within kCasiLlegado the step lands: no division by a tiny d.
+        const float factor = d > kCasiLlegado ? std::clamp(speed / d * dt, 0.f, 1.f) : 1.f;
+        const float pedida = factor >= 1 ? posicionFinal : engine::lerp(actual, posicionFinal, factor);
+        scroll->setHorizontalNormalizedPosition(pedida);
         co_await engine::nextFrame();
         if (!scroll) co_return;
-        transcurrido += scroll->app().time().deltaTime;
+        const double paso = scroll->app().time().deltaTime;
+        transcurrido += paso;
+        // Asked to move, the area held its place: it cannot go further
+        // (clamped content), so the glide ends there.
+        if (paso > 0 && pedida != actual && scroll->horizontalNormalizedPosition() == actual) break;
         if (transcurrido >= limite) {
             if (scroll) scroll->setHorizontalNormalizedPosition(posicionFinal);
             break;

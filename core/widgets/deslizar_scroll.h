@@ -9,8 +9,10 @@
 // `posicionFinal` at `speed` normalized units a second and lands on it
 // exactly in the frame whose step would overshoot; the glide ends one frame
 // later, once the distance measured before a step is within `umbral`. A
-// target the area never reaches (outside 0..1, or pulled back) does not
-// hold the glide: 1 s past distance / speed it snaps there and ends.
+// target the area never reaches does not hold the glide: it ends as soon
+// as the position stops changing (clamped content), and at the latest,
+// when the area keeps pulling back, 1 s past distance / speed it snaps
+// there and ends.
 #include <functional>
 
 #include "engine/core/handle.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "engine/testing/harness.h"
@@ -82,22 +81,23 @@ TEST_F(Glide, AZeroDistanceEndsAtOnceWithoutDividing) {
     EXPECT_EQ(scroll->horizontalNormalizedPosition(), 0.4f);
 }
 
-// Targets the area pulls back from (clamped content), or outside 0..1.
-TEST_F(Glide, AnUnreachableTargetSnapsOneSecondPastItsTimeAndEnds) {
+// Targets outside 0..1: clamped content stops at its end and the glide
+// ends there; content that keeps pulling back snaps 1 s past the glide's
+// time.
+TEST_F(Glide, AnUnreachableTargetEndsTheGlide) {
     struct Caso {
         engine::ScrollRect::MovementType movement;
-        bool horizontal;
         float destino;
+        double tiempo;  // seconds from the glide's start to its end
     };
-    for (Caso c : {Caso{engine::ScrollRect::MovementType::Clamped, true, 1.3f},
-                   Caso{engine::ScrollRect::MovementType::Elastic, true, -0.5f}}) {
-        build(c.movement, c.horizontal);
+    for (Caso c : {Caso{engine::ScrollRect::MovementType::Clamped, 1.3f, 1 / 0.7},
+                   Caso{engine::ScrollRect::MovementType::Elastic, -0.5f, 0.5 / 0.7 + 1}}) {
+        build(c.movement, true);
         glide(c.destino, 0.7f);
         h.advance(0.5);
-        const double tiempo = std::abs(c.destino) / 0.7 + 1;
         const int frames = framesToEnd(600);
         EXPECT_TRUE(runner->terminado) << c.destino;
-        EXPECT_NEAR(frames / 60.0, tiempo, 0.1) << c.destino;
+        EXPECT_NEAR(frames / 60.0, c.tiempo, 0.1) << c.destino;
     }
 }
 

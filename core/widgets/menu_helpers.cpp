@@ -13,6 +13,13 @@ void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::Aud
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
 }
 
+engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
+                                           std::shared_ptr<engine::AudioClip> clip, double antes, double despues) {
+    if (antes > 0) co_await engine::wait(antes);
+    playFeedback(fuente.get(), clip);
+    if (despues > 0) co_await engine::wait(despues);
+}
+
 void fadeOutBlocking(engine::Object* fader) {
     if (!fader) return;
     kit::playState(fader, "Fade_out_rapido");

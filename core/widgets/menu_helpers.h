@@ -1,11 +1,13 @@
 #pragma once
-// Small pieces the menu screens and dialogs share: feedback sounds, the
-// blocking quick fade, moving a shared object onto an anchor, and the web
-// addresses of links.json.
+// Small pieces the menu screens and dialogs share: feedback sounds (also
+// delayed), the blocking quick fade, moving a shared object onto an anchor,
+// and the web addresses of links.json.
 #include <memory>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/sequence.h"
 
 namespace engine {
 class AudioClip;
@@ -17,6 +19,10 @@ namespace ondrel::menu {
 
 // Plays a one-shot at the feedback volume read now; nothing without both.
 void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+// Waits `antes`, plays the clip once at the feedback volume read then,
+// waits `despues`.
+engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
+                                           std::shared_ptr<engine::AudioClip> clip, double antes, double despues);
 
 // The fader plays "Fade_out_rapido" and takes every touch from now on.
 void fadeOutBlocking(engine::Object* fader);

@@ -1,5 +1,6 @@
-#include "activities/literal/tarjeta_imagen.h"
+#include "core/widgets/tarjeta_imagen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/app.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/sprite_renderer.h"
 
-namespace ondrel::literal {
+namespace ondrel::kit {
 
 using engine::Object;
 
@@ -28,7 +29,7 @@ void borde(Object& carta, int n, engine::Vec2 centro, engine::Vec2 tam) {
 }  // namespace
 
 Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
-                      std::function<void(Object&)> alTocar) {
+                      std::function<void(Object&)> alTocar, bool conTexto) {
     engine::Image& fondo = kit::image(parent, name, box, kit::color::fondoPanel);
     fondo.cornerRadius = 20;
     Object& carta = fondo.object();
@@ -37,12 +38,14 @@ Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
     borde(carta, 2, {0, -h / 2 + kGrosor / 2}, {w, kGrosor});
     borde(carta, 3, {-w / 2 + kGrosor / 2, 0}, {kGrosor, h});
     borde(carta, 4, {w / 2 - kGrosor / 2, 0}, {kGrosor, h});
-    const float alto = h - kPie - 2 * kGrosor;
-    engine::Image& dibujo = kit::image(carta, "Dibujo", {0, kPie / 2, alto, alto}, engine::Color::white());
+    const float pie = conTexto ? kPie : 0;
+    const float alto = std::min(h - pie - 2 * kGrosor, w - 2 * kGrosor);
+    engine::Image& dibujo = kit::image(carta, "Dibujo", {0, pie / 2, alto, alto}, engine::Color::white());
     dibujo.preserveAspect = true;
     dibujo.raycastTarget = false;
-    kit::label(carta, "Texto", "", {0, -h / 2 + kPie / 2 + kGrosor, w - 3 * kGrosor, kPie - 6},
-               {kit::kFontPequena, kit::color::texto});
+    if (conTexto)
+        kit::label(carta, "Texto", "", {0, -h / 2 + kPie / 2 + kGrosor, w - 3 * kGrosor, kPie - 6},
+                   {kit::kFontPequena, kit::color::texto});
     engine::Handle<Object> self(&carta);
     carta.addComponent<engine::EventTrigger>().on(
         engine::PointerEventType::Click, std::function<void(Object&)>([self, alTocar = std::move(alTocar)](Object&) {
@@ -59,9 +62,17 @@ engine::Image* dibujoDe(Object* carta) {
 void pintarBorde(Object& carta, engine::Color color) {
     using C = engine::Color;
     const C c = C::bytes(C::toByte(color.r), C::toByte(color.g), C::toByte(color.b), C::toByte(color.a));
-    for (int n = 1; n <= 4; ++n)
-        if (Object* b = carta.childByName("Borde" + std::to_string(n)))
-            if (auto* s = b->getComponent<engine::SpriteRenderer>()) s->color = c;
+    for (const auto& hijo : carta.children())
+        if (auto* s = hijo->getComponent<engine::SpriteRenderer>()) s->color = c;
+}
+
+Object& marcaCorrecto(Object& canvas, engine::Vec2 esquina, const std::string& sprite) {
+    Object& o = canvas.app().createObject("Correcto", &canvas);
+    kit::place(o, {0, 0, 10, 10});
+    engine::Image& icono = kit::image(o, "Icono", {esquina.x, esquina.y, 120, 120}, engine::Color::white(), sprite);
+    icono.raycastTarget = false;
+    o.setActive(false);
+    return o;
 }
 
 void intercambiarLugares(Object& a, Object& b) {
@@ -71,4 +82,4 @@ void intercambiarLugares(Object& a, Object& b) {
     ra.changed = rb.changed = true;
 }
 
-}  // namespace ondrel::literal
+}  // namespace ondrel::kit

@@ -1,0 +1,88 @@
+#include "engine/device/video_player.h"
+
+#include <algorithm>
+
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+namespace {
+constexpr double kEndEpsilon = 1e-6;  // frame steps add up in floating point
+constexpr std::string_view kVideoSystem = "video";
+}  // namespace
+
+VideoPlayer::VideoPlayer(const VideoPlayer& o)
+    : Component(o), clip(o.clip), targetImage(o.targetImage), playOnStart(o.playOnStart) {}
+
+void VideoPlayer::play() {
+    playing_ = true;
+    startedAt_ = app().time().unscaledTime;
+    startedFrame_ = app().time().frameCount;
+    if (!clip) {
+        Log::write("Video clip missing on \"" + object().name() + "\": its end is reported at once");
+        return;
+    }
+    if (Image* img = targetImage.get()) img->sprite = clip->still;
+}
+
+int VideoPlayer::subscribeEndReached(EndHandler handler) {
+    subscribers_.push_back({nextId_, std::move(handler)});
+    return nextId_++;
+}
+
+void VideoPlayer::unsubscribeEndReached(int id) {
+    std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
+}
+
+void VideoPlayer::awake() { app().track(kTrackKind, *this); }
+
+void VideoPlayer::start() {
+    if (playOnStart) play();
+}
+
+void VideoPlayer::onDestroy() {
+    app().untrack(kTrackKind, *this);
+    subscribers_.clear();
+}
+
+void VideoPlayer::remap(const CloneMap& map) { targetImage.remap(map); }
+
+// Never in the frame that started the clip: a screen that subscribes in
+// its start hook hears even an end that is due at once.
+bool VideoPlayer::over() const {
+    if (!playing_ || app().time().frameCount <= startedFrame_) return false;
+    const double length = clip ? clip->length : 0;
+    return app().time().unscaledTime - startedAt_ + kEndEpsilon >= length;
+}
+
+// A handler may unsubscribe others (or itself): only those still
+// subscribed when their turn comes hear the end.
+void VideoPlayer::raiseEnd() {
+    const auto keep = sharedSelf();  // a handler may destroy the scene
+    playing_ = false;
+    std::vector<int> ids;
+    for (const Subscriber& s : subscribers_) ids.push_back(s.id);
+    for (int id : ids) {
+        auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
+        if (it == subscribers_.end()) continue;
+        const EndHandler handler = it->handler;
+        app().guarded(*this, "EndReached", [&] { handler(*this); });
+        if (!alive()) return;
+    }
+}
+
+void VideoPlayer::deliverEnds(App& app) {
+    std::vector<Handle<VideoPlayer>> players;
+    for (Component* c : app.tracked(kTrackKind)) players.emplace_back(static_cast<VideoPlayer*>(c));
+    for (const Handle<VideoPlayer>& p : players)
+        if (p && p->isActiveAndEnabled() && p->over()) p->raiseEnd();
+}
+
+void installVideoSystem(App& app) {
+    if (!app.markInstalled(kVideoSystem)) return;
+    app.addSystem(Phase::Input, [](App& a) { VideoPlayer::deliverEnds(a); });
+}
+
+}  // namespace engine
