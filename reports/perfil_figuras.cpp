@@ -86,28 +86,40 @@ Ojos cara(Object& fig) {
     return out;
 }
 
+// One figure: legs, head, the top `ropa` under its name, the face; the
+// hair, of its own kind per figure, goes on last.
+struct Cuerpo {
+    Object* figura;
+    engine::Image *piel, *ropa;
+    Ojos ojos;
+};
+Cuerpo cuerpo(Object& parent, const char* name, kit::Box box, float anchoPierna, const char* nombreRopa,
+              const char* dibujoRopa) {
+    Object& o = figura(parent, name, box);
+    piernas(o, anchoPierna);
+    engine::Image& piel = parte(o, "Cabeza", kCabeza, kPiel, "perfil/cabeza");
+    engine::Image& ropa = parte(o, nombreRopa, kTorso, kRopa, dibujoRopa);
+    return {&o, &piel, &ropa, cara(o)};
+}
+
 }  // namespace
 
 void buildFigurasPerfil(Object& parent, kit::Box box, perfilResultadosScript& page) {
-    Object& m = figura(parent, "PersonajeMujer", box);
-    piernas(m, 34);
-    page.pielMujer = Handle<engine::Image>(&parte(m, "Cabeza", kCabeza, kPiel, "perfil/cabeza"));
-    page.blusaMujer = Handle<engine::Image>(&parte(m, "Blusa", kTorso, kRopa, "perfil/blusa"));
-    const Ojos ojosM = cara(m);
-    page.ojo1Mujer = Handle<engine::SpriteRenderer>(ojosM.ojo1);
-    page.ojo2Mujer = Handle<engine::SpriteRenderer>(ojosM.ojo2);
-    page.peloMujer = Handle<engine::SpriteRenderer>(&sprite(m, "Pelo", kPelo, kColorPelo, "perfil/pelo_largo"));
-    page.personajeMujer = Handle<Object>(&m);
+    const Cuerpo m = cuerpo(parent, "PersonajeMujer", box, 34, "Blusa", "perfil/blusa");
+    page.personajeMujer = Handle<Object>(m.figura);
+    page.pielMujer = Handle<engine::Image>(m.piel);
+    page.blusaMujer = Handle<engine::Image>(m.ropa);
+    page.ojo1Mujer = Handle<engine::SpriteRenderer>(m.ojos.ojo1);
+    page.ojo2Mujer = Handle<engine::SpriteRenderer>(m.ojos.ojo2);
+    page.peloMujer = Handle<engine::SpriteRenderer>(&sprite(*m.figura, "Pelo", kPelo, kColorPelo, "perfil/pelo_largo"));
 
-    Object& h = figura(parent, "PersonajeHombre", box);
-    piernas(h, 44);
-    page.pielHombre = Handle<engine::Image>(&parte(h, "Cabeza", kCabeza, kPiel, "perfil/cabeza"));
-    page.camisaHombre = Handle<engine::Image>(&parte(h, "Camisa", kTorso, kRopa, "perfil/camisa"));
-    const Ojos ojosH = cara(h);
-    page.ojo1Hombre = Handle<engine::SpriteRenderer>(ojosH.ojo1);
-    page.ojo2Hombre = Handle<engine::SpriteRenderer>(ojosH.ojo2);
-    page.peloHombre = Handle<engine::Image>(&parte(h, "Pelo", kPelo, kColorPelo, "perfil/pelo_corto"));
-    page.personajeHombre = Handle<Object>(&h);
+    const Cuerpo h = cuerpo(parent, "PersonajeHombre", box, 44, "Camisa", "perfil/camisa");
+    page.personajeHombre = Handle<Object>(h.figura);
+    page.pielHombre = Handle<engine::Image>(h.piel);
+    page.camisaHombre = Handle<engine::Image>(h.ropa);
+    page.ojo1Hombre = Handle<engine::SpriteRenderer>(h.ojos.ojo1);
+    page.ojo2Hombre = Handle<engine::SpriteRenderer>(h.ojos.ojo2);
+    page.peloHombre = Handle<engine::Image>(&parte(*h.figura, "Pelo", kPelo, kColorPelo, "perfil/pelo_corto"));
 }
 
 }  // namespace ondrel
