@@ -35,7 +35,7 @@ PixelCanvas PaintedOutline() {
     const RgbaImage outline = DrawRingsAndPetals(kSize);
     for (size_t i = 0; i < c.pixels.size(); i += 4)
         if (outline.bytes[i + 3]) WriteRgba(&c.pixels[i], Rgba{0, 0, 0, 255});
-    c.maskPixels = outline.bytes;
+    c.maskPixels = std::make_shared<const Bytes>(outline.bytes);
     return c;
 }
 

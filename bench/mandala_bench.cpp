@@ -1,6 +1,8 @@
 // The mandala screens: a frame of "Autoestima_mandalas" while the brush
 // strokes across the drawing area, the loads of the chooser and of the
-// colouring scene (its outline already drawn), and the outline's drawing.
+// colouring scene (its outline already drawn), and beside them the
+// outline's drawing: outlines are drawn by code once per run, where a
+// picture would be decoded.
 #include <benchmark/benchmark.h>
 
 #include "activities/selfesteem/canvas/trazalia.h"

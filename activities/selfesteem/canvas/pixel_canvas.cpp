@@ -183,8 +183,13 @@ RegionSwitches PixelCanvas::Switches() const {
     return RegionSwitches{useThreshold, useMaskLayerOnly, getAreaSize, canDrawOnBlack, paintThreshold, paintColor};
 }
 
+const Bytes& PixelCanvas::Mask() const {
+    static const Bytes none;
+    return maskPixels ? *maskPixels : none;
+}
+
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
-    RegionLayers layers{texWidth, texHeight, pixels, maskPixels, lockMaskPixels};
+    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels};
     return RunRegion(v, layers, Switches(), x, y);
 }
 
@@ -211,7 +216,7 @@ void PixelCanvas::ClearImage(bool updateUndoBuffer) {
         pixels = clearPixels;
         return;
     }
-    for (size_t i = 0; i + 4 <= pixels.size(); i += 4) WriteRgba(&pixels[i], clearColor);
+    FillRgba(pixels.data(), pixels.size() / 4, clearColor);
 }
 
 void PixelCanvas::GrabUndoBufferNow() { undo.Grab(pixels); }

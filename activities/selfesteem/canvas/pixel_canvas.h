@@ -5,6 +5,7 @@
 // turns taps into calls on this.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "activities/selfesteem/canvas/region_fill.h"
 #include "activities/selfesteem/canvas/rgba.h"
@@ -45,7 +46,9 @@ public:
 
     int texWidth = 0, texHeight = 0;
     Bytes pixels;          // the painting
-    Bytes maskPixels;      // the outline, empty without one
+    // The outline, null without one; shared, as outlines are read-only and
+    // large (the canvas may hold the outline texture's own bytes).
+    std::shared_ptr<const Bytes> maskPixels;
     Bytes clearPixels;     // the clearing image, empty without one
     Bytes lockMaskPixels;  // region marks, one byte per pixel
     bool usingClearingImage = false;
@@ -81,6 +84,8 @@ public:
     void DrawCustomBrush(int x, int y);
     void DrawPatternCircle(int x, int y);
 
+    // The outline's bytes; empty without one.
+    const Bytes& Mask() const;
     RegionSwitches Switches() const;
     RegionResult CallFloodFill(int x, int y);
     RegionResult CreateAreaLockMask(int x, int y);

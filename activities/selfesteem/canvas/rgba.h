@@ -29,6 +29,15 @@ inline void WriteRgba(uint8_t* p, Rgba c) {
     p[3] = c.a;
 }
 
+// `count` pixels from p in colour c: one pixel written, then copied in
+// doubling runs (a 1024 x 1024 clear is a handful of memcpy calls).
+inline void FillRgba(uint8_t* p, size_t count, Rgba c) {
+    if (count == 0) return;
+    WriteRgba(p, c);
+    const size_t total = count * 4;
+    for (size_t done = 4; done < total; done *= 2) std::memcpy(p + done, p, done < total - done ? done : total - done);
+}
+
 // An RGBA image of its own (brushes, patterns, outlines).
 struct RgbaImage {
     int width = 0, height = 0;
@@ -36,7 +45,7 @@ struct RgbaImage {
 
     RgbaImage() = default;
     RgbaImage(int w, int h, Rgba fill = {}) : width(w), height(h), bytes(static_cast<size_t>(w) * h * 4) {
-        for (size_t i = 0; i < bytes.size(); i += 4) WriteRgba(&bytes[i], fill);
+        FillRgba(bytes.data(), bytes.size() / 4, fill);
     }
     bool empty() const { return width <= 0 || height <= 0 || bytes.empty(); }
     Rgba at(int x, int y) const { return ReadRgba(&bytes[PixelIndex(width, x, y)]); }

@@ -49,6 +49,18 @@ constexpr engine::Vec3 kAway{99999, 99999, 99999};
 
 engine::Color ColourOf(canvas::Rgba c) { return engine::Color::bytes(c.r, c.g, c.b, c.a); }
 
+// A 1024 x 1024 canvas needs about 9 MiB of fresh pages (painting, region
+// marks, texture), which cost more than the rest of the scene's load. A
+// canvas that ends leaves them here for the next one.
+struct SpareBuffers {
+    canvas::Bytes pixels, marks;
+    std::shared_ptr<engine::Texture> texture;
+};
+SpareBuffers& Spare() {
+    static SpareBuffers spare;
+    return spare;
+}
+
 }  // namespace
 
 void Trazalia::LogLine(bool error, const std::string& text) const {
@@ -123,8 +135,7 @@ void Trazalia::InitializeEverything() {
     const canvas::CanvasSize chosen = canvas::ChooseCanvasSize(*this, size);
     for (const auto& m : chosen.messages) LogLine(m.error, m.text);
 
-    painting.Resize(chosen.width, chosen.height);
-    drawingTexture = std::make_shared<engine::Texture>(painting.texWidth, painting.texHeight);
+    TakeBuffers(chosen.width, chosen.height);
     if (clearing) {
         painting.usingClearingImage = true;
         ReadClearingImage();
@@ -146,6 +157,21 @@ void Trazalia::InitializeEverything() {
     initialised_ = true;
     UpdateLineModePreviewObjects();
     ClearImage(false);
+}
+
+// The painting sized, with the spare buffers' memory when there are some;
+// the spare texture only when it has this size and nothing else holds it.
+void Trazalia::TakeBuffers(int width, int height) {
+    SpareBuffers& spare = Spare();
+    if (painting.pixels.empty()) painting.pixels.swap(spare.pixels);
+    if (painting.lockMaskPixels.empty()) painting.lockMaskPixels.swap(spare.marks);
+    painting.Resize(width, height);
+    const auto& t = spare.texture;
+    if (t && t.use_count() == 1 && t->width() == painting.texWidth && t->height() == painting.texHeight)
+        drawingTexture = std::move(spare.texture);
+    else
+        drawingTexture = std::make_shared<engine::Texture>(painting.texWidth, painting.texHeight);
+    spare = {};
 }
 
 void Trazalia::SetUpLinePreview() {
@@ -192,19 +218,30 @@ void Trazalia::SetPaintColor(canvas::Rgba c) {
     UpdateLineModePreviewObjects();
 }
 
+const engine::Texture* Trazalia::CustomImage(const std::vector<std::shared_ptr<engine::Texture>>& list, int index,
+                                             const char* what) const {
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) {
+        LogLine(true, std::string(what) + " " + std::to_string(index) + " does not exist");
+        return nullptr;
+    }
+    return list[static_cast<size_t>(index)].get();
+}
+
+void Trazalia::ReadCurrentCustomBrush() {
+    if (const auto* b = CustomImage(customBrushes, selectedBrush, "Custom brush")) painting.ReadCurrentCustomBrush(ImageOf(*b));
+}
+
+void Trazalia::ReadCurrentCustomPattern() {
+    if (customPatterns.empty()) {
+        engine::Log::write("Problem: No custom patterns assigned on " + object().name());
+        return;
+    }
+    if (const auto* p = CustomImage(customPatterns, selectedPattern, "Pattern")) painting.ReadCurrentCustomPattern(ImageOf(*p));
+}
+
 void Trazalia::ReadCustomImages() {
-    auto pick = [&](const std::vector<std::shared_ptr<engine::Texture>>& list, int index, const char* what)
-        -> const engine::Texture* {
-        if (index < 0 || index >= static_cast<int>(list.size()) || !list[static_cast<size_t>(index)]) {
-            LogLine(true, std::string(what) + " " + std::to_string(index) + " does not exist");
-            return nullptr;
-        }
-        return list[static_cast<size_t>(index)].get();
-    };
-    if (!customPatterns.empty())
-        if (const auto* p = pick(customPatterns, selectedPattern, "Pattern")) painting.ReadCurrentCustomPattern(ImageOf(*p));
-    if (useCustomBrushes && drawMode == DrawMode::CustomBrush)
-        if (const auto* b = pick(customBrushes, selectedBrush, "Custom brush")) painting.ReadCurrentCustomBrush(ImageOf(*b));
+    if (!customPatterns.empty()) ReadCurrentCustomPattern();
+    if (useCustomBrushes && drawMode == DrawMode::CustomBrush) ReadCurrentCustomBrush();
 }
 
 void Trazalia::CreateFullScreenQuad() {
@@ -258,9 +295,16 @@ void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
     textureNeedsUpdate = true;
 }
 
+// Without erosion the outline is read as it stands: the canvas shares the
+// texture's bytes instead of copying 4 MiB on every load.
 void Trazalia::ReadMaskImage() {
     if (!maskTex) return;
-    painting.maskPixels = canvas::ReadMaskImage(ImageOf(*maskTex), smoothenMaskEdges, painting.paintThreshold);
+    if (!smoothenMaskEdges) {
+        painting.maskPixels = std::shared_ptr<const canvas::Bytes>(maskTex, &maskTex->pixels());
+        return;
+    }
+    painting.maskPixels = std::make_shared<const canvas::Bytes>(
+        canvas::ReadMaskImage(ImageOf(*maskTex), smoothenMaskEdges, painting.paintThreshold));
 }
 
 void Trazalia::ReadClearingImage() {
@@ -281,8 +325,13 @@ void Trazalia::remap(const engine::CloneMap& map) {
     userInterface.remap(map);
 }
 
+// A canvas that never started has nothing to leave: it keeps the spare
+// buffers for the next one.
 void Trazalia::onDestroy() {
-    drawingTexture.reset();
+    SpareBuffers& spare = Spare();
+    if (painting.pixels.capacity() > spare.pixels.capacity()) spare.pixels = std::move(painting.pixels);
+    if (painting.lockMaskPixels.capacity() > spare.marks.capacity()) spare.marks = std::move(painting.lockMaskPixels);
+    if (drawingTexture) spare.texture = std::move(drawingTexture);
     painting = canvas::PixelCanvas{};
 }
 

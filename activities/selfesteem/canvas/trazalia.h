@@ -96,6 +96,10 @@ public:
     void ReadMaskImage();
     void ReadClearingImage();
     void UpdateLineModePreviewObjects();
+    // The custom brush and pattern at selectedBrush and selectedPattern
+    // into the painting's stamps (a missing one is logged).
+    void ReadCurrentCustomBrush();
+    void ReadCurrentCustomPattern();
 
     int texWidth() const { return painting.texWidth; }
     int texHeight() const { return painting.texHeight; }
@@ -128,6 +132,9 @@ private:
     bool MaterialHasImage() const;
     engine::Material* CanvasMaterial() const;
     void ReadCustomImages();
+    const engine::Texture* CustomImage(const std::vector<std::shared_ptr<engine::Texture>>& list, int index,
+                                       const char* what) const;
+    void TakeBuffers(int width, int height);
 
     engine::Handle<engine::Camera> cam_;
     engine::Handle<engine::MeshRenderer> myRenderer_;

@@ -92,6 +92,46 @@ TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) 
     EXPECT_EQ(at(seeds.betweenX, seeds.betweenY), kWhite);
 }
 
+// A canvas takes the memory of the one before it: it must start clear, on
+// its own outline, and leave alone a texture something else still holds.
+TEST_F(TrazaliaTest, ACanvasLoadedAfterAPaintedOneStartsClear) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "old texture held" : "old texture free");
+        t->CallFloodFill(seeds.centreX, seeds.centreY);
+        t->CreateAreaLockMask(seeds.centreX, seeds.centreY);
+        h.step();
+        std::shared_ptr<engine::Texture> old = held ? t->drawingTexture : nullptr;
+        const auto painted = held ? old->pixels() : canvas::Bytes{};
+        h.load(kDevLienzoScene);
+        t = h.obj("Lienzo").getComponent<Trazalia>();
+        h.step();
+        EXPECT_EQ(t->painting.pixels, t->drawingTexture->pixels());
+        EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+        EXPECT_FALSE(t->painting.IsMarked(seeds.centreX, seeds.centreY));
+        EXPECT_EQ(t->painting.Mask(), t->maskTex->pixels());
+        if (held) {
+            EXPECT_NE(t->drawingTexture, old);
+            EXPECT_EQ(old->pixels(), painted);
+        }
+    }
+}
+
+// A picker asking for an image the canvas lacks: one line, the stamp kept.
+TEST_F(TrazaliaTest, ReadingAMissingBrushOrPatternLogsAndKeepsTheStamp) {
+    const canvas::RgbaImage kept(2, 2, kBlue);
+    t->painting.ReadCurrentCustomBrush(kept);
+    t->painting.ReadCurrentCustomPattern(kept);
+    t->customBrushes.clear();
+    t->selectedBrush = 3;
+    t->ReadCurrentCustomBrush();
+    t->customPatterns.clear();
+    t->ReadCurrentCustomPattern();
+    EXPECT_EQ(h.log().count("Custom brush 3 does not exist"), 1);
+    EXPECT_EQ(h.log().count("Problem: No custom patterns assigned on Lienzo"), 1);
+    EXPECT_EQ(t->painting.customBrush.bytes, kept.bytes);
+    EXPECT_EQ(t->painting.patternBrush.bytes, kept.bytes);
+}
+
 TEST_F(TrazaliaTest, LockedStrokeStaysInTheRegionItBeganIn) {
     // From the middle disc across its ring into a petal.
     stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)}});

@@ -13,14 +13,7 @@ namespace {
 
 using canvas::DrawMode;
 
-class Helpers : public MandalaFixture {
-protected:
-    void SetUp() override {
-        h.load(kDevLienzoHerramientas);
-        h.step(2);
-    }
-    Trazalia& lienzo() { return component<OverrideTestForUI>("Lienzo"); }
-};
+using Helpers = DevHerramientasFixture;
 
 TEST_F(Helpers, ModeTogglesSetTheirModeAndTheCustomOnesNeedTheirImages) {
     struct Caso {

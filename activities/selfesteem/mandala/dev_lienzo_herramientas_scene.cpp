@@ -2,13 +2,19 @@
 // the canvas variant that logs its interface hiding, over a square area,
 // with the helper components beside it: the mode toggles, the pan and
 // zoom toggle, the mode buttons, the brush-size slider, the clear
-// buttons, the start colour and the mask and canvas image switchers.
+// buttons, the start colour, the mask and canvas image switchers, the
+// custom brush and pattern panels of their toggles, the brush dialog and
+// the palette picker. The canvas has brushes and patterns of its own.
 #include <string>
 
 #include "activities/selfesteem/mandala/brush_size_ui.h"
 #include "activities/selfesteem/mandala/canvas_helpers.h"
+#include "activities/selfesteem/mandala/color_picker.h"
+#include "activities/selfesteem/mandala/custom_brush_dialog.h"
+#include "activities/selfesteem/mandala/custom_images_ui.h"
 #include "activities/selfesteem/mandala/mandala_lienzo.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/mandala/pinceles_muestra.h"
 #include "activities/selfesteem/mandala/toggle_mode_ui.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
@@ -46,6 +52,13 @@ Object& boton(Object& parent, const std::string& nombre, const std::string& text
     return kit::textButton(parent, nombre, texto, b, nullptr).object();
 }
 
+// The narrow buttons of the left column.
+engine::Button& botonAngosto(Object& canvas, const std::string& nombre, const std::string& texto, float y) {
+    kit::ButtonStyle estilo;
+    estilo.fontSize = kit::kFontPequena;
+    return *kit::textButton(canvas, nombre, texto, {-560, y, 150, 56}, nullptr, estilo).object().getComponent<engine::Button>();
+}
+
 void modos(Object& canvas) {
     const char* textos[] = {"Pincel", "Rellenar", "Borrar"};
     const canvas::DrawMode m[] = {canvas::DrawMode::Default, canvas::DrawMode::FloodFill, canvas::DrawMode::Eraser};
@@ -66,6 +79,20 @@ void modos(Object& canvas) {
     }
 }
 
+// A picker panel beside its toggle: a row of image buttons made from a
+// hidden template.
+template <class Picker>
+Object& panelImagenes(Object& canvas, const std::string& nombre, kit::Box b) {
+    engine::Image& panel = kit::image(canvas, nombre, b, color::fondoPanel);
+    panel.cornerRadius = 12;
+    panel.shadowColor = Color::bytes(61, 38, 32, 90);
+    engine::Image& plantilla = kit::image(panel.object(), "BotonImagen", {-b.w / 2 + 34, 0, 52, 52}, Color::white());
+    plantilla.object().addComponent<engine::Button>();
+    plantilla.object().setActive(false);
+    panel.object().addComponent<Picker>().buttonTemplate = Handle<Object>(&plantilla.object());
+    return panel.object();
+}
+
 void interruptores(Object& canvas) {
     const float x = 470, w = 280, h = 46, paso = 54;
     float y = 320;
@@ -73,12 +100,12 @@ void interruptores(Object& canvas) {
     interruptor<ToggleFloodFillModeUI>(canvas, "ToggleRelleno", "Relleno", {x, y -= paso, w, h});
     interruptor<ToggleEraserModeUI>(canvas, "ToggleBorrador", "Borrador", {x, y -= paso, w, h});
     interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
-    engine::Image& formas = kit::image(canvas, "PanelFormas", {x - 300, y - paso, 200, 50}, color::fondoPanel);
+    Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", {x - 280, y - paso, 252, 64});
     interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel =
-        Handle<Object>(&formas.object());
-    engine::Image& patrones = kit::image(canvas, "PanelPatrones", {x - 300, y - paso, 200, 50}, color::fondoPanel);
+        Handle<Object>(&formas);
+    Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", {x - 280, y - paso, 252, 64});
     interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
-        Handle<Object>(&patrones.object());
+        Handle<Object>(&patrones);
     interruptor<TogglePanZoomModeUI>(canvas, "ToggleZoom", "Mover y acercar", {x, y -= paso, w, h});
 }
 
@@ -105,6 +132,63 @@ void botones(Object& canvas, Trazalia& t) {
     s.slider.object().addComponent<AdjustBrushSize>().painter = Handle<Object>(&t.object());
 }
 
+// A window over the canvas: rounded, with its title.
+engine::Image& ventana(Object& canvas, const std::string& nombre, const std::string& titulo, kit::Box b) {
+    engine::Image& v = kit::image(canvas, nombre, b, color::fondoPanel);
+    v.cornerRadius = 24;
+    v.shadowColor = Color::bytes(61, 38, 32, 110);
+    kit::label(v.object(), "Titulo", titulo, {0, b.h / 2 - 40, b.w - 40, 56}, kit::titulo());
+    return v;
+}
+
+// The brush dialog: a dimmed background that takes the pointer and a
+// window with the grid and its close button; the button "Pinceles" opens it.
+void dialogoPinceles(Object& canvas) {
+    engine::Button& abre = botonAngosto(canvas, "BotonPinceles", "Pinceles", -230);
+    Object& dialogo = canvas.app().createObject("DialogoPinceles", &canvas);
+    kit::fill(dialogo);
+    engine::Image& fondo = kit::panel(dialogo, "FondoModal", Color::bytes(0, 0, 0, 120));
+    engine::Image& v = ventana(dialogo, "VentanaPinceles", "Elige un pincel", {-80, 0, 520, 330});
+    auto& d = dialogo.addComponent<CustomBrushDialog>();
+    d.window = Handle<Object>(&v.object());
+    d.modalBackground = Handle<Object>(&fondo.object());
+    Object& rejilla = canvas.app().createObject("Cuadricula", &v.object());
+    kit::place(rejilla, {0, 5, 480, 120});
+    rejilla.addComponent<CustomBrushPicker>().dialog = Handle<CustomBrushDialog>(&d);
+    boton(v.object(), "Cerrar", "Cerrar", {0, -120, 200, 56}).addComponent<CloseCustomBrushDialog>().dialog =
+        Handle<CustomBrushDialog>(&d);
+    Handle<CustomBrushDialog> h(&d);
+    abre.onClick.add([h] {
+        if (h) h->ToggleDialog();
+    });
+}
+
+// The palette picker: a window with the palette, a swatch of the chosen
+// colour and a transparency slider; the button "Paleta" opens it.
+void selectorPaleta(Object& canvas) {
+    engine::Button& abre = botonAngosto(canvas, "BotonPaleta", "Paleta", -300);
+    engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-80, 0, 480, 340});
+    engine::Image& paleta = kit::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
+    engine::Image& muestra = kit::image(v.object(), "Muestra", {150, 10, 64, 64}, Color::white());
+    muestra.cornerRadius = 32;
+    muestra.shadowColor = Color::bytes(61, 38, 32, 90);
+    kit::label(v.object(), "TextoTransparencia", "Transparencia", {-30, -70, 300, 40}, {kit::kFontPequena, color::texto});
+    kit::SliderParts s = kit::slider(v.object(), "Transparencia", {-30, -110, 256, 24}, 0, 1);
+    s.fondo.raycastTarget = true;
+    s.slider.interactable = true;
+    auto& cp = paleta.object().addComponent<ColorPicker>();
+    cp.palette = mandala::PaletaMuestra();
+    cp.ratio = 0.25f;
+    cp.previewObjects.push_back(Handle<Object>(&muestra.object()));
+    cp.alphaSlider = Handle<engine::Slider>(&s.slider);
+    cp.panel = Handle<Object>(&v.object());
+    v.object().setActive(false);
+    Handle<ColorPicker> h(&cp);
+    abre.onClick.add([h] {
+        if (h) h->Open();
+    });
+}
+
 void buildDevLienzoHerramientas(engine::App& app) {
     app.setTargetFrameRate(120);
     Object& cam = app.createObject("Main Camera");
@@ -116,9 +200,14 @@ void buildDevLienzoHerramientas(engine::App& app) {
     auto& t = mandala::CrearLienzo<OverrideTestForUI>(app, engine::rectOf(area));
     t.userInterface = Handle<Object>(&canvas);
     t.hideUIWhilePainting = true;
+    t.customBrushes = mandala::PincelesMuestra();
+    t.customPatterns = mandala::PatronesMuestra();
+    t.useCustomBrushes = t.useCustomPatterns = true;
     modos(canvas);
     interruptores(canvas);
     botones(canvas, t);
+    selectorPaleta(canvas);
+    dialogoPinceles(canvas);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "activities/selfesteem/canvas/trazalia.h"
+#include "activities/selfesteem/mandala/canvas_helpers.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
@@ -46,10 +48,30 @@ protected:
         return n;
     }
     // A tap at fractions of the object's rect (y from the bottom).
-    void tapIn(const std::string& name, float fx, float fy) {
+    void tapIn(const std::string& name, float fx, float fy) { tapIn(h.obj(name), fx, fy); }
+    void tapIn(engine::Object& o, float fx, float fy) {
         engine::Vec2 c[4];
-        engine::rectOf(h.obj(name)).screenCorners(c);
+        engine::rectOf(o).screenCorners(c);
         h.tapAt({c[0].x + (c[2].x - c[0].x) * fx, c[0].y + (c[2].y - c[0].y) * fy});
+    }
+    // The object of that name, hidden ones included; null when there is none.
+    engine::Object* buscar(const std::string& name) {
+        engine::Object* found = nullptr;
+        h.app().forEachObject([&](engine::Object& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        return found;
+    }
+    engine::Object& oculto(const std::string& name) {
+        engine::Object* o = buscar(name);
+        if (!o) throw std::runtime_error("no object named " + name);
+        return *o;
+    }
+    template <class C>
+    C& parte(const std::string& object) {
+        C* c = oculto(object).getComponent<C>();
+        if (!c) throw std::runtime_error("no such component on " + object);
+        return *c;
     }
     template <class C>
     C& component(const std::string& object) {
@@ -61,6 +83,16 @@ protected:
     std::shared_ptr<engine::FakeScreenCapture> capture = std::make_shared<engine::FakeScreenCapture>();
     std::shared_ptr<engine::FakeDevice> device = std::make_shared<engine::FakeDevice>();
     engine::Harness h;
+};
+
+// The canvas helpers' developer scene, loaded and started.
+class DevHerramientasFixture : public MandalaFixture {
+protected:
+    void SetUp() override {
+        h.load(kDevLienzoHerramientas);
+        h.step(2);
+    }
+    Trazalia& lienzo() { return component<OverrideTestForUI>("Lienzo"); }
 };
 
 }  // namespace ondrel

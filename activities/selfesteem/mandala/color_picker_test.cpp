@@ -1,0 +1,57 @@
+#include "activities/selfesteem/mandala/color_picker.h"
+
+#include "activities/selfesteem/mandala/mandala_fixture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+
+namespace ondrel {
+namespace {
+
+using canvas::Rgba;
+using Palette = DevHerramientasFixture;
+
+// The palette's swatches by row from the bottom, as drawn for the scene.
+constexpr Rgba kFondo0 = {183, 28, 28, 255}, kFuerte2 = {253, 216, 53, 255}, kClaro7 = {255, 255, 255, 255},
+               kFuerte5 = {30, 136, 229, 255};
+
+TEST_F(Palette, TheColourUnderThePointerWithTheAlphaBecomesThePaintColourAsItStands) {
+    struct Caso {
+        float ratio, fx, fy, alpha;  // fx, fy: fractions of the shown palette
+        Rgba swatch;
+        uint8_t a;
+    };
+    for (const Caso& c : {Caso{0.25f, 0.01f, 0.02f, 1.0f, kFondo0, 255}, Caso{0.25f, 0.30f, 0.50f, 0.5f, kFuerte2, 128},
+                          Caso{0.5f, 0.30f, 0.50f, 0.2f, kFuerte2, 51}, Caso{0.5f, 0.99f, 0.98f, 1.0f, kClaro7, 255},
+                          Caso{1.0f, 0.70f, 0.40f, 0.0f, kFuerte5, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.ratio << " " << c.fx << "," << c.fy << " alpha " << c.alpha);
+        h.load(kDevLienzoHerramientas);
+        h.step(2);
+        auto& cp = parte<ColorPicker>("Paleta");
+        cp.ratio = c.ratio;
+        const float lerp = lienzo().painting.alphaLerpVal;
+        h.tap("BotonPaleta");
+        parte<engine::Slider>("Transparencia").setValue(c.alpha);
+        tapIn("Paleta", c.fx, c.fy);
+        EXPECT_EQ(lienzo().painting.paintColor, (Rgba{c.swatch.r, c.swatch.g, c.swatch.b, c.a}));
+        EXPECT_EQ(lienzo().painting.alphaLerpVal, lerp);  // no blend values worked out
+        EXPECT_EQ(parte<engine::Image>("Muestra").color,
+                  engine::Color::bytes(c.swatch.r / 2, c.swatch.g / 2, c.swatch.b / 2, c.a));
+    }
+}
+
+TEST_F(Palette, ClosesHalfASecondAfterThePickOnlyWhenAsked) {
+    for (bool cerrar : {true, false}) {
+        SCOPED_TRACE(cerrar);
+        parte<ColorPicker>("Paleta").closeAfterPick = cerrar;
+        h.tap("BotonPaleta");
+        tapIn("Paleta", 0.5f, 0.5f);
+        h.advance(ColorPicker::kCloseDelay - 0.05);
+        EXPECT_TRUE(oculto("PanelPaleta").activeSelf());
+        h.advance(0.1);
+        EXPECT_EQ(oculto("PanelPaleta").activeSelf(), !cerrar);
+        parte<ColorPicker>("Paleta").Close();
+    }
+}
+
+}  // namespace
+}  // namespace ondrel
