@@ -1,11 +1,15 @@
-// The questionnaires: the load of each scene, and a frame of "Mis
-// habilidades son..." while its summary types.
+// The questionnaires: the load of each scene, a frame of "Mis habilidades
+// son..." while its summary types, and a frame of its earlier camera screen
+// typing all twenty lines at once.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "activities/selfesteem/cuestionario_scene.h"
 #include "activities/selfesteem/cuestionario_scroll.h"
+#include "activities/selfesteem/dev_habilidades_scenes.h"
+#include "activities/selfesteem/mis_habilidades_son_resultados_script.h"
+#include "activities/selfesteem/scroll_control_mhs.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"
@@ -56,5 +60,28 @@ void BM_HabilidadesSummaryTyping(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HabilidadesSummaryTyping)->Unit(benchmark::kMicrosecond);
+
+// All 19 skills chosen and a text: twenty lines type at once, started
+// again before the longest is complete.
+void BM_HabilidadesCamaraTyping(benchmark::State& state) {
+    bench::freshDataDir("habilidades_camara");
+    engine::App app;
+    engine::installEngineSystems(app);
+    ondrel::registerCoreScenes(app);
+    ondrel::registerDevHabilidadesScenes(app);
+    app.loadSceneNow("Dev_HabilidadesCamara");
+    app.step(1.0 / 60);
+    auto* fotos = app.find("ScrollController")->getComponent<ondrel::ScrollControlMHS>();
+    for (int k = 0; k < 19; ++k) fotos->Seleccionar(*app.find("Imagen" + std::to_string(k)));
+    app.find("InputText")->getComponent<engine::InputField>()->setText("Cantar y bailar");
+    auto* resumen = app.find("ResumenHabilidades")->getComponent<ondrel::MisHabilidadesSonResultadosScript>();
+    resumen->MostrarResultados();
+    int frames = 0;
+    for (auto _ : state) {
+        app.step(1.0 / 60);
+        if (++frames % 70 == 0) resumen->MostrarResultados();
+    }
+}
+BENCHMARK(BM_HabilidadesCamaraTyping)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -58,6 +58,29 @@ engine::Sequence moverCamara(Handle<Object> camara, engine::Vec3 desde, engine::
     if (alLlegar) alLlegar();
 }
 
+engine::Sequence moverCamaraPorTiempo(Handle<Object> camara, engine::Vec3 hasta, float segundos) {
+    if (!camara) co_return;
+    const engine::Vec3 inicio = camara->transform.localPosition;
+    const engine::Vec3 v = hasta - inicio;
+    for (float t = 0; t < segundos && camara;) {
+        t += static_cast<float>(camara->app().time().deltaTime);
+        camara->transform.localPosition = inicio + v * (t / segundos);
+        co_await engine::nextFrame();
+    }
+    if (camara) camara->transform.localPosition = hasta;
+}
+
+int siguienteEntrada(const std::vector<bool>& seleccionado, std::vector<bool>& escrito) {
+    const size_t n = seleccionado.size();
+    if (escrito.size() <= n) return -1;
+    for (size_t k = 0; k <= n; ++k)
+        if ((k == n || seleccionado[k]) && !escrito[k]) {
+            escrito[k] = true;
+            return static_cast<int>(k);
+        }
+    return -1;
+}
+
 void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
 }

@@ -40,6 +40,17 @@ bool flechaApagada(const engine::Handle<engine::Object>& flecha);
 engine::Sequence moverCamara(engine::Handle<engine::Object> camara, engine::Vec3 desde, engine::Vec3 hasta,
                              float duracion, std::function<void()> alLlegar);
 
+// The earlier camera screens' glide: from where the camera is, each frame
+// (the first inside the call) the time grows by the frame time and the
+// camera goes that share of the way, past the end on the last moving frame;
+// the frame after, exactly at `hasta`.
+engine::Sequence moverCamaraPorTiempo(engine::Handle<engine::Object> camara, engine::Vec3 hasta, float segundos);
+
+// The entry a summary types next, in list order: the first chosen entry
+// not yet typed, else the typed text's (index seleccionado.size()) once.
+// Marks it in `escrito` (one flag more than `seleccionado`); -1 when done.
+int siguienteEntrada(const std::vector<bool>& seleccionado, std::vector<bool>& escrito);
+
 // A clip once at the feedback volume read now.
 void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);
 

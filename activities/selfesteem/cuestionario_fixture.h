@@ -3,7 +3,9 @@
 // for the tests of the questionnaires.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "activities/selfesteem/cuestionario_scene.h"
 #include "core/screens/core_scenes.h"
@@ -38,6 +40,31 @@ protected:
     }
     // The field's text as if typed (its change event fires).
     void escribir(const std::string& texto) { component<engine::InputField>("InputText").setText(texto); }
+    // The summary now: the labels "Linea1".. in order, up to the first empty one.
+    std::vector<std::string> lineasResumen() {
+        std::vector<std::string> lineas;
+        for (int i = 1; i <= 20; ++i) {
+            const std::string t = h.label("Linea" + std::to_string(i));
+            if (t.empty()) break;
+            lineas.push_back(t);
+        }
+        return lineas;
+    }
+    // Steps `frames` frames; returns the most lines part-typed in one frame
+    // (showing something other than their final text), 1 for one chain.
+    int masEscribiendo(const std::vector<std::string>& final, int frames) {
+        int most = 0;
+        for (int f = 0; f < frames; ++f) {
+            h.step();
+            int escribiendo = 0;
+            for (size_t i = 0; i < final.size(); ++i) {
+                const std::string t = h.label("Linea" + std::to_string(i + 1));
+                escribiendo += !t.empty() && t != final[i];
+            }
+            most = std::max(most, escribiendo);
+        }
+        return most;
+    }
 
     engine::Harness h;
 };

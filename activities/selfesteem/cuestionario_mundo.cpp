@@ -31,17 +31,15 @@ namespace {
 
 constexpr float kBanda = 96;
 constexpr float kAnchoPagina = 1000;
-// The summary is white and cyan on a dark board.
-constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
 constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
 
-Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo) {
+Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo, float orto) {
     Object& o = app.createObject(name);
     o.transform.localPosition = {0, altura, 0};
     engine::rectOf(o).setSize({1280, 720});
     auto& c = o.addComponent<engine::Canvas>();
     c.mode = engine::Canvas::Mode::World;
-    c.worldUnitsPerUnit = 2 * kOrthoCuestionario / 720.f;
+    c.worldUnitsPerUnit = 2 * orto / 720.f;
     kit::panel(o, "Fondo", fondo).raycastTarget = false;
     return o;
 }
@@ -55,20 +53,20 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 }  // namespace
 
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
-                                    const std::string& tituloResumen) {
+                                    const std::string& tituloResumen, float orto) {
     addActivityMusic(app);
     Object& camara = app.createObject("Main Camera");
     camara.transform.localPosition = {0, 0, -20};
     auto& cam = camara.addComponent<engine::Camera>();
-    cam.orthographicSize = kOrthoCuestionario;
+    cam.orthographicSize = orto;
     cam.background = color::fondo;
 
-    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo);
+    Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo, orto);
     kit::topBand(paginas, color::autoestima, kBanda);
     kit::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
     engine::Text& fase = kit::label(paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * kOrthoCuestionario, kPizarra);
+    Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * orto, kPizarra, orto);
     kit::topBand(resumen, color::autoestima, kBanda);
     kit::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
                  kit::kFontTitulo - 8);
@@ -112,11 +110,11 @@ PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::functio
 }
 
 void controlesResumen(Object& resumen, const ContentFile& content, std::function<void()> regresar,
-                      std::function<void()> terminar) {
+                      std::function<void()> terminar, float y) {
     kit::textButton(resumen, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
-                    {-200, -290, 300, 84}, std::move(regresar));
+                    {-200, y, 300, 84}, std::move(regresar));
     kit::textButton(resumen, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
-                    {200, -290, 300, 84}, std::move(terminar));
+                    {200, y, 300, 84}, std::move(terminar));
 }
 
 Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,

@@ -10,6 +10,7 @@
 #include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class App;
@@ -22,6 +23,8 @@ class InputField;
 namespace ondrel::autoestima {
 
 inline constexpr float kOrthoCuestionario = 240;
+// The summary is white and cyan on a dark board.
+inline constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
 
 struct MundoCuestionario {
     engine::Object& camara;   // "Main Camera"
@@ -30,8 +33,9 @@ struct MundoCuestionario {
     engine::Text& textoFase;  // "TextoFase" on the pages
 };
 
+// `orto`: the camera's orthographic size; the summary lies one view below.
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
-                                    const std::string& tituloResumen);
+                                    const std::string& tituloResumen, float orto = kOrthoCuestionario);
 
 // The strip of pages "Paginas" under the title, swipes on or off.
 engine::SnapStrip& tiraPaginas(engine::Object& canvas, bool swipes);
@@ -47,9 +51,9 @@ struct PaginaTexto {
 PaginaTexto paginaTexto(engine::Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
                         std::function<void()> alContinuar);
 
-// The summary's "BotonRegresar" and "BotonTerminar".
+// The summary's "BotonRegresar" and "BotonTerminar", at height `y`.
 void controlesResumen(engine::Object& resumen, const ContentFile& content, std::function<void()> regresar,
-                      std::function<void()> terminar);
+                      std::function<void()> terminar, float y = -290);
 
 // A picture to choose, "Imagen<k>": a white card with the picture and its
 // caption, "Seleccionar" and "Deseleccionar" states; `alTocar` on a tap that

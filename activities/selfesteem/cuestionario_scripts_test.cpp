@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/dev_habilidades_fixture.h"
 #include "engine/script/script_runner.h"
 #include "engine/storage/prefs_store.h"
 
@@ -29,7 +29,7 @@ struct Guion {
 
 void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
 
-class CuestionarioScript : public CuestionarioFixture, public ::testing::WithParamInterface<Guion> {};
+class CuestionarioScript : public DevHabilidadesFixture, public ::testing::WithParamInterface<Guion> {};
 
 TEST_P(CuestionarioScript, RunsToItsEnd) {
     const Guion& g = GetParam();
@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Guion{2, "Dev_PrefieroPares", "dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
                             "OtraPreferencia"},
                       Guion{2, "Dev_PrefieroResultados", "dev_prefiero_resultados.txt", "SubmenuAutoestima",
-                            kPrefiero, "OtraPreferencia"}),
+                            kPrefiero, "OtraPreferencia"},
+                      Guion{2, "Dev_HabilidadesPaginas", "dev_habilidades_paginas.txt", "SubmenuAutoestima",
+                            kHabilidades, "OtraHabilidad"},
+                      Guion{2, "Dev_HabilidadesCamara", "dev_habilidades_camara.txt", "SubmenuAutoestima",
+                            kHabilidades, "OtraHabilidad"},
+                      Guion{2, "Dev_HabilidadesVeinte", "dev_habilidades_veinte.txt", "SubmenuAutoestima",
+                            kHabilidades, "OtraHabilidad"}),
     [](const auto& info) {
         std::string n = info.param.archivo;
         n = n.substr(0, n.find('.'));

@@ -31,13 +31,7 @@ protected:
     // first empty one.
     std::vector<std::string> resumen(int segundos = 12) {
         h.advance(segundos);
-        std::vector<std::string> lineas;
-        for (int i = 1; i <= 20; ++i) {
-            const std::string t = h.label("Linea" + std::to_string(i));
-            if (t.empty()) break;
-            lineas.push_back(t);
-        }
-        return lineas;
+        return lineasResumen();
     }
 };
 
@@ -124,17 +118,7 @@ TEST_F(CuestionarioScrollTest, BackAndContinueOrTwoContinuesTypeOneChain) {
         escribir("Leer");
         k.taps(c, h);
         const std::vector<std::string> final{"Hacer dibujos", "Leer", "Tema favorito: Leer"};
-        int masEscribiendo = 0;  // most lines part-typed in one frame
-        for (int f = 0; f < 300; ++f) {
-            h.step();
-            int escribiendo = 0;
-            for (size_t i = 0; i < final.size(); ++i) {
-                const std::string t = h.label("Linea" + std::to_string(i + 1));
-                escribiendo += !t.empty() && t != final[i];
-            }
-            masEscribiendo = std::max(masEscribiendo, escribiendo);
-        }
-        EXPECT_EQ(masEscribiendo, 1);
+        EXPECT_EQ(masEscribiendo(final, 300), 1);
         EXPECT_EQ(resumen(), final);
         EXPECT_EQ(c.c, 2);
         EXPECT_FLOAT_EQ(c.camara->transform.localPosition.y, CuestionarioScroll::kAlturaResumen);

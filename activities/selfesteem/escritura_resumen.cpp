@@ -16,15 +16,16 @@ engine::Sequence escribirResultado(std::string texto, engine::Handle<engine::Tex
     adelantar = false;
     const size_t largo = engine::codePointCount(texto);
     bool saltar = false;
-    for (size_t n = 0; n <= largo && !saltar; ++n) {
-        if (adelantar) {
-            if (linea) linea->text = prefijoMostrado(texto, largo, escapar);
-            saltar = true;
-            break;
+    for (size_t n = 0; n <= largo && !saltar; ++n)
+        for (int f = 0; f < pausa.framesPorLetra; ++f) {
+            if (adelantar) {
+                if (linea) linea->text = prefijoMostrado(texto, largo, escapar);
+                saltar = true;
+                break;
+            }
+            if (linea && f == 0) linea->text = prefijoMostrado(texto, n, escapar);
+            co_await engine::nextFrame();
         }
-        if (linea) linea->text = prefijoMostrado(texto, n, escapar);
-        co_await engine::nextFrame();
-    }
     for (int m = 0; m < pausa.vigilados && !saltar; ++m) {
         if (adelantar) {
             saltar = true;

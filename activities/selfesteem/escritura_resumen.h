@@ -16,10 +16,13 @@ namespace ondrel::autoestima {
 
 // The pause after a complete line: `vigilados` frames that watch the skip
 // request, then `ciegos` frames that do not. The next line starts
-// 1 + vigilados + ciegos frames after the frame that completes a line.
+// framesPorLetra + vigilados + ciegos frames after the frame that completes
+// a line. Each shown prefix stays `framesPorLetra` frames, so n code points
+// are complete in frame n * framesPorLetra + 1.
 struct PausaResumen {
     int vigilados = 16;
     int ciegos = 1;
+    int framesPorLetra = 1;
 };
 
 // `escapar`: the label is rich text, so each shown prefix is escaped.

@@ -68,6 +68,8 @@ TEST_F(EscrituraResumenTest, LineCompletesAfterOneFramePerCharacterAndTheNextFol
         {"my skills", "Leer libros", {16, 1}, 12, 30},
         {"what I prefer", "Leer libros", {17, 0}, 12, 12 + 18},
         {"ñ counts once", "Piñata", {16, 1}, 7, 7 + 18},
+        {"earlier camera screen, one every two frames", "Leer libros", {0, 0, 2}, 23, 25},
+        {"ñ counts once, two frames each", "Piñata", {0, 0, 2}, 13, 15},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.donde);

@@ -1,5 +1,6 @@
 #include "activities/selfesteem/selfesteem_scenes.h"
 
+#include "activities/selfesteem/dev_habilidades_scenes.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -10,6 +11,7 @@ void registerSelfEsteemScenes(engine::App& app) {
     app.registerScene("Autoestima_YComoEstaTuAutoestima", buildAutoestimaYComoEsta);
     app.registerScene("Autoestima_Detective", buildAutoestimaDetective);
     app.registerScene("Autoestima_HablaContigo", buildAutoestimaHablaContigo);
+    registerDevHabilidadesScenes(app);
 }
 
 }  // namespace ondrel

@@ -38,6 +38,16 @@ void quadOf(DrawList& out, Rect part, Rect whole, const Affine2& m, Color c, std
     out.quad(std::move(q));
 }
 
+// Four bands round r, `w` wide, the corners shared by the upper and lower ones.
+void outlineOf(DrawList& out, Rect r, const Affine2& m, Color c, float w) {
+    if (w <= 0 || c.a <= 0) return;
+    const Rect bands[4] = {{r.x - w, r.y - w, r.w + 2 * w, w},
+                           {r.x - w, r.y + r.h, r.w + 2 * w, w},
+                           {r.x - w, r.y, w, r.h},
+                           {r.x + r.w, r.y, w, r.h}};
+    for (const Rect& b : bands) quadOf(out, b, b, m, c, nullptr);
+}
+
 }  // namespace
 
 std::string Image::spriteName() const {
@@ -54,14 +64,17 @@ void Image::draw(DrawList& out, float alpha) const {
 
     const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
-    if (!tex && !sprite.empty()) {
-        tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
-        if (!tex) {
-            if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
-            c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
-        }
-    }
+    if (!tex && !sprite.empty()) tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
     if (tex && preserveAspect) r = fitAspect(r, *tex);
+    if (outline) {
+        Color oc = outlineColor.clamped();
+        oc.a *= c.a;
+        outlineOf(out, r, m, oc, outlineWidth);
+    }
+    if (!tex && !sprite.empty()) {
+        if (type == Type::Simple) return drawPlaceholder(out, r, m, sprite, caption, c);
+        c = placeholderColor(sprite) * c;  // a fill keeps its shape, in the group's colour
+    }
     if (type == Type::Simple) {
         const float radius = tex ? 0.f : cornerRadius * scale;
         if (!tex && shadowColor.a > 0) {

@@ -33,6 +33,12 @@ public:
     // units; none while clear. Fades with the image.
     Color shadowColor = Color::clear();
     Vec2 shadowOffset{0, -6};
+    // Outline effect: a band of `outlineColor`, `outlineWidth` local units
+    // wide, round the drawn rect and under the picture; off by default.
+    // Fades with the image.
+    bool outline = false;
+    Color outlineColor = Color::black();
+    float outlineWidth = 4;
     // Placeholder caption when the picture is missing (never an answer).
     std::string caption;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -110,6 +111,63 @@ TEST(ImageTexture, ThreeQuartersFilledFromTheTopShowTheTextureUprightAndLeaveThe
     SDL_FreeSurface(s);
     std::filesystem::remove(file);
     renderer.reset();
+    Screen::setSize(savedW, savedH);
+}
+
+// The picture's screen box from its draw command.
+Rect boundsOf(const DrawQuad& q) {
+    float x0 = q.corners[0].x, y0 = q.corners[0].y, x1 = x0, y1 = y0;
+    for (const Vec2& c : q.corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float overlap(Rect a, Rect b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+TEST(ImageOutline, OnItFramesThePictureUnderneathWithoutCoveringItAndFadesWithIt) {
+    const int savedW = Screen::width(), savedH = Screen::height();
+    Screen::setSize(160, 120);
+    ImageFixture f;
+    f.image->texture = quadrants();
+    f.image->outlineColor = Color(0, 1, 1);
+    f.image->outlineWidth = 5;
+    struct Case {
+        bool on;
+        float alpha;
+        size_t bands;
+    };
+    for (Case k : {Case{false, 1, 0}, Case{true, 1, 4}, Case{true, 0.5f, 4}, Case{false, 1, 0}}) {
+        f.image->outline = k.on;
+        DrawList list;
+        f.image->draw(list, k.alpha);
+        ASSERT_EQ(list.commands().size(), k.bands + 1) << k.on;
+        const DrawQuad& picture = list.commands().back().quad;
+        EXPECT_EQ(picture.texture, f.image->texture);  // drawn last, over its outline
+        const Rect p = boundsOf(picture);
+        float x0 = p.x, y0 = p.y, x1 = p.x + p.w, y1 = p.y + p.h, area = 0;
+        for (size_t i = 0; i < k.bands; ++i) {
+            const DrawQuad& band = list.commands()[i].quad;
+            EXPECT_EQ(band.texture, nullptr);
+            EXPECT_EQ(band.color, Color(0, 1, 1, k.alpha));
+            const Rect b = boundsOf(band);
+            EXPECT_FLOAT_EQ(overlap(b, p), 0);
+            for (size_t j = 0; j < i; ++j) EXPECT_FLOAT_EQ(overlap(b, boundsOf(list.commands()[j].quad)), 0);
+            x0 = std::min(x0, b.x), y0 = std::min(y0, b.y), x1 = std::max(x1, b.x + b.w), y1 = std::max(y1, b.y + b.h);
+            area += b.w * b.h;
+        }
+        if (k.bands == 0) continue;
+        // The bands tile the ring between the picture and its box grown by 5.
+        EXPECT_FLOAT_EQ(x0, p.x - 5);
+        EXPECT_FLOAT_EQ(y0, p.y - 5);
+        EXPECT_FLOAT_EQ(x1, p.x + p.w + 5);
+        EXPECT_FLOAT_EQ(y1, p.y + p.h + 5);
+        EXPECT_FLOAT_EQ(area, (p.w + 10) * (p.h + 10) - p.w * p.h);
+    }
     Screen::setSize(savedW, savedH);
 }
 
