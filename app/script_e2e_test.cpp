@@ -269,6 +269,30 @@ TEST_F(ScriptCommand, ASeededScriptRepeatsItsLogAndItsScreenshotsExactly) {
     EXPECT_FALSE(first.second == other.second) << "the seed does not reach the clouds";
 }
 
+std::string fileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// From the logo screen through the activities to every report page. The
+// same run stopped before the report pages leaves prefs.db byte for byte
+// as the whole run does: the report pages write no preference.
+TEST_F(ScriptCommand, FromTheLogoThroughTheActivitiesToEveryReportPage) {
+    const fs::path whole = fs::path(ONDREL_SOURCE_DIR) / "reports" / "scripts" / "recorrido_completo.txt";
+    const std::string text = fileBytes(whole);
+    const size_t reports = text.find("# ---- the report pages");
+    ASSERT_NE(reports, std::string::npos);
+    ondrel::Options o;
+    o.now = engine::DateTime{2020, 3, 5, 16, 7, 9};
+    o.seed = 7;
+    ASSERT_EQ(run(scratch(text.substr(0, reports)), o), 0) << lastLine();
+    const std::string before = fileBytes(data / "prefs.db");
+    ASSERT_FALSE(before.empty());
+    freshHandOff();
+    ASSERT_EQ(run(whole, o), 0) << lastLine();
+    EXPECT_TRUE(fileBytes(data / "prefs.db") == before) << "a report page wrote a preference";
+}
+
 TEST(ScriptOption, NeedsHeadlessAndExcludesAFrameCount) {
     const struct {
         std::vector<const char*> args;

@@ -58,8 +58,8 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, 104}, kit::areaColor(a.apartado));
     band.cornerRadius = 18;
     band.raycastTarget = false;
-    kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
-               {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
+    reportes::nombreSinCortes(kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
+                                         {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true}));
 
     ResultadosGeneralesScript::Area f;
     f.apartado = a.apartado;
@@ -112,10 +112,16 @@ void buildResultadosGenerales(engine::App& app) {
     s.grafica = Handle<charts::Chart>(&chart.chart);
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
     float y = -130;
+    // Each emotion's colour, name and count under the pie, in place of the
+    // chart's own legend, which is too small to read and wider than the panel.
+    chart.options.legend.enable = false;
     for (const Emocion& e : kEmociones) {
-        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-530, y, 160, 40},
+        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {-598, y, 24, 24}, e.c);
+        muestra.cornerRadius = 6;
+        muestra.raycastTarget = false;
+        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-500, y, 160, 40},
                    {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
-        engine::Text& t = kit::label(canvas, e.campo, "", {-390, y, 180, 40},
+        engine::Text& t = kit::label(canvas, e.campo, "", {-352, y, 160, 40},
                                      {kit::kFontPequena, color::texto, Align::MiddleLeft, false});
         s.*e.miembro = Handle<engine::Text>(&t);
         y -= 42;

@@ -19,8 +19,7 @@ class ReportFixture : public ::testing::Test {
 protected:
     ReportFixture() {
         registerReportScenes(h.app());
-        for (const char* s : {"MenuDeOpciones", "PerfilResultados"})
-            h.app().registerScene(s, [s](engine::App& app) { app.createObject(s); });
+        h.app().registerScene("MenuDeOpciones", [](engine::App& app) { app.createObject("MenuDeOpciones"); });
         h.clock().time = {2020, 3, 5, 16, 7, 9};
     }
 

@@ -1,12 +1,17 @@
 #include "reports/report_kit.h"
 
+#include <algorithm>
+
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 
 namespace ondrel::reportes {
+
+constexpr int kMenorNombre = 20;
 
 void camera(engine::App& app) { app.createObject("Main Camera").addComponent<engine::Camera>(); }
 
@@ -15,6 +20,22 @@ Pantalla screen(engine::App& app, engine::Color band, const std::string& title) 
     kit::panel(canvas, "Fondo", kit::color::fondo).raycastTarget = false;
     kit::topBand(canvas, band, 120);
     return {canvas, kit::heading(canvas, "Titulo", title, {80, 300, 980, 80}, 46)};
+}
+
+void nombreSinCortes(engine::Text& label) {
+    const std::string nombre = label.text;
+    const float ancho = engine::rectOf(label.object()).rect().w;
+    auto cabe = [&] {
+        for (size_t desde = 0; desde <= nombre.size();) {
+            const size_t blanco = std::min(nombre.find(' ', desde), nombre.size());
+            label.text = nombre.substr(desde, blanco - desde);
+            if (label.preferredWidth() > ancho) return false;
+            desde = blanco + 1;
+        }
+        return true;
+    };
+    while (label.fontSize > kMenorNombre && !cabe()) label.fontSize = std::max(kMenorNombre, label.fontSize - 2);
+    label.text = nombre;
 }
 
 }  // namespace ondrel::reportes

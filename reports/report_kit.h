@@ -1,6 +1,7 @@
 #pragma once
 // Pieces every report screen shares: the main camera that pointer
-// positions go through, and the screen with its coloured title band.
+// positions go through, the screen with its coloured title band, and
+// area names that do not break inside a word.
 #include <string>
 
 #include "engine/core/math.h"
@@ -21,5 +22,11 @@ struct Pantalla {
 };
 // A cream screen canvas with a band of `band` across the top and its title.
 Pantalla screen(engine::App& app, engine::Color band, const std::string& title);
+
+// Shrinks an area name's label (down to 20 px) until its widest word fits
+// the label's width, so that no word breaks ("Comunicación" and
+// "Reconocimiento" are wider than their boxes at 28 px). Call it once the
+// label has its text, size and box.
+void nombreSinCortes(engine::Text& label);
 
 }  // namespace ondrel::reportes

@@ -1,5 +1,5 @@
-// Builders of the results menu, the diary results menu, the five area
-// results submenus and the two history pages.
+// Builders of the results menu, the diary results menu and the five area
+// results submenus; registration of every report page.
 #include "reports/report_scenes.h"
 
 #include <string>
@@ -20,6 +20,7 @@
 #include "reports/actividad_resultados_tabla.h"
 #include "reports/general_scene.h"
 #include "reports/history_scenes.h"
+#include "reports/perfil_scene.h"
 #include "reports/report_kit.h"
 #include "reports/boton_resultados_script.h"
 #include "reports/submenu_resultados_actividades.h"
@@ -133,7 +134,9 @@ void buildSubmenuResultados(engine::App& app) {
         const std::string scene = reportes::submenuDeApartado(a.apartado);
         engine::Image& card = optionCard(canvas, "Boton" + scene, kit::contentText(content, scene, std::string(a.name)),
                                          {x, -200, 228, 200}, kit::areaColor(a.apartado), s.object(), scene);
-        card.object().childByName("Texto")->getComponent<engine::Text>()->fontSize = kit::kFontPequena;
+        engine::Text& nombre = *card.object().childByName("Texto")->getComponent<engine::Text>();
+        nombre.fontSize = kit::kFontPequena;
+        reportes::nombreSinCortes(nombre);
         x += 244;
     }
     const Candado perfil = lockOver(*cards[1], "Perfil", kLockBox);
@@ -236,6 +239,7 @@ void registerReportScenes(engine::App& app) {
     registerAreas(app);
     registerHistoryScenes(app);
     app.registerScene("ResultadosGenerales", buildResultadosGenerales);
+    app.registerScene("PerfilResultados", buildPerfilResultados);
 }
 
 }  // namespace ondrel

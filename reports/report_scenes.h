@@ -1,6 +1,6 @@
 #pragma once
 // The progress report scenes: the results menus, the area results
-// submenus and the history pages.
+// submenus, the history pages, the general results and the profile sheet.
 namespace engine {
 class App;
 }

@@ -1,9 +1,12 @@
 // The report scripts, each run on a fresh data folder through the same
 // runner as `ondrel --headless --now ... --script FILE`.
 #include <filesystem>
+#include <string>
 
+#include "core/data/profile_keys.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
+#include "diary/diary_scenes.h"
 #include "engine/script/script_runner.h"
 #include "reports/report_fixture.h"
 
@@ -14,17 +17,72 @@
 namespace ondrel {
 namespace {
 
-using ReportScript = ReportFixture;
+namespace fs = std::filesystem;
+
+fs::path source(const std::string& path) { return fs::path(ONDREL_SOURCE_DIR) / path; }
+
+struct ReportScript : ReportFixture {
+    ReportScript() { registerCoreScenes(h.app()); }
+
+    // From the developer screen with the hand-off a fresh app starts with.
+    void fromDevResultados() {
+        ResultadosController::apartado = 3;
+        ResultadosController::actividad = 2;
+        h.load("DevResultados");
+    }
+    void run(const std::string& script) {
+        const engine::script::Result r = h.runScript(source("reports/scripts/" + script));
+        EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    }
+};
 
 TEST_F(ReportScript, ContactoVisualFromTheHandOffToItsHistory) {
-    registerCoreScenes(h.app());
-    ResultadosController::apartado = 3;
-    ResultadosController::actividad = 2;
-    h.load("DevResultados");
-    const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "reports/scripts/historial_contacto.txt";
-    const engine::script::Result r = h.runScript(file);
-    EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
+    fromDevResultados();
+    run("historial_contacto.txt");
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuResultadosHabilidadesSociales");
+}
+
+TEST_F(ReportScript, YoSoyFromTheHandOffToItsUngradedHistory) {
+    fromDevResultados();
+    run("historial_yo_soy.txt");
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuResultadosAutoestima");
+}
+
+TEST_F(ReportScript, GeneralResultsAfterOneRun) {
+    fromDevResultados();
+    run("resultados_generales.txt");
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuResultados");
+}
+
+TEST_F(ReportScript, DiaryResultsMenuAfterTwoEntries) {
+    registerDiaryScenes(h.app());
+    h.load("MenuDeOpciones");
+    const engine::script::Result entries = h.runScript(source("app/scripts/diario_entrada.txt"));
+    ASSERT_TRUE(entries.ok()) << engine::script::summaryLine(entries);
+    h.load("SubmenuResultados");
+    run("diario_resultados.txt");
+    EXPECT_EQ(h.app().activeSceneName(), "DiarioDeEmociones_Pastel");
+}
+
+TEST_F(ReportScript, ProfileSheetOfAGirlNamedAna) {
+    for (int k = 0; k < 5; ++k) score(0, k, 1000, "05/03/2020 04:07:09 p. m.");
+    auto& prefs = engine::PrefsStore::current();
+    prefs.setString(std::string(profile_keys::kGenero), "Mujer");
+    prefs.setString(std::string(profile_keys::kNombre), "Ana");
+    prefs.setString(std::string(profile_keys::kHexColorPelo), "RGBA(0.851, 0.643, 0.255, 1.000)");
+    prefs.setString(std::string(profile_keys::kHexColorPiel), "RGBA(0.886, 0.663, 0.494, 1.000)");
+    prefs.setString(std::string(profile_keys::kHexColorOjos), "RGBA(0.180, 0.427, 0.706, 1.000)");
+    prefs.setString(std::string(profile_keys::kHexColorCamisa), "RGBA(0.369, 0.208, 0.694, 1.000)");
+    for (const char* k : {"HacerDibujos", "Leer", "Escribir", "ComprenderChistes", "Dibujar", "ArmarRompecabezas",
+                          "EstarEnLaBiblioteca/SalirAlPatio", "VisitarUnMuseo/Escribir"})
+        prefs.setInt(k, 1);
+    prefs.setString("TemaFavorito", "los planetas");
+    prefs.setString("OtraDificultad", "Esperar mi turno");
+    prefs.setString("OtraHabilidad", "Cantar");
+    prefs.setString("OtraPreferencia", "Jugar con mi perro");
+    h.load("SubmenuResultados");
+    run("perfil.txt");
+    EXPECT_EQ(h.app().activeSceneName(), "SubmenuResultados");
 }
 
 }  // namespace

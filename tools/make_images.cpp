@@ -1,6 +1,7 @@
 // Draws the app's simple pictures as PNG files: white shapes with a soft
 // edge, so the screens tint them (a star gold when earned, grey when not).
-//   make_images OUTDIR   writes OUTDIR/ui/estrella.png, ui/nube.png and ui/sol.png
+//   make_images OUTDIR   writes OUTDIR/ui/estrella.png, ui/nube.png, ui/sol.png and
+//                        the parts of the profile sheet's figures under OUTDIR/perfil/
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -78,6 +79,50 @@ std::vector<P> star(double cx, double cy, double outer, double inner) {
     return pts;
 }
 
+bool inEllipse(double x, double y, double cx, double cy, double rx, double ry) {
+    const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+    return dx * dx + dy * dy <= 1;
+}
+
+bool inCircle(double x, double y, const Circle& c) { return inEllipse(x, y, c.x, c.y, c.r, c.r); }
+
+// The figure parts, each tinted whole by the profile sheet. Head and hair
+// are drawn in one 256x256 frame; the hair lies over the head with an
+// opening for the face, so its pictures are 400 tall with the frame 160
+// down, which puts their middle on the fringe, not in the opening.
+bool writeFigureParts(const std::string& dir) {
+    auto cabeza = [](double x, double y) {
+        return inEllipse(x, y, 128, 128, 78, 84) || inCircle(x, y, {50, 135, 16}) || inCircle(x, y, {206, 135, 16}) ||
+               (x >= 99 && x <= 157 && y >= 190);
+    };
+    auto peloCorto = [](double x, double y) {
+        const bool gorro = inCircle(x, y, {128, 112, 90}) && y < 135 && !inEllipse(x, y, 128, 150, 74, 84);
+        return gorro || inCircle(x, y, {150, 34, 24});
+    };
+    auto peloLargo = [](double x, double y) {
+        const bool melena = inCircle(x, y, {128, 112, 100}) ||
+                            (x >= 28 && x <= 228 && y >= 112 && y <= 222) || inCircle(x, y, {58, 206, 30}) ||
+                            inCircle(x, y, {198, 206, 30});
+        const bool cara = (inEllipse(x, y, 128, 129, 74, 80) && y > 70) || (x >= 99 && x <= 157 && y >= 150);
+        return melena && !cara;
+    };
+    const std::vector<P> camisa{{104, 8},   {128, 34},  {152, 8},  {214, 26}, {252, 96}, {214, 118}, {200, 96},
+                                {200, 250}, {56, 250},  {56, 96},  {42, 118}, {4, 96},   {42, 26}};
+    const std::vector<P> blusa{{104, 8}, {128, 30}, {152, 8}, {196, 20}, {204, 70}, {226, 250}, {30, 250}, {52, 70}, {60, 20}};
+    auto conMangas = [&blusa](double x, double y) {
+        return inside(blusa, x, y) || inCircle(x, y, {46, 52, 36}) || inCircle(x, y, {210, 52, 36});
+    };
+    auto sonrisa = [](double x, double y) {
+        const double d = std::hypot(x - 64, y - 4);
+        return d >= 40 && d <= 54 && y > 14;
+    };
+    auto bajado = [](auto shape) { return [shape](double x, double y) { return shape(x, y - 160); }; };
+    return writeShape(256, 256, dir + "/cabeza.png", cabeza) &&
+           writeShape(256, 400, dir + "/pelo_corto.png", bajado(peloCorto)) &&
+           writeShape(256, 400, dir + "/pelo_largo.png", bajado(peloLargo)) && writePolygon(camisa, 256, dir + "/camisa.png") &&
+           writeShape(256, 256, dir + "/blusa.png", conMangas) && writeShape(128, 64, dir + "/sonrisa.png", sonrisa);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +134,7 @@ int main(int argc, char** argv) {
     const std::vector<Circle> cloud{{70, 90, 50}, {128, 70, 62}, {190, 92, 48}, {100, 110, 40}, {160, 112, 40}};
     const bool ok = writePolygon(star(128, 134, 122, 50), 256, out + "/ui/estrella.png") &&
                     writeCircles(cloud, 256, 160, out + "/ui/nube.png") &&
-                    writeCircles({{64, 64, 62}}, 128, 128, out + "/ui/sol.png");
+                    writeCircles({{64, 64, 62}}, 128, 128, out + "/ui/sol.png") && writeFigureParts(out + "/perfil");
     if (!ok) {
         std::fprintf(stderr, "make_images: %s\n", SDL_GetError());
         return 1;

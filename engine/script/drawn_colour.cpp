@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ std::optional<DrawnColour> drawnColourOf(const Object& o) {
         return withGroups(drawn(*raw, raw->drawColor(), pictureColour(raw->texture, "", (raw->uvMin + raw->uvMax) * 0.5f)));
     if (const auto* sprite = o.getComponent<SpriteRenderer>())
         return drawn(*sprite, sprite->color, pictureColour(nullptr, sprite->sprite, middle));
+    if (const auto* text = o.getComponent<Text>()) return withGroups(drawn(*text, text->drawColor(), Color::white()));
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ TEST(DrawnColour, TintTimesThePictureAtItsCentre) {
     raw.uvMax = {0.3f, 0.3f};  // its middle is a blue pixel
     SpriteRenderer& sprite = app.createObject("Sprite").addComponent<SpriteRenderer>();
     sprite.color = Color::bytes(0x33, 0x66, 0x99, 0x80);
+    Text& label = app.createObject("Etiqueta", &group).addComponent<Text>();
+    label.color = Color::bytes(255, 215, 0);
 
     const struct {
         const char* name;
@@ -60,6 +63,7 @@ TEST(DrawnColour, TintTimesThePictureAtItsCentre) {
         {"canvas-group alpha", &faded, Color(1, 1, 1, 0.5f)},
         {"the middle of the raw image's part", &raw, Color(0, 0, 1, 1)},
         {"a sprite", &sprite, Color::bytes(0x33, 0x66, 0x99, 0x80)},
+        {"a label under a canvas group", &label, Color(1, 215.f / 255, 0, 0.5f)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -410,7 +410,7 @@ void ScriptRunner::expectTextContains(const Step& s) {
 
 void ScriptRunner::expectColour(const Step& s) {
     const std::optional<DrawnColour> d = drawnColourOf(locate(s.subject));
-    if (!d) fail(quote(s.subject) + " has no image or sprite");
+    if (!d) fail(quote(s.subject) + " has no image, sprite or label");
     if (!d->why.empty()) fail(quote(s.subject) + " is not drawn (" + d->why + ")");
     const Rgba shown = rgbaOf(d->colour);
     if (!near(shown, s.colour))

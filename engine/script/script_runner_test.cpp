@@ -278,8 +278,8 @@ TEST(ScriptRunner, ChecksDrawnColoursAndPartsOfTexts) {
         {"expect colour Sol #336699FF", ""},
         {"expect colour Sol #34659AFF", ""},  // a step either way
         {"expect colour Sol #356699FF", "colour of \"Sol\" is #336699FF, expected #356699FF"},
-        {"expect colour Panel/Ok #FFFFFFFF", "\"Panel/Ok\" has no image or sprite"},
-        {"expect colour Salir #FFFFFFFF", "\"Salir\" has no image or sprite"},
+        {"expect colour Panel/Ok #FFFFFFFF", "\"Panel/Ok\" has no image, sprite or label"},
+        {"expect colour Salir #FFFFFFFF", "\"Salir\" has no image, sprite or label"},
         {"expect text-contains Caption \"ol\"", ""},
         {"expect text-contains Caption \"<b>\"",
          "text of \"Caption\" is \"Hola\", which does not contain \"<b>\""},
