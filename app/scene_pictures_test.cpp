@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 const fs::path kAssets = ONDREL_ASSETS_DIR;
 const fs::path kPackageSvgs = kAssets.parent_path() / "openmoji" / "openmoji-17.0.0" / "package" / "color" / "svg";
 
-// Simple shapes the build draws itself, tinted by the screens.
-const std::set<std::string> kDrawnByTheBuild = {"ui/estrella", "ui/nube", "ui/sol"};
+// A picture the build draws itself (tools/make_images: simple shapes, the
+// profile sheet's figure parts), tinted by the screens.
+bool drawnByTheBuild(const std::string& name) { return fs::is_regular_file(kAssets / "images" / (name + ".png")); }
 
 nlohmann::json readJson(const fs::path& file) {
     std::ifstream in(file);
@@ -78,7 +79,7 @@ class ScenePictures : public ::testing::TestWithParam<std::string> {};
 TEST_P(ScenePictures, EveryPictureTheSceneAsksForHasAnEntry) {
     ASSERT_TRUE(pictureMap().is_object()) << "assets/pictures.json is not a JSON object";
     for (const std::string& name : spritesOf(GetParam()))
-        EXPECT_TRUE(pictureMap().contains(name) || kDrawnByTheBuild.count(name)) << name << " has no picture";
+        EXPECT_TRUE(pictureMap().contains(name) || drawnByTheBuild(name)) << name << " has no picture";
 }
 
 // The collector sees pictures at all: the main menu's destinations and its
