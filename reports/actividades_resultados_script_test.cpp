@@ -89,7 +89,11 @@ TEST_F(GradedHistory, LabelsOfTimesBestAndLastDate) {
     };
     for (const Case& c : cases) {
         Calificacion_DataService("OndrelDB.db").EliminarTodo();
-        for (int i = 0; i < c.veces; ++i) score(c.apartado, c.actividad, c.mejor, "0" + std::to_string(i + 3) + "/03/2020 10:00:00 a. m.");
+        for (int i = 0; i < c.veces; ++i) {
+            std::string fecha = "0";
+            fecha.append(std::to_string(i + 3)).append("/03/2020 10:00:00 a. m.");
+            score(c.apartado, c.actividad, c.mejor, fecha);
+        }
         setPref(c.apartado, c.actividad, c.estrellas, c.mejor);
         open(c.apartado, c.actividad);
         EXPECT_EQ(text("textoPuntajeMaximo"), c.maximo);

@@ -39,7 +39,11 @@ protected:
     }
     Control& c() { return component<Control>("DetectiveScrollControl"); }
     void teclas(const std::string& letras) {
-        for (char ch : letras) tap(std::string("Button") + static_cast<char>(ch - 'a' + 'A'));
+        for (char ch : letras) {
+            std::string boton = "Button";
+            boton.push_back(static_cast<char>(ch - 'a' + 'A'));
+            tap(boton);
+        }
     }
     std::string frase(int pagina) {
         return at("Pagina" + std::to_string(pagina) + "/TextoFrase").getComponent<engine::Text>()->text;
@@ -130,7 +134,7 @@ TEST_F(Detective, AFinishedWordTakesNoKey) {
 }
 
 TEST_F(Detective, ACursorPastItsLettersTakesNoKey) {
-    c().almacenadorDePalabras[0].letrasIteracion[0] = U"r";  // shorter than its answer
+    c().almacenadorDePalabras[0].letrasIteracion[0] = std::u32string(U"r");  // shorter than its answer
     teclas("va");
     EXPECT_EQ(c().textoEscrito[0], U"V");
     EXPECT_EQ(c().iteracion[0], 1);

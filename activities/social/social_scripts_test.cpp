@@ -18,7 +18,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Guion{3, "HabilidadesSociales_Distancia", "distancia_todo.txt", "Resultados"},
                       Guion{3, "HabilidadesSociales_Distancia", "distancia_una.txt", "Resultados"},
                       Guion{3, "SubmenuHabilidades", "contacto_visual_todo.txt", "Resultados"},
-                      Guion{3, "HabilidadesSociales_ContactoVisual", "contacto_visual_siete.txt", "Resultados"}),
+                      Guion{3, "HabilidadesSociales_ContactoVisual", "contacto_visual_siete.txt", "Resultados"},
+                      Guion{3, "SubmenuHabilidades", "contacto_visual_otra_vez.txt",
+                            "HabilidadesSociales_IntroContactoVisual"}),
     nombreDeGuion);
 
 }  // namespace
