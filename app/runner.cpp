@@ -10,16 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "activities/communication/communication_scenes.h"
-#include "activities/literal/literal_scenes.h"
-#include "activities/recognition/recognition_scenes.h"
-#include "activities/selfesteem/canvas/canvas_scenes.h"
-#include "activities/selfesteem/cuestionario_scene.h"
-#include "activities/selfesteem/mandala/mandala_scenes.h"
-#include "activities/selfesteem/selfesteem_scenes.h"
-#include "activities/social/social_scenes.h"
+#include "app/scenes.h"
 #include "core/screens/core_scenes.h"
-#include "diary/diary_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -33,8 +25,6 @@
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
-#include "profile/profile_scenes.h"
-#include "reports/report_scenes.h"
 
 #ifndef ONDREL_ASSETS_DIR
 #define ONDREL_ASSETS_DIR "assets"
@@ -152,18 +142,7 @@ int run(const Options& o) {
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         engine::installScreenCapture(app, renderer.get());
-        registerCoreScenes(app);
-        registerCommunicationScenes(app);
-        registerLiteralScenes(app);
-        registerProfileScenes(app);
-        registerRecognitionScenes(app);
-        registerCanvasScenes(app);
-        registerMandalaScenes(app);
-        registerSelfEsteemScenes(app);
-        registerQuestionnaireScenes(app);
-        registerSocialScenes(app);
-        registerDiaryScenes(app);
-        registerReportScenes(app);
+        registerAllScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
             std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());

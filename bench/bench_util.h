@@ -1,8 +1,15 @@
 #pragma once
-// Shared set-up of the benchmarks: a fresh temporary data folder.
+// Shared set-up of the benchmarks: a fresh temporary data folder, and the
+// load of one scene timed again and again.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "core/screens/core_scenes.h"
+#include "engine/core/app.h"
+#include "engine/engine_systems.h"
 #include "engine/storage/paths.h"
 
 namespace bench {
@@ -16,6 +23,34 @@ inline std::filesystem::path freshDataDir(const std::string& name) {
     p.gallery = dir / "gallery";
     engine::Paths::set(p);
     return dir;
+}
+
+// Building the scene and its first frame, on an app with the core's scenes
+// and those `registerArea` adds. The first load, untimed, caches clips and
+// pictures, as on a second visit. A load that builds nothing (a name the
+// app does not know, a builder that throws) is an error, not a figure; each
+// timed load must build as many objects as the first.
+inline void sceneLoad(benchmark::State& state, const std::string& scene, void (*registerArea)(engine::App&)) {
+    engine::App app;
+    engine::installEngineSystems(app);
+    ondrel::registerCoreScenes(app);
+    registerArea(app);
+    app.loadSceneNow(scene);
+    app.step(1.0 / 60);
+    const size_t objects = app.objectCount();
+    if (app.activeSceneName() != scene || objects == 0) {
+        state.SkipWithError(("scene not built: " + scene).c_str());
+        return;
+    }
+    size_t built = objects;
+    for (auto _ : state) {
+        app.loadSceneNow(scene);
+        built = std::min(built, app.objectCount());
+        app.step(1.0 / 60);
+    }
+    if (built < objects) state.SkipWithError(("a timed load built less than the first: " + scene).c_str());
+    state.counters["objects"] = static_cast<double>(objects);
+    state.SetLabel(scene);
 }
 
 }  // namespace bench

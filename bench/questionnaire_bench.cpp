@@ -24,18 +24,7 @@ const char* const kEscenas[] = {"Autoestima_Habilidades", "Autoestima_MeGusta", 
 // Building the scene and its first frame.
 void BM_QuestionnaireSceneLoad(benchmark::State& state) {
     bench::freshDataDir("cuestionarios");
-    const std::string escena = kEscenas[state.range(0)];
-    engine::App app;
-    engine::installEngineSystems(app);
-    ondrel::registerCoreScenes(app);
-    ondrel::registerQuestionnaireScenes(app);
-    app.loadSceneNow(escena);  // clips and pictures cached, as on a second visit
-    app.step(1.0 / 60);
-    for (auto _ : state) {
-        app.loadSceneNow(escena);
-        app.step(1.0 / 60);
-    }
-    state.SetLabel(escena);
+    bench::sceneLoad(state, kEscenas[state.range(0)], ondrel::registerQuestionnaireScenes);
 }
 BENCHMARK(BM_QuestionnaireSceneLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -62,18 +62,7 @@ const char* const kEscenas[] = {"Reconocimiento_Expresiones", "Reconocimiento_Po
 // Building the scene and its first frame.
 void BM_RecognitionSceneLoad(benchmark::State& state) {
     bench::freshDataDir("reconocimiento");
-    const std::string escena = kEscenas[state.range(0)];
-    engine::App app;
-    engine::installEngineSystems(app);
-    ondrel::registerCoreScenes(app);
-    ondrel::registerRecognitionScenes(app);
-    app.loadSceneNow(escena);  // clips and pictures cached, as on a second visit
-    app.step(1.0 / 60);
-    for (auto _ : state) {
-        app.loadSceneNow(escena);
-        app.step(1.0 / 60);
-    }
-    state.SetLabel(escena);
+    bench::sceneLoad(state, kEscenas[state.range(0)], ondrel::registerRecognitionScenes);
 }
 BENCHMARK(BM_RecognitionSceneLoad)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 

@@ -79,18 +79,7 @@ const char* const kEscenas[] = {"HabilidadesSociales_BuenosDias", "HabilidadesSo
 // Building the scene and its first frame.
 void BM_SocialSceneLoad(benchmark::State& state) {
     bench::freshDataDir("social");
-    const std::string escena = kEscenas[state.range(0)];
-    engine::App app;
-    engine::installEngineSystems(app);
-    ondrel::registerCoreScenes(app);
-    ondrel::registerSocialScenes(app);
-    app.loadSceneNow(escena);  // clips and pictures cached, as on a second visit
-    app.step(1.0 / 60);
-    for (auto _ : state) {
-        app.loadSceneNow(escena);
-        app.step(1.0 / 60);
-    }
-    state.SetLabel(escena);
+    bench::sceneLoad(state, kEscenas[state.range(0)], ondrel::registerSocialScenes);
 }
 BENCHMARK(BM_SocialSceneLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,4 @@
-// The area's scripts, each run from its scene on a fresh data folder through
+// The area's scripts, each run from its first screen on a fresh data folder through
 // the same runner as `ondrel --headless --seed N --script FILE`.
 #include "activities/communication/communication_fixture.h"
 
@@ -14,13 +14,13 @@ TEST_P(CommunicationScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/
 
 INSTANTIATE_TEST_SUITE_P(Scripts, CommunicationScript,
                          ::testing::Values(Guion{4, "SubmenuComunicacion", "entrevista.txt", "Resultados"},
-                                           Guion{6, "Comunicacion_DesarrollandoFluidez", "desarrollando_fluidez.txt",
+                                           Guion{6, "SubmenuComunicacion", "desarrollando_fluidez.txt",
                                                  "Resultados"},
-                                           Guion{5, "Comunicacion_UsoDePreguntas", "uso_de_preguntas.txt",
+                                           Guion{5, "SubmenuComunicacion", "uso_de_preguntas.txt",
                                                  "Resultados"},
-                                           Guion{3, kEscuchar, "escuchar_todo.txt", "Resultados"},
+                                           Guion{3, "SubmenuComunicacion", "escuchar_todo.txt", "Resultados"},
                                            Guion{3, kEscuchar, "escuchar_tres_mal.txt", "Resultados"},
-                                           Guion{2, kConsejos, "consejos_todo.txt", "Resultados"},
+                                           Guion{2, "SubmenuComunicacion", "consejos_todo.txt", "Resultados"},
                                            Guion{2, kConsejos, "consejos_uno_mal.txt", "Resultados"},
                                            Guion{3, kConsejos, "consejos_dos_mal.txt", "Resultados"},
                                            Guion{5, "SubmenuComunicacion", "intro_uso_de_preguntas.txt",

@@ -1,4 +1,4 @@
-// The area's scripts, each run from its scene on a fresh data folder through
+// The area's scripts, each run from its first screen on a fresh data folder through
 // the same runner as `ondrel --headless --seed N --script FILE`.
 #include "activities/literal/literal_fixture.h"
 
@@ -10,15 +10,15 @@ class LiteralScript : public LiteralFixture, public ::testing::WithParamInterfac
 TEST_P(LiteralScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/literal/scripts"); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LiteralScript,
-                         ::testing::Values(Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_todo.txt", "Resultados"},
+                         ::testing::Values(Guion{3, "SubmenuLiteralidad", "encuentra_todo.txt", "Resultados"},
                                            Guion{4, "Literalidad_EncuentraElEjemplo", "encuentra_diez.txt", "Resultados"},
                                            Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_salir.txt",
                                                  "SubmenuLiteralidad"},
-                                           Guion{3, "Literalidad_EntendiendoRefranes", "refranes_todo.txt", "Resultados"},
+                                           Guion{3, "SubmenuLiteralidad", "refranes_todo.txt", "Resultados"},
                                            Guion{5, "Literalidad_EntendiendoRefranes", "refranes_tres.txt", "Resultados"},
                                            Guion{3, "Literalidad_EntendiendoRefranes", "refranes_salir.txt",
                                                  "SubmenuLiteralidad"},
-                                           Guion{3, "Literalidad_CompletaLasExpresiones", "completa_todo.txt", "Resultados"},
+                                           Guion{3, "SubmenuLiteralidad", "completa_todo.txt", "Resultados"},
                                            Guion{4, "Literalidad_CompletaLasExpresiones", "completa_nueve.txt", "Resultados"},
                                            Guion{3, "Literalidad_CompletaLasExpresiones", "completa_salir.txt",
                                                  "SubmenuLiteralidad"}),

@@ -1,4 +1,4 @@
-// The questionnaires' scripts, each run from its scene on a fresh data
+// The questionnaires' scripts, each run from its first screen on a fresh data
 // folder through the same runner as `ondrel --headless --seed N --script
 // FILE`. Before a leaving script the answer keys hold other values, and
 // they must still hold them after it.
@@ -67,18 +67,18 @@ const std::vector<const char*> kPrefiero{"HablarDeTemaFavorito/EstarConAmigos", 
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CuestionarioScript,
-    ::testing::Values(Guion{3, "Autoestima_MeGusta", "gusta_terminar.txt", "Resultados", {}, nullptr},
+    ::testing::Values(Guion{3, "SubmenuAutoestima", "gusta_terminar.txt", "Resultados", {}, nullptr},
                       Guion{3, "Autoestima_MeGusta", "gusta_cambiar.txt", "Resultados", {}, nullptr},
                       Guion{3, "Autoestima_MeGusta", "gusta_salir.txt", "SubmenuAutoestima", kGusta, "TemaFavorito"},
-                      Guion{4, "Autoestima_MeResultaDificil", "dificil_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{4, "SubmenuAutoestima", "dificil_terminar.txt", "Resultados", {}, nullptr},
                       Guion{4, "Autoestima_MeResultaDificil", "dificil_cambiar.txt", "Resultados", {}, nullptr},
                       Guion{4, "Autoestima_MeResultaDificil", "dificil_salir.txt", "SubmenuAutoestima", kDificil,
                             "OtraDificultad"},
-                      Guion{5, "Autoestima_Habilidades", "habilidades_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{5, "SubmenuAutoestima", "habilidades_terminar.txt", "Resultados", {}, nullptr},
                       Guion{5, "Autoestima_Habilidades", "habilidades_cambiar.txt", "Resultados", {}, nullptr},
                       Guion{5, "Autoestima_Habilidades", "habilidades_salir.txt", "SubmenuAutoestima", kHabilidades,
                             "OtraHabilidad"},
-                      Guion{6, "Autoestima_Prefiero", "prefiero_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{6, "SubmenuAutoestima", "prefiero_terminar.txt", "Resultados", {}, nullptr},
                       Guion{6, "Autoestima_Prefiero", "prefiero_cambiar.txt", "Resultados", {}, nullptr},
                       Guion{6, "Autoestima_Prefiero", "prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
                             "OtraPreferencia"},

@@ -1,4 +1,4 @@
-// The area's scripts, each run from its scene on a fresh data folder through
+// The area's scripts, each run from its first screen on a fresh data folder through
 // the same runner as `ondrel --headless --seed N --script FILE`.
 #include <filesystem>
 #include <ostream>
@@ -41,15 +41,15 @@ TEST_P(SelfEsteemScript, RunsToTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, SelfEsteemScript,
-                         ::testing::Values(Guion{3, "Autoestima_Palabras", "palabras_todo.txt"},
+                         ::testing::Values(Guion{3, "SubmenuAutoestima", "palabras_todo.txt"},
                                            Guion{3, "Autoestima_Palabras", "palabras_una_mal.txt"},
-                                           Guion{3, "Autoestima_Conociendo", "conociendo_todo.txt"},
+                                           Guion{3, "SubmenuAutoestima", "conociendo_todo.txt"},
                                            Guion{3, "Autoestima_Conociendo", "conociendo_dos_mal.txt"},
-                                           Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_todo.txt"},
+                                           Guion{3, "SubmenuAutoestima", "como_esta_todo.txt"},
                                            Guion{3, "Autoestima_YComoEstaTuAutoestima", "como_esta_siete.txt"},
-                                           Guion{3, "Autoestima_Detective", "detective_todo.txt"},
+                                           Guion{3, "SubmenuAutoestima", "detective_todo.txt"},
                                            Guion{3, "Autoestima_Detective", "detective_segundo_intento.txt"},
-                                           Guion{3, "Autoestima_HablaContigo", "habla_contigo_mujer.txt", "Mujer"}),
+                                           Guion{3, "SubmenuAutoestima", "habla_contigo_mujer.txt", "Mujer"}),
                          [](const auto& info) {
                              std::string n = info.param.archivo;
                              n = n.substr(0, n.find('.'));

@@ -171,6 +171,13 @@ void App::registerScene(std::string name, SceneBuilder builder) { scenes_[std::m
 
 bool App::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
 
+std::vector<std::string> App::sceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes_.size());
+    for (const auto& entry : scenes_) names.push_back(entry.first);
+    return names;
+}
+
 void App::loadScene(std::string_view name) {
     if (!hasScene(name)) {
         Log::write("Scene not found: " + std::string(name));

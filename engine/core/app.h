@@ -108,6 +108,7 @@ public:
     // ---- scenes ----------------------------------------------------------
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
+    std::vector<std::string> sceneNames() const;  // in name order
     // Applied at the start of the next frame; a second request while one is
     // pending is ignored; an unknown name is logged and nothing changes.
     void loadScene(std::string_view name);

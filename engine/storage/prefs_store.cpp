@@ -35,7 +35,20 @@ bool ourLayout(db::Database& db) {
     return columns == std::vector<std::string>{"key", "seq", "type", "value"};
 }
 
-OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why) {
+// The tables of a database that has no prefs table ("" when it has one, or
+// none at all): another program's file, which gets ours beside its own.
+std::string tablesOfAnotherProgram(db::Database& db) {
+    std::string names;
+    for (const auto& row : db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        const std::string name = row.getString("name");
+        if (name == "prefs") return "";
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
+OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why,
+                   std::string& otherTables) {
     if (!emptyOrSqlite(file)) {
         why = "not an SQLite file";
         return OpenResult::Damaged;
@@ -57,6 +70,7 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
         // cut back to 4 MiB after each.
         db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
                 "PRAGMA journal_size_limit=4194304");
+        otherTables = tablesOfAnotherProgram(db);
         db.exec(kCreate);
         if (!ourLayout(db)) {
             why = "its prefs table has other columns";
@@ -96,12 +110,20 @@ void PrefsStore::openFile(const fs::path& file) {
         return;
     }
     RepairLock lock(file);
-    OpenResult r = tryOpen(file, db_, why);
+    const bool emptyFile = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
+    std::string otherTables;
+    OpenResult r = tryOpen(file, db_, why, otherTables);
     if (r == OpenResult::Damaged) {
         const fs::path aside = moveAside(file);
         Log::write("Preference store corrupt (" + why + "): " + file.string() +
                    (aside.empty() ? " removed" : " moved aside to " + aside.string()));
-        r = tryOpen(file, db_, why);
+        r = tryOpen(file, db_, why, otherTables);
+    } else if (r == OpenResult::Ok && emptyFile) {
+        // An empty file is an empty database: nothing was in it to keep.
+        Log::write("Preference store was an empty file, now a new store: " + file.string());
+    } else if (r == OpenResult::Ok && !otherTables.empty()) {
+        Log::write("Preference store held only other tables (" + otherTables +
+                   "), kept; the preferences are added beside them: " + file.string());
     }
     if (r == OpenResult::Busy) {
         fallBack("Preference store locked by another program: " + file.string() + " (" + why + ")");

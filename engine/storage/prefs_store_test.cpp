@@ -139,7 +139,15 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
     };
     std::unique_ptr<PrefsStore> other;  // a second copy of the app
     const Case cases[] = {
-        {"empty", [](const fs::path& f) { writeBytes(f, ""); }, false, false, ""},
+        {"empty", [](const fs::path& f) { writeBytes(f, ""); }, false, false,
+         "Preference store was an empty file, now a new store"},
+        {"another program's tables",
+         [](const fs::path& f) {
+             fs::remove(f);
+             db::Database db(f.string());
+             db.exec("CREATE TABLE notas (texto TEXT); INSERT INTO notas VALUES ('de otra app')");
+         },
+         false, false, "Preference store held only other tables (notas), kept"},
         {"garbage", [](const fs::path& f) { writeBytes(f, std::string(3000, '\x5a')); }, false, true,
          "Preference store corrupt (not an SQLite file)"},
         {"foreign table",
@@ -177,6 +185,9 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
         EXPECT_EQ(fs::exists(file.string() + ".corrupt-1"), c.movedAside);
         other.reset();
         EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the write reached the file";
+        if (std::string(c.name) == "another program's tables")
+            EXPECT_EQ(db::Database(file.string()).query("SELECT texto FROM notas").front().getString("texto"),
+                      "de otra app");
     }
 }
 

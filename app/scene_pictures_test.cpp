@@ -1,17 +1,18 @@
-// Every picture the built screens ask for is in assets/pictures.json (or
+// Every picture a registered scene asks for is in assets/pictures.json (or
 // drawn by the build), and every entry of the map was rendered from a
 // picture of the package.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/data/activity_catalogue.h"
-#include "core/screens/core_scenes.h"
+#include "app/scenes.h"
 #include "core/screens/icono_script.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
@@ -26,8 +27,9 @@ namespace fs = std::filesystem;
 const fs::path kAssets = ONDREL_ASSETS_DIR;
 const fs::path kPackageSvgs = kAssets.parent_path() / "openmoji" / "openmoji-17.0.0" / "package" / "color" / "svg";
 
-// Simple shapes the build draws itself, tinted by the screens.
-const std::set<std::string> kDrawnByTheBuild = {"ui/estrella", "ui/nube", "ui/sol"};
+// A picture the build draws itself (tools/make_images: simple shapes, the
+// profile sheet's figure parts), tinted by the screens.
+bool drawnByTheBuild(const std::string& name) { return fs::is_regular_file(kAssets / "images" / (name + ".png")); }
 
 nlohmann::json readJson(const fs::path& file) {
     std::ifstream in(file);
@@ -51,30 +53,52 @@ void collectSprites(engine::App& app, std::set<std::string>& names) {
     });
 }
 
-std::set<std::string> spritesOfTheBuiltScenes() {
-    std::set<std::string> scenes = {"PantallaLogos", "PantallaDeInicio", "MenuDeOpciones", "MenuSettings",
-                                    "Resultados",    "ModalSaltarVideo", "DevGraficas"};
-    for (const AreaInfo& a : areas()) scenes.insert(std::string(a.submenuScene));
-    std::set<std::string> names;
+std::vector<std::string> registeredScenes() {
+    engine::App app;
+    registerAllScenes(app);
+    return app.sceneNames();
+}
+
+// What the scene asks for in its first seconds: on load, once started (the
+// submenus give their cards their pictures then) and after its opening.
+std::set<std::string> spritesOf(const std::string& scene) {
     engine::Harness h;
-    registerCoreScenes(h.app());
-    for (const std::string& scene : scenes) {
-        h.load(scene);
-        h.advance(1.0);  // submenus give their cards their pictures on start
+    registerAllScenes(h.app());
+    h.load(scene);
+    std::set<std::string> names;
+    collectSprites(h.app(), names);
+    for (double seconds : {0.2, 0.8, 2.0}) {
+        h.advance(seconds);
         collectSprites(h.app(), names);
     }
     return names;
 }
 
-TEST(ScenePictures, EveryPictureTheScreensAskForHasAnEntry) {
+class ScenePictures : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScenePictures, EveryPictureTheSceneAsksForHasAnEntry) {
     ASSERT_TRUE(pictureMap().is_object()) << "assets/pictures.json is not a JSON object";
-    const std::set<std::string> names = spritesOfTheBuiltScenes();
-    EXPECT_GT(names.size(), 30u);  // the walk saw the menus and the cards
-    for (const std::string& name : names)
-        EXPECT_TRUE(pictureMap().contains(name) || kDrawnByTheBuild.count(name)) << name << " has no picture";
+    for (const std::string& name : spritesOf(GetParam()))
+        EXPECT_TRUE(pictureMap().contains(name) || drawnByTheBuild(name)) << name << " has no picture";
 }
 
-TEST(ScenePictures, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
+// The collector sees pictures at all: the main menu's destinations and its
+// corner icons.
+TEST(ScenePicturesCollector, SeesTheMainMenusPictures) {
+    const std::set<std::string> names = spritesOf("MenuDeOpciones");
+    for (const char* name : {"menu/autoestima", "menu/diario", "menu/BotonSettings", "menu/BotonCerrarApp"})
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePictures, ::testing::ValuesIn(registeredScenes()),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST(PictureMap, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
     ASSERT_TRUE(pictureMap().is_object());
     for (const auto& [name, entry] : pictureMap().items()) {
         const std::string code = entry.value("code", "");
