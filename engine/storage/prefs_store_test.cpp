@@ -185,9 +185,10 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
         EXPECT_EQ(fs::exists(file.string() + ".corrupt-1"), c.movedAside);
         other.reset();
         EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the write reached the file";
-        if (std::string(c.name) == "another program's tables")
+        if (std::string(c.name) == "another program's tables") {
             EXPECT_EQ(db::Database(file.string()).query("SELECT texto FROM notas").front().getString("texto"),
                       "de otra app");
+        }
     }
 }
 
