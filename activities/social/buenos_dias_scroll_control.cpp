@@ -1,6 +1,7 @@
 #include "activities/social/buenos_dias_scroll_control.h"
 
 #include "activities/social/pantalla_social.h"
+#include "core/widgets/menu_helpers.h"
 #include "activities/social/puntos_sociales.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
@@ -77,7 +78,7 @@ void BuenosDiasScrollControl::Seleccionar(engine::Object& button) {
     engine::Object* imagen1 = objetos ? objetos->imagen1.get() : nullptr;
     const engine::Text* texto = social::textoDe(&button);
     auto* img = button.getComponent<engine::Image>();
-    social::reproducirEfecto(audioS.get(), seleccionarbtn);
+    menu::playFeedback(audioS.get(), seleccionarbtn);
     if (texto && !esperada.empty() && texto->text == esperada) {
         ++sumaAciertos;
         kit::playState(imagen1, ajustes.estadoCorrecto);
@@ -86,7 +87,7 @@ void BuenosDiasScrollControl::Seleccionar(engine::Object& button) {
     } else {
         kit::playState(imagen1, ajustes.estadoIncorrecto);
         if (img) img->color = rojo;
-        invoke("IncorrectoSonido", 0.3, [this] { social::reproducirEfecto(audioS.get(), sonidoIncorrecto); });
+        invoke("IncorrectoSonido", 0.3, [this] { menu::playFeedback(audioS.get(), sonidoIncorrecto); });
     }
     startSequence(moverScroll(1.5));
 }

@@ -1,6 +1,7 @@
 #include "activities/social/distancia_scroll_control.h"
 
 #include "activities/social/pantalla_social.h"
+#include "core/widgets/menu_helpers.h"
 #include "activities/social/puntos_sociales.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -110,7 +111,7 @@ engine::Sequence DistanciaScrollControl::moverScroll(double delay) {
 }
 
 engine::Sequence DistanciaScrollControl::TerminarActividad() {
-    social::reproducirEfecto(audioS.get(), sonidoFinish);
+    menu::playFeedback(audioS.get(), sonidoFinish);
     co_await engine::nextFrame();
     kit::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });

@@ -30,10 +30,6 @@ Object& opcion(Object& parent, const std::string& name, kit::Box b, std::functio
     return o;
 }
 
-void reproducirEfecto(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
-    if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
-}
-
 void ponerImagen(Object& o, const std::string& sprite, const std::string& caption) {
     if (auto* img = o.getComponent<engine::Image>()) {
         img->sprite = sprite;

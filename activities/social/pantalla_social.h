@@ -44,9 +44,6 @@ inline void reproducirElogio(engine::AudioSource* source,
     actividad::reproducirElogio(source, clips.data(), static_cast<int>(clips.size()), clase);
 }
 
-// Plays a clip once at the feedback volume read now; nothing without both.
-void reproducirEfecto(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
-
 // Shows a picture on an image object: its sprite, and the caption of its
 // placeholder when the picture is missing.
 void ponerImagen(engine::Object& o, const std::string& sprite, const std::string& caption);
