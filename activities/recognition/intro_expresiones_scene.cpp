@@ -9,6 +9,7 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/video_expresiones.h"
+#include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -27,47 +28,25 @@ using H = VideoExpresiones::H;
 constexpr const char* kEscena = "Reconocimiento_IntroExpresiones";
 namespace color = kit::color;
 
-// A looping clip of one property through the given values, `length` seconds a round.
-engine::AnimClip vaiven(AnimProperty p, std::initializer_list<float> valores, float length, bool loop = true) {
-    std::vector<engine::Keyframe> keys;
-    const float paso = length / static_cast<float>(valores.size() - 1);
-    float t = 0;
-    for (float v : valores) {
-        keys.push_back({t, v});
-        t += paso;
-    }
-    engine::AnimClip c;
-    c.track("", p, std::move(keys));
-    c.loop = loop;
-    return c;
-}
-
-Object& rasgo(Object& parent, const std::string& name, kit::Box b, engine::Color c, float radius) {
-    engine::Image& img = kit::image(parent, name, b, c);
-    img.cornerRadius = radius;
-    img.raycastTarget = false;
-    return img.object();
-}
-
 // The narrator: a round face that bobs, with blinking eyes and two mouths,
 // one for the opening and one for the sections.
 void personaje(Object& canvas, VideoExpresiones& v) {
-    Object& cara = rasgo(canvas, "Personaje", {-380, -10, 300, 300}, engine::Color::bytes(255, 204, 128), 150);
-    cara.addComponent<engine::Animator>().addState("personaje_anim", vaiven(AnimProperty::PosY, {-10, 2, -10}, 2));
+    Object& cara = kit::forma(canvas, "Personaje", {-380, -10, 300, 300}, engine::Color::bytes(255, 204, 128), 150);
+    cara.addComponent<engine::Animator>().addState("personaje_anim", kit::vaiven(AnimProperty::PosY, {-10, 2, -10}, 2));
     const engine::Color oscuro = engine::Color::bytes(62, 39, 35);
     for (const char* nombre : {"OjoIzq", "OjoDer"}) {
         const float x = nombre[3] == 'I' ? -60.f : 60.f;
-        Object& ojo = rasgo(cara, nombre, {x, 40, 44, 56}, oscuro, 22);
+        Object& ojo = kit::forma(cara, nombre, {x, 40, 44, 56}, oscuro, 22);
         ojo.addComponent<engine::Animator>().addState("ojos_anim",
-                                                      vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
+                                                      kit::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
         (x < 0 ? v.ojo_izq : v.ojo_der) = H(&ojo);
     }
-    Object& boca = rasgo(cara, "Boca", {0, -70, 110, 44}, oscuro, 22);
+    Object& boca = kit::forma(cara, "Boca", {0, -70, 110, 44}, oscuro, 22);
     boca.addComponent<engine::Animator>().addState("boca_anim_expresiones",
-                                                   vaiven(AnimProperty::ScaleY, {1, 0.35f, 1}, 0.3f));
-    Object& boca2 = rasgo(cara, "Boca2", {0, -70, 120, 50}, engine::Color::bytes(183, 28, 28), 25);
+                                                   kit::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1}, 0.3f));
+    Object& boca2 = kit::forma(cara, "Boca2", {0, -70, 120, 50}, engine::Color::bytes(183, 28, 28), 25);
     boca2.addComponent<engine::Animator>().addState(
-        "boca_anim_expresiones2", vaiven(AnimProperty::ScaleY, {1, 0.35f, 1, 0.35f, 1, 0.35f, 1, 0.35f, 1}, 2.8f, false));
+        "boca_anim_expresiones2", kit::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1, 0.35f, 1, 0.35f, 1, 0.35f, 1}, 2.8f, false));
     v.personaje = H(&cara);
     v.boca = H(&boca);
     v.boca2 = H(&boca2);

@@ -8,6 +8,7 @@
 
 #include "activities/social/social_scenes.h"
 #include "activities/social/video_contacto_visual.h"
+#include "core/widgets/narrador_figuras.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -24,28 +25,6 @@ using engine::Object;
 using H = VideoContactoVisual::H;
 constexpr const char* kEscena = "HabilidadesSociales_IntroContactoVisual";
 
-// A looping clip of one property through the given values, `length` seconds a round.
-engine::AnimClip bucle(AnimProperty p, std::initializer_list<float> valores, float length) {
-    std::vector<engine::Keyframe> keys;
-    const float paso = length / static_cast<float>(valores.size() - 1);
-    float t = 0;
-    for (float v : valores) {
-        keys.push_back({t, v});
-        t += paso;
-    }
-    engine::AnimClip c;
-    c.track("", p, std::move(keys));
-    c.loop = true;
-    return c;
-}
-
-Object& forma(Object& parent, const std::string& name, kit::Box b, engine::Color c, float radius) {
-    engine::Image& img = kit::image(parent, name, b, c);
-    img.cornerRadius = radius;
-    img.raycastTarget = false;
-    return img.object();
-}
-
 Object& animada(Object& o, const char* estado, engine::AnimClip clip) {
     o.addComponent<engine::Animator>().addState(estado, std::move(clip));
     return o;
@@ -53,21 +32,21 @@ Object& animada(Object& o, const char* estado, engine::AnimClip clip) {
 
 void narrador(Object& canvas, VideoContactoVisual& v) {
     const engine::Color piel = engine::Color::bytes(255, 204, 128), oscuro = engine::Color::bytes(62, 39, 35);
-    Object& cuerpo = animada(forma(canvas, "Personaje", {-360, -40, 340, 520}, engine::Color::clear(), 0),
-                             "personaje_anim", bucle(AnimProperty::PosY, {-40, -28, -40}, 2));
-    forma(cuerpo, "Torso", {0, -170, 280, 200}, kit::color::habilidades, 90);
-    Object& cara = forma(cuerpo, "Cara", {0, 60, 280, 280}, piel, 140);
+    Object& cuerpo = animada(kit::forma(canvas, "Personaje", {-360, -40, 340, 520}, engine::Color::clear(), 0),
+                             "personaje_anim", kit::vaiven(AnimProperty::PosY, {-40, -28, -40}, 2));
+    kit::forma(cuerpo, "Torso", {0, -170, 280, 200}, kit::color::habilidades, 90);
+    Object& cara = kit::forma(cuerpo, "Cara", {0, 60, 280, 280}, piel, 140);
     for (const char* lado : {"Izq", "Der"}) {
         const float x = lado[0] == 'I' ? -60.f : 60.f;
-        Object& ojo = animada(forma(cara, std::string("Ojo") + lado, {x, 40, 70, 70}, engine::Color::white(), 35),
-                              "ojos_anim", bucle(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
-        Object& pupila = animada(forma(ojo, std::string("Pupila") + lado, {0, 0, 32, 32}, oscuro, 16),
-                                 "ojos_anim_contacto", bucle(AnimProperty::PosX, {0, 0, 14, 14, 0, 0}, 4));
+        Object& ojo = animada(kit::forma(cara, std::string("Ojo") + lado, {x, 40, 70, 70}, engine::Color::white(), 35),
+                              "ojos_anim", kit::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
+        Object& pupila = animada(kit::forma(ojo, std::string("Pupila") + lado, {0, 0, 32, 32}, oscuro, 16),
+                                 "ojos_anim_contacto", kit::vaiven(AnimProperty::PosX, {0, 0, 14, 14, 0, 0}, 4));
         (x < 0 ? v.ojo_izq : v.ojo_der) = H(&ojo);
         (x < 0 ? v.ojoh_izq : v.ojoh_der) = H(&pupila);
     }
-    Object& boca = animada(forma(cara, "Boca", {0, -70, 100, 40}, oscuro, 20), "boca_anim_contacto",
-                           bucle(AnimProperty::ScaleY, {1, 0.3f, 1}, 0.3f));
+    Object& boca = animada(kit::forma(cara, "Boca", {0, -70, 100, 40}, oscuro, 20), "boca_anim_contacto",
+                           kit::vaiven(AnimProperty::ScaleY, {1, 0.3f, 1}, 0.3f));
     v.personaje = H(&cuerpo);
     v.boca = H(&boca);
 }
