@@ -1,6 +1,6 @@
-#include "activities/communication/consejos_campo_respuesta.h"
+#include "activities/communication/consejos/consejos_campo_respuesta.h"
 
-#include "activities/communication/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
 #include "core/widgets/ui_kit.h"
 
 namespace ondrel {

@@ -1,7 +1,7 @@
-#include "activities/communication/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
 
-#include "activities/communication/consejos_campo_respuesta.h"
-#include "activities/communication/consejos_scroll_control.h"
+#include "activities/communication/consejos/consejos_campo_respuesta.h"
+#include "activities/communication/consejos/consejos_scroll_control.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/ui/image.h"
 #include "engine/world/box_collider.h"

@@ -1,9 +1,9 @@
-#include "activities/communication/consejos_scroll_control.h"
+#include "activities/communication/consejos/consejos_scroll_control.h"
 
 #include <cmath>
 
-#include "activities/communication/consejos_campo_respuesta.h"
-#include "activities/communication/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_campo_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/mecanografo.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/consejos_campo_respuesta.h"
-#include "activities/communication/consejos_respuesta.h"
-#include "activities/communication/consejos_scroll_control.h"
+#include "activities/communication/consejos/consejos_campo_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_scroll_control.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

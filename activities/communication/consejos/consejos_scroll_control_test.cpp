@@ -1,10 +1,10 @@
-#include "activities/communication/consejos_scroll_control.h"
+#include "activities/communication/consejos/consejos_scroll_control.h"
 
 #include <vector>
 
 #include "activities/communication/communication_fixture.h"
-#include "activities/communication/consejos_campo_respuesta.h"
-#include "activities/communication/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_campo_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "activities/communication/comunicacion_desarrollando_fluidez.h"
+#include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/boton_flecha3.h"

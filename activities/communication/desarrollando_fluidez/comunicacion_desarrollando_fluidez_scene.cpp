@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/comunicacion_desarrollando_fluidez.h"
+#include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha3.h"

@@ -1,4 +1,4 @@
-#include "activities/communication/comunicacion_desarrollando_fluidez.h"
+#include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
 #include <algorithm>
 #include <vector>

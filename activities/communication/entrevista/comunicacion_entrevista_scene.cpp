@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/comunicacion_entrevista.h"
+#include "activities/communication/entrevista/comunicacion_entrevista.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"

@@ -1,4 +1,4 @@
-#include "activities/communication/comunicacion_entrevista.h"
+#include "activities/communication/entrevista/comunicacion_entrevista.h"
 
 #include "activities/communication/communication_fixture.h"
 

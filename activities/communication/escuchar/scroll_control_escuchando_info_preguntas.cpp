@@ -1,4 +1,4 @@
-#include "activities/communication/scroll_control_escuchando_info_preguntas.h"
+#include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/pantalla_comunicacion.h"
-#include "activities/communication/scroll_control_escuchando_info_preguntas.h"
+#include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/video_uso_preguntas.h"
+#include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"

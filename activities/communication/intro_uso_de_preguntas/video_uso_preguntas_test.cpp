@@ -1,4 +1,4 @@
-#include "activities/communication/video_uso_preguntas.h"
+#include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
 
 #include "activities/communication/communication_fixture.h"
 

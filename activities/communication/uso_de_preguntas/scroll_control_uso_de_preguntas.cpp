@@ -1,4 +1,4 @@
-#include "activities/communication/scroll_control_uso_de_preguntas.h"
+#include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/pantalla_comunicacion.h"
-#include "activities/communication/scroll_control_uso_de_preguntas.h"
+#include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

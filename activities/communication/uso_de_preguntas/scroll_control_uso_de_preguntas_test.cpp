@@ -1,4 +1,4 @@
-#include "activities/communication/scroll_control_uso_de_preguntas.h"
+#include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
 
 #include "activities/communication/communication_fixture.h"
 #include "core/screens/reproductor_aleatorio.h"

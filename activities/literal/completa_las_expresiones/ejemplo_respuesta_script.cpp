@@ -1,4 +1,4 @@
-#include "activities/literal/ejemplo_respuesta_script.h"
+#include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"

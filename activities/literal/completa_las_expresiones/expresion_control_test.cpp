@@ -1,10 +1,10 @@
-#include "activities/literal/expresion_control.h"
+#include "activities/literal/completa_las_expresiones/expresion_control.h"
 
 #include <gtest/gtest.h>
 
-#include "activities/literal/ejemplo_respuesta_script.h"
+#include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/literal_fixture.h"
-#include "activities/literal/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "engine/text/utf8.h"
 
 namespace ondrel {

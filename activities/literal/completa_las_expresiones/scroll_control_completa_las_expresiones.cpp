@@ -1,7 +1,7 @@
-#include "activities/literal/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 
-#include "activities/literal/ejemplo_respuesta_script.h"
-#include "activities/literal/expresion_control.h"
+#include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
+#include "activities/literal/completa_las_expresiones/expresion_control.h"
 #include "activities/literal/pantalla_literal.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"

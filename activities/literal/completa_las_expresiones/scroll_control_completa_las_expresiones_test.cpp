@@ -1,8 +1,8 @@
-#include "activities/literal/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 
 #include <gtest/gtest.h>
 
-#include "activities/literal/expresion_control.h"
+#include "activities/literal/completa_las_expresiones/expresion_control.h"
 #include "activities/literal/literal_fixture.h"
 #include "core/widgets/index_table_manager.h"
 #include "engine/anim/animator.h"

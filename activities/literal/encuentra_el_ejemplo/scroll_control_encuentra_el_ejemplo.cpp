@@ -1,4 +1,4 @@
-#include "activities/literal/scroll_control_encuentra_el_ejemplo.h"
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 
 #include "activities/literal/pantalla_literal.h"
 #include "core/widgets/tarjeta_imagen.h"

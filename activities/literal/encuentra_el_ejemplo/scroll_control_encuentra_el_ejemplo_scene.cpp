@@ -5,7 +5,7 @@
 
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
-#include "activities/literal/scroll_control_encuentra_el_ejemplo.h"
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

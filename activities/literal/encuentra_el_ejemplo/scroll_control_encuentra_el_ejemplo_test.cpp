@@ -1,4 +1,4 @@
-#include "activities/literal/scroll_control_encuentra_el_ejemplo.h"
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
 #include "core/widgets/bocina.h"
-#include "activities/literal/scroll_control_entiendiendo_refranes.h"
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

@@ -1,4 +1,4 @@
-#include "activities/literal/scroll_control_entiendiendo_refranes.h"
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 
 #include <gtest/gtest.h>
 

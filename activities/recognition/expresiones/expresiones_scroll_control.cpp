@@ -1,4 +1,4 @@
-#include "activities/recognition/expresiones_scroll_control.h"
+#include "activities/recognition/expresiones/expresiones_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"

@@ -2,7 +2,7 @@
 // faces, the continue button and the fader.
 #include <string>
 
-#include "activities/recognition/expresiones_scroll_control.h"
+#include "activities/recognition/expresiones/expresiones_scroll_control.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/widgets/boton.h"

@@ -1,4 +1,4 @@
-#include "activities/recognition/contador_regresivo_script_intro_expresiones.h"
+#include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
 
 #include <sstream>
 

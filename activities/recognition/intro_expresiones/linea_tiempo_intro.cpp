@@ -1,4 +1,4 @@
-#include "activities/recognition/linea_tiempo_intro.h"
+#include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
 
 #include <cmath>
 

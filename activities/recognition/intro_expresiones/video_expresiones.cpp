@@ -1,4 +1,4 @@
-#include "activities/recognition/video_expresiones.h"
+#include "activities/recognition/intro_expresiones/video_expresiones.h"
 
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "core/screens/menu_music_singleton.h"

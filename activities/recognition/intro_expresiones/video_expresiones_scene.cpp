@@ -3,12 +3,12 @@
 // four examples), the progress bar with its counter.
 #include <string>
 
-#include "activities/recognition/contador_regresivo_script_intro_expresiones.h"
-#include "activities/recognition/linea_tiempo_intro.h"
+#include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
+#include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/recognition/video_expresiones.h"
+#include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"

@@ -2,10 +2,10 @@
 // narration clips.
 #include <cmath>
 
-#include "activities/recognition/contador_regresivo_script_intro_expresiones.h"
-#include "activities/recognition/linea_tiempo_intro.h"
+#include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
+#include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
 #include "activities/recognition/recognition_fixture.h"
-#include "activities/recognition/video_expresiones.h"
+#include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/slider.h"
 

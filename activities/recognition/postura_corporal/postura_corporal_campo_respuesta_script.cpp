@@ -1,8 +1,8 @@
-#include "activities/recognition/postura_corporal_campo_respuesta_script.h"
+#include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 
 #include "activities/recognition/pantalla_reconocimiento.h"
-#include "activities/recognition/postura_corporal_respuesta.h"
-#include "activities/recognition/postura_corporal_scroll_control.h"
+#include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
+#include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"

@@ -1,9 +1,9 @@
-#include "activities/recognition/postura_corporal_scroll_control.h"
+#include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
-#include "activities/recognition/postura_corporal_campo_respuesta_script.h"
-#include "activities/recognition/postura_corporal_respuesta.h"
+#include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
+#include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/puntos_reconocimiento.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "activities/recognition/pantalla_reconocimiento.h"
-#include "activities/recognition/postura_corporal_campo_respuesta_script.h"
-#include "activities/recognition/postura_corporal_respuesta.h"
-#include "activities/recognition/postura_corporal_scroll_control.h"
+#include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
+#include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
+#include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"

@@ -1,8 +1,8 @@
-#include "activities/recognition/postura_corporal_scroll_control.h"
+#include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/postura_corporal_campo_respuesta_script.h"
-#include "activities/recognition/postura_corporal_respuesta.h"
+#include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
+#include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/recognition_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"

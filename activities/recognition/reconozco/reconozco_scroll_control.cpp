@@ -1,4 +1,4 @@
-#include "activities/recognition/reconozco_scroll_control.h"
+#include "activities/recognition/reconozco/reconozco_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"

@@ -7,7 +7,7 @@
 
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/recognition/reconozco_scroll_control.h"
+#include "activities/recognition/reconozco/reconozco_scroll_control.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"

@@ -1,4 +1,4 @@
-#include "activities/recognition/reconozco_scroll_control.h"
+#include "activities/recognition/reconozco/reconozco_scroll_control.h"
 
 #include "activities/recognition/recognition_fixture.h"
 #include "engine/anim/animator.h"

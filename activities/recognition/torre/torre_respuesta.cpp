@@ -1,7 +1,7 @@
-#include "activities/recognition/torre_respuesta.h"
+#include "activities/recognition/torre/torre_respuesta.h"
 
 #include "activities/recognition/arrastre.h"
-#include "activities/recognition/torre_campo_respuesta.h"
+#include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/world/box_collider.h"
 

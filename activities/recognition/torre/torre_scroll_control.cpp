@@ -1,7 +1,7 @@
-#include "activities/recognition/torre_scroll_control.h"
+#include "activities/recognition/torre/torre_scroll_control.h"
 
 #include "activities/recognition/pantalla_reconocimiento.h"
-#include "activities/recognition/torre_campo_respuesta.h"
+#include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"

@@ -6,9 +6,9 @@
 
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/recognition/torre_campo_respuesta.h"
-#include "activities/recognition/torre_respuesta.h"
-#include "activities/recognition/torre_scroll_control.h"
+#include "activities/recognition/torre/torre_campo_respuesta.h"
+#include "activities/recognition/torre/torre_respuesta.h"
+#include "activities/recognition/torre/torre_scroll_control.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/regex_character_validation_script.h"
 #include "engine/anim/animator.h"

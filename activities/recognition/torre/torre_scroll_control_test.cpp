@@ -1,8 +1,8 @@
-#include "activities/recognition/torre_scroll_control.h"
+#include "activities/recognition/torre/torre_scroll_control.h"
 
 #include "activities/recognition/recognition_fixture.h"
-#include "activities/recognition/torre_campo_respuesta.h"
-#include "activities/recognition/torre_respuesta.h"
+#include "activities/recognition/torre/torre_campo_respuesta.h"
+#include "activities/recognition/torre/torre_respuesta.h"
 #include "engine/anim/animator.h"
 
 namespace ondrel {

@@ -1,4 +1,4 @@
-#include "activities/recognition/yo_siento_scroll.h"
+#include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "core/widgets/index_table_manager.h"

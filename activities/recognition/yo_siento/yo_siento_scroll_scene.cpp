@@ -6,7 +6,7 @@
 
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/recognition/yo_siento_scroll.h"
+#include "activities/recognition/yo_siento/yo_siento_scroll.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"

@@ -1,4 +1,4 @@
-#include "activities/recognition/yo_siento_scroll.h"
+#include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
 #include "activities/recognition/recognition_fixture.h"
 #include "core/widgets/paged_scroll_rect.h"

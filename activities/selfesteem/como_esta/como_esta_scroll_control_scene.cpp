@@ -3,7 +3,7 @@
 // continue button, and the fader.
 #include <string>
 
-#include "activities/selfesteem/como_esta_scroll_control.h"
+#include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/widgets/boton.h"

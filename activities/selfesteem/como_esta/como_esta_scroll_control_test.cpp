@@ -1,4 +1,4 @@
-#include "activities/selfesteem/como_esta_scroll_control.h"
+#include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The three picture questionnaires: their summary lines and keys, as the
 // profile sheet reads the keys.
-#include "activities/selfesteem/cuestionario_scroll.h"
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 namespace ondrel {
 

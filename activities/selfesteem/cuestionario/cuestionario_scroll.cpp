@@ -1,4 +1,4 @@
-#include "activities/selfesteem/cuestionario_scroll.h"
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/pantalla_autoestima.h"

@@ -1,7 +1,7 @@
 // The picture questionnaires: the answer keys and the summary for chosen
 // pictures and typed text, one typing chain whatever the taps on back and
 // continue, a finish that runs once, the page counter and arrows.
-#include "activities/selfesteem/cuestionario_scroll.h"
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/detective_scroll_control.h"
+#include "activities/selfesteem/detective/detective_scroll_control.h"
 
 #include <optional>
 

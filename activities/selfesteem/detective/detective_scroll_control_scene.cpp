@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/detective_scroll_control.h"
+#include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"

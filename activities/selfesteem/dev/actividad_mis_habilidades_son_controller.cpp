@@ -1,4 +1,4 @@
-#include "activities/selfesteem/actividad_mis_habilidades_son_controller.h"
+#include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
 
 #include <algorithm>
 #include <cmath>

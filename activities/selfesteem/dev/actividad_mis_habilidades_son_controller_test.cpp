@@ -2,13 +2,13 @@
 // strip left between two items is drawn to the right one, an item already
 // centred stays, and nothing snaps while the pointer is held or for 0.4 s
 // after it lets go.
-#include "activities/selfesteem/actividad_mis_habilidades_son_controller.h"
+#include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "activities/selfesteem/dev_habilidades_fixture.h"
+#include "activities/selfesteem/dev/dev_habilidades_fixture.h"
 #include "engine/core/log.h"
 
 namespace ondrel {

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/autoestima_mis_habilidades_son_scroll.h"
+#include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"

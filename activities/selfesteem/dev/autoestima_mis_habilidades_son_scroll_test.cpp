@@ -2,14 +2,14 @@
 // sounds, the summary on the content view's second page, one typing chain
 // whatever the taps on back and continue, the counter and page buttons,
 // and the tap blocker while the pictures turn.
-#include "activities/selfesteem/autoestima_mis_habilidades_son_scroll.h"
+#include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
 
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/dev_habilidades_fixture.h"
+#include "activities/selfesteem/dev/dev_habilidades_fixture.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/storage/prefs_store.h"

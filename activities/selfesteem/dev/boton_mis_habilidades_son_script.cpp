@@ -1,4 +1,4 @@
-#include "activities/selfesteem/boton_mis_habilidades_son_script.h"
+#include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
 
 #include <string>
 

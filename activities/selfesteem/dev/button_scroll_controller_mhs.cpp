@@ -1,4 +1,4 @@
-#include "activities/selfesteem/button_scroll_controller_mhs.h"
+#include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
 
 #include <string>
 

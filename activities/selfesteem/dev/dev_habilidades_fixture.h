@@ -1,7 +1,7 @@
 #pragma once
 // The questionnaire harness with the earlier my-skills scenes registered.
 #include "activities/selfesteem/cuestionario_fixture.h"
-#include "activities/selfesteem/dev_habilidades_scenes.h"
+#include "activities/selfesteem/dev/dev_habilidades_scenes.h"
 
 namespace ondrel {
 

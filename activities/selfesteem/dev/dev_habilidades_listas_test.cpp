@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/selfesteem/actividad_mis_habilidades_son_controller.h"
-#include "activities/selfesteem/autoestima_mis_habilidades_son_scroll.h"
-#include "activities/selfesteem/button_scroll_controller_mhs.h"
-#include "activities/selfesteem/dev_habilidades_fixture.h"
-#include "activities/selfesteem/mis_habilidades_son_resultados_script.h"
-#include "activities/selfesteem/scroll_control_mhs.h"
+#include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
+#include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
+#include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
+#include "activities/selfesteem/dev/dev_habilidades_fixture.h"
+#include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
 
 namespace ondrel {
 namespace {

@@ -1,19 +1,19 @@
 // The earlier "Mis habilidades son..." screens as developer scenes. The
 // pictures and the question come from the skills questionnaire's content;
 // the summary lines are each component's own.
-#include "activities/selfesteem/dev_habilidades_scenes.h"
+#include "activities/selfesteem/dev/dev_habilidades_scenes.h"
 
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/actividad_mis_habilidades_son_controller.h"
-#include "activities/selfesteem/autoestima_mis_habilidades_son_scroll.h"
-#include "activities/selfesteem/boton_mis_habilidades_son_script.h"
-#include "activities/selfesteem/button_scroll_controller_mhs.h"
+#include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
+#include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
+#include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
+#include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
 #include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/mis_habilidades_son_resultados_script.h"
+#include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/pantalla_autoestima.h"
-#include "activities/selfesteem/scroll_control_mhs.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

@@ -4,17 +4,17 @@
 // the summary below it. The camera's view is 24 units high, so one picture
 // step of the strip is 14 units and every resting place lies within the
 // snapping reach of a picture.
-#include "activities/selfesteem/dev_megusta_scenes.h"
+#include "activities/selfesteem/dev/dev_megusta_scenes.h"
 
 #include <string>
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/megusta_previo_bordes.h"
-#include "activities/selfesteem/megusta_previo_boton.h"
-#include "activities/selfesteem/megusta_previo_iman.h"
-#include "activities/selfesteem/megusta_previo_pagina.h"
-#include "activities/selfesteem/megusta_previo_resultados.h"
+#include "activities/selfesteem/dev/megusta_previo_bordes.h"
+#include "activities/selfesteem/dev/megusta_previo_boton.h"
+#include "activities/selfesteem/dev/megusta_previo_iman.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
+#include "activities/selfesteem/dev/megusta_previo_resultados.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"

@@ -12,13 +12,13 @@
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_fixture.h"
-#include "activities/selfesteem/cuestionario_scroll.h"
-#include "activities/selfesteem/dev_megusta_scenes.h"
-#include "activities/selfesteem/megusta_previo_bordes.h"
-#include "activities/selfesteem/megusta_previo_boton.h"
-#include "activities/selfesteem/megusta_previo_iman.h"
-#include "activities/selfesteem/megusta_previo_pagina.h"
-#include "activities/selfesteem/megusta_previo_resultados.h"
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
+#include "activities/selfesteem/dev/dev_megusta_scenes.h"
+#include "activities/selfesteem/dev/megusta_previo_bordes.h"
+#include "activities/selfesteem/dev/megusta_previo_boton.h"
+#include "activities/selfesteem/dev/megusta_previo_iman.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
+#include "activities/selfesteem/dev/megusta_previo_resultados.h"
 #include "engine/core/app.h"
 #include "engine/script/script_runner.h"
 #include "engine/storage/prefs_store.h"
@@ -370,7 +370,7 @@ TEST_P(DevMeGustaScript, ChoosesGoesBackAndExitsStoringNothing) {
     const std::vector<std::string> claves = prefs.keys();
     h.load(GetParam().escena);
     const engine::script::Result r = h.runScript(std::filesystem::path(ONDREL_SOURCE_DIR) /
-                                                 "activities/selfesteem/scripts" / GetParam().archivo);
+                                                 "activities/selfesteem" / GetParam().archivo);
     EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
     EXPECT_EQ(prefs.keys(), claves);
@@ -381,9 +381,9 @@ TEST_P(DevMeGustaScript, ChoosesGoesBackAndExitsStoringNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DevMeGustaScript,
-                         ::testing::Values(Guion{kGusta, "dev_megusta_previo.txt"},
-                                           Guion{kHabilidades, "dev_megusta_habilidades.txt"},
-                                           Guion{kDificil, "dev_meresultadificil_previo.txt"}));
+                         ::testing::Values(Guion{kGusta, "dev/scripts/dev_megusta_previo.txt"},
+                                           Guion{kHabilidades, "dev/scripts/dev_megusta_habilidades.txt"},
+                                           Guion{kDificil, "dev/scripts/dev_meresultadificil_previo.txt"}));
 
 }  // namespace
 }  // namespace ondrel

@@ -2,9 +2,9 @@
 // with --scene: "Dev_PrefieroPares" (pairs, likes wording, no keys) and
 // "Dev_PrefieroResultados" (the summary alone, pictures 1, 2 and 9 set).
 #include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/cuestionario_scene.h"
-#include "activities/selfesteem/prefiero_resultados_controller.h"
-#include "activities/selfesteem/scroll_controll_prefiero.h"
+#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/dev/prefiero_resultados_controller.h"
+#include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 #include "engine/core/app.h"
 #include "engine/ui/snap_strip.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "activities/selfesteem/cuestionario_fixture.h"
-#include "activities/selfesteem/prefiero_resultados_controller.h"
-#include "activities/selfesteem/scroll_controll_prefiero.h"
+#include "activities/selfesteem/dev/prefiero_resultados_controller.h"
+#include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 
 namespace ondrel {
 namespace {

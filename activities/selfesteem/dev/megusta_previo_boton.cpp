@@ -1,4 +1,4 @@
-#include "activities/selfesteem/megusta_previo_boton.h"
+#include "activities/selfesteem/dev/megusta_previo_boton.h"
 
 #include <cstdio>
 

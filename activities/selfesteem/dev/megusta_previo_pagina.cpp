@@ -1,4 +1,4 @@
-#include "activities/selfesteem/megusta_previo_pagina.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "core/widgets/ui_kit.h"

@@ -1,10 +1,10 @@
-#include "activities/selfesteem/megusta_previo_resultados.h"
+#include "activities/selfesteem/dev/megusta_previo_resultados.h"
 
 #include <algorithm>
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/megusta_previo_pagina.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

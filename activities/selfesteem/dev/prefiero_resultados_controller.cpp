@@ -1,4 +1,4 @@
-#include "activities/selfesteem/prefiero_resultados_controller.h"
+#include "activities/selfesteem/dev/prefiero_resultados_controller.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"

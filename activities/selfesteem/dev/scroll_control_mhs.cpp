@@ -1,4 +1,4 @@
-#include "activities/selfesteem/scroll_control_mhs.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "core/widgets/ui_kit.h"

@@ -2,7 +2,7 @@
 // and its picture button, all from one tap), the summary typed on every
 // line at once, one summary whatever the taps on continue, Enter and back,
 // and the twenty-picture screen's last picture.
-#include "activities/selfesteem/scroll_control_mhs.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/boton_mis_habilidades_son_script.h"
-#include "activities/selfesteem/dev_habilidades_fixture.h"
-#include "activities/selfesteem/mis_habilidades_son_resultados_script.h"
+#include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
+#include "activities/selfesteem/dev/dev_habilidades_fixture.h"
+#include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/scroll_controll_prefiero.h"
+#include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"

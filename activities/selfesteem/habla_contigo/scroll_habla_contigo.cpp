@@ -1,4 +1,4 @@
-#include "activities/selfesteem/scroll_habla_contigo.h"
+#include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "core/data/profile_keys.h"

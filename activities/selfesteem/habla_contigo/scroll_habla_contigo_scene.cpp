@@ -3,7 +3,7 @@
 #include <string>
 
 #include "activities/selfesteem/pantalla_autoestima.h"
-#include "activities/selfesteem/scroll_habla_contigo.h"
+#include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/prefiero_controller.h"
+#include "activities/selfesteem/prefiero/prefiero_controller.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/pantalla_autoestima.h"

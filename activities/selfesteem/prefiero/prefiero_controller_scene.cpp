@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/cuestionario_scene.h"
-#include "activities/selfesteem/prefiero_controller.h"
+#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/prefiero/prefiero_controller.h"
 #include "engine/core/app.h"
 #include "engine/ui/snap_strip.h"
 

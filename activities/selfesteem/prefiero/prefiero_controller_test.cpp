@@ -1,6 +1,6 @@
 // What I prefer: the arrows by page and answer, the pair's one choice, one
 // page per arrow tap with `fase` naming the page shown, and the pair keys.
-#include "activities/selfesteem/prefiero_controller.h"
+#include "activities/selfesteem/prefiero/prefiero_controller.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/selfesteem/pantalla_autoestima.h"
-#include "activities/selfesteem/quiz_opciones.h"
+#include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/quiz_opciones.h"
+#include "activities/selfesteem/quiz/quiz_opciones.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "activities/social/buenos_dias_scroll_control.h"
+#include "activities/social/buenos_dias/buenos_dias_scroll_control.h"
 
 #include "activities/social/pantalla_social.h"
 #include "core/widgets/menu_helpers.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/social/pantalla_social.h"
-#include "activities/social/scroll_control_contacto_visual.h"
+#include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 #include "activities/social/social_scenes.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"

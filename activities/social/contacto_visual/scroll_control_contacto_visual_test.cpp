@@ -1,4 +1,4 @@
-#include "activities/social/scroll_control_contacto_visual.h"
+#include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The developer scene "Dev_IntroContactoVisualVideo" (only --scene reaches
 // it): the video form of the eye-contact intro. The desktop plays no video,
 // so a still picture stands in for the clip for the clip's length.
-#include "activities/social/load_level_contacto_visual.h"
+#include "activities/social/dev/load_level_contacto_visual.h"
 #include "activities/social/social_scenes.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"

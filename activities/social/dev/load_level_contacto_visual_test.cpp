@@ -1,4 +1,4 @@
-#include "activities/social/load_level_contacto_visual.h"
+#include "activities/social/dev/load_level_contacto_visual.h"
 
 #include "activities/social/social_fixture.h"
 #include "core/screens/menu_music_singleton.h"

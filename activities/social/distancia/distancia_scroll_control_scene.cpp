@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/social/distancia_scroll_control.h"
+#include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -1,4 +1,4 @@
-#include "activities/social/distancia_scroll_control.h"
+#include "activities/social/distancia/distancia_scroll_control.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "activities/social/video_contacto_visual.h"
+#include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 
 #include "activities/social/pantalla_social.h"
 #include "core/screens/menu_music_singleton.h"
