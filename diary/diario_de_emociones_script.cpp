@@ -226,9 +226,11 @@ void DiarioDeEmocionesScript::GuardarResultados() {
     try {
         Diario_DataService tabla("OndrelDB.db");
         tabla.GetTabla();
-        tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo, respuestaEnQuePiensas,
-                       respuestaComoDemuesrasTuEmocionHoy, engine::formatFechaHora(engine::Clock::current().now()),
-                       rostro);
+        const preguntas_diarias fila =
+            tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo, respuestaEnQuePiensas,
+                           respuestaComoDemuesrasTuEmocionHoy, engine::formatFechaHora(engine::Clock::current().now()),
+                           rostro);
+        Log::write("Registro del diario guardado: ID=" + std::to_string(fila.ID));  // once committed
     } catch (const std::exception& ex) {
         Log::write(std::string("No se pudo guardar el registro del diario: ") + ex.what());
     }

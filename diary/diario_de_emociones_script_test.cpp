@@ -210,6 +210,7 @@ TEST(DiarioDeEmociones, GoingBackAndForwardAgainStoresOneRow) {
     d.c->iteracionActual = 4;  // as if the child came back to the last question
     d.c->MoverseAIteracionResultados();
     EXPECT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(d.h.log().count("Registro del diario guardado: ID=" + std::to_string(d.rows()[0].ID)), 1);
 }
 
 TEST(DiarioDeEmociones, ADatabaseErrorIsLoggedAndTheExitStillComes) {

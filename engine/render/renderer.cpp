@@ -15,6 +15,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
+#include "engine/storage/store_file.h"
 
 namespace engine {
 namespace {
@@ -153,14 +154,43 @@ void Renderer::present() {
     }
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* appendingTo(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
     if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::write("Could not save the screenshot " + path + ": " + SDL_GetError());
+    // Encoded in memory, then written whole: the file is never a torn PNG.
+    std::string png, why;
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_RWops* out = ok ? appendingTo(png) : nullptr;
+    ok = out && IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();
+    if (!ok) why = SDL_GetError();
+    ok = ok && writeFileAtomically(path, png, why);
+    if (!ok) Log::write("Could not save the screenshot " + path + ": " + why);
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }
