@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,19 +87,36 @@ inline double rssMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The time between start() and stop() of a run in a child process.
+inline double threadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The time between start() and stop() of a run in a child process, on the
+// clock and on the thread's processor.
 struct ChildTimer {
     std::chrono::steady_clock::time_point from;
-    double seconds = -1;
-    void start() { from = std::chrono::steady_clock::now(); }
-    void stop() { seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count(); }
+    double cpuFrom = 0;
+    double seconds[2] = {-1, -1};
+    void start() {
+        from = std::chrono::steady_clock::now();
+        cpuFrom = threadCpuSeconds();
+    }
+    void stop() {
+        seconds[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        seconds[1] = threadCpuSeconds() - cpuFrom;
+    }
+    void fail() { seconds[0] = -1; }
 };
 
 // A first visit, again and again: every iteration runs `visit` in a new
 // child process, where nothing it loads is cached yet, and takes the time
-// it marks on its ChildTimer. Use with UseManualTime().
+// it marks on its ChildTimer; the counter cpu_ms is its processor time.
+// Use with UseManualTime().
 template <class Visit>
 void firstVisit(benchmark::State& state, Visit visit) {
+    double cpu = 0;
     for (auto _ : state) {
         int fd[2];
         if (::pipe(fd) != 0) {
@@ -111,21 +129,23 @@ void firstVisit(benchmark::State& state, Visit visit) {
             ::close(fd[0]);
             ChildTimer timer;
             visit(timer);
-            const ssize_t n = ::write(fd[1], &timer.seconds, sizeof timer.seconds);
+            const ssize_t n = ::write(fd[1], timer.seconds, sizeof timer.seconds);
             ::_exit(n == sizeof timer.seconds ? 0 : 1);
         }
         ::close(fd[1]);
-        double seconds = -1;
-        if (pid < 0 || ::read(fd[0], &seconds, sizeof seconds) != sizeof seconds) seconds = -1;
+        double seconds[2] = {-1, -1};
+        if (pid < 0 || ::read(fd[0], seconds, sizeof seconds) != sizeof seconds) seconds[0] = -1;
         ::close(fd[0]);
         int status = 0;
         if (pid > 0) ::waitpid(pid, &status, 0);
-        if (seconds < 0) {
+        if (seconds[0] < 0) {
             state.SkipWithError("the visit did not finish in its child process");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(seconds[0]);
+        cpu += seconds[1];
     }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench

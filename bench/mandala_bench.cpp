@@ -42,17 +42,17 @@ void BM_MandalaFirstVisit(benchmark::State& state) {
         std::optional<engine::App> holder;
         engine::App& app = mandalaApp(holder);
         ondrel::Trazalia::NumeroMandala = 2;
-        app.loadSceneNow("SubmenuAutoestima");
-        app.step(1.0 / 60);
-        if (colorear) {
-            app.loadSceneNow("Autoestima_menuMandalas");
+        for (const char* antes : {"SubmenuAutoestima", colorear ? "Autoestima_menuMandalas" : nullptr}) {
+            if (!antes) continue;
+            app.loadSceneNow(antes);
             app.step(1.0 / 60);
+            if (app.activeSceneName() != antes) return timer.fail();
         }
         timer.start();
         app.loadSceneNow(escena);
         app.step(1.0 / 60);
         timer.stop();
-        if (app.activeSceneName() != escena) timer.seconds = -1;
+        if (app.activeSceneName() != escena) timer.fail();
     });
     state.SetLabel(escena);
 }

@@ -10,6 +10,12 @@ constexpr size_t kBlock = 256;  // pixels compared at once before looking closer
 
 bool SamePixel(const uint8_t* a, const uint8_t* b) { return std::memcmp(a, b, 4) == 0; }
 
+uint32_t WordAt(const Bytes& b, size_t pixel) {
+    uint32_t w;
+    std::memcpy(&w, &b[pixel * 4], 4);
+    return w;
+}
+
 // Calls f(first, count) for each run of pixels where a and b differ, in order.
 template <class F>
 void ForEachDifference(const Bytes& a, const Bytes& b, F f) {
@@ -37,20 +43,46 @@ void ForEachDifference(const Bytes& a, const Bytes& b, F f) {
 }  // namespace
 
 UndoStack::Step UndoStack::Difference(const Bytes& pixels) const {
+    constexpr size_t kSame = 4;  // this many pixels of one colour are kept as one run
     Step step;
-    size_t total = 0;
+    auto literal = [&](size_t from, size_t to) {
+        if (from == to) return;
+        step.runs.push_back({static_cast<uint32_t>(from), static_cast<uint32_t>(to - from),
+                             static_cast<uint32_t>(step.old.size()), true});
+        step.old.insert(step.old.end(), &latest_[from * 4], &latest_[to * 4]);
+    };
     ForEachDifference(latest_, pixels, [&](size_t first, size_t count) {
-        step.runs.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(count)});
-        total += count;
+        const size_t end = first + count;
+        size_t pending = first;  // start of the pixels not yet in a run
+        for (size_t i = first; i < end;) {
+            const uint32_t colour = WordAt(latest_, i);
+            size_t j = i + 1;
+            while (j < end && WordAt(latest_, j) == colour) ++j;
+            if (j - i >= kSame) {
+                literal(pending, i);
+                step.runs.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j - i), colour, false});
+                pending = j;
+            }
+            i = j;
+        }
+        literal(pending, end);
     });
-    step.old.resize(total * 4);
-    uint8_t* out = step.old.data();
-    for (const Run& r : step.runs) {
-        std::memcpy(out, &latest_[size_t{r.first} * 4], size_t{r.count} * 4);
-        out += size_t{r.count} * 4;
-    }
     step.runs.shrink_to_fit();
+    step.old.shrink_to_fit();
     return step;
+}
+
+void UndoStack::Restore(const Step& step, Bytes& into) {
+    for (const Run& r : step.runs) {
+        uint8_t* to = &into[size_t{r.first} * 4];
+        if (r.literal) {
+            std::memcpy(to, &step.old[r.value], size_t{r.count} * 4);
+            continue;
+        }
+        uint8_t c[4];
+        std::memcpy(c, &r.value, 4);
+        FillRgba(to, r.count, ReadRgba(c));
+    }
 }
 
 void UndoStack::DropOldest() {
@@ -99,11 +131,7 @@ bool UndoStack::Undo(Bytes& pixels, size_t& restoredFrom, size_t& restoredTo) {
     }
     // The step before becomes the newest: its old bytes go back into the snapshot.
     const Step& step = steps_.back();
-    const uint8_t* in = step.old.data();
-    for (const Run& r : step.runs) {
-        std::memcpy(&latest_[size_t{r.first} * 4], in, size_t{r.count} * 4);
-        in += size_t{r.count} * 4;
-    }
+    Restore(step, latest_);
     stepBytes_ -= step.bytes();
     steps_.pop_back();
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // Undo steps of the painting. A step keeps only what a fill or a stroke
 // changed: the runs of pixels where the painting differs from the one before,
-// with their old bytes. The newest snapshot is one copy of the painting,
-// kept up to date run by run. At most maxUndoBuffers steps and at most
+// with their old colours (one colour for a run that had one, else the old
+// bytes). The newest snapshot is one copy of the painting, kept up to date
+// run by run. At most maxUndoBuffers steps and at most
 // kBudgetBytes in all (that copy included); the oldest go first.
 #include <cstddef>
 #include <cstdint>
@@ -31,17 +32,22 @@ public:
     size_t MemoryBytes() const { return latest_.capacity() + stepBytes_; }
 
 private:
-    // A run of pixels: the first pixel's number and how many.
+    // A run of pixels: the first pixel's number and how many; its old
+    // colour, or (literal) where its old bytes start in the step's bytes.
     struct Run {
         uint32_t first, count;
+        uint32_t value;
+        bool literal;
     };
     struct Step {
         std::vector<Run> runs;
-        Bytes old;  // the runs' bytes, one after the other
+        Bytes old;  // the literal runs' bytes, one after the other
         size_t bytes() const { return runs.capacity() * sizeof(Run) + old.capacity(); }
     };
-    // The runs where the painting differs from the snapshot, with the snapshot's bytes.
+    // The runs where the painting differs from the snapshot, with the snapshot's colours.
     Step Difference(const Bytes& pixels) const;
+    // Writes a step's old colours into `into`.
+    static void Restore(const Step& step, Bytes& into);
     void DropOldest();
 
     Bytes latest_;      // the painting at the newest grab
