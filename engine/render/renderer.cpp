@@ -473,11 +473,19 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     e.owner = texture;
     if (e.version != t.version()) {  // one upload per frame however often apply() ran
-        const size_t row = static_cast<size_t>(t.width()) * 4;
-        std::vector<uint8_t> flipped(row * t.height());
-        for (int y = 0; y < t.height(); ++y)
-            std::memcpy(&flipped[static_cast<size_t>(t.height() - 1 - y) * row], &t.pixels()[y * row], row);
-        SDL_UpdateTexture(e.sdl, nullptr, flipped.data(), static_cast<int>(row));
+        // Only the rectangle marked since the last upload, where that is known.
+        const auto r = e.version ? t.changedSince(e.version) : std::nullopt;
+        const Texture::Region all{0, 0, t.width(), t.height()};
+        const Texture::Region& send = r ? *r : all;
+        if (send.w > 0 && send.h > 0) {
+            const size_t row = static_cast<size_t>(t.width()) * 4, part = static_cast<size_t>(send.w) * 4;
+            std::vector<uint8_t> flipped(part * send.h);
+            for (int y = 0; y < send.h; ++y)  // rows are stored bottom-up, sent top-down
+                std::memcpy(&flipped[static_cast<size_t>(send.h - 1 - y) * part],
+                            &t.pixels()[(send.y + y) * row + static_cast<size_t>(send.x) * 4], part);
+            const SDL_Rect to{send.x, t.height() - send.y - send.h, send.w, send.h};
+            SDL_UpdateTexture(e.sdl, &to, flipped.data(), static_cast<int>(part));
+        }
         e.version = t.version();
     }
     return e.sdl;
