@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
-#include "activities/literal/literal_scenes.h"
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
+#include "activities/literal/literal_scenes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"

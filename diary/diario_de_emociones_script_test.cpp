@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "diary/boton_flecha_diario_emociones.h"
 #include "core/data/diario_data_service.h"
+#include "diary/boton_flecha_diario_emociones.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/random.h"
 #include "engine/testing/harness.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "app/options.h"
+#include "app/runner.h"
 #include "charts/series_data.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diary_scenes.h"
 #include "engine/testing/harness.h"
-#include "app/runner.h"
-#include "core/data/diario_data_service.h"
 #include "engine/testing/temp_folder.h"
 
 namespace ondrel {

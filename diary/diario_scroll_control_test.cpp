@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/widgets/boton.h"
 #include "core/data/diario_data_service.h"
+#include "core/widgets/boton.h"
 #include "diary/diary_scenes.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/input_field.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/data/calificacion_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
-#include "core/data/diario_data_service.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -10,6 +10,7 @@
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/consejos/consejos_scroll_control.h"
 #include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
@@ -128,11 +129,7 @@ Control::ObjetosIteracion pagina(Object& p, Handle<Control> c, const std::string
 }  // namespace
 
 void buildConsejos(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ConsejosScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ConsejosScrollControl");
     for (size_t i = 0; i < c.sonidoCorrecto.size(); ++i)
         c.sonidoCorrecto[i] = engine::AudioClip::loadResource("comunicacion/correcto" + std::to_string(i + 1));
     c.sonidoIntentalo1 = engine::AudioClip::loadResource("comunicacion/intentalo1");

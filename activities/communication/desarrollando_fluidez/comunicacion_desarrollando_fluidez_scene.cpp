@@ -7,6 +7,7 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 #include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha3.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -151,11 +152,7 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
 }  // namespace
 
 void buildDesarrollandoFluidez(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ComunicacionDesarrollandoFluidez");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ComunicacionDesarrollandoFluidez");
     c.sonidoSel = engine::AudioClip::load("click", 0.1f);
     c.sonidoDes = engine::AudioClip::load("cerrarModal", 0.2f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);

@@ -6,6 +6,7 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
 #include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -41,11 +42,7 @@ engine::InputField& campoRespuesta(Object& parent, const std::string& placeholde
 }  // namespace
 
 void buildEntrevista(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ComunicacionEntrevista");
-    kit::audioSource(root);
-    auto& c = root.addComponent<ComunicacionEntrevista>();
-    Handle<ComunicacionEntrevista> h(&c);
+    auto [content, root, c, h] = actividad::raiz<ComunicacionEntrevista>(app, kEscena, "ComunicacionEntrevista");
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.sonidoFinish = engine::AudioClip::load("clickFinal", 0.5f);
     for (const ContentFile& linea : content.objects("lineas"))

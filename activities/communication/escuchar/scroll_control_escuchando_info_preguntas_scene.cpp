@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/pantalla_comunicacion.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
+#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -150,11 +151,7 @@ Control::IteracionObjetosAudios paginaPregunta(Object& p, Handle<Control> c) {
 }  // namespace
 
 void buildEscucharInformacionPersonal(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollControlEscuchandoInfoPreguntas");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEscuchandoInfoPreguntas");
     c.sonidoSeleccionar = engine::AudioClip::load("click", 0.1f);
     c.sonidoSeleccionarSutil = engine::AudioClip::load("tick", 0.1f);
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);

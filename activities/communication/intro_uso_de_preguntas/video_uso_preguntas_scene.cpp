@@ -5,6 +5,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -67,10 +68,7 @@ void personaje(Object& canvas, VideoUsoPreguntas& c) {
 }  // namespace
 
 void buildIntroUsoDePreguntas(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("VideoUsoPreguntas");
-    kit::audioSource(root);
-    auto& c = root.addComponent<VideoUsoPreguntas>();
+    auto [content, root, c, hc] = actividad::raiz<VideoUsoPreguntas>(app, kEscena, "VideoUsoPreguntas");
     c.audio = engine::AudioClip::loadResource(content.text("narracion", "comunicacion/intro_preguntas"));
 
     Object& canvas = kit::screenCanvas(app);

@@ -9,6 +9,7 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -101,11 +102,7 @@ Control::IteracionObjetos pagina(Object& p, int i, Handle<Control> c, const Cont
 }  // namespace
 
 void buildUsoDePreguntas(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollControlUsoDePreguntas");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlUsoDePreguntas");
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.actFINISH = engine::AudioClip::load("clickFinal", 0.5f);
     c.iteracionDatos = leerPaginas(content);

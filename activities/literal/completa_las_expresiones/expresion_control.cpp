@@ -1,8 +1,8 @@
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
-#include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/escribir_en_blanco.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"

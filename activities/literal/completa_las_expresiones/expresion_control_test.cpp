@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
-#include "activities/literal/literal_fixture.h"
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/literal_fixture.h"
 #include "engine/text/utf8.h"
 
 namespace ondrel {

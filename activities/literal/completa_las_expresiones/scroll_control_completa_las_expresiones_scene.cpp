@@ -5,11 +5,11 @@
 #include <string>
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
-#include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
+#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
-#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

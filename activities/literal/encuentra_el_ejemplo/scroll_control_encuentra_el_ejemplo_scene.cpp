@@ -3,9 +3,10 @@
 // code moves, the check mark, the leave dialog and the fader.
 #include <string>
 
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
-#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -68,11 +69,7 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handl
 }  // namespace
 
 void buildEncuentraElEjemplo(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollControlEncuentraElEjemplo");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEncuentraElEjemplo");
     c.iteracionDatos = leerDatos(content);
     c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
     literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);

@@ -4,11 +4,12 @@
 // mark, the leave dialog (which also stops the proverbs) and the fader.
 #include <string>
 
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/literal/pantalla_literal.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/bocina.h"
-#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -82,11 +83,7 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
 }  // namespace
 
 void buildEntendiendoRefranes(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollControlEntiendiendoRefranes");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEntiendiendoRefranes");
     c.iteracionDatos1a6 = leerDatos<2>(content, "iteracionDatos1a6", 6);
     c.iteracionDatos7a15 = leerDatos<4>(content, "iteracionDatos7a15", 9);
     c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);

@@ -5,6 +5,7 @@
 #include "activities/recognition/expresiones/expresiones_scroll_control.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -46,11 +47,7 @@ Object& cara(Object& pagina, int n, Handle<Control> c) {
 }  // namespace
 
 void buildExpresiones(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ExpresionesScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ExpresionesScrollControl");
     for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
         c.iteracionDatosPreguntas.push_back(leerRegistro(j));
     c.sonidoCorrecto = actividad::elogios();

@@ -5,10 +5,10 @@
 
 #include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
 #include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
+#include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"

@@ -4,8 +4,8 @@
 
 #include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
 #include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
-#include "activities/recognition/recognition_fixture.h"
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
+#include "activities/recognition/recognition_fixture.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/slider.h"
 

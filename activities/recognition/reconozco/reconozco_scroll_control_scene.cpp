@@ -8,6 +8,7 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -101,11 +102,7 @@ Object& marcaCorrecto(Object& canvas) {
 }  // namespace
 
 void buildReconozcoTusEmociones(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ReconozcoScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ReconozcoScrollControl");
     c.iteracionDatosPreguntas1a10 = leerPool(content, "iteracionDatosPreguntas1a10", 10, 2);
     c.iteracionDatosPreguntas11 = leerPool(content, "iteracionDatosPreguntas11", 1, 3);
     c.iteracionDatosPreguntas12a13 = leerPool(content, "iteracionDatosPreguntas12a13", 2, 4);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "activities/recognition/arrastre.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"

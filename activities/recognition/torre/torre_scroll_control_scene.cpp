@@ -9,6 +9,7 @@
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "activities/recognition/torre/torre_scroll_control.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/regex_character_validation_script.h"
 #include "engine/anim/animator.h"
@@ -161,11 +162,7 @@ botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelant
 }  // namespace
 
 void buildTorreDeEmociones(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("TorreScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "TorreScrollControl");
     c.error = engine::AudioClip::load("error", 0.4f);
     c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);

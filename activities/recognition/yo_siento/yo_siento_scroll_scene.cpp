@@ -7,6 +7,7 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
@@ -44,11 +45,7 @@ void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoS
 }  // namespace
 
 void buildYoSiento(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("YoSientoScroll");
-    kit::audioSource(root);
-    auto& c = root.addComponent<YoSientoScroll>();
-    Handle<YoSientoScroll> h(&c);
+    auto [content, root, c, h] = actividad::raiz<YoSientoScroll>(app, kEscena, "YoSientoScroll");
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);

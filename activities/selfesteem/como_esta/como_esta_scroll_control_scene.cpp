@@ -6,6 +6,7 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
@@ -59,10 +60,7 @@ void recomendaciones(Object& p, Control& c) {
 }  // namespace
 
 void buildAutoestimaYComoEsta(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ComoEstaScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
+    auto [content, root, c, hc] = actividad::raiz<Control>(app, kEscena, "ComoEstaScrollControl");
     for (const auto& e : autoestima::objetos(content, "iteracionDatosPreguntas", Control::kPreguntas))
         c.iteracionDatosPreguntas.push_back(e.text("expresion", ""));
     for (const auto& r : autoestima::objetos(content, "iteracionDatosRecomendaciones", 3))

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 #include "activities/selfesteem/cuestionario_mundo.h"
 #include "activities/selfesteem/cuestionario_scenes.h"
-#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 #include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -7,6 +7,7 @@
 #include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -103,10 +104,7 @@ std::array<Handle<Object>, 4> recuadro(Object& canvas, kit::Box b) {
 }  // namespace
 
 void buildAutoestimaDetective(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("DetectiveScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
+    auto [content, root, c, hc] = actividad::raiz<Control>(app, kEscena, "DetectiveScrollControl");
     c.datosIteraciones1a3 = leerGrupo(content, "datosIteraciones1a3", 3, 1);
     c.datosIteraciones4a5 = leerGrupo(content, "datosIteraciones4a5", 2, 1);
     c.datosIteraciones6a9 = leerGrupo(content, "datosIteraciones6a9", 4, 1);

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/selfesteem/cuestionario_mundo.h"
 #include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
 #include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
 #include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
 #include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
-#include "activities/selfesteem/cuestionario_mundo.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

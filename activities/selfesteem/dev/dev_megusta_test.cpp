@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_fixture.h"
-#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 #include "activities/selfesteem/dev/dev_megusta_scenes.h"
 #include "activities/selfesteem/dev/megusta_previo_bordes.h"
 #include "activities/selfesteem/dev/megusta_previo_boton.h"

@@ -2,9 +2,10 @@
 // strip without swipes, the arrows, the finish dialog and the fader.
 #include <string>
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -67,10 +68,7 @@ void nube(Object& pagina, int n, kit::Box b, const ContentFile& j, Control& c) {
 }  // namespace
 
 void buildAutoestimaHablaContigo(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollHablaContigo");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
+    auto [content, root, c, hc] = actividad::raiz<Control>(app, kEscena, "ScrollHablaContigo");
     c.exit = engine::AudioClip::load("salir", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 

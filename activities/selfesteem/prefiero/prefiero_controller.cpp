@@ -1,8 +1,8 @@
 #include "activities/selfesteem/prefiero/prefiero_controller.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/social/pantalla_social.h"
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
+#include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
@@ -55,11 +56,7 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c) {
 }  // namespace
 
 void buildContactoVisual(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("ScrollControlContactoVisual");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
+    auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlContactoVisual");
     c.iteracionDatos = leerDatos(content);
     c.posicionScroll = kit::posicionesDePaginas(Control::kPaginas);
     kit::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);

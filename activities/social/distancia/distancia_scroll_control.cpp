@@ -1,9 +1,9 @@
 #include "activities/social/distancia/distancia_scroll_control.h"
 
 #include "activities/social/pantalla_social.h"
-#include "core/widgets/menu_helpers.h"
 #include "activities/social/puntos_sociales.h"
 #include "core/widgets/index_table_manager.h"
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"

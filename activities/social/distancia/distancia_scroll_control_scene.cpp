@@ -8,6 +8,7 @@
 #include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "engine/audio/audio_source.h"
@@ -136,10 +137,7 @@ Control::ObjetosIteraciones pagina(Object& p, int numero) {
 }  // namespace
 
 void buildDistancia(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& root = app.createObject("DistanciaScrollControl");
-    kit::audioSource(root);
-    auto& c = root.addComponent<Control>();
+    auto [content, root, c, hc] = actividad::raiz<Control>(app, kEscena, "DistanciaScrollControl");
     for (const auto& d : content.objects("datosIteraciones")) {
         const std::string donde = "datosIteraciones[" + std::to_string(c.datosIteraciones.size()) + "]";
         Control::DatosIteraciones datos;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/social/social_scenes.h"
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
+#include "activities/social/social_scenes.h"
 #include "core/widgets/narrador_figuras.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
