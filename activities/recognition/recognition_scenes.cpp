@@ -1,6 +1,5 @@
 #include "activities/recognition/recognition_scenes.h"
 
-#include "activities/recognition/dev/dev_reconozco_scenes.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -12,7 +11,7 @@ void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_IntroExpresiones", buildIntroExpresiones);
     app.registerScene("Reconocimiento_Torre_de_emociones", buildTorreDeEmociones);
     app.registerScene("Reconocimiento_PosturaCorporal", buildPosturaCorporal);
-    registerDevReconozcoScenes(app);
+    app.registerScene("Dev_ReconozcoScroll", buildDevReconozcoScroll);
 }
 
 }  // namespace ondrel

@@ -3,8 +3,8 @@
 // option stays in play); the other two take any button out of play.
 #include <string>
 
-#include "activities/selfesteem/como_esta_scroll_control.h"
-#include "activities/selfesteem/quiz_opciones.h"
+#include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
+#include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"

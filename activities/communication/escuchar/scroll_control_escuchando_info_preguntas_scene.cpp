@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/escuchar_infor_personal_ocultar_preguntas.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
+#include "activities/communication/pantalla_comunicacion.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

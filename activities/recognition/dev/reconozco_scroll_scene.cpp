@@ -2,13 +2,12 @@
 // instruction and 13 pages of a picture, a situation and two options whose
 // labels are named "Texto1" and "Texto2"; the frame's leave button is the
 // only way out.
-#include "activities/recognition/dev/dev_reconozco_scenes.h"
-
 #include <string>
 #include <vector>
 
 #include "activities/recognition/dev/reconozco_scroll.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
+#include "activities/recognition/recognition_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -20,7 +19,7 @@ namespace {
 
 using engine::Handle;
 using engine::Object;
-constexpr const char* kEscena = "Dev_ReconozcoScroll";
+constexpr const char* kEscena = "Dev_ReconozcoScroll";  // its content file
 constexpr int kActividad = 3;
 
 // The entries, each with two options and the number of its right one.
@@ -83,7 +82,5 @@ void buildDevReconozcoScroll(engine::App& app) {
         c.iteracionObjetos.push_back(pagina(*v.pages[static_cast<size_t>(i)], i + 1, h));
     kit::fader(app);
 }
-
-void registerDevReconozcoScenes(engine::App& app) { app.registerScene(kEscena, buildDevReconozcoScroll); }
 
 }  // namespace ondrel

@@ -1,9 +1,9 @@
 // The answer panel's companion: hiding takes the panel and its dots away,
 // showing brings the panel back.
-#include "activities/communication/escuchar_infor_personal_ocultar_preguntas.h"
+#include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 
 #include "activities/communication/communication_fixture.h"
-#include "activities/communication/scroll_control_escuchando_info_preguntas.h"
+#include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

@@ -1,4 +1,4 @@
-#include "activities/communication/escuchar_infor_personal_ocultar_preguntas.h"
+#include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 
 #include "core/widgets/ui_kit.h"
 
