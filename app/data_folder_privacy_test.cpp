@@ -50,7 +50,7 @@ private:
 
 int modeOf(const fs::path& p) {
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+    return ::stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 void write(const fs::path& p, const std::string& bytes, int mode) {
@@ -85,14 +85,24 @@ TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
              write(r / "datos/prefs.db", "", 0666);
              write(r / "datos/OndrelDB.db", "", 0644);  // empty: moved aside and made again
              write(r / "datos/prefs.db.corrupt-1", "x", 0644);
-             write(r / "datos/notas.txt", "mías", 0644);
          },
          {{"datos", 0700},
           {"datos/prefs.db", 0600},
           {"datos/OndrelDB.db", 0600},
           {"datos/OndrelDB.db.corrupt-1", 0600},
-          {"datos/prefs.db.corrupt-1", 0600},
-          {"datos/notas.txt", 0644}},
+          {"datos/prefs.db.corrupt-1", 0600}},
+         true},
+        // A folder the user keeps other things in (a home folder, /tmp) keeps its modes; the stores do not.
+        {"a --data-dir shared with other files", 022, "compartida",
+         [](const fs::path& r) {
+             folder(r / "compartida", 01777);
+             write(r / "compartida/prefs.db", "", 0644);
+             write(r / "compartida/notas.txt", "mías", 0644);
+         },
+         {{"compartida", 01777},
+          {"compartida/prefs.db", 0600},
+          {"compartida/OndrelDB.db", 0600},
+          {"compartida/notas.txt", 0644}},
          true},
         {"a user's --data-dir", 022, "mia/ondrel", [](const fs::path& r) { folder(r / "mia", 0755); },
          {{"mia", 0755}, {"mia/ondrel", 0700}, {"mia/ondrel/prefs.db", 0600}, {"mia/ondrel/OndrelDB.db", 0600}},

@@ -25,15 +25,17 @@ fs::path home() {
 }
 
 // The data folder is made private to its user, and what an earlier run (or
-// another program) left wider is narrowed once, with one line; the gallery
-// keeps the ordinary modes.
+// another program) left wider is narrowed once, with one line; a folder
+// that also holds other files keeps its own modes. The gallery keeps the
+// ordinary modes.
 bool ensureFolder(const fs::path& folder, const char* what, bool privat) {
     std::error_code ec;
     if (privat) {
         createPrivateFolder(folder, ec);
-        if (const int n = narrowToPrivate(folder))
-            Log::write("Data folder made private to its user: " + std::to_string(n) + " entries narrowed in " +
-                       folder.string());
+        const Narrowing n = narrowToPrivate(folder);
+        if (n.narrowed > 0 || n.folderKept)
+            Log::write("Data folder made private to its user: " + std::to_string(n.narrowed) + " entries narrowed in " +
+                       folder.string() + (n.folderKept ? "; the folder holds other files and keeps its modes" : ""));
     } else {
         fs::create_directories(folder, ec);
     }

@@ -68,18 +68,26 @@ bool isStoreFileName(const std::string& name) {
     return false;
 }
 
-int narrowToPrivate(const fs::path& folder) {
+Narrowing narrowToPrivate(const fs::path& folder) {
+    Narrowing n;
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return 0;
-    int narrowed = narrow(folder) ? 1 : 0;
+    if (!fs::is_directory(folder, ec)) return n;
+    bool onlyOurs = true;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         std::error_code kind;
+        const bool store = isStoreFileName(name);
+        onlyOurs = onlyOurs && (store || probeOwner(name) > 0);
         // A link is left alone: what it points to is not the folder's own.
-        if (!it->is_symlink(kind) && it->is_regular_file(kind) && isStoreFileName(it->path().filename().string()) &&
-            narrow(it->path()))
-            ++narrowed;
+        if (store && !it->is_symlink(kind) && it->is_regular_file(kind) && narrow(it->path())) ++n.narrowed;
     }
-    return narrowed;
+    if (onlyOurs && !ec) {
+        if (narrow(folder)) ++n.narrowed;
+    } else {
+        n.folderKept = (fs::status(folder, ec).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
+                       fs::perms::none;
+    }
+    return n;
 }
 
 bool folderWritable(const fs::path& folder, std::string& why) {

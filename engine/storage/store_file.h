@@ -23,10 +23,15 @@ void createPrivateFile(const std::filesystem::path& file);
 // A store file: a name with ".db" at its end or before '-' or '.' (the
 // store, its -wal, -shm, -journal, .corrupt-N and .tmp- files).
 bool isStoreFileName(const std::string& name);
-// Takes the group and other bits from the folder and from its store files
-// (links aside), so 0755 becomes 0700 and 0644 0600; returns how many it
-// narrowed.
-int narrowToPrivate(const std::filesystem::path& folder);
+// Takes the group and other bits from the store files of the folder (links
+// aside), 0644 becoming 0600, and from the folder itself (0755 becoming
+// 0700) unless it also holds other files: a folder the user shares with
+// other things (a home folder, /tmp) keeps its modes.
+struct Narrowing {
+    int narrowed = 0;         // entries whose modes were narrowed
+    bool folderKept = false;  // the folder is wider than 0700 and holds other files
+};
+Narrowing narrowToPrivate(const std::filesystem::path& folder);
 
 // True when a file can really be created in the folder; otherwise `why`
 // holds the system's reason.
