@@ -1,4 +1,4 @@
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 
 #include <algorithm>
 
