@@ -90,6 +90,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     if (nowOpt->count() > 0) {
         o.now = parseNow(now);
         if (!o.now) return refuse("--now: expected a date and time YYYY-MM-DDTHH:MM:SS, not \"" + now + "\"");
+        if (*o.now > kLatestNow)
+            return refuse("--now: the clock runs on from its start and must not reach year 10000; start at "
+                          "9999-12-30T23:59:59 at the latest, not \"" + now + "\"");
     }
     return std::nullopt;
 }

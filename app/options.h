@@ -25,6 +25,9 @@ struct Options {
 };
 
 inline constexpr int kLargestSide = 8192;
+// The latest --now: the clock runs on from its start, and a day before year
+// 10000 keeps every date it stamps within four-digit years.
+inline constexpr engine::DateTime kLatestNow{9999, 12, 30, 23, 59, 59};
 
 // Parses argv. Returns the exit code to use when the program should stop
 // at once (--help, bad arguments: one line and 2), or nothing to go on.

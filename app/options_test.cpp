@@ -35,6 +35,7 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(p.o.seed, 18446744073709551615ull);
     EXPECT_EQ(p.o.now, (engine::DateTime{2024, 2, 29, 21, 5, 9}));
     EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
+    EXPECT_EQ(parse({"--now", "9999-12-30T23:59:59"}).o.now, ondrel::kLatestNow);  // a day before year 10000
 }
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
@@ -45,6 +46,7 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--seed", "12abc"},       {"--seed", "+5"},        {"--now", "2024-02-30T08:00:00"},
         {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
         {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"},
+        {"--now", "9999-12-31T00:00:00"}, {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);

@@ -19,22 +19,17 @@ void ActividadNoCalificadaResultadosScript::start() {
     if (textoCabecera) textoCabecera->text = "Resultados: " + reportes::nombreActividad(apartado, actividad);
     try {
         calificacionesTabla = std::make_shared<Calificacion_DataService>("OndrelDB.db");
-        const size_t n = calificacionesTabla->ConseguirCalificaciones(actividad, apartado, "%/%").size();
+        const auto fechas = reportes::fechasRegistradas(*calificacionesTabla, apartado, actividad);
         if (textoCantidadDeVecesRealizada)
-            textoCantidadDeVecesRealizada->text = "Cantidad de veces realizada: " + std::to_string(n);
-        fechaEn(textoPrimeraVezRealizada.get(), "Primera vez realizada: ",
-                calificacionesTabla->ConseguirPrimerRegistro(actividad, apartado));
-        fechaEn(textoUltimaVezRealizada.get(), "Última vez realizada: ",
-                calificacionesTabla->ConseguirUltimoRegistro(actividad, apartado));
+            textoCantidadDeVecesRealizada->text = "Cantidad de veces realizada: " + std::to_string(fechas.size());
+        if (fechas.empty()) return;
+        if (textoPrimeraVezRealizada)
+            textoPrimeraVezRealizada->text = "Primera vez realizada: " + engine::formatFecha(fechas.front());
+        if (textoUltimaVezRealizada)
+            textoUltimaVezRealizada->text = "Última vez realizada: " + engine::formatFecha(fechas.back());
     } catch (const std::exception& e) {
         engine::Log::write(std::string("History page: scores not readable: ") + e.what());
     }
-}
-
-void ActividadNoCalificadaResultadosScript::fechaEn(engine::Text* label, const char* prefijo,
-                                                    const std::vector<calificacion_actividades>& rows) {
-    for (const auto& row : rows)
-        if (auto d = reportes::fechaDe(row); d && label) label->text = prefijo + engine::formatFecha(*d);
 }
 
 void ActividadNoCalificadaResultadosScript::onDestroy() { calificacionesTabla.reset(); }

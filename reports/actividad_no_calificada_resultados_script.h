@@ -2,7 +2,6 @@
 // History page of an ungraded activity: the stars, the times done and the
 // first and last dates. Only reads.
 #include <memory>
-#include <vector>
 
 #include "core/widgets/boton_salir_menus.h"
 #include "engine/audio/audio_source.h"
@@ -13,7 +12,6 @@
 namespace ondrel {
 
 class Calificacion_DataService;
-struct calificacion_actividades;
 
 class ActividadNoCalificadaResultadosScript : public engine::Component {
 public:
@@ -37,7 +35,6 @@ public:
     void Salir();
 
 private:
-    void fechaEn(engine::Text* label, const char* prefijo, const std::vector<calificacion_actividades>& rows);
     std::shared_ptr<Calificacion_DataService> calificacionesTabla;
 };
 

@@ -83,4 +83,11 @@ std::optional<engine::DateTime> fechaDe(const calificacion_actividades& row) {
     return d;
 }
 
+std::vector<engine::DateTime> fechasRegistradas(Calificacion_DataService& scores, int apartado, int actividad) {
+    std::vector<engine::DateTime> out;
+    for (const auto& row : scores.ConseguirCalificaciones(actividad, apartado, "%/%"))
+        if (auto d = fechaDe(row)) out.push_back(*d);
+    return out;
+}
+
 }  // namespace ondrel::reportes

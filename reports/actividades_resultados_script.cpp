@@ -56,12 +56,12 @@ void ActividadesResultadosScript::start() {
     if (textoCabecera) textoCabecera->text = "Resultados: " + reportes::nombreActividad(apartado, actividad);
     if (!calificacionesTabla) return;
     try {
-        const size_t n = calificacionesTabla->ConseguirCalificaciones(actividad, apartado, "%/%").size();
+        const auto fechas = reportes::fechasRegistradas(*calificacionesTabla, apartado, actividad);
+        const size_t n = fechas.size();
         if (textoVecesTerminada)
             textoVecesTerminada->text = "Actividad realizada " + std::to_string(n) + (n == 1 ? " vez" : " veces");
-        for (const auto& row : calificacionesTabla->ConseguirUltimoRegistro(actividad, apartado))
-            if (auto d = reportes::fechaDe(row); d && textoUltimaVezRealizada)
-                textoUltimaVezRealizada->text = "Última vez realizada " + engine::formatFecha(*d);
+        if (!fechas.empty() && textoUltimaVezRealizada)
+            textoUltimaVezRealizada->text = "Última vez realizada " + engine::formatFecha(fechas.back());
     } catch (const std::exception& e) {
         engine::Log::write(std::string("History page: scores not readable: ") + e.what());
     }

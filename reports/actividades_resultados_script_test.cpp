@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data/database_file.h"
 #include "engine/core/object.h"
+#include "engine/db/sqlite.h"
 #include "reports/report_fixture.h"
 
 namespace ondrel {
@@ -104,6 +106,49 @@ TEST_F(GradedHistory, LabelsOfTimesBestAndLastDate) {
     }
     EXPECT_TRUE(logged("Autoestima - Dibuja tu autoestima"));
     EXPECT_TRUE(logged("Habilidades sociales - Buenos dias - puntaje maximo= 834"));
+}
+
+// Stored values the app never writes: a score out of range, text or NULL is
+// neither charted nor counted, and a last row with an unreadable date leaves
+// the count and the last date speaking of the same rows.
+TEST_F(GradedHistory, HostileStoredValues) {
+    struct Fila {
+        engine::db::Value puntaje;
+        std::string fecha;
+    };
+    struct Case {
+        const char* nombre;
+        std::vector<Fila> filas;
+        std::vector<Punto> puntos;
+        std::string veces, ultima;
+    };
+    const std::string bien = "03/03/2020 10:00:00 a. m.", otro = "04/03/2020 10:00:00 a. m.";
+    const Case cases[] = {
+        {"score out of range", {{int64_t{500}, bien}, {int64_t{99'999'999'999}, otro}}, {{"3", 500}},
+         "Actividad realizada 1 vez", "Última vez realizada 03/03/2020"},
+        {"text", {{int64_t{500}, bien}, {std::string("mucho"), otro}}, {{"3", 500}}, "Actividad realizada 1 vez",
+         "Última vez realizada 03/03/2020"},
+        {"NULL", {{int64_t{500}, bien}, {nullptr, otro}}, {{"3", 500}}, "Actividad realizada 1 vez",
+         "Última vez realizada 03/03/2020"},
+        {"unreadable date in the last row", {{int64_t{500}, bien}, {int64_t{700}, "xx/03/2020 10:00:00 a. m."}},
+         {{"3", 500}}, "Actividad realizada 1 vez", "Última vez realizada 03/03/2020"},
+        {"only an unreadable date", {{int64_t{700}, "xx/03/2020 10:00:00 a. m."}}, {{"", 0}},
+         "Actividad realizada 0 veces", "Todavía no has hecho esta actividad."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nombre);
+        Calificacion_DataService("OndrelDB.db").EliminarTodo();
+        {
+            engine::db::Database db(databasePath("OndrelDB.db"));
+            for (const Fila& f : c.filas)
+                db.execute("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 4, ?, ?)",
+                           {f.puntaje, f.fecha});
+        }
+        auto& s = open(4, 1);
+        EXPECT_EQ(puntos(s), c.puntos);
+        EXPECT_EQ(text("textoVecesTerminada"), c.veces);
+        EXPECT_EQ(text("textoUltimaVezRealizada"), c.ultima);
+    }
 }
 
 TEST_F(GradedHistory, OutsideTheTableShowsNoNameAndKeepsTheBackTarget) {

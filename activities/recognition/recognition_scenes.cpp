@@ -11,6 +11,7 @@ void registerRecognitionScenes(engine::App& app) {
     app.registerScene("Reconocimiento_IntroExpresiones", buildIntroExpresiones);
     app.registerScene("Reconocimiento_Torre_de_emociones", buildTorreDeEmociones);
     app.registerScene("Reconocimiento_PosturaCorporal", buildPosturaCorporal);
+    app.registerScene("Dev_ReconozcoScroll", buildDevReconozcoScroll);
 }
 
 }  // namespace ondrel

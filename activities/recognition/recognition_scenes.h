@@ -1,6 +1,6 @@
 #pragma once
-// The scenes of the emotion recognition area: the five activities and the
-// narrated intro to facial expressions.
+// The scenes of the emotion recognition area: the five activities, the
+// narrated intro to facial expressions and one developer scene.
 namespace engine {
 class App;
 }
@@ -15,5 +15,7 @@ void buildExpresiones(engine::App& app);
 void buildIntroExpresiones(engine::App& app);
 void buildTorreDeEmociones(engine::App& app);
 void buildPosturaCorporal(engine::App& app);
+// Developer scene: the earlier unscored recognise-your-emotions screen.
+void buildDevReconozcoScroll(engine::App& app);
 
 }  // namespace ondrel

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/screens/pantalla_actividad.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
 
 namespace ondrel::autoestima {
 
@@ -49,6 +52,13 @@ inline std::vector<std::shared_ptr<engine::AudioClip>> clipsElogio() {
 inline void reproducirElogio(engine::AudioSource* source, const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
                              const char* clase) {
     actividad::reproducirElogio(source, clips.data(), static_cast<int>(clips.size()), clase);
+}
+
+// An option taken out of play: its image stops taking hits and its button,
+// where it has one, stops being interactable.
+inline void inhabilitarOpcion(engine::Object& boton) {
+    setHitTestable(&boton, false);
+    if (auto* b = boton.getComponent<engine::Button>()) b->interactable = false;
 }
 
 }  // namespace ondrel::autoestima

@@ -1,6 +1,9 @@
 #include "core/data/calificacion_data_service.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <variant>
 
 #include "core/data/database_file.h"
 #include "engine/core/log.h"
@@ -13,7 +16,28 @@ using engine::db::Record;
 namespace {
 constexpr std::string_view kPorActividad =
     "select * from calificacion_actividades where Apartado = ? and Actividad = ?";
+constexpr int64_t kMaxPuntaje = 1000;
+
+std::string textoDe(const engine::db::Value& v) {
+    if (std::holds_alternative<std::nullptr_t>(v)) return "NULL";
+    if (const auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&v)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", *d);
+        return buf;
+    }
+    return "\"" + std::get<std::string>(v) + "\"";
 }
+
+// A stored score as the app writes it: a whole number from 0 to 1000. Any
+// other value (out of range, a fraction, text, NULL) is skipped with one line.
+std::optional<int> puntajeLeido(const engine::db::Value& v, int64_t id) {
+    if (const auto* i = std::get_if<int64_t>(&v); i && *i >= 0 && *i <= kMaxPuntaje) return static_cast<int>(*i);
+    Log::write("Score row skipped, score out of range: ID=" + std::to_string(id) + ", Puntaje=" + textoDe(v));
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::string calificacion_actividades::ToString() const {
     return "[Calificacion: ID=" + std::to_string(ID) + ", Actividad=" + std::to_string(Actividad) +
@@ -33,9 +57,15 @@ sqlite_sequence sqlite_sequence::fromRecord(const Record& r) { return {r.getStri
 Calificacion_DataService::Calificacion_DataService(const std::string& DatabaseName)
     : _connection(openDatabaseFile(DatabaseName)) {}
 
-std::vector<calificacion_actividades> Calificacion_DataService::select(std::string_view sql, const Params& params) {
+std::vector<calificacion_actividades> Calificacion_DataService::select(std::string_view sql, const Params& params,
+                                                                       size_t limite) {
     std::vector<calificacion_actividades> out;
-    for (const auto& r : _connection.query(sql, params)) out.push_back(calificacion_actividades::fromRecord(r));
+    auto st = _connection.prepare(sql);
+    st.bind(params);
+    while ((limite == 0 || out.size() < limite) && st.step()) {
+        const Record r = st.record();
+        if (puntajeLeido(r.get("Puntaje"), r.getInt64("ID"))) out.push_back(calificacion_actividades::fromRecord(r));
+    }
     return out;
 }
 
@@ -62,20 +92,20 @@ int Calificacion_DataService::GetPuntajeMaximo(int apartado, int actividad) {
     // Streams the rows and reads only Puntaje: this runs over the whole history.
     auto st = _connection.prepare(kPorActividad);
     st.bind({int64_t{apartado}, int64_t{actividad}});
-    const int col = st.columnIndex("Puntaje");
-    int64_t best = 0;
+    const int col = st.columnIndex("Puntaje"), id = st.columnIndex("ID");
+    int best = 0;
     while (st.step()) {
-        int64_t p = st.columnInt64(col);
-        Log::write(std::to_string(p));
-        best = std::max(best, p);
+        const std::optional<int> p = puntajeLeido(st.column(col), st.columnInt64(id));
+        if (!p) continue;
+        Log::write(std::to_string(*p));
+        best = std::max(best, *p);
     }
     Log::write("Puntuacion Maxima: " + std::to_string(best));
-    return static_cast<int>(best);
+    return best;
 }
 
 bool Calificacion_DataService::ActividadHecha(int apartado, int actividad) {
-    auto st = _connection.prepare(kPorActividad);
-    return st.bind({int64_t{apartado}, int64_t{actividad}}).step();
+    return !select(kPorActividad, {int64_t{apartado}, int64_t{actividad}}, 1).empty();
 }
 
 std::vector<calificacion_actividades> Calificacion_DataService::ConseguirCalificaciones(int actividad, int apartado,
@@ -88,14 +118,14 @@ std::vector<calificacion_actividades> Calificacion_DataService::ConseguirCalific
 
 std::vector<calificacion_actividades> Calificacion_DataService::ConseguirUltimoRegistro(int actividad, int apartado) {
     return select(
-        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID DESC LIMIT 1",
-        {int64_t{apartado}, int64_t{actividad}});
+        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID DESC",
+        {int64_t{apartado}, int64_t{actividad}}, 1);
 }
 
 std::vector<calificacion_actividades> Calificacion_DataService::ConseguirPrimerRegistro(int actividad, int apartado) {
     return select(
-        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID ASC LIMIT 1",
-        {int64_t{apartado}, int64_t{actividad}});
+        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID ASC",
+        {int64_t{apartado}, int64_t{actividad}}, 1);
 }
 
 void Calificacion_DataService::ConseguirFechas() {

@@ -1,6 +1,7 @@
 #pragma once
 // The scores table: one row per finished attempt, and the service that owns
-// a connection to OndrelDB.db for the life of its screen.
+// a connection to OndrelDB.db for the life of its screen. Every read skips
+// (and logs) a row whose score is not a whole number from 0 to 1000.
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ public:
     void EliminarTodo();
 
 private:
-    std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params);
+    // The rows whose score is one the app writes (0..1000); the others are
+    // skipped with one line each. At most `limite` rows when it is not 0.
+    std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params,
+                                                 size_t limite = 0);
 
     engine::db::Database _connection;
     // Prepared once: the results screen inserts on every attempt. Declared

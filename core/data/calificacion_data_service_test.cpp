@@ -95,6 +95,53 @@ TEST_F(CalificacionTest, FirstLastAndDatePatterns) {
     EXPECT_EQ(log.lines().back(), "Num de fechas: 4");
 }
 
+// Stored scores the app never writes are skipped, one line each, by every
+// read; the rows around them still count.
+TEST_F(CalificacionTest, ScoresOutsideWhatTheAppWritesAreSkipped) {
+    struct Caso {
+        const char* nombre;
+        engine::db::Value puntaje;
+        const char* linea;
+    };
+    const Caso casos[] = {
+        {"too large", int64_t{99'999'999'999}, "Puntaje=99999999999"},
+        {"one too many", int64_t{1001}, "Puntaje=1001"},
+        {"negative", int64_t{-1}, "Puntaje=-1"},
+        {"a fraction", 500.5, "Puntaje=500.5"},
+        {"text", std::string("mil"), "Puntaje=\"mil\""},
+        {"NULL", nullptr, "Puntaje=NULL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Calificacion_DataService s("OndrelDB.db");
+        s.EliminarTodo();
+        const auto raw = [&](const engine::db::Value& p) {
+            engine::db::Database db(root.string() + "/OndrelDB.db");
+            db.execute("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, ?, ?)",
+                       {p, std::string("03/03/2020 10:00:00 a. m.")});
+        };
+        raw(c.puntaje);  // ID 1: the only row, at first
+        EXPECT_FALSE(s.ActividadHecha(2, 1));
+        EXPECT_TRUE(s.ConseguirUltimoRegistro(1, 2).empty());
+        raw(int64_t{700});   // ID 2
+        raw(c.puntaje);      // ID 3: the last row
+        engine::LogCapture log;
+        EXPECT_EQ(s.GetPuntajeMaximo(2, 1), 700);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string("Score row skipped, score out of range: ID=1, ") + c.linea,
+                                                         "700",
+                                                         std::string("Score row skipped, score out of range: ID=3, ") + c.linea,
+                                                         "Puntuacion Maxima: 700"}));
+        EXPECT_TRUE(s.ActividadHecha(2, 1));
+        const auto last = s.ConseguirUltimoRegistro(1, 2), first = s.ConseguirPrimerRegistro(1, 2);
+        ASSERT_EQ(last.size(), 1u);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(last[0].ID, 2);
+        EXPECT_EQ(first[0].ID, 2);
+        EXPECT_EQ(s.ConseguirCalificaciones(1, 2, "%/%").size(), 1u);
+        EXPECT_EQ(s.GetTabla().size(), 1u);
+    }
+}
+
 TEST_F(CalificacionTest, EliminarTodoRestartsIds) {
     {
         Calificacion_DataService s("OndrelDB.db");

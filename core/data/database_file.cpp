@@ -95,6 +95,7 @@ bool copyPackaged(const fs::path& packaged, const fs::path& tmp, const fs::path&
 
 bool createFromSchema(const fs::path& tmp, const fs::path& target) {
     removeQuietly(tmp);
+    engine::createPrivateFile(tmp);
     try {
         Database db(tmp.string());
         db.exec(kDatabaseSchema);
@@ -249,7 +250,7 @@ bool isUsableDatabase(const fs::path& file) {
 Database openDatabaseFile(const std::string& name) {
     const fs::path target = databasePath(name);
     std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
+    engine::createPrivateFolder(target.parent_path(), ec);
     if (fs::is_directory(target, ec)) {
         const std::string line = name + " is a folder, not a file: " + target.string();
         Log::write(line);

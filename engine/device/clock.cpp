@@ -31,6 +31,12 @@ DateTime SystemClock::now() const {
                     local.tm_hour,        local.tm_min,     local.tm_sec, ms};
 }
 
+DateTime RunningClock::now() const {
+    constexpr DateTime kLast{9999, 12, 31, 23, 59, 59, 999};
+    const DateTime t = addSeconds(start_, elapsed_());
+    return t > kLast ? kLast : t;
+}
+
 DateTime RunningClock::addSeconds(const DateTime& t, double seconds) {
     constexpr int64_t msPerDay = 86'400'000;
     const int64_t msOfDay = ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;

@@ -31,12 +31,13 @@ public:
 };
 
 // Starts at a set time and runs with a seconds counter (a run's app time),
-// so a headless run sees the same hours on every machine.
+// so a headless run sees the same hours on every machine. It stops at the
+// last moment of year 9999, the last a four-digit date can hold.
 class RunningClock : public Clock {
 public:
     RunningClock(DateTime start, std::function<double()> elapsedSeconds)
         : start_(start), elapsed_(std::move(elapsedSeconds)) {}
-    DateTime now() const override { return addSeconds(start_, elapsed_()); }
+    DateTime now() const override;
 
     // Whole milliseconds later, across days, months and years.
     static DateTime addSeconds(const DateTime& t, double seconds);

@@ -30,5 +30,18 @@ TEST(RunningClock, RunsOnFromItsStartAcrossDaysMonthsAndYears) {
     EXPECT_EQ(clock.now(), (DateTime{2024, 5, 10, 21, 0, 0}));
 }
 
+TEST(RunningClock, StopsAtTheLastMomentOfYear9999) {
+    double elapsed = 0;
+    RunningClock clock({9999, 12, 30, 23, 59, 59}, [&elapsed] { return elapsed; });
+    elapsed = 86400;
+    EXPECT_EQ(clock.now(), (DateTime{9999, 12, 31, 23, 59, 59}));
+    elapsed = 86400.5;
+    EXPECT_EQ(clock.now(), (DateTime{9999, 12, 31, 23, 59, 59, 500}));
+    elapsed = 86401;  // would be 10000-01-01
+    EXPECT_EQ(clock.now(), (DateTime{9999, 12, 31, 23, 59, 59, 999}));
+    elapsed = 10 * 86400.0;
+    EXPECT_EQ(clock.now(), (DateTime{9999, 12, 31, 23, 59, 59, 999}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -59,6 +59,9 @@ TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
     ASSERT_EQ(ok.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(ok[0]));
     EXPECT_EQ(std::filesystem::path(ok[0]).parent_path(), h.paths().gallery);
+    // A saved picture is the child's to share: others may read it, unlike the stores.
+    using std::filesystem::perms;
+    EXPECT_NE(std::filesystem::status(ok[0]).permissions() & perms::others_read, perms::none);
     capture.requestCapture();  // the same second: a second file
     h.step(2);
     ASSERT_EQ(ok.size(), 2u);

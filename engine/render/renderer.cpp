@@ -189,7 +189,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
     SDL_RWops* out = ok ? appendingTo(png) : nullptr;
     ok = out && IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();
     if (!ok) why = SDL_GetError();
-    ok = ok && writeFileAtomically(path, png, why);
+    ok = ok && writeFileAtomically(path, png, why, FileAccess::Ordinary);  // the gallery is not private
     if (!ok) Log::write("Could not save the screenshot " + path + ": " + why);
     if (shot) SDL_FreeSurface(shot);
     return ok;

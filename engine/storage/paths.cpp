@@ -24,9 +24,21 @@ fs::path home() {
     return h.empty() ? fs::path(".") : h;
 }
 
-bool ensureFolder(const fs::path& folder, const char* what) {
+// The data folder is made private to its user, and what an earlier run (or
+// another program) left wider is narrowed once, with one line; a folder
+// that also holds other files keeps its own modes. The gallery keeps the
+// ordinary modes.
+bool ensureFolder(const fs::path& folder, const char* what, bool privat) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    if (privat) {
+        createPrivateFolder(folder, ec);
+        const Narrowing n = narrowToPrivate(folder);
+        if (n.narrowed > 0 || n.folderKept)
+            Log::write("Data folder made private to its user: " + std::to_string(n.narrowed) + " entries narrowed in " +
+                       folder.string() + (n.folderKept ? "; the folder holds other files and keeps its modes" : ""));
+    } else {
+        fs::create_directories(folder, ec);
+    }
     removeStaleWriteProbes(folder);
     // Writable means a file can really be created there (permission bits
     // alone say nothing when running as root or on read-only mounts).
@@ -54,8 +66,8 @@ Paths Paths::defaults(const fs::path& builtAssets) {
 }
 
 bool Paths::ensureFolders() const {
-    bool dataOk = ensureFolder(data, "Data");
-    bool galleryOk = ensureFolder(gallery, "Gallery");
+    bool dataOk = ensureFolder(data, "Data", true);
+    bool galleryOk = ensureFolder(gallery, "Gallery", false);
     return dataOk && galleryOk;
 }
 

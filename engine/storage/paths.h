@@ -11,8 +11,10 @@ struct Paths {
 
     // Desktop defaults from the environment; assets from the build.
     static Paths defaults(const std::filesystem::path& builtAssets);
-    // Creates the data and gallery folders when missing; logs a clear line
-    // and returns false when one cannot be created or written.
+    // Creates the data and gallery folders when missing, the data folder
+    // private to its user (0700, its stores 0600; wider modes found there
+    // are narrowed, with one line); logs a clear line and returns false
+    // when one cannot be created or written.
     bool ensureFolders() const;
 
     static const Paths& current();

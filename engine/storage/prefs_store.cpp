@@ -53,6 +53,7 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
         why = "not an SQLite file";
         return OpenResult::Damaged;
     }
+    createPrivateFile(file);
     try {
         db::Database db(file.string());
         if (db.readOnly()) {
@@ -99,7 +100,7 @@ PrefsStore::PrefsStore() { openMemory(); }
 void PrefsStore::openFile(const fs::path& file) {
     const fs::path folder = file.parent_path();
     std::error_code ec;
-    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (!folder.empty()) createPrivateFolder(folder, ec);
     std::string why;
     if (!folderWritable(folder.empty() ? fs::path(".") : folder, why)) {
         fallBack("Data folder not writable: " + folder.string() + " (" + why + ")");

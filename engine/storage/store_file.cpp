@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,7 +30,65 @@ pid_t probeOwner(const std::string& name) {
 
 bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+// Takes the group and other bits away; true when there were any.
+bool narrow(const fs::path& p) {
+    constexpr fs::perms kShared = fs::perms::group_all | fs::perms::others_all;
+    std::error_code ec;
+    if ((fs::status(p, ec).permissions() & kShared) == fs::perms::none || ec) return false;
+    fs::permissions(p, kShared, fs::perm_options::remove, ec);
+    return !ec;
+}
+
 }  // namespace
+
+void createPrivateFolder(const fs::path& folder, std::error_code& ec) {
+    ec.clear();
+    if (fs::exists(folder, ec) || ec) return;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+    if (ec) return;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        ec = std::error_code(errno, std::generic_category());
+        return;
+    }
+    fs::permissions(folder, kPrivateFolder, fs::perm_options::replace, ec);  // the umask may have taken bits
+}
+
+void createPrivateFile(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return;  // already there, or the open that follows reports why
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+bool isStoreFileName(const std::string& name) {
+    for (size_t at = name.find(".db"); at != std::string::npos; at = name.find(".db", at + 1)) {
+        const size_t next = at + 3;
+        if (next == name.size() || name[next] == '-' || name[next] == '.') return true;
+    }
+    return false;
+}
+
+Narrowing narrowToPrivate(const fs::path& folder) {
+    Narrowing n;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return n;
+    bool onlyOurs = true;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        const bool store = isStoreFileName(name);
+        onlyOurs = onlyOurs && (store || probeOwner(name) > 0);
+        // A link is left alone: what it points to is not the folder's own.
+        if (store && !it->is_symlink(kind) && it->is_regular_file(kind) && narrow(it->path())) ++n.narrowed;
+    }
+    if (onlyOurs && !ec) {
+        if (narrow(folder)) ++n.narrowed;
+    } else {
+        n.folderKept = (fs::status(folder, ec).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
+                       fs::perms::none;
+    }
+    return n;
+}
 
 bool folderWritable(const fs::path& folder, std::string& why) {
     std::error_code ec;
@@ -80,6 +139,7 @@ fs::path moveAside(const fs::path& file) {
         fs::remove(file, ec);
         aside.clear();
     }
+    if (!aside.empty()) narrow(aside);  // a file of an earlier, wider run stays private once aside
     for (const char* extra : {"-wal", "-shm", "-journal"}) {
         fs::path from = file;
         from += extra;
@@ -88,16 +148,19 @@ fs::path moveAside(const fs::path& file) {
         to += extra;
         if (!aside.empty()) fs::rename(from, to, ec);
         if (aside.empty() || ec) fs::remove(from, ec);
+        else narrow(to);
     }
     return aside;
 }
 
-bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string& why) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string& why, FileAccess access) {
+    const bool priv = access == FileAccess::Private;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, priv ? 0600 : 0666);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
+    if (priv) ::fchmod(fd, 0600);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -118,11 +181,11 @@ bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string
     return ok;
 }
 
-bool writeFileAtomically(const fs::path& file, const std::string& bytes, std::string& why) {
+bool writeFileAtomically(const fs::path& file, const std::string& bytes, std::string& why, FileAccess access) {
     fs::path tmp = file;
     tmp += ".tmp-" + std::to_string(::getpid());
     std::error_code ec;
-    if (writeFileSynced(tmp, bytes, why)) {
+    if (writeFileSynced(tmp, bytes, why, access)) {
         fs::rename(tmp, file, ec);
         if (!ec) {
             syncToDisk(file.has_parent_path() ? file.parent_path() : fs::path("."));

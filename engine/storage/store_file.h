@@ -1,11 +1,37 @@
 #pragma once
-// Helpers for the files the app's stores live in: checking a folder can be
-// written, locking a file's repair against another copy of the app, moving
-// an unusable file aside, and flushing a file to disk.
+// Helpers for the files the app's stores live in: keeping them private to
+// the user, checking a folder can be written, locking a file's repair
+// against another copy of the app, moving an unusable file aside, and
+// flushing a file to disk.
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace engine {
+
+// The data folder is 0700 and the store files in it 0600, whatever the umask.
+inline constexpr std::filesystem::perms kPrivateFolder = std::filesystem::perms::owner_all;
+inline constexpr std::filesystem::perms kPrivateFile =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// Creates the folder as 0700 when it is missing (missing parents get the
+// ordinary modes). A folder already there is left as it is.
+void createPrivateFolder(const std::filesystem::path& folder, std::error_code& ec);
+// Creates the file empty as 0600 when it is missing, so the store made in
+// it (and SQLite's -wal, -shm and -journal, which take its mode) is private.
+void createPrivateFile(const std::filesystem::path& file);
+// A store file: a name with ".db" at its end or before '-' or '.' (the
+// store, its -wal, -shm, -journal, .corrupt-N and .tmp- files).
+bool isStoreFileName(const std::string& name);
+// Takes the group and other bits from the store files of the folder (links
+// aside), 0644 becoming 0600, and from the folder itself (0755 becoming
+// 0700) unless it also holds other files: a folder the user shares with
+// other things (a home folder, /tmp) keeps its modes.
+struct Narrowing {
+    int narrowed = 0;         // entries whose modes were narrowed
+    bool folderKept = false;  // the folder is wider than 0700 and holds other files
+};
+Narrowing narrowToPrivate(const std::filesystem::path& folder);
 
 // True when a file can really be created in the folder; otherwise `why`
 // holds the system's reason.
@@ -19,18 +45,25 @@ void removeStaleWriteProbes(const std::filesystem::path& folder);
 bool hasSqliteHeader(const std::filesystem::path& file);
 
 // Moves the file and its -wal, -shm and -journal companions to the first
-// free <file>.corrupt-<n> and returns that path; a file that cannot be
-// renamed is removed and the result is empty.
+// free <file>.corrupt-<n> (group and other bits taken away) and returns
+// that path; a file that cannot be renamed is removed and the result is empty.
 std::filesystem::path moveAside(const std::filesystem::path& file);
+
+// Who may read a file written here: the stores are private to the user
+// (0600 whatever the umask); a picture for the gallery takes the ordinary
+// modes of the umask.
+enum class FileAccess { Private, Ordinary };
 
 // Writes the bytes to the file and flushes them to disk; every write, the
 // flush and the close are checked.
-bool writeFileSynced(const std::filesystem::path& file, const std::string& bytes, std::string& why);
+bool writeFileSynced(const std::filesystem::path& file, const std::string& bytes, std::string& why,
+                     FileAccess access = FileAccess::Private);
 // Writes the bytes to <file>.tmp-<pid> in the same folder, flushes it and
 // renames it over the file, so the file is either the old one or the whole
 // new one, whatever stops the write. On any failure the temporary file is
 // removed and `why` holds the reason.
-bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& why);
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& why,
+                         FileAccess access = FileAccess::Private);
 // Flushes a file already written (or a folder's entries) to disk.
 bool syncToDisk(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
+#include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 #include "activities/communication/pantalla_comunicacion.h"
 #include "core/screens/raiz_actividad.h"
@@ -105,6 +106,17 @@ BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
     return b;
 }
 
+// The answer panel's fade of its image and text, and of its dots when they come with it.
+engine::AnimClip fundido(float from, float to, bool conPuntos) {
+    engine::AnimClip clip = engine::clips::fadeAlpha(from, to, 0.3f);
+    engine::clips::append(clip, engine::clips::fadeAlpha(from, to, 0.3f, "Texto"));
+    if (conPuntos) engine::clips::append(clip, engine::clips::fadeAlpha(from, to, 0.3f, "Puntos"));
+    return clip;
+}
+
+// A character page: the picture, the speaker and, below it, the answer panel
+// (hidden until the recording has been heard) with its dots and the
+// companion that hides and shows them.
 Control::ScrollAudios paginaPersonaje(Object& p, Handle<Control> c, const std::string& ahora, Control& control) {
     engine::Image& fondo = kit::image(p, "Fondo", {0, 110, 220, 220}, Color::white(), "", "Personaje");
     fondo.preserveAspect = true;
@@ -114,9 +126,14 @@ Control::ScrollAudios paginaPersonaje(Object& p, Handle<Control> c, const std::s
     tag.raycastTarget = false;
     tag.color.a = 0;
     kit::label(tag.object(), "Texto", ahora, {0, 0, 400, 50}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true}).color.a = 0;
-    engine::AnimClip aparecer = engine::clips::fadeAlpha(0, 1, 0.3f);
-    engine::clips::append(aparecer, engine::clips::fadeAlpha(0, 1, 0.3f, "Texto"));
-    tag.object().addComponent<engine::Animator>().addState("Aparecer", aparecer);
+    engine::Text& puntos = kit::label(tag.object(), "Puntos", "• • •", {110, 100, 90, 40},
+                                      {kit::kFontPequena, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    puntos.color.a = 0;
+    puntos.object().addComponent<engine::Animator>().addState("Desaparecer", engine::clips::fadeAlpha(1, 0, 0.3f));
+    auto& anim = tag.object().addComponent<engine::Animator>();
+    anim.addState("Aparecer", fundido(0, 1, true));
+    anim.addState("Desaparecer", fundido(1, 0, false));
+    tag.object().addComponent<EscucharInforPersonalOcultarPreguntas>().dotdotdot = Handle<Object>(&puntos.object());
     control.Paneles.push_back(Handle<Object>(&tag.object()));
     return {Handle<engine::Image>(&fondo), Handle<BocinaBotonScript>(&bocina(p, c)), ""};
 }

@@ -90,6 +90,8 @@ void ComoEstaScrollControl::SonidoIteracion() { menu::playFeedback(audioS.get(),
 
 void ComoEstaScrollControl::SonidoTerminar() { menu::playFeedback(audioS.get(), TerminarActividad); }
 
+void ComoEstaScrollControl::inhabilitarBoton(engine::Object& button) { autoestima::inhabilitarOpcion(button); }
+
 void ComoEstaScrollControl::remap(const engine::CloneMap& map) {
     for (auto& o : objetosIteracion) o.remap(map);
     for (auto& r : recomendacionIteracion) {

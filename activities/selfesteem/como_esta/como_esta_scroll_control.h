@@ -63,6 +63,8 @@ public:
     void Salir();
     void SonidoIteracion();
     void SonidoTerminar();
+    // The button's image stops taking hits and the button stops being interactable.
+    void inhabilitarBoton(engine::Object& button);
 
     void remap(const engine::CloneMap& map) override;
 

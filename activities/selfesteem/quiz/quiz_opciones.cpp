@@ -4,6 +4,7 @@
 
 #include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/puntos_autoestima.h"
+#include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -137,7 +138,13 @@ void QuizOpciones::remap(const engine::CloneMap& map) {
 PalabrasScrollControl::PalabrasScrollControl()
     : QuizOpciones({kActividad, true, {3, 3, 3, 3}, {true, true, true, true}, "twitch2", "desvanecer2", "", 1.f}) {}
 
+void PalabrasScrollControl::inhabilitarBoton(engine::Object& button) {
+    if (auto* b = button.getComponent<Boton>()) b->Disable();
+}
+
 AutoestimaConociendoScroll::AutoestimaConociendoScroll()
     : QuizOpciones({kActividad, false, {3, 2, 3, 3}, {true, false, true, true}, "", "", "correctoc", 0.4f}) {}
+
+void AutoestimaConociendoScroll::inhabilitarBoton(engine::Object& button) { autoestima::inhabilitarOpcion(button); }
 
 }  // namespace ondrel

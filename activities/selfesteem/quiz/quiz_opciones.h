@@ -111,6 +111,8 @@ public:
     ENGINE_CLONEABLE(PalabrasScrollControl)
     static constexpr int kActividad = 6;
     PalabrasScrollControl();
+    // Runs the button's text-button Disable; nothing on a button without one.
+    void inhabilitarBoton(engine::Object& button);
 };
 
 // Getting to know people: an expression and three options (two on page 2).
@@ -119,6 +121,8 @@ public:
     ENGINE_CLONEABLE(AutoestimaConociendoScroll)
     static constexpr int kActividad = 5;
     AutoestimaConociendoScroll();
+    // The button's image stops taking hits and the button stops being interactable.
+    void inhabilitarBoton(engine::Object& button);
 };
 
 }  // namespace ondrel
