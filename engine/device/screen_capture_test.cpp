@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -50,6 +51,7 @@ protected:
 };
 
 TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
+    const mode_t umaskBefore = ::umask(022);
     h.clock().time = {2026, 3, 9, 10, 4, 5};
     ASSERT_TRUE(capture.requestCapture());
     EXPECT_FALSE(capture.requestCapture());  // one at a time
@@ -71,6 +73,7 @@ TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
     h.step(2);
     EXPECT_EQ(ok.size(), 2u);
     EXPECT_TRUE(errors.empty());
+    ::umask(umaskBefore);
 }
 
 TEST_F(Capture, AnUnwritableGalleryIsAnError) {
