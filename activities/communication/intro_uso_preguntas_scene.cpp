@@ -5,6 +5,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/video_uso_preguntas.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -98,6 +99,7 @@ void buildIntroUsoDePreguntas(engine::App& app) {
         globo.object().addComponent<engine::Animator>().addState("texto_anim", aparecer);
         *textos[i] = Handle<Object>(&globo.object());
     }
+    leaveIntroDialog(canvas, 3, 3);
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

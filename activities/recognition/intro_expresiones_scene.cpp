@@ -9,6 +9,8 @@
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/video_expresiones.h"
+#include "activities/recognition/expresiones_scroll_control.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -164,6 +166,7 @@ void buildIntroExpresiones(engine::App& app) {
         *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
     secciones(canvas, content, v);
     contador(canvas, v);
+    leaveIntroDialog(canvas, reconocimiento::kApartado, ExpresionesScrollControl::kActividad);
 }
 
 }  // namespace ondrel
