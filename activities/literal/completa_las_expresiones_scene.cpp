@@ -67,10 +67,10 @@ void segmentos(Object& o, kit::Box b) {
 
 // The connector "Circulo" with its fill "Relleno", a sprite that grows to
 // half or full and shrinks again.
+// It takes the pointer for its box or example, so a drag may start or end on it.
 void circulo(Object& o, float x) {
     engine::Image& c = kit::image(o, "Circulo", {x, 0, 44, 44}, kit::color::fondoPanel);
     c.cornerRadius = 22;
-    c.raycastTarget = false;
     Object& r = o.app().createObject("Relleno", &c.object());
     auto& s = r.addComponent<engine::SpriteRenderer>();
     s.size = {30, 30};
@@ -151,17 +151,19 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
 // Every expression of the page hears the enter, exit and press of each example.
 void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl>>& expresiones) {
     for (size_t k = 0; k < ejemplos.size(); ++k) {
-        auto& trigger = ejemplos[k]->childByName("Blank")->addComponent<engine::EventTrigger>();
-        auto bind = [&trigger, expresiones](T type, void (ExpresionControl::*fn)()) {
-            trigger.on(type, std::function<void(Object&)>([expresiones, fn](Object&) {
-                for (const auto& x : expresiones)
-                    if (x) (x.get()->*fn)();
-            }));
-        };
-        using E = ExpresionControl;
-        bind(T::Enter, k == 0 ? &E::HoverE1 : k == 1 ? &E::HoverE2 : &E::HoverE3);
-        bind(T::Exit, k == 0 ? &E::ExitE1 : k == 1 ? &E::ExitE2 : &E::ExitE3);
-        bind(T::Down, k == 0 ? &E::DownE1 : k == 1 ? &E::DownE2 : &E::DownE3);
+        for (const char* parte : {"Blank", "Circulo"}) {
+            auto& trigger = ejemplos[k]->childByName(parte)->addComponent<engine::EventTrigger>();
+            auto bind = [&trigger, expresiones](T type, void (ExpresionControl::*fn)()) {
+                trigger.on(type, std::function<void(Object&)>([expresiones, fn](Object&) {
+                    for (const auto& x : expresiones)
+                        if (x) (x.get()->*fn)();
+                }));
+            };
+            using E = ExpresionControl;
+            bind(T::Enter, k == 0 ? &E::HoverE1 : k == 1 ? &E::HoverE2 : &E::HoverE3);
+            bind(T::Exit, k == 0 ? &E::ExitE1 : k == 1 ? &E::ExitE2 : &E::ExitE3);
+            bind(T::Down, k == 0 ? &E::DownE1 : k == 1 ? &E::DownE2 : &E::DownE3);
+        }
     }
     for (const auto& x : expresiones)
         for (size_t k = 0; k < ejemplos.size() && k < 3; ++k) x->ejemplo[k] = Handle<Object>(ejemplos[k]);
