@@ -14,9 +14,9 @@ void ContadorRegresivoScriptIntroExpresiones::start() {
         if (clip) totalLength += clip->length();
     std::ostringstream real;
     real << totalLength;
-    engine::Log::write("Longitud real del audio en segundos: " + real.str());
+    engine::Log::writeOnce("Longitud real del audio en segundos: " + real.str());
     maxTiempo = static_cast<int>(totalLength) - compensacion;
-    engine::Log::write("Longitud redondeada del audio + delays y compensacion: " + std::to_string(maxTiempo));
+    engine::Log::writeOnce("Longitud redondeada del audio + delays y compensacion: " + std::to_string(maxTiempo));
     tiempo = 0;
     segundosContados = 0;
 }
