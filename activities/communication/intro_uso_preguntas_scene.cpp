@@ -86,12 +86,13 @@ void buildIntroUsoDePreguntas(engine::App& app) {
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? 130.f : 430.f;
         const float y = 170.f - 150.f * static_cast<float>(i / 2);
-        engine::Image& globo = kit::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 270, 120}, color::fondoPanel);
+        engine::Image& globo = kit::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 284, 120}, color::fondoPanel);
         globo.cornerRadius = 30;
         globo.raycastTarget = false;
         globo.color.a = 0;
-        kit::label(globo.object(), "Palabra", palabras[i], {0, 0, 250, 100},
-                   {kit::kFontTitulo, color::comunicacion, engine::Text::Align::MiddleCenter, true})
+        // Each word on one line inside its balloon.
+        kit::label(globo.object(), "Palabra", palabras[i], {0, 0, 264, 100},
+                   {kit::kFontTitulo - 8, color::comunicacion, engine::Text::Align::MiddleCenter, true})
             .color.a = 0;
         AnimClip aparecer = engine::clips::fadeAlpha(0, 1, 0.4f);
         engine::clips::append(aparecer, engine::clips::fadeAlpha(0, 1, 0.4f, "Palabra"));
