@@ -56,9 +56,10 @@ std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
 }
 
 // Four segments round a box, named "Linea1".."Linea4"; the first children.
+// The top and bottom ones run over the corners, so the frame has no gaps.
 void segmentos(Object& o, kit::Box b) {
-    const kit::Box lados[4] = {{0, b.h / 2, b.w, kGrosor}, {b.w / 2, 0, kGrosor, b.h}, {0, -b.h / 2, b.w, kGrosor},
-                               {-b.w / 2, 0, kGrosor, b.h}};
+    const kit::Box lados[4] = {{0, b.h / 2, b.w + kGrosor, kGrosor}, {b.w / 2, 0, kGrosor, b.h},
+                               {0, -b.h / 2, b.w + kGrosor, kGrosor}, {-b.w / 2, 0, kGrosor, b.h}};
     for (int n = 0; n < 4; ++n) {
         engine::Image& l = kit::image(o, "Linea" + std::to_string(n + 1), lados[n], kLineaNormal);
         l.raycastTarget = false;
@@ -73,6 +74,7 @@ void circulo(Object& o, float x) {
     c.cornerRadius = 22;
     Object& r = o.app().createObject("Relleno", &c.object());
     auto& s = r.addComponent<engine::SpriteRenderer>();
+    s.sprite = "ui/sol";  // a disc, tinted, to fill the round connector
     s.size = {30, 30};
     s.color = kLineaSel;
     r.transform.localScale = {0, 0, 1};
@@ -107,9 +109,9 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     l5.raycastTarget = false;
     circulo(o, b.w / 2 + 22);
     x.expresion = Handle<engine::Text>(&kit::label(
-        o, "TextoExpresion", "", {0, 32, b.w - 30, 60},
+        o, "TextoExpresion", "", {0, 36, b.w - 30, 76},
         {kit::kFontCuerpo, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
-    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -32, b.w - 30, 70},
+    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -39, b.w - 30, 68},
                                                      {kit::kFontPequena, kit::color::texto}));
     kit::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(), "literalidad/correcto")
         .object()
