@@ -63,8 +63,8 @@ struct Diseno {
 // Wide screens, tall ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
-constexpr Diseno kAncho{{-20, -20, 640, 640}, {-575, -20, 130, 660}, {480, 250, 300, 110}, 96,
-                        {-420, 315, 380, 90},  {440, 315, 300, 90},  {480, -57.2f, 260, 120},
+constexpr Diseno kAncho{{-10, -30, 620, 620}, {-575, -20, 130, 660}, {480, 240, 300, 110}, 96,
+                        {-420, 322, 380, 90},  {440, 322, 300, 90},  {480, -57.2f, 260, 120},
                         {480, -191.6f, 300, 110}};
 constexpr Diseno kAlto{{0, 300, 600, 600},     {-255, -390, 130, 620}, {150, -120, 300, 110}, 96,
                        {-150, 650, 340, 90},   {190, 650, 280, 90},    {150, -427.2f, 260, 120},
@@ -130,7 +130,8 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     fondo.cornerRadius = 20;
     fondo.raycastTarget = false;
     Object& panel = fondo.object();
-    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 160, 40}, {kit::kFontPequena, color::texto});
+    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 134, 40},
+               {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     engine::Image& circulo = kit::image(panel, "sizeCircle", {80, 30, 56, 56}, color::texto);
     circulo.cornerRadius = 28;
     circulo.raycastTarget = false;
@@ -140,7 +141,7 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     s.fondo.raycastTarget = true;
     s.slider.interactable = false;
     s.slider.wholeNumbers = true;
-    engine::Text& t = kit::label(panel, "sizeText", "", {-10, 30, 60, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = kit::label(panel, "sizeText", "", {34, 30, 48, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
     main.sizeText = Handle<Object>(&t.object());
     main.sizeCircle = Handle<Object>(&circulo.object());
     Handle<MandalasMainController> hm(&main);
@@ -221,8 +222,10 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     bloqueo.raycastTarget = false;
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
-    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondoPanel);
+    // Cream with a shadow, so it stands apart from the white drawing under it.
+    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondo);
     caja.cornerRadius = 36;
+    caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
     modal.transform.localScale = {0, 0, 1};
     kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 195, 440, 60}, kit::titulo());

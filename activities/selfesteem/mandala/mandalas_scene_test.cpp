@@ -1,10 +1,12 @@
 // The colouring screen is laid out for the screen's shape: at every size
 // its scene is chosen for, the drawing area and every control are on screen.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 namespace {
@@ -25,6 +27,24 @@ protected:
         const float xMin = x1 - (x1 - x0) * parte;
         return xMin >= -0.5f && x1 <= w + 0.5f && y0 >= -0.5f && y1 <= hgt + 0.5f;
     }
+    // Whether two objects' boxes overlap on screen; `texto`: the drawn text of
+    // the first (its laid-out width, from its left edge) instead of its box.
+    bool seCruzan(const std::string& a, const std::string& b) { return seCruzan(h.obj(a), h.obj(b)); }
+    bool seCruzan(engine::Object& a, engine::Object& b, bool texto = false) {
+        auto caja = [](engine::Object& o) {
+            engine::Vec2 c[4];
+            engine::rectOf(o).screenCorners(c);
+            return std::array<float, 4>{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                        std::max(c[0].y, c[2].y)};
+        };
+        std::array<float, 4> p = caja(a), q = caja(b);
+        if (texto) {
+            const auto* t = a.getComponent<engine::Text>();
+            const float escala = (p[1] - p[0]) / engine::rectOf(a).size().x;
+            p[1] = p[0] + t->preferredWidth() * escala;
+        }
+        return p[0] < q[1] && q[0] < p[1] && p[2] < q[3] && q[2] < p[3];
+    }
 };
 
 TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
@@ -42,6 +62,9 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         for (const char* c : controles) EXPECT_TRUE(enPantalla(c)) << c;
         for (int i = 1; i <= 12; ++i) EXPECT_TRUE(enPantalla("Crayon" + std::to_string(i), 0.5f)) << i;
         EXPECT_TRUE(enPantalla("CrayonMulticolor", 0.5f));
+        // A fill near the drawing's corners reaches the drawing, not a button.
+        for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
+        EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
     }
 }
 
