@@ -6,7 +6,7 @@
 
 #include "bench/bench_util.h"
 #include "charts/series_data.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/app.h"

@@ -7,7 +7,7 @@
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "diary/boton_flecha_diario_emociones.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

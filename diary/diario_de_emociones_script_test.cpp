@@ -7,7 +7,7 @@
 #include <set>
 
 #include "diary/boton_flecha_diario_emociones.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/random.h"
 #include "engine/testing/harness.h"

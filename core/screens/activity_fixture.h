@@ -13,11 +13,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/data/profile_keys.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/core/random.h"
 #include "engine/script/script_runner.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 
@@ -27,21 +29,22 @@
 
 namespace ondrel {
 
-// One script of an area: its seed, the scene it starts on, its file in the
-// area's scripts folder and the scene it must end on.
+// One script of an area: its seed, the scene it starts on, its file from the
+// area's folder ("room/scripts/name.txt"), the scene it must end on and,
+// when set, the profile's Genero on the data folder.
 struct Guion {
     int semilla;
     const char* escena;
     const char* archivo;
     const char* terminaEn;
+    const char* genero = nullptr;
 };
 
 inline void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
 
-// The test name of a script: its file name without extension and '_'.
+// The test name of a script: its file name without folder, extension and '_'.
 inline std::string nombreDeGuion(const ::testing::TestParamInfo<Guion>& info) {
-    std::string n = info.param.archivo;
-    n = n.substr(0, n.find('.'));
+    std::string n = std::filesystem::path(info.param.archivo).stem().string();
     std::erase(n, '_');
     return n;
 }
@@ -58,11 +61,12 @@ protected:
     }
     ~ActivityFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
 
-    // Runs `g` from the area's scripts folder `carpeta` (from the source
-    // root) and checks it passes and ends on its scene.
+    // Runs `g` from the area's folder `carpeta` (from the source root) and
+    // checks it passes and ends on its scene.
     void correrGuion(const Guion& g, const std::string& carpeta) {
         engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
         h.clock().time = {2026, 3, 9, 10, 0, 0};
+        if (g.genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), g.genero);
         h.load(g.escena);
         const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / carpeta / g.archivo;
         const engine::script::Result r = h.runScript(file);
