@@ -8,6 +8,7 @@
 
 #include "charts/chart_helper.h"
 #include "charts/plot_geometry.h"
+#include "charts/tool_tip.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/render/texture.h"
@@ -284,28 +285,49 @@ void PieChartItem::setSliceScale(int k, float scale) {
 
 void PieChartItem::UpdateToolTip(bool show) { showTooltipObject(show); }
 
-void PieChartItem::onPointerEnter(engine::PointerEvent&) {
-    SetHighLight(true);
-    currCircle = FindCurrentCircle();
-    setSliceScale(currCircle, kHoverScale);
-    UpdateToolTip(true);
+int PieChartItem::sliceUnderPointer() const {
+    ChartBase* chart = parentChart.get();
+    if (!rectTransform || !chart || !chart->options) return -1;
+    Vec2 local;
+    if (!rectTransform->screenToLocal(engine::Input::instance().lastPointerPosition, local)) return -1;
+    const engine::Rect r = rectTransform->rect();
+    const auto& pie = chart->options->plotOptions.pieChartOption;
+    const float outer = std::min(r.w, r.h) * 0.5f * pie.outerSize, inner = outer * std::clamp(pie.innerSize, 0.f, 1.f);
+    const float d = (local - r.center()).length();
+    if (!(d <= outer) || d < inner) return -1;
+    const int k = FindCurrentCircle();
+    return k < static_cast<int>(fills_.size()) && fills_[static_cast<size_t>(k)] > 0 ? k : -1;
 }
 
-void PieChartItem::onPointerExit(engine::PointerEvent&) {
-    SetHighLight(false);
-    setSliceScale(currCircle, 1);
-    currCircle = -1;
-    UpdateToolTip(false);
-}
-
-void PieChartItem::update() {
-    if (currCircle < 0) return;
-    const int c = FindCurrentCircle();
+// The square behind the pie takes no highlight: the slice grows instead.
+void PieChartItem::follow() {
+    const int c = hovering_ ? sliceUnderPointer() : -1;
     if (c == currCircle) return;
     setSliceScale(currCircle, 1);
     currCircle = c;
     setSliceScale(currCircle, kHoverScale);
-    UpdateToolTip(true);
+    ChartBase* chart = parentChart.get();
+    if (chart && c >= 0)
+        if (ToolTip* tip = chart->tooltip.get(); tip && tip->tooltipText && chart->seriesData) {
+            const auto& series = chart->seriesData->series;
+            const size_t k = static_cast<size_t>(c);
+            tip->tooltipText->text = labelText(k < series.size() ? series[k].name : "", fills_[k]);
+        }
+    UpdateToolTip(c >= 0);
+}
+
+void PieChartItem::onPointerEnter(engine::PointerEvent&) {
+    hovering_ = true;
+    follow();
+}
+
+void PieChartItem::onPointerExit(engine::PointerEvent&) {
+    hovering_ = false;
+    follow();
+}
+
+void PieChartItem::update() {
+    if (hovering_) follow();
 }
 
 void PieChartItem::remap(const engine::CloneMap& map) {

@@ -45,6 +45,11 @@ private:
     void spreadLabels(float size);
     void placeLeaderLines(float size);
     void setSliceScale(int k, float scale);
+    // The shown slice under the pointer, or -1 when the pointer is off the ring.
+    int sliceUnderPointer() const;
+    // Enlarges the slice under the pointer and shows its value in the tooltip.
+    void follow();
+    bool hovering_ = false;
 
     // Per entry: the fill fraction (0 when not shown) and the middle direction.
     std::vector<float> fills_;

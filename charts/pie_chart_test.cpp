@@ -288,9 +288,9 @@ TEST(PieChartHover, EnteringEnlargesTheSliceMovingSwapsItAndLeavingRestoresIt) {
     EXPECT_NEAR(scaleOf(0).x, 1.05f, 1e-6f);
     EXPECT_NEAR(scaleOf(0).y, 1.05f, 1e-6f);
     EXPECT_EQ(scaleOf(1), (engine::Vec3{1, 1, 1}));
-    EXPECT_EQ(pie.itemImage->color, f.options->plotOptions.itemHighlightColor);
+    EXPECT_EQ(pie.itemImage->color.a, 0) << "no square lights up behind the pie";
     EXPECT_TRUE(tip.object().activeSelf());
-    EXPECT_EQ(tip.tooltipText->text, "");  // the pie writes no text
+    EXPECT_EQ(tip.tooltipText->text, "A: 75.00%");
 
     moveTo(centre + Vec2{-60, 0});
     EXPECT_EQ(pie.currCircle, 1);
@@ -298,6 +298,14 @@ TEST(PieChartHover, EnteringEnlargesTheSliceMovingSwapsItAndLeavingRestoresIt) {
     EXPECT_NEAR(scaleOf(1).x, 1.05f, 1e-6f);
     moveTo(centre + Vec2{-60, 1});  // the same slice: nothing grows further
     EXPECT_NEAR(scaleOf(1).x, 1.05f, 1e-6f);
+
+    EXPECT_EQ(tip.tooltipText->text, "B: 25.00%");
+    const float half = pie.rectTransform->rect().w / 2;
+    moveTo(centre + Vec2{half, half} * 0.9f);  // in the pie's box, off the ring
+    EXPECT_EQ(pie.currCircle, -1);
+    EXPECT_FALSE(tip.object().activeSelf());
+    moveTo(centre + Vec2{-60, 0});
+    EXPECT_EQ(pie.currCircle, 1);
 
     moveTo(centre + Vec2{0, 140});  // off the pie's box
     EXPECT_EQ(pie.currCircle, -1);

@@ -7,7 +7,9 @@
 
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/boton.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/index_table_manager.h"
+#include "core/widgets/modal_salir_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
@@ -246,7 +248,7 @@ void recommendationPage(Builder& b, Object& page) {
     b.c.bocina = Handle<Object>(&s);
 
     Handle<DiarioDeEmocionesScript> h = b.self();
-    Boton& salir = kit::textButton(page, "BotonSalir", b.content.text("botonSalir", "Terminar"), {170, -170, 320, 90},
+    Boton& salir = kit::textButton(page, "BotonTerminar", b.content.text("botonSalir", "Terminar"), {170, -170, 320, 90},
                                    [h] {
                                        if (h) h->Terminar();
                                    });
@@ -321,7 +323,7 @@ void buildDiarioDeEmociones(engine::App& app) {
     c.background = Handle<Object>(&fondo.object());
 
     kit::topBand(canvas, color::acento, 100);
-    kit::heading(canvas, "Titulo", b.content.text("titulo", "Mi diario de emociones"), {0, 310, 900, 70}, 44);
+    kit::heading(canvas, "Titulo", b.content.text("titulo", "Mi diario de emociones"), {0, 310, 760, 70}, 44);
     engine::Text& pagina = kit::label(canvas, "TextoIteracion", "1/6", {560, 310, 120, 60},
                                       {kit::kFontBoton, color::textoClaro, Align::MiddleCenter, true});
     c.textoIteracion = Handle<engine::Text>(&pagina);
@@ -348,6 +350,9 @@ void buildDiarioDeEmociones(engine::App& app) {
     blocker.raycastTarget = false;
     blocker.object().addComponent<diarioDeEmocionesRaycastBlocker>().scroll =
         Handle<Velmar::PagedScrollRect>(&v.scroll);
+    // Leaving before the entry is stored stores nothing; once it is stored, "Terminar" replaces the leave button.
+    Object& modal = leaveActivityDialog(canvas, 0, "SubmenuDiarioDeEmociones");
+    c.botonAbandonar = Handle<Object>(modal.getComponent<ModalSalirScript>()->botonSalir.get());
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

@@ -189,6 +189,7 @@ void DiarioDeEmocionesScript::MoverseAIteracionResultados() {
     if (iteracionActual != 4 || guardado_) return;
     mostrarResultado();
     GuardarResultados();
+    if (botonAbandonar) botonAbandonar->setActive(false);
     MostrarBotonSalir(kRetrasoSalir);
 }
 
@@ -254,7 +255,7 @@ void DiarioDeEmocionesScript::Salir() { app().loadScene("MenuDeOpciones"); }
 
 void DiarioDeEmocionesScript::remap(const engine::CloneMap& map) {
     for (auto* h : {&textoFechaI1, &textoHoraI2, &textoIteracion, &textoRecomendacion}) h->remap(map);
-    for (auto* h : {&fader, &index, &background, &botonSalir, &bocina}) h->remap(map);
+    for (auto* h : {&fader, &index, &background, &botonSalir, &bocina, &botonAbandonar}) h->remap(map);
     flechaIzquierda.remap(map);
     flechaDerecha.remap(map);
     imagenRecomendacion.remap(map);

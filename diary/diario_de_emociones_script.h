@@ -51,6 +51,7 @@ public:
     std::vector<DatosRecomendaciones> iteracionDatosRecomendaciones;
     engine::Handle<engine::Text> textoFechaI1, textoHoraI2, textoIteracion, textoRecomendacion;
     engine::Handle<engine::Object> fader, index, background, botonSalir, bocina;
+    engine::Handle<engine::Object> botonAbandonar;  // the leave button, until the entry is stored
     engine::Handle<botonFlechaDiarioEmociones> flechaIzquierda, flechaDerecha;
     engine::Handle<engine::Image> imagenRecomendacion;
     std::array<EmocionDiario, diario::kEmociones> emociones;

@@ -37,6 +37,7 @@ struct Diario {
             ++menuLoads;
             app.createObject("Menu");
         });
+        h.app().registerScene("SubmenuDiarioDeEmociones", [](engine::App& app) { app.createObject("Submenu"); });
         h.clock().time = {2020, 3, 5, 16, 7, 9};
         h.load("DiarioDeEmociones");
         c = h.obj("DiarioDeEmociones").getComponent<DiarioDeEmocionesScript>();
@@ -191,17 +192,43 @@ TEST(DiarioDeEmociones, EveryRecommendationOfTheEmotionIsDrawn) {
 TEST(DiarioDeEmociones, TheExitComesTwoSecondsAfterTheLastQuestionAndLeavesOneSecondLater) {
     Diario d;
     d.entry(Miedoso);
-    EXPECT_EQ(d.h.animState("BotonSalir"), "Oculto");
+    EXPECT_EQ(d.h.animState("BotonTerminar"), "Oculto");
     d.h.advance(DiarioDeEmocionesScript::kRetrasoSalir - kGlide + 0.1);
-    EXPECT_EQ(d.h.animState("BotonSalir"), "Aparecer");
+    EXPECT_EQ(d.h.animState("BotonTerminar"), "Aparecer");
     EXPECT_EQ(d.h.animState("FlechaDerecha"), "Desvanecer");
     d.h.advance(0.5);
-    d.h.tap("BotonSalir");
-    d.h.tap("BotonSalir");
+    d.h.tap("BotonTerminar");
+    d.h.tap("BotonTerminar");
     d.h.advance(0.9);
     EXPECT_EQ(d.menuLoads, 0);
     d.h.advance(0.2);
     EXPECT_EQ(d.menuLoads, 1);
+}
+
+TEST(DiarioDeEmociones, TheLeaveButtonGoesBackToTheDiaryMenuFromAnyQuestionAndStoresNothing) {
+    for (int paginas : {0, 1, 4}) {
+        SCOPED_TRACE(paginas);
+        Diario d;
+        d.h.tap("BotonEnojado");
+        for (int p = 0; p < paginas; ++p) {
+            if (p == 1) d.h.tap("Button2E");
+            if (p >= 2) d.tapOption(Enojado, p, 0);
+            d.forward();
+        }
+        d.h.tap("BotonSalir");
+        d.h.advance(0.5);
+        d.h.tap("BotonSiSalir");
+        d.h.advance(1.5);
+        EXPECT_EQ(d.h.app().activeSceneName(), "SubmenuDiarioDeEmociones");
+        EXPECT_TRUE(d.rows().empty());
+    }
+}
+
+TEST(DiarioDeEmociones, OnceTheEntryIsStoredTerminarReplacesTheLeaveButton) {
+    Diario d;
+    engine::Object& salir = d.h.obj("BotonSalir");
+    d.entry(Triste);
+    EXPECT_FALSE(salir.activeInHierarchy());
 }
 
 TEST(DiarioDeEmociones, GoingBackAndForwardAgainStoresOneRow) {
@@ -219,7 +246,7 @@ TEST(DiarioDeEmociones, ADatabaseErrorIsLoggedAndTheExitStillComes) {
     d.entry(Alegre);
     d.h.advance(2);
     EXPECT_TRUE(d.h.log().contains("No se pudo guardar el registro del diario"));
-    EXPECT_EQ(d.h.animState("BotonSalir"), "Aparecer");
+    EXPECT_EQ(d.h.animState("BotonTerminar"), "Aparecer");
 }
 
 TEST(DiarioDeEmociones, AnOptionIndexOutsideTheQuestionIsLoggedAndIgnored) {

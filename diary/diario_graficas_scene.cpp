@@ -71,13 +71,17 @@ charts::ChartParts emotionChart(Object& parent, kit::Box b, charts::ChartType ty
     return parts;
 }
 
+// How far the scroll content reaches above its view.
+constexpr float kSobreVista = 116;
+
 Object& lineScroll(Object& canvas, DiarioGraficaLineasScript& s) {
-    engine::Image& view = kit::image(canvas, "Scroll", {0, -115, 1180, 490}, color::fondoPanel);
+    engine::Image& view = kit::image(canvas, "Scroll", {0, -125, 1180, 430}, color::fondoPanel);
     view.cornerRadius = 24;
     view.object().addComponent<engine::RectMask>();
     Object& content = canvas.app().createObject("Contenido", &view.object());
     engine::RectTransform& cr = engine::rectOf(content);
     cr.stretch();
+    cr.setOffsetMax({0, kSobreVista});  // the chart's fixed place from the top falls near the view's top
     auto& scroll = view.object().addComponent<engine::ScrollRect>();
     scroll.content = Handle<engine::RectTransform>(&cr);
     scroll.vertical = false;
@@ -134,6 +138,7 @@ void buildDiarioLineas(engine::App& app) {
     kit::fill(parts.chart.object());
     parts.options.yAxis.title = content.text("ejeY", "Registros");
     parts.options.xAxis.enableTitle = true;
+    parts.options.legend.enable = false;  // the toggles above name and colour each line
     lineToggles(canvas, s);
     monthFrame(app, canvas, s, content);
 }

@@ -100,6 +100,24 @@ TEST(DiarioGraficaLineas, MoreThanFifteenDaysWidenTheChart) {
     }
 }
 
+// The chart fills its panel's height with a margin, and the panel stands
+// clear of the screen's bottom edge.
+TEST(DiarioGraficaLineas, TheChartSitsInsideItsPanelAboveTheScreensEdge) {
+    Graficas g;
+    g.lineas();
+    auto span = [&](const char* name) {
+        engine::Vec2 c[4];
+        engine::rectOf(g.h.obj(name)).screenCorners(c);
+        return std::pair{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+    };
+    const auto [vistaBaja, vistaAlta] = span("Scroll");
+    const auto [fondoBaja, fondoAlta] = span("FondoGrafica");
+    EXPECT_GE(std::min(vistaBaja, 720 - vistaAlta), 12) << "clear of the screen's bottom edge";
+    EXPECT_GE(fondoBaja - vistaBaja, 12);
+    EXPECT_GE(vistaAlta - fondoAlta, 12);
+    EXPECT_GE((fondoAlta - fondoBaja) / (vistaAlta - vistaBaja), 0.7f) << "the chart uses most of its panel";
+}
+
 TEST(DiarioGraficaLineas, ArrowsStopAtAugust2019AndAtThisMonth) {
     Graficas g;
     g.h.clock().time = {2019, 10, 31, 9, 0, 0};

@@ -47,6 +47,9 @@ struct AreaCampo {
 constexpr AreaCampo kAreas[] = {{0, "Autoestima"}, {3, "Comunicacion"}, {4, "Habilidades"}, {2, "Literalidad"},
                                 {1, "Reconocimiento"}};
 
+// Centres and widths of the four cells of a table's first row, from the card's middle.
+constexpr float kColumnas[] = {-120, 40, 165, 300}, kAnchos[] = {180, 110, 110, 110};
+
 engine::Text& cell(Object& parent, const std::string& name, kit::Box b) { return kit::label(parent, name, "", b, kCelda); }
 
 ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo) {
@@ -66,21 +69,29 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     // The two names the page keeps in their older spelling.
     const std::string estrellasCampo = a.apartado == 1 ? "estrellasObtenidaReconocimiento" : "estrellasObtenidas" + w;
     const std::string contornoCampo = a.apartado == 4 ? "estrellaContornoaHabilidades" : "estrellaContorno" + w;
-    f.puntajeMaximoPromedio = Handle<engine::Text>(&cell(o, "puntajeMaximoPromedio" + w, {-160, 26, 170, 40}));
-    f.totalActividadesRealizadas = Handle<engine::Text>(&cell(o, "totalActividadesRealizadas" + w, {0, 26, 130, 40}));
-    f.totalActividadesTerminadas = Handle<engine::Text>(&cell(o, "totalActividadesTerminadas" + w, {140, 26, 130, 40}));
-    f.estrellasObtenidas = Handle<engine::Text>(&cell(o, estrellasCampo, {280, 26, 130, 40}));
+    // The cells hold their widest values on one line ("1000/1000", "100%")
+    // clear of the band on the left and the star on the right.
+    for (int i = 0; i < 4; ++i) {
+        const std::string campo = i == 0 ? "puntajeMaximoPromedio" + w
+                                  : i == 1 ? "totalActividadesRealizadas" + w
+                                  : i == 2 ? "totalActividadesTerminadas" + w
+                                           : estrellasCampo;
+        Handle<engine::Text>* destino[] = {&f.puntajeMaximoPromedio, &f.totalActividadesRealizadas,
+                                           &f.totalActividadesTerminadas, &f.estrellasObtenidas};
+        *destino[i] = Handle<engine::Text>(&cell(o, campo, {kColumnas[i], 26, kAnchos[i], 40}));
+    }
     for (int i = 0; i < 3; ++i) {
-        const float x = -150.f + static_cast<float>(i) * 165.f;
+        const float x = -175.f + static_cast<float>(i) * 183.f;
         const std::string n = std::to_string(i + 1);
-        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 90, 22}, 0, 100);
+        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 70, 22}, 0, 100);
         bar.slider.wholeNumbers = true;
         f.barraLogro[static_cast<size_t>(i)] = Handle<engine::Slider>(&bar.slider);
-        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&cell(o, w + "Logro" + n + "Valor", {x + 88, -26, 76, 40}));
+        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&kit::label(
+            o, w + "Logro" + n + "Valor", "", {x + 86, -26, 90, 40}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
     }
-    engine::Image& contorno = kit::image(o, contornoCampo, {370, -22, 62, 62}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& contorno = kit::image(o, contornoCampo, {385, -22, 62, 62}, color::texto, "ui/estrella", "Estrella");
     contorno.raycastTarget = false;
-    engine::Image& estrella = kit::image(o, "estrella" + w, {370, -22, 48, 48}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -22, 48, 48}, color::texto, "ui/estrella", "Estrella");
     estrella.raycastTarget = false;
     f.estrella = Handle<engine::Image>(&estrella);
     f.estrellaContorno = Handle<engine::Image>(&contorno);
@@ -99,7 +110,7 @@ void buildResultadosGenerales(engine::App& app) {
     backButton(canvas, "SubmenuResultados");
 
     // The emotions: a pie of four series, each count under it.
-    kit::image(canvas, "FondoGrafica", {-450, -20, 360, 560}, color::fondoPanel).cornerRadius = 24;
+    kit::image(canvas, "FondoGrafica", {-445, -20, 380, 560}, color::fondoPanel).cornerRadius = 24;
     charts::ChartParts chart = charts::addChart(canvas, "Grafica", {-450, 80, 340, 340}, charts::ChartType::PieChart);
     chart.options.title.enableMainTitle = true;
     chart.options.title.mainTitle = kit::contentText(content, "tituloGrafica", "Mi diario");
@@ -116,13 +127,14 @@ void buildResultadosGenerales(engine::App& app) {
     // chart's own legend, which is too small to read and wider than the panel.
     chart.options.legend.enable = false;
     for (const Emocion& e : kEmociones) {
-        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {-598, y, 24, 24}, e.c);
+        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {-612, y, 24, 24}, e.c);
         muestra.cornerRadius = 6;
         muestra.raycastTarget = false;
-        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-500, y, 160, 40},
+        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-528, y, 130, 40},
                    {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
-        engine::Text& t = kit::label(canvas, e.campo, "", {-352, y, 160, 40},
-                                     {kit::kFontPequena, color::texto, Align::MiddleLeft, false});
+        // Room for the widest count, "1000 (100.0%)".
+        engine::Text& t = kit::label(canvas, e.campo, "", {-366, y, 200, 40},
+                                     {kit::kFontPequena, color::texto, Align::MiddleRight, false});
         s.*e.miembro = Handle<engine::Text>(&t);
         y -= 42;
     }
@@ -134,10 +146,10 @@ void buildResultadosGenerales(engine::App& app) {
 
     // Column heads over the five tables.
     const char* cabeceras[] = {"Promedio", "Hechas", "En 1000", "Estrellas"};
-    const float xs[] = {30, 190, 330, 470};
     for (int i = 0; i < 4; ++i)
         kit::label(canvas, std::string("Cabecera") + cabeceras[i], kit::contentText(content, cabeceras[i], cabeceras[i]),
-                   {xs[i], 222, 170, 34}, {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
+                   {190 + kColumnas[i], 222, i == 0 ? 170.f : 144.f, 34},
+                   {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
     float ty = 150;
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);

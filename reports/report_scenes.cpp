@@ -72,9 +72,10 @@ struct Candado {
     Object& opaca;
     Object& aviso;
 };
+// The dimming is opaque, so the card's own title does not show through the notice.
 Candado lockOver(engine::Image& card, const std::string& name, kit::Box b) {
-    Color dim = color::texto;
-    dim.a = 0.55f;
+    const Color c = card.color, t = color::texto;
+    const Color dim{c.r + (t.r - c.r) * 0.55f, c.g + (t.g - c.g) * 0.55f, c.b + (t.b - c.b) * 0.55f, 1};
     engine::Image& opaca = kit::image(card.object(), "ImagenOpaca" + name, {0, 0, b.w, b.h}, dim);
     opaca.cornerRadius = card.cornerRadius;
     opaca.raycastTarget = false;
@@ -126,7 +127,7 @@ void buildSubmenuResultados(engine::App& app) {
     float x = -410;
     for (const Opcion& o : opciones) {
         cards.push_back(&optionCard(canvas, std::string("Boton") + o.objeto, kit::contentText(content, o.objeto, o.texto),
-                                    kLockBox.moved(x, 110), o.c, s.object(), o.escena));
+                                    kLockBox.moved(x, 92), o.c, s.object(), o.escena));
         x += 410;
     }
     x = -2 * 244;
@@ -213,7 +214,8 @@ void buildAreaResultados(engine::App& app, const AreaInfo& area, const std::stri
     size_t i = 0;
     for (const ActivityInfo& a : activities()) {
         if (a.apartado != area.apartado) continue;
-        s.tarjetas.push_back(activityCard(canvas, root, a, gridBox(i++, columns, w, h, 150), aviso));
+        // The first row starts below the title band.
+        s.tarjetas.push_back(activityCard(canvas, root, a, gridBox(i++, columns, w, h, 220 - h / 2), aviso));
     }
     if (area.apartado == 0 && !s.tarjetas.empty()) {
         Object& yoSoy = s.tarjetas[0].boton->object();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
 #include "reports/report_fixture.h"
 
 namespace ondrel {
@@ -68,6 +69,35 @@ TEST_F(GeneralResults, DiaryCountsAndShares) {
     EXPECT_EQ(text("textoAlegria"), "3 (42.9%)");
     EXPECT_EQ(text("textoMiedo"), "0 (0%)");
     EXPECT_FALSE(shown("Canvas", "textoAdvertencia"));
+}
+
+// Every activity at 1000 with five stars and over a hundred diary entries:
+// each table cell, column head and diary count stays on one line in its box.
+TEST_F(GeneralResults, TheWidestValuesFitTheirCellsOnOneLine) {
+    for (const ActivityInfo& a : activities()) {
+        setPref(a.apartado, a.actividad, 5, 1000);
+        score(a.apartado, a.actividad, 1000, "05/03/2020 04:07:09 p. m.");
+    }
+    {
+        Diario_DataService d("OndrelDB.db");
+        for (int i = 0; i < 120; ++i) d.Insertar("Alegre", "", "", "", "05/03/2020 04:07:09 p. m.", 0);
+    }
+    h.load("ResultadosGenerales");
+    h.step(2);
+    EXPECT_EQ(text("puntajeMaximoPromedioAutoestima"), "1000/1000");
+    EXPECT_EQ(text("AutoestimaLogro1Valor"), "100%");
+    EXPECT_EQ(text("textoAlegria"), "120 (100.0%)");
+    int revisadas = 0;
+    h.app().forEachObject([&](engine::Object& o) {
+        const std::string& n = o.name();
+        const bool celda = o.parent() && o.parent()->name().rfind("Tabla", 0) == 0 && n != "Banda" + o.parent()->name().substr(5);
+        const bool propia = n.rfind("Cabecera", 0) == 0 || n.rfind("texto", 0) == 0 || n.rfind("Nombretexto", 0) == 0;
+        auto* t = o.getComponent<engine::Text>();
+        if (!t || !(celda || propia) || !o.activeInHierarchy()) return;
+        ++revisadas;
+        EXPECT_LE(t->preferredWidth(), engine::rectOf(o).size().x + 0.5f) << n << " \"" << t->text << "\"";
+    });
+    EXPECT_GE(revisadas, 5 * 7 + 4 + 8);
 }
 
 TEST_F(GeneralResults, EmptyDiaryShowsTheNoticeAndNoNaN) {

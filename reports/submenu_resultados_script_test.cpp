@@ -1,5 +1,6 @@
 #include "reports/submenu_resultados_script.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "reports/actividad_resultados_tabla.h"
+#include "reports/boton_resultados_script.h"
 #include "reports/report_fixture.h"
 
 namespace ondrel {
@@ -44,6 +48,36 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
             EXPECT_FALSE(h.obj("BotonPerfil").getComponent<engine::Image>()->raycastTarget);
             EXPECT_EQ(tapAndWait("BotonPerfil"), "SubmenuResultados");
         }
+    }
+}
+
+// The cards of the results menu and of each area's results lie below the
+// title band, and a locked card's title does not show through its notice.
+TEST_F(Menu, CardsStartBelowTheBandAndALockHidesTheTitle) {
+    std::vector<std::string> escenas = {"SubmenuResultados"};
+    for (const AreaInfo& a : areas()) escenas.push_back(reportes::submenuDeApartado(a.apartado));
+    for (const std::string& escena : escenas) {
+        SCOPED_TRACE(escena);
+        h.load(escena);
+        h.step(2);
+        engine::Vec2 banda[4];
+        engine::rectOf(h.obj("Franja")).screenCorners(banda);
+        const float bajoBanda = std::min(banda[0].y, banda[2].y);
+        int tarjetas = 0;
+        h.app().forEachObject([&](engine::Object& o) {
+            if (!o.getComponent<botonResultadosScript>() || !o.activeInHierarchy()) return;
+            ++tarjetas;
+            engine::Vec2 c[4];
+            engine::rectOf(o).screenCorners(c);
+            EXPECT_LE(std::max(c[0].y, c[2].y), bajoBanda) << o.name();
+        });
+        EXPECT_GT(tarjetas, 2);
+    }
+    h.load("SubmenuResultados");
+    h.step(2);
+    for (const char* opaca : {"ImagenOpacaPerfil", "ImagenOpacaDiario"}) {
+        ASSERT_TRUE(h.obj(opaca).activeInHierarchy()) << opaca;
+        EXPECT_EQ(h.obj(opaca).getComponent<engine::Image>()->color.a, 1) << opaca;
     }
 }
 

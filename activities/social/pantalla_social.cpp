@@ -22,6 +22,7 @@ Object& opcion(Object& parent, const std::string& name, kit::Box b, std::functio
     boton.normal = engine::Color::white();
     boton.colorTexto = color::texto;
     boton.deshabilitado = color::botonDeshabilitado;
+    boton.colorTextoDeshabilitado = color::textoDeshabilitado;
     boton.highlight = boton.seleccionado = engine::Color::white();
     engine::Handle<Object> self(&o);
     o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {

@@ -52,7 +52,7 @@ void Boton::Disable() {
     interactableSelf_ = false;
     if (auto* b = button()) b->interactable = false;
     setImageColor(deshabilitado);
-    setLabelColor(deshabilitado);
+    setLabelColor(colorTextoDeshabilitado);
     setLabelScale(1);
 }
 

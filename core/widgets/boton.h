@@ -31,6 +31,7 @@ public:
     engine::Color deshabilitado;
     engine::Color normal;
     engine::Color colorTexto;
+    engine::Color colorTextoDeshabilitado;  // the label while disabled, readable on `deshabilitado`
     std::shared_ptr<engine::AudioClip> sonidoBoton;  // may be empty
     engine::Handle<engine::AudioSource> audioS;
 

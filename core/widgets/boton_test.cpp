@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/widgets/boton_continuar_opciones.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -15,6 +18,14 @@ namespace ondrel {
 namespace {
 
 using engine::Color;
+
+// The contrast ratio of two colours (relative luminance, sRGB).
+double contraste(Color a, Color b) {
+    auto lin = [](float c) { return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto lum = [&](Color c) { return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b); };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // A kit text button on a screen with a fader; counts its clicks.
 struct ButtonScreen {
@@ -74,7 +85,7 @@ TEST(Boton, DisableWhileHeldRestoresTheLabelAndTheReleaseDoesNothing) {
     s.boton->Disable();
     EXPECT_FLOAT_EQ(s.scale(), 1);
     EXPECT_EQ(s.image(), kit::color::botonDeshabilitado);
-    EXPECT_EQ(s.text(), kit::color::botonDeshabilitado);
+    EXPECT_GE(contraste(s.text(), s.image()), 3) << "the disabled label stays readable";
     s.h.release("BotonContinuar");
     EXPECT_EQ(s.image(), kit::color::botonDeshabilitado);
     EXPECT_EQ(s.clicks, 0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "core/data/activity_catalogue.h"
 #include "core/widgets/boton_cerrar_app_script.h"
 #include "core/widgets/boton_cerrar_modal_script.h"
 #include "core/widgets/boton_informacion_script.h"
@@ -181,6 +182,11 @@ Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string esc
     s.escenarioObjetivo = std::move(escenarioObjetivo);
     boton.modalSalir = Handle<Object>(&s.object());
     return s.object();
+}
+
+Object& leaveIntroDialog(Object& canvas, int apartado, int actividad) {
+    const AreaInfo* area = findArea(apartado);
+    return leaveActivityDialog(canvas, actividad, area ? std::string(area->submenuScene) : "MenuDeOpciones");
 }
 
 namespace {

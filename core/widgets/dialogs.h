@@ -25,6 +25,10 @@ namespace ondrel {
 // `ultimaActividad`. Returns the dialog (its ModalSalirScript holds both).
 engine::Object& leaveActivityDialog(engine::Object& canvas, int ultimaActividad, std::string escenarioObjetivo);
 
+// The same on an activity's intro: yes goes back to the area's submenu,
+// opened on the activity's card.
+engine::Object& leaveIntroDialog(engine::Object& canvas, int apartado, int actividad);
+
 // The save dialog "ModalGuardar" of the activities that end on a
 // confirmation, on a canvas of its own in front of the screen and hidden:
 // the screen shows it and plays "AbrirModal". "BotonConfirmar" runs

@@ -125,6 +125,7 @@ Boton& textButton(Object& parent, std::string name, std::string text, Box b, std
     boton.seleccionado = s.seleccionado;
     boton.deshabilitado = s.deshabilitado;
     boton.colorTexto = s.colorTexto;
+    boton.colorTextoDeshabilitado = s.textoDeshabilitado;
     if (!s.clip.empty()) boton.sonidoBoton = engine::AudioClip::load(s.clip, 0.1f);
 
     using T = engine::PointerEventType;

@@ -44,7 +44,8 @@ inline constexpr Color acento = Color::bytes(239, 108, 0);          // orange hi
 inline constexpr Color boton = Color::bytes(230, 81, 0);            // button at rest
 inline constexpr Color botonHighlight = Color::bytes(251, 140, 0);  // pointer over
 inline constexpr Color botonSeleccionado = Color::bytes(191, 54, 12);  // pressed
-inline constexpr Color botonDeshabilitado = Color::bytes(189, 174, 164);  // image and label
+inline constexpr Color botonDeshabilitado = Color::bytes(189, 174, 164);  // a disabled button
+inline constexpr Color textoDeshabilitado = Color::bytes(97, 80, 72);     // its label, readable on it
 inline constexpr Color barraFondo = Color::bytes(121, 85, 72);      // empty part of bars
 inline constexpr Color estrellaApagada = Color::bytes(160, 140, 130, 140);
 inline constexpr Color estrellaEncendida = Color::bytes(255, 193, 7);
@@ -118,6 +119,7 @@ struct ButtonStyle {
     engine::Color seleccionado = color::botonSeleccionado;
     engine::Color deshabilitado = color::botonDeshabilitado;
     engine::Color colorTexto = color::textoClaro;
+    engine::Color textoDeshabilitado = color::textoDeshabilitado;
     int fontSize = kFontBoton;
     std::string clip = "boton";  // click sound; empty: none
     float cornerRadius = 24;

@@ -140,7 +140,14 @@ void ScrollRect::setContentPosition(Vec2 p) {
 // Keeps the scrollbars in step and tells listeners.
 void ScrollRect::afterMove() {
     prevPosition_ = content->anchoredPosition;
+    updateScrollbars();
+    onValueChanged.invoke(normalizedPosition());
+}
+
+void ScrollRect::updateScrollbars() {
     Bounds v = viewBounds(), b = contentBounds();
+    barsContent_ = b.size();
+    barsView_ = v.size();
     Scrollbar* bars[2] = {horizontalScrollbar.get(), verticalScrollbar.get()};
     for (int a = 0; a < 2; ++a) {
         if (!bars[a]) continue;
@@ -148,7 +155,6 @@ void ScrollRect::afterMove() {
         bars[a]->setSize(size > 0 ? clamp01(get(v.size(), a) / size) : 1.f);
         bars[a]->setValueWithoutNotify(normalized(a));
     }
-    onValueChanged.invoke(normalizedPosition());
 }
 
 void ScrollRect::onBeginDrag(PointerEvent& e) {
@@ -223,6 +229,8 @@ void ScrollRect::lateUpdate() {
         velocity_ = lerp(velocity_, now, std::min(1.f, dt * 10));
     }
     if (c->anchoredPosition != prevPosition_) afterMove();
+    // Content filled or resized without a move: the handles follow it at once.
+    else if (contentBounds().size() != barsContent_ || viewBounds().size() != barsView_) updateScrollbars();
 }
 
 void ScrollRect::onDisable() {

@@ -66,12 +66,15 @@ private:
     void setNormalized(int axis, float v);
     void setContentPosition(Vec2 p);
     void afterMove();
+    // The scrollbars' handles sized to the view over the content, and placed.
+    void updateScrollbars();
     void bindScrollbars();
 
     bool dragging_ = false;
     Vec2 velocity_;
     Vec2 pointerStart_, contentStart_;
     Vec2 prevPosition_;
+    Vec2 barsContent_, barsView_;  // the sizes the scrollbars were last fitted to
     // Last value set by code per axis and the content position it produced,
     // so reading it back gives exactly the value set.
     struct CodeSet {

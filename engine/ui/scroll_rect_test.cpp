@@ -123,6 +123,21 @@ TEST_F(Scroll, BoundScrollbarFollowsAndDrives) {
     EXPECT_EQ(scroll.verticalNormalizedPosition(), 0.75f);
 }
 
+// Rows added after the start, with no scroll yet: the handle shows the view's share at once.
+TEST_F(Scroll, TheHandleFollowsContentThatGrowsWithoutAMove) {
+    Object& barObj = makeBox(h.app(), "Bar", canvas, {250, 0}, {20, 300});
+    Scrollbar& bar = barObj.addComponent<Scrollbar>();
+    bar.direction = Scrollbar::Direction::BottomToTop;
+    scroll.verticalScrollbar = Handle<Scrollbar>(&bar);
+    makeContent(300);
+    EXPECT_FLOAT_EQ(bar.size(), 1);
+    content().sizeDelta = {400, 1500};
+    h.step();
+    EXPECT_FLOAT_EQ(bar.size(), 0.2f);
+    EXPECT_EQ(bar.value(), 1);
+    EXPECT_EQ(content().anchoredPosition.y, 0) << "nothing moved";
+}
+
 TEST_F(Scroll, WithItsDragOffOnlyCodeMovesTheArea) {
     makeContent(1200);
     scroll.horizontal = false;

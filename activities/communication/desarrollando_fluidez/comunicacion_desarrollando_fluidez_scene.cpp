@@ -18,6 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -93,6 +94,12 @@ Object& opcion(Object& pagina, int n, float x, Control::ObjetosIteraciones& o) {
     return b;
 }
 
+// The own answer holds two lines of the sentence band; its count shows how
+// much is left and turns red when the field takes no more.
+constexpr int kLimite = 40;
+constexpr engine::Color kCuenta = color::texto, kCuentaLlena = engine::Color::bytes(198, 40, 40);
+std::string contador(int n) { return std::to_string(n) + "/" + std::to_string(kLimite); }
+
 void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const std::string& otra,
             const std::string& ayuda) {
     engine::Image& banda = kit::image(p, "Banda", {0, 210, 1040, 110}, kBandaFrase);
@@ -128,17 +135,24 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
     engine::Image& campo = kit::image(p, "InputField", {175, -175, 670, 72}, engine::Color::white());
     campo.cornerRadius = 20;
     Object& f = campo.object();
-    engine::Text& escrito = kit::label(f, "Texto", "", {0, 0, 630, 64},
-                                       {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
+    engine::Text& escrito = kit::label(f, "Texto", "", {-50, 0, 550, 68},
+                                       {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     escrito.richText = false;
-    engine::Text& ph = kit::label(f, "Placeholder", ayuda, {0, 0, 630, 64},
+    engine::Text& ph = kit::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
                                   {kit::kFontPequena, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
     ph.richText = false;
+    engine::Text& cuenta = kit::label(f, "Contador", contador(0), {280, 0, 90, 64}, {kit::kFontPequena, kCuenta});
+    cuenta.richText = false;
     auto& input = f.addComponent<engine::InputField>();
     input.textComponent = Handle<engine::Text>(&escrito);
     input.placeholder = Handle<engine::Graphic>(&ph);
-    input.characterLimit = 40;
-    input.onValueChanged.add([c](const std::string&) {
+    input.characterLimit = kLimite;
+    input.onValueChanged.add([c, hc = Handle<engine::Text>(&cuenta)](const std::string& texto) {
+        if (hc) {
+            const int n = static_cast<int>(engine::codePointCount(texto));
+            hc->text = contador(n);
+            hc->color = n >= kLimite ? kCuentaLlena : kCuenta;
+        }
         if (c) c->EscribirEnLasLineas(0);
     });
     f.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,

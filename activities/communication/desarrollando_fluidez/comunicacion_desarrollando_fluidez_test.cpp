@@ -85,6 +85,23 @@ TEST_F(Fluidez, OwnAnswerDropsUnderscoresAndShowsMarkupAsTyped) {
     EXPECT_FALSE(adelante());
 }
 
+TEST_F(Fluidez, TheOwnAnswerShowsItsCountAndStopsVisiblyAtTheLimit) {
+    tap("Pagina1/OtraRespuesta");
+    engine::Object& contador = *h.obj("Pagina1").findDescendant("Contador");
+    auto* cuenta = contador.getComponent<engine::Text>();
+    EXPECT_EQ(cuenta->text, "0/40");
+    h.type("con mis primos");
+    EXPECT_EQ(cuenta->text, "14/40");
+    const engine::Color normal = cuenta->color;
+    h.type("jugamos futbol en el parque ñoño");
+    EXPECT_EQ(input(0).text(), "con mis primosjugamos futbol en el parqu");
+    EXPECT_EQ(cuenta->text, "40/40");
+    EXPECT_NE(cuenta->color, normal) << "the full count stands out";
+    h.key(engine::Key::Backspace);
+    EXPECT_EQ(cuenta->text, "39/40");
+    EXPECT_EQ(cuenta->color, normal);
+}
+
 TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
     h.drag("Paginas", {-600, 0}, 4);
     tap("BotonAdelante");

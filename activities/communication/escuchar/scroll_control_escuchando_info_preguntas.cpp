@@ -164,6 +164,8 @@ void ScrollControlEscuchandoInfoPreguntas::AlTerminarAudio() {
         if (static_cast<size_t>(faseAudios) < Paneles.size())
             kit::playState(Paneles[static_cast<size_t>(faseAudios)].get(), "Aparecer");
         Activar();
+    } else if (permitidoContestar && !ContestoPregunta) {
+        aspecto(faseReal, true);
     }
     nadaSonando = true;
 }
@@ -175,6 +177,8 @@ void ScrollControlEscuchandoInfoPreguntas::AlPausar() {
                       seReproducio[static_cast<size_t>(faseActualAudios)];
     engine::Log::write("se reproducio fase: " + std::to_string(faseActualAudios - 1) + "con valor: " + verdad(oido));
     if (faseAudios == faseActualAudios && oido) Activar();
+    // While a recording replays the options take no answer, and look it.
+    if (!nadaSonando && !ContestoPregunta) aspecto(faseReal, false);
 }
 
 void ScrollControlEscuchandoInfoPreguntas::Activar() {

@@ -36,6 +36,12 @@ protected:
                 return;
             }
     }
+    // Whether the options of the question page on screen show the answerable look.
+    bool pareceRespondible() {
+        const Control::IteracionObjetosAudios& o = c->iteracionObjetosAudios[static_cast<size_t>(c->faseReal)];
+        engine::Text* t = o.textoBoton1->object().parent()->child(2)->getComponent<engine::Text>();
+        return t->color == engine::Color::bytes(5, 94, 231, 255);
+    }
     Control* c = nullptr;
 };
 
@@ -79,6 +85,27 @@ TEST_F(Escuchar, RecordingsAnswersAndPagersOnTheirTimes) {
     EXPECT_EQ(c->sumaAciertos, 2);
 }
 
+TEST_F(Escuchar, OptionsLookUntappableWhileARecordingReplays) {
+    cargar();
+    EXPECT_FALSE(pareceRespondible());
+    seconds(2.6);
+    EXPECT_TRUE(pareceRespondible());
+    tap("Pagina1/Bocina");
+    ASSERT_TRUE(sonando(0));
+    EXPECT_FALSE(pareceRespondible());
+    contestar(true);
+    EXPECT_EQ(c->sumaAciertos, 0);
+    seconds(2.2);
+    EXPECT_TRUE(pareceRespondible()) << "heard to its end";
+    tap("Pagina1/Bocina");
+    seconds(0.5);
+    tap("Pagina1/Bocina");  // paused midway
+    EXPECT_FALSE(sonando(0));
+    EXPECT_TRUE(pareceRespondible());
+    contestar(true);
+    EXPECT_EQ(c->sumaAciertos, 1);
+}
+
 TEST_F(Escuchar, AStoredMusicVolumeOfZeroKeepsTheMusicSilent) {
     cargar(0);
     seconds(3);
@@ -101,9 +128,11 @@ TEST_F(Escuchar, AReplayOnTheLastQuestionKeepsItAnswerable) {
     ASSERT_EQ(c->faseReal, 14);
     tap("Pagina5/Bocina");
     EXPECT_TRUE(sonando(4));
+    EXPECT_FALSE(pareceRespondible());
     contestar(true);  // while it replays: nothing
     EXPECT_EQ(c->sumaAciertos, 14);
     seconds(2.2);
+    EXPECT_TRUE(pareceRespondible());
     contestar(true);
     EXPECT_EQ(c->sumaAciertos, 15);
     seconds(2.85);

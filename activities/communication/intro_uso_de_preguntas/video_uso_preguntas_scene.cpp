@@ -6,6 +6,7 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
 #include "core/screens/raiz_actividad.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -83,12 +84,13 @@ void buildIntroUsoDePreguntas(engine::App& app) {
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? 130.f : 430.f;
         const float y = 170.f - 150.f * static_cast<float>(i / 2);
-        engine::Image& globo = kit::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 270, 120}, color::fondoPanel);
+        engine::Image& globo = kit::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 284, 120}, color::fondoPanel);
         globo.cornerRadius = 30;
         globo.raycastTarget = false;
         globo.color.a = 0;
-        kit::label(globo.object(), "Palabra", palabras[i], {0, 0, 250, 100},
-                   {kit::kFontTitulo, color::comunicacion, engine::Text::Align::MiddleCenter, true})
+        // Each word on one line inside its balloon.
+        kit::label(globo.object(), "Palabra", palabras[i], {0, 0, 264, 100},
+                   {kit::kFontTitulo - 8, color::comunicacion, engine::Text::Align::MiddleCenter, true})
             .color.a = 0;
         AnimClip aparecer = engine::clips::fadeAlpha(0, 1, 0.4f);
         engine::clips::append(aparecer, engine::clips::fadeAlpha(0, 1, 0.4f, "Palabra"));
@@ -96,6 +98,7 @@ void buildIntroUsoDePreguntas(engine::App& app) {
         globo.object().addComponent<engine::Animator>().addState("texto_anim", aparecer);
         *textos[i] = Handle<Object>(&globo.object());
     }
+    leaveIntroDialog(canvas, 3, 3);
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

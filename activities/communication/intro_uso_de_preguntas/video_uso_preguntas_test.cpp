@@ -1,6 +1,8 @@
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
 
 #include "activities/communication/communication_fixture.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 namespace {
@@ -37,6 +39,17 @@ TEST_F(CommunicationFixture, IntroShowsEachWordOnItsTimeAndLeavesOnceAfterTheNar
         EXPECT_NEAR(t, fin, 0.1);
         EXPECT_EQ(h.app().activeSceneName(), "Comunicacion_UsoDePreguntas");
         EXPECT_EQ(h.log().count("Unknown animation state"), 0);
+    }
+}
+
+TEST_F(CommunicationFixture, EachQuestionWordStaysOnOneLineInsideItsBalloon) {
+    h.load("Comunicacion_IntroUsoDePreguntas");
+    for (int i = 1; i <= 6; ++i) {
+        engine::Object& palabra = *h.obj("Texto" + std::to_string(i)).childByName("Palabra");
+        const auto* t = palabra.getComponent<engine::Text>();
+        SCOPED_TRACE(t->text);
+        EXPECT_LE(t->preferredWidth(), engine::rectOf(palabra).size().x);
+        EXPECT_LE(t->preferredHeight(), engine::rectOf(palabra).size().y);
     }
 }
 

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "activities/literal/literal_fixture.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
 namespace {
@@ -130,6 +136,28 @@ TEST_F(Enlace, TypingFramesAndLabelsWithoutWords) {
     EXPECT_EQ(t.text, "Hoy <color=#00C8FF>____</color>.");
     ExpresionControl::QuitarTextoRespuesta("1.", t);
     EXPECT_EQ(t.text, "Hoy <color=#00C8FF>____</color>.");
+}
+
+// The frame closes at its corners, the connector's fill is a disc, and an
+// expression of two lines stays clear of its meaning.
+TEST_F(Enlace, FramesCloseAtTheCornersAndTwoLinesKeepClearOfTheMeaning) {
+    engine::Object& caja = x[0]->object();
+    auto borde = [](engine::Object& o) {
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        return std::array<float, 4>{std::min(q[0].x, q[2].x), std::max(q[0].x, q[2].x), std::min(q[0].y, q[2].y),
+                                    std::max(q[0].y, q[2].y)};
+    };
+    const auto arriba = borde(*caja.childByName("Linea1")), derecha = borde(*caja.childByName("Linea2"));
+    EXPECT_GE(arriba[1], derecha[1]) << "the top segment reaches the side's outer edge";
+    EXPECT_FALSE(caja.childByName("Circulo")->childByName("Relleno")->getComponent<engine::SpriteRenderer>()->sprite.empty());
+
+    engine::Text& expresion = *x[0]->textoExpresion;
+    expresion.text = "1. estar en las nubes todo el santo día";
+    const auto e = borde(expresion.object()), m = borde(*caja.childByName("Significado"));
+    EXPECT_GT(expresion.preferredHeight(), 50) << "two lines";
+    EXPECT_LE(expresion.preferredHeight(), e[3] - e[2]);
+    EXPECT_GE(e[2], m[3]) << "the expression's box ends above the meaning's";
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
 }
 
 // Four segments round a box, named "Linea1".."Linea4"; the first children.
+// The top and bottom ones run over the corners, so the frame has no gaps.
 void segmentos(Object& o, kit::Box b) {
-    const kit::Box lados[4] = {{0, b.h / 2, b.w, kGrosor}, {b.w / 2, 0, kGrosor, b.h}, {0, -b.h / 2, b.w, kGrosor},
-                               {-b.w / 2, 0, kGrosor, b.h}};
+    const kit::Box lados[4] = {{0, b.h / 2, b.w + kGrosor, kGrosor}, {b.w / 2, 0, kGrosor, b.h},
+                               {0, -b.h / 2, b.w + kGrosor, kGrosor}, {-b.w / 2, 0, kGrosor, b.h}};
     for (int n = 0; n < 4; ++n) {
         engine::Image& l = kit::image(o, "Linea" + std::to_string(n + 1), lados[n], kLineaNormal);
         l.raycastTarget = false;
@@ -67,12 +68,13 @@ void segmentos(Object& o, kit::Box b) {
 
 // The connector "Circulo" with its fill "Relleno", a sprite that grows to
 // half or full and shrinks again.
+// It takes the pointer for its box or example, so a drag may start or end on it.
 void circulo(Object& o, float x) {
     engine::Image& c = kit::image(o, "Circulo", {x, 0, 44, 44}, kit::color::fondoPanel);
     c.cornerRadius = 22;
-    c.raycastTarget = false;
     Object& r = o.app().createObject("Relleno", &c.object());
     auto& s = r.addComponent<engine::SpriteRenderer>();
+    s.sprite = "ui/sol";  // a disc, tinted, to fill the round connector
     s.size = {30, 30};
     s.color = kLineaSel;
     r.transform.localScale = {0, 0, 1};
@@ -107,9 +109,9 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     l5.raycastTarget = false;
     circulo(o, b.w / 2 + 22);
     x.expresion = Handle<engine::Text>(&kit::label(
-        o, "TextoExpresion", "", {0, 32, b.w - 30, 60},
+        o, "TextoExpresion", "", {0, 36, b.w - 30, 76},
         {kit::kFontCuerpo, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
-    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -32, b.w - 30, 70},
+    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -39, b.w - 30, 68},
                                                      {kit::kFontPequena, kit::color::texto}));
     kit::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(), "literalidad/correcto")
         .object()
@@ -151,17 +153,19 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
 // Every expression of the page hears the enter, exit and press of each example.
 void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl>>& expresiones) {
     for (size_t k = 0; k < ejemplos.size(); ++k) {
-        auto& trigger = ejemplos[k]->childByName("Blank")->addComponent<engine::EventTrigger>();
-        auto bind = [&trigger, expresiones](T type, void (ExpresionControl::*fn)()) {
-            trigger.on(type, std::function<void(Object&)>([expresiones, fn](Object&) {
-                for (const auto& x : expresiones)
-                    if (x) (x.get()->*fn)();
-            }));
-        };
-        using E = ExpresionControl;
-        bind(T::Enter, k == 0 ? &E::HoverE1 : k == 1 ? &E::HoverE2 : &E::HoverE3);
-        bind(T::Exit, k == 0 ? &E::ExitE1 : k == 1 ? &E::ExitE2 : &E::ExitE3);
-        bind(T::Down, k == 0 ? &E::DownE1 : k == 1 ? &E::DownE2 : &E::DownE3);
+        for (const char* parte : {"Blank", "Circulo"}) {
+            auto& trigger = ejemplos[k]->childByName(parte)->addComponent<engine::EventTrigger>();
+            auto bind = [&trigger, expresiones](T type, void (ExpresionControl::*fn)()) {
+                trigger.on(type, std::function<void(Object&)>([expresiones, fn](Object&) {
+                    for (const auto& x : expresiones)
+                        if (x) (x.get()->*fn)();
+                }));
+            };
+            using E = ExpresionControl;
+            bind(T::Enter, k == 0 ? &E::HoverE1 : k == 1 ? &E::HoverE2 : &E::HoverE3);
+            bind(T::Exit, k == 0 ? &E::ExitE1 : k == 1 ? &E::ExitE2 : &E::ExitE3);
+            bind(T::Down, k == 0 ? &E::DownE1 : k == 1 ? &E::DownE2 : &E::DownE3);
+        }
     }
     for (const auto& x : expresiones)
         for (size_t k = 0; k < ejemplos.size() && k < 3; ++k) x->ejemplo[k] = Handle<Object>(ejemplos[k]);

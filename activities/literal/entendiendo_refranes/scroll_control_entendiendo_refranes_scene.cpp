@@ -62,10 +62,11 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
         p, "TextoSignificado", "", {50, 245, 1040, 80},
         {kit::kFontBoton + 4, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
     o.textoDefinicion = Handle<engine::Text>(&kit::label(p, "TextoDefinicion", "", {0, 160, 1180, 90}));
-    const float ancho = N == 2 ? 380.f : 290.f;
+    // Four cards leave room between them for the chosen one, which grows by a tenth.
+    const float ancho = N == 2 ? 380.f : 270.f;
     const float alto = N == 2 ? 340.f : 320.f;
     for (size_t k = 0; k < N; ++k) {
-        const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -465.f + 310.f * static_cast<float>(k);
+        const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -450.f + 300.f * static_cast<float>(k);
         Object& carta = kit::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
                                                [c](Object& self) {
                                                    if (!c) return;
@@ -114,7 +115,8 @@ void buildEntendiendoRefranes(engine::App& app) {
     }
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -338, 1100, 40},
                {kit::kFontPequena, kit::color::texto});
-    c.correcto1 = Handle<Object>(&kit::marcaCorrecto(p.canvas, {150, 150}, "literalidad/correcto", 100));
+    // Inside the upper right corner of either size of card, so it stays on screen.
+    c.correcto1 = Handle<Object>(&kit::marcaCorrecto(p.canvas, {105, 125}, "literalidad/correcto", 90));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "activities/literal/literal_fixture.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
+
+#include "core/widgets/menu_helpers.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ondrel {
 namespace {
@@ -138,6 +146,30 @@ TEST_F(EntendiendoRefranes, PageFifteenFadesOutAtThreeSecondsAndHandsOverAtFour)
     EXPECT_EQ(ResultadosController::actividad, 1);
     EXPECT_EQ(ResultadosController::apartado, 2);
     EXPECT_TRUE(h.log().contains("Cantidad a entero: 934"));
+}
+
+// On a four-card page the chosen card, grown by a tenth, stays clear of its
+// neighbours, and the check mark on the last card stays on screen.
+TEST_F(EntendiendoRefranes, TheGrownCardAndItsCheckMarkStayClearOnFourCardPages) {
+    auto caja = [](engine::Object& o, float escala) {
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        const float cx = (q[0].x + q[2].x) / 2, mitad = std::fabs(q[2].x - q[0].x) / 2 * escala;
+        return std::pair{cx - mitad, cx + mitad};
+    };
+    constexpr float kHolgura = 12;  // the grown card's frame reads apart from its neighbour's
+    std::vector<engine::Object*> botones;
+    for (const auto& b : c->iteracionObjetos7a15[0].boton) botones.push_back(b.get());
+    std::sort(botones.begin(), botones.end(), [&](engine::Object* a, engine::Object* b) { return caja(*a, 1).first < caja(*b, 1).first; });
+    for (size_t n = 0; n + 1 < botones.size(); ++n) {
+        EXPECT_LE(caja(*botones[n], 1.1f).second + kHolgura, caja(*botones[n + 1], 1).first) << n;
+        EXPECT_LE(caja(*botones[n], 1).second + kHolgura, caja(*botones[n + 1], 1.1f).first) << n;
+    }
+    c->correcto1->setActive(true);
+    menu::moveOnto(*c->correcto1, *botones.back());
+    h.step();
+    const float bordePagina = caja(*botones.back()->parent(), 1).second;
+    EXPECT_LE(caja(*c->correcto1->childByName("Icono"), 1).second, bordePagina);
 }
 
 }  // namespace

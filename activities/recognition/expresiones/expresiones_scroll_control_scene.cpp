@@ -80,10 +80,6 @@ void buildExpresiones(engine::App& app) {
                                            h->DeshabilitarBotonContinuar();
                                        });
     c.botonContinuar = Handle<Boton>(&continuar);
-    if (engine::Text* t = actividad::textoDe(&continuar.object())) {
-        t->outline = true;  // readable while the button shows its disabled colour
-        t->outlineColor = kit::color::texto;
-    }
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

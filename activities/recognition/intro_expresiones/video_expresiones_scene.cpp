@@ -3,12 +3,14 @@
 // four examples), the progress bar with its counter.
 #include <string>
 
+#include "activities/recognition/expresiones/expresiones_scroll_control.h"
 #include "activities/recognition/intro_expresiones/contador_regresivo_script_intro_expresiones.h"
 #include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -164,6 +166,7 @@ void buildIntroExpresiones(engine::App& app) {
         *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
     secciones(canvas, content, v);
     contador(canvas, v);
+    leaveIntroDialog(canvas, reconocimiento::kApartado, ExpresionesScrollControl::kActividad);
 }
 
 }  // namespace ondrel

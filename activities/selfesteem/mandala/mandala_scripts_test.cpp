@@ -6,7 +6,7 @@
 
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
-#include "core/data/calificacion_data_service.h"
+#include "core/data/first_run_prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/script/script_runner.h"
 
@@ -45,7 +45,7 @@ TEST_F(MandalaScripts, ColouringSavesAPictureToTheGalleryAndLeavesWithItsScore) 
 }
 
 TEST_F(MandalaScripts, FourThirdsLayoutLeavesThroughTheBackDialog) {
-    Calificacion_DataService("OndrelDB.db").GetTabla();  // the database as start-up leaves it
+    setUpAllPrefs();  // a fresh data folder as the app's start leaves it, which is how the script's header runs it
     engine::Screen::setSize(1024, 768);
     h.load(kMandalas43);
     const engine::script::Result r = h.runScript(guion("regresar_43.txt"));

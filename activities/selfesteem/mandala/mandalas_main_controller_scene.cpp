@@ -58,15 +58,23 @@ struct Diseno {
     kit::Box area, paleta, herramientas;  // herramientas: the column's top button
     float paso;                           // between tool rows
     kit::Box regresar, terminar;
+    kit::Box pincel, deshacer;  // the brush panel; undo, with save one row below it
 };
-// Wide screens, tall ones (the drawing area above the controls), and
-// near-square ones.
-constexpr Diseno kAncho{{-20, -20, 640, 640}, {-575, -20, 130, 660}, {480, 250, 300, 110}, 96,
-                        {-420, 315, 380, 90},  {440, 315, 300, 90}};
+// Wide screens, tall ones (the drawing area above the controls),
+// near-square ones, and upright near-square ones (the palette beside the
+// drawing area, the tools in two columns under it).
+constexpr Diseno kAncho{{-10, -30, 620, 620}, {-575, -20, 130, 660}, {480, 240, 300, 110}, 96,
+                        {-420, 322, 380, 90},  {440, 322, 300, 90},  {480, -57.2f, 260, 120},
+                        {480, -191.6f, 300, 110}};
 constexpr Diseno kAlto{{0, 300, 600, 600},     {-255, -390, 130, 620}, {150, -120, 300, 110}, 96,
-                       {-150, 650, 340, 90},   {190, 650, 280, 90}};
+                       {-150, 650, 340, 90},   {190, 650, 280, 90},    {150, -427.2f, 260, 120},
+                       {150, -561.6f, 300, 110}};
 constexpr Diseno k43{{30, 40, 560, 560}, {-470, 0, 130, 640}, {420, 230, 260, 110}, 92,
-                     {-330, 370, 340, 90}, {360, 370, 280, 90}};
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120},
+                     {420, -193.2f, 260, 110}};
+constexpr Diseno k43Alto{{75, 150, 560, 560}, {-331, 90, 130, 660}, {-40, -205, 250, 100}, 95,
+                         {-190, 495, 340, 90}, {210, 495, 280, 90}, {250, -410, 250, 120},
+                         {250, -205, 250, 100}};
 
 struct Pantalla {
     engine::App& app;
@@ -122,7 +130,8 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     fondo.cornerRadius = 20;
     fondo.raycastTarget = false;
     Object& panel = fondo.object();
-    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 160, 40}, {kit::kFontPequena, color::texto});
+    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 134, 40},
+               {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     engine::Image& circulo = kit::image(panel, "sizeCircle", {80, 30, 56, 56}, color::texto);
     circulo.cornerRadius = 28;
     circulo.raycastTarget = false;
@@ -132,7 +141,7 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     s.fondo.raycastTarget = true;
     s.slider.interactable = false;
     s.slider.wholeNumbers = true;
-    engine::Text& t = kit::label(panel, "sizeText", "", {-10, 30, 60, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = kit::label(panel, "sizeText", "", {34, 30, 48, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
     main.sizeText = Handle<Object>(&t.object());
     main.sizeCircle = Handle<Object>(&circulo.object());
     Handle<MandalasMainController> hm(&main);
@@ -213,8 +222,10 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     bloqueo.raycastTarget = false;
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
-    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondoPanel);
+    // Cream with a shadow, so it stands apart from the white drawing under it.
+    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondo);
     caja.cornerRadius = 36;
+    caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
     modal.transform.localScale = {0, 0, 1};
     kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 195, 440, 60}, kit::titulo());
@@ -274,15 +285,14 @@ void abrirDialogo(Object* modal) {
 }
 
 void botonesAbajo(Pantalla& p) {
-    const kit::Box t = p.d.herramientas;
-    const float y0 = t.y - p.d.paso * 4.6f;
-    Object& deshacer = botonBlanco(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), {t.x, y0, t.w, t.h});
+    const kit::Box t = p.d.deshacer;
+    Object& deshacer = botonBlanco(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
     Handle<BotonMandalasScript> hd(&sd);
     deshacer.getComponent<engine::Button>()->onClick.add([hd] { if (hd) hd->BotonUndo(); });
 
-    Object& guardar = botonBlanco(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, y0 - p.d.paso, t.w, t.h});
+    Object& guardar = botonBlanco(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
     BotonMandalasScript& sg = scriptBoton(guardar, p);
     bajarSubir(guardar, sg);
     auto& g = guardar.addComponent<MandalasGuardarImagenScript>();
@@ -337,7 +347,8 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
 
     Object& ui = kit::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
-    const Diseno& d = cuatroTercios ? k43 : engine::Screen::aspect() < 1 ? kAlto : kAncho;
+    const bool alto = engine::Screen::aspect() < 1;
+    const Diseno& d = cuatroTercios ? (alto ? k43Alto : k43) : alto ? kAlto : kAncho;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
@@ -345,7 +356,7 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
     p.fader = &kit::fader(app);
 
     auto& main = ui.addComponent<MandalasMainController>();
-    panelPincel(p, main, {d.herramientas.x, d.herramientas.y - d.paso * 3.2f, 260, 120});
+    panelPincel(p, main, d.pincel);
     herramientas(p);
     botonesAbajo(p);
     ColorUIManager& m = paleta(p);

@@ -87,11 +87,11 @@ void buildMenuMandalas(engine::App& app) {
     strip.onPanelChanged.add([h](int) {
         if (h) h->SonidoIteracion();
     });
-    engine::Text& fase = kit::label(canvas, "TextoFase", "1/10", {0, -300, 200, 60},
+    engine::Text& fase = kit::label(canvas, "TextoFase", "1/10", {0, -280, 200, 50},
                                     {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     c.textoFase = Handle<Object>(&fase.object());
     kit::label(canvas, "Indicacion", kit::contentText(content, "indicacion", "Desliza para ver más mandalas"),
-               {0, -350, 700, 40}, {kit::kFontPequena, color::texto});
+               {0, -328, 700, 40}, {kit::kFontPequena, color::texto});  // above the screen's edge
     backButton(canvas, "SubmenuAutoestima", kActividad);
     c.fader = Handle<Object>(&kit::fader(app));
 }

@@ -8,6 +8,7 @@
 
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 #include "activities/social/social_scenes.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/narrador_figuras.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -58,7 +59,7 @@ void buildIntroContactoVisual(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", kit::color::fondo).raycastTarget = false;
     kit::topBand(canvas, kit::color::habilidades, 96);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Contacto visual"), {0, 312, 900, 86});
+    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Contacto visual"), {0, 312, 760, 86});
     Object& root = app.createObject("VideoContactoVisual");
     kit::audioSource(root);
     auto& v = root.addComponent<VideoContactoVisual>();
@@ -67,6 +68,7 @@ void buildIntroContactoVisual(engine::App& app) {
     for (const std::string& linea : content.texts("narracion")) texto += (texto.empty() ? "" : "\n") + linea;
     kit::label(canvas, "Narracion", texto, {250, -20, 700, 520}, {kit::kFontBoton, kit::color::texto});
     narrador(canvas, v);
+    leaveIntroDialog(canvas, 4, 0);
     v.fader = H(&kit::fader(app));
 }
 

@@ -1,0 +1,72 @@
+// The colouring screen is laid out for the screen's shape: at every size
+// its scene is chosen for, the drawing area and every control are on screen.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "activities/selfesteem/mandala/mandala_fixture.h"
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+namespace {
+
+class MandalasLayout : public MandalaFixture {
+protected:
+    // Whether the object's box lies wholly inside the screen, or at least
+    // its right `parte` (a crayon sticks out of the screen's left edge).
+    bool enPantalla(const std::string& name, float parte = 1) {
+        engine::Vec2 c[4];
+        engine::rectOf(h.obj(name)).screenCorners(c);
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const engine::Vec2& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const float w = static_cast<float>(engine::Screen::width()), hgt = static_cast<float>(engine::Screen::height());
+        const float xMin = x1 - (x1 - x0) * parte;
+        return xMin >= -0.5f && x1 <= w + 0.5f && y0 >= -0.5f && y1 <= hgt + 0.5f;
+    }
+    // Whether two objects' boxes overlap on screen; `texto`: the drawn text of
+    // the first (its laid-out width, from its left edge) instead of its box.
+    bool seCruzan(const std::string& a, const std::string& b) { return seCruzan(h.obj(a), h.obj(b)); }
+    bool seCruzan(engine::Object& a, engine::Object& b, bool texto = false) {
+        auto caja = [](engine::Object& o) {
+            engine::Vec2 c[4];
+            engine::rectOf(o).screenCorners(c);
+            return std::array<float, 4>{std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                        std::max(c[0].y, c[2].y)};
+        };
+        std::array<float, 4> p = caja(a), q = caja(b);
+        if (texto) {
+            const auto* t = a.getComponent<engine::Text>();
+            const float escala = (p[1] - p[0]) / engine::rectOf(a).size().x;
+            p[1] = p[0] + t->preferredWidth() * escala;
+        }
+        return p[0] < q[1] && q[0] < p[1] && p[2] < q[3] && q[2] < p[3];
+    }
+};
+
+TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {1536, 2048}, {1080, 2340}};
+    const char* controles[] = {"AreaDibujo",    "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
+                               "BotonGuardar",  "BotonRegresar", "BotonTerminar", "PincelScroll"};
+    for (const auto& s : sizes) {
+        const std::string escena = MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h);
+        SCOPED_TRACE(escena + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Screen::setSize(s.w, s.h);
+        h.load(escena);
+        h.step(2);
+        for (const char* c : controles) EXPECT_TRUE(enPantalla(c)) << c;
+        for (int i = 1; i <= 12; ++i) EXPECT_TRUE(enPantalla("Crayon" + std::to_string(i), 0.5f)) << i;
+        EXPECT_TRUE(enPantalla("CrayonMulticolor", 0.5f));
+        // A fill near the drawing's corners reaches the drawing, not a button.
+        for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
+        EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+    }
+}
+
+}  // namespace
+}  // namespace ondrel
