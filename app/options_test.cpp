@@ -35,6 +35,7 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(p.o.seed, 18446744073709551615ull);
     EXPECT_EQ(p.o.now, (engine::DateTime{2024, 2, 29, 21, 5, 9}));
     EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
+    EXPECT_EQ(parse({"--renderer", "software"}).o.renderer, "software");
 }
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
@@ -44,7 +45,7 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--size", " 640x480"},    {"--seed", "-1"},        {"--seed", "18446744073709551616"},
         {"--seed", "12abc"},       {"--seed", "+5"},        {"--now", "2024-02-30T08:00:00"},
         {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
-        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"},
+        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"}, {"--renderer", "gpu"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);

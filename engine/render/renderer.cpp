@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/render/font.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
@@ -37,26 +38,73 @@ std::string textKey(const std::string& text, int size, bool bold) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height) {
+namespace {
+
+// The OpenGL renderer string of the current context ("" without one).
+std::string glRendererString() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* s = getString ? getString(kGlRenderer) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+SDL_Window* makeWindow(const std::string& title, int width, int height) {
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!w) Log::write(std::string("Could not open the window: ") + SDL_GetError());
+    return w;
+}
+
+}  // namespace
+
+// The accelerated renderer is tried first (unless software is asked for);
+// when it runs on the CPU, or there is none, the window is made again for
+// SDL's software renderer on a plain framebuffer.
+std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height, RendererMode mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("No video: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Renderer> r(new Renderer);
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!r->window_) {
-        Log::write(std::string("Could not open the window: ") + SDL_GetError());
-        return nullptr;
+    if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+    std::string accelerated, gl;
+    if (mode != RendererMode::Software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (SDL_RendererInfo info; r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0) {
+        accelerated = info.name;
+        if (accelerated.starts_with("opengl")) gl = glRendererString();
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChoice choice = chooseRenderer(mode, accelerated, gl);
+    if (choice.software) {
+        if (r->renderer_) SDL_DestroyRenderer(r->renderer_);
+        r->renderer_ = nullptr;
+        SDL_DestroyWindow(r->window_);
+        if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->renderer_) {
         Log::write(std::string("Could not create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    Log::write(choice.software ? "Renderer: software, plain framebuffer (" + choice.reason + ")"
+                               : "Renderer: accelerated (" + choice.reason + ")");
+    SDL_AddEventWatch(&Renderer::watchWindow, r.get());
+    SDL_ShowWindow(r->window_);
     r->setUp();
     return r;
+}
+
+// A window uncovered, resized or restored shows its old pixels no more.
+int Renderer::watchWindow(void* self, SDL_Event* e) {
+    auto* r = static_cast<Renderer*>(self);
+    if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(r->window_)) {
+        const auto ev = e->window.event;
+        if (ev == SDL_WINDOWEVENT_EXPOSED || ev == SDL_WINDOWEVENT_SHOWN || ev == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            ev == SDL_WINDOWEVENT_RESTORED)
+            r->painted_.forget();
+    }
+    return 0;
 }
 
 std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
@@ -78,6 +126,7 @@ void Renderer::setUp() {
 }
 
 Renderer::~Renderer() {
+    if (window_) SDL_DelEventWatch(&Renderer::watchWindow, this);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
     for (auto& [radius, t] : discs_) SDL_DestroyTexture(t);
@@ -98,9 +147,13 @@ int Renderer::height() const {
     return h;
 }
 
+// A frame that would paint what the output already shows is neither
+// painted nor presented, unless painting is forced every frame.
 void Renderer::renderFrame(const App& app) {
-    buildFrame(app, frame_);
-    execute(frame_);
+    buildFrame(app, next_);
+    if (!paintEveryFrame_ && painted_.sameAs(next_)) return;
+    painted_.remember(next_);
+    execute(painted_.list());
     present();
     ++paintedFrames_;
 }
@@ -120,6 +173,7 @@ void Renderer::paintPending() {
 
 void Renderer::execute(const DrawList& list) {
     unpainted_ = nullptr;  // whatever is drawn now replaces it
+    if (&list != &painted_.list()) painted_.forget();
     outW_ = width();
     outH_ = height();
     presented_ = false;
@@ -155,7 +209,7 @@ void Renderer::present() {
 
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
-    if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
+    if (window_ && presented_) execute(painted_.list());  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
@@ -166,7 +220,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
-    if (window_ && presented_) execute(frame_);
+    if (window_ && presented_) execute(painted_.list());
     const int fw = width(), fh = height();
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
     const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);

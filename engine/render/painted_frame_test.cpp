@@ -1,0 +1,163 @@
+// A window presents a frame only when what it draws changed. The video
+// driver of the tests (dummy) gives the window a plain framebuffer, which
+// holds what was presented last.
+#include "engine/render/painted_frame.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/device/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// The pixels the window shows.
+std::vector<uint8_t> shown(Renderer& r) {
+    SDL_Surface* s = SDL_GetWindowSurface(r.window());
+    if (!s) return {};
+    const auto* p = static_cast<const uint8_t*>(s->pixels);
+    return {p, p + static_cast<size_t>(s->pitch) * s->h};
+}
+
+struct WindowScene {
+    WindowScene() {
+        renderer = Renderer::openWindow("Prueba", 160, 120, RendererMode::Software);
+        if (!renderer) return;
+        installRenderSystem(app, *renderer);
+        Object& root = app.createObject("Canvas");
+        root.addComponent<Canvas>().referenceResolution = {160, 120};
+        group = &root.addComponent<CanvasGroup>();
+        Object& a = app.createObject("Caja", &root);
+        rectOf(a).sizeDelta = {40, 40};
+        image = &a.addComponent<Image>();
+        Object& b = app.createObject("Etiqueta", &root);
+        rectOf(b).sizeDelta = {120, 30};
+        label = &b.addComponent<Text>();
+        label->text = "Hola";
+        Object& c = app.createObject("Lienzo", &root);
+        rectOf(c).sizeDelta = {16, 16};
+        canvas = std::make_shared<Texture>(8, 8);
+        c.addComponent<RawImage>().texture = canvas;
+    }
+    ~WindowScene() { Screen::setSize(savedW, savedH); }
+    uint64_t paints() const { return renderer->paintedFrames(); }
+
+    int savedW = Screen::width(), savedH = Screen::height();
+    App app;
+    std::unique_ptr<Renderer> renderer;
+    CanvasGroup* group = nullptr;
+    Image* image = nullptr;
+    Text* label = nullptr;
+    std::shared_ptr<Texture> canvas;
+};
+
+TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.app.stepFrames(3);
+    const uint64_t settled = w.paints();
+    EXPECT_GE(settled, 1u);
+    w.app.stepFrames(30);
+    EXPECT_EQ(w.paints(), settled) << "an idle frame presents nothing";
+
+    auto pushWindowEvent = [&w](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(w.renderer->window());
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"moved", [&] { rectOf(w.image->object()).anchoredPosition = {10, 0}; }},
+        {"turned", [&] { w.image->object().transform.localRotationZ = 15; }},
+        {"colour", [&] { w.image->color = Color(1, 0, 0); }},
+        {"fade", [&] { w.group->alpha = 0.5f; }},
+        {"text", [&] { w.label->text = "Adiós"; }},
+        {"picture", [&] { w.image->sprite = "ui/estrella"; }},
+        {"canvas pixels", [&] {
+             w.canvas->setPixel(1, 1, Color(0, 0, 1));
+             w.canvas->apply();
+         }},
+        {"hidden", [&] { w.label->object().setActive(false); }},
+        {"window uncovered", [&] { pushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+        {"window resized", [&] { pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"drawn over", [&] { w.renderer->execute(DrawList{}); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = w.paints();
+        c.change();
+        w.app.stepFrames(10);
+        EXPECT_EQ(w.paints(), before + 1);
+    }
+}
+
+// What the window shows after skipped frames is what painting every frame
+// shows; forced painting presents every frame.
+TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.app.stepFrames(2);
+    w.image->color = Color(0, 1, 0);
+    w.app.stepFrames(2);
+    w.canvas->setPixel(3, 3, Color(1, 1, 0));
+    w.canvas->apply();
+    w.app.stepFrames(20);
+    const std::vector<uint8_t> skipped = shown(*w.renderer);
+    ASSERT_FALSE(skipped.empty());
+
+    w.renderer->setPaintEveryFrame(true);
+    std::memset(SDL_GetWindowSurface(w.renderer->window())->pixels, 0, skipped.size());
+    const uint64_t before = w.paints();
+    w.app.stepFrames(5);
+    EXPECT_EQ(w.paints(), before + 5);
+    EXPECT_TRUE(shown(*w.renderer) == skipped);
+}
+
+// The frame a memo compares against: same commands and texture versions.
+TEST(PaintedFrame, ComparesCommandsAndTextureVersions) {
+    auto tex = std::make_shared<Texture>(2, 2);
+    auto listOf = [&](Color c, std::shared_ptr<Texture> t) {
+        DrawList l;
+        DrawQuad q;
+        q.color = c;
+        q.texture = std::move(t);
+        l.quad(q);
+        return l;
+    };
+    PaintedFrame memo;
+    DrawList first = listOf(Color::white(), tex);
+    EXPECT_FALSE(memo.sameAs(first)) << "nothing painted yet";
+    memo.remember(first);
+    EXPECT_TRUE(memo.sameAs(listOf(Color::white(), tex)));
+    EXPECT_FALSE(memo.sameAs(listOf(Color::black(), tex)));
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), std::make_shared<Texture>(2, 2))));
+    EXPECT_FALSE(memo.sameAs(DrawList{}));
+    tex->apply();
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), tex))) << "its pixels changed";
+    DrawList again = listOf(Color::white(), tex);
+    memo.remember(again);
+    EXPECT_TRUE(memo.sameAs(listOf(Color::white(), tex)));
+    memo.forget();
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), tex)));
+}
+
+}  // namespace
+}  // namespace engine
