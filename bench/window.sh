@@ -37,7 +37,7 @@ if [ ${#apps[@]} -eq 0 ]; then
   scripts/setup
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DONDREL_TESTS=OFF "${launcher[@]}" >/dev/null
+  scripts/configure-run build/release "${launcher[@]}" >/dev/null
   cmake --build build/release -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target ondrel assets >/dev/null
   apps=("now=build/release/ondrel")
 fi
