@@ -1,17 +1,26 @@
 #pragma once
-// The draw list last painted, and whether a new one would paint the same
-// pixels: the same commands, and every texture they draw at the version it
-// had when painted (a canvas whose pixels changed has a new version).
+// The draw list last painted, and where a new one would paint different
+// pixels: commands that changed, or draw a texture whose version changed
+// since (a canvas whose pixels changed has a new version).
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
 class PaintedFrame {
 public:
-    // False when nothing is remembered.
+    static constexpr size_t kMaxAreas = 8;
+
+    // The screen areas (whole pixels) where `next` paints differently: none
+    // when it paints the same; nothing (repaint it all) when nothing is
+    // remembered, when the lists differ in shape, or a clip or text changed.
+    // A textured command that an area cuts across joins that area whole, so
+    // that no scaled picture is sampled from a clipped origin.
+    std::optional<std::vector<Rect>> damage(const DrawList& next) const;
     bool sameAs(const DrawList& next) const;
     // Swaps `next` in (the caller gets the old list back to reuse) and notes
     // the versions of its textures.
@@ -21,6 +30,8 @@ public:
     const DrawList& list() const { return list_; }
 
 private:
+    bool changed(size_t i, const DrawCommand& next, size_t& textured) const;
+
     DrawList list_;
     std::vector<uint64_t> versions_;  // of each textured command, in order
     bool valid_ = false;

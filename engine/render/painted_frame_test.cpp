@@ -49,8 +49,9 @@ struct WindowScene {
         label->text = "Hola";
         Object& c = app.createObject("Lienzo", &root);
         rectOf(c).sizeDelta = {16, 16};
-        canvas = std::make_shared<Texture>(8, 8);
-        c.addComponent<RawImage>().texture = canvas;
+        canvasTexture = std::make_shared<Texture>(8, 8);
+        canvas = &c.addComponent<RawImage>();
+        canvas->texture = canvasTexture;
     }
     ~WindowScene() { Screen::setSize(savedW, savedH); }
     uint64_t paints() const { return renderer->paintedFrames(); }
@@ -61,7 +62,8 @@ struct WindowScene {
     CanvasGroup* group = nullptr;
     Image* image = nullptr;
     Text* label = nullptr;
-    std::shared_ptr<Texture> canvas;
+    RawImage* canvas = nullptr;
+    std::shared_ptr<Texture> canvasTexture;
 };
 
 TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) {
@@ -92,8 +94,8 @@ TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) 
         {"text", [&] { w.label->text = "Adiós"; }},
         {"picture", [&] { w.image->sprite = "ui/estrella"; }},
         {"canvas pixels", [&] {
-             w.canvas->setPixel(1, 1, Color(0, 0, 1));
-             w.canvas->apply();
+             w.canvasTexture->setPixel(1, 1, Color(0, 0, 1));
+             w.canvasTexture->apply();
          }},
         {"hidden", [&] { w.label->object().setActive(false); }},
         {"window uncovered", [&] { pushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
@@ -109,16 +111,22 @@ TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) 
     }
 }
 
-// What the window shows after skipped frames is what painting every frame
+// What the window shows after skipped frames and frames painted in part
+// (a canvas moved across a scaled picture) is what painting every frame
 // shows; forced painting presents every frame.
 TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
     WindowScene w;
     ASSERT_TRUE(w.renderer);
+    w.image->sprite = "ui/estrella";
     w.app.stepFrames(2);
+    for (float x : {13.f, 17.5f, 22.f}) {
+        rectOf(w.canvas->object()).anchoredPosition = {x, 9.5f};
+        w.app.stepFrames(2);
+    }
     w.image->color = Color(0, 1, 0);
     w.app.stepFrames(2);
-    w.canvas->setPixel(3, 3, Color(1, 1, 0));
-    w.canvas->apply();
+    w.canvasTexture->setPixel(3, 3, Color(1, 1, 0));
+    w.canvasTexture->apply();
     w.app.stepFrames(20);
     const std::vector<uint8_t> skipped = shown(*w.renderer);
     ASSERT_FALSE(skipped.empty());
@@ -157,6 +165,57 @@ TEST(PaintedFrame, ComparesCommandsAndTextureVersions) {
     EXPECT_TRUE(memo.sameAs(listOf(Color::white(), tex)));
     memo.forget();
     EXPECT_FALSE(memo.sameAs(listOf(Color::white(), tex)));
+}
+
+DrawQuad quadOver(Rect r, std::shared_ptr<Texture> t = nullptr) {
+    DrawQuad q;
+    q.corners[0] = {r.x, r.y};
+    q.corners[1] = {r.x, r.y + r.h};
+    q.corners[2] = {r.x + r.w, r.y + r.h};
+    q.corners[3] = {r.x + r.w, r.y};
+    q.color = Color::white();
+    q.texture = std::move(t);
+    return q;
+}
+
+// The areas of a change: where a quad was and is, whole pixels and one
+// more; a picture the area cuts across joins it; text, clips and a list of
+// another shape repaint everything.
+TEST(PaintedFrame, DamageCoversWhatMovedAndTakesInCutPictures) {
+    auto picture = std::make_shared<Texture>(4, 4);
+    auto frame = [&](float x, bool withText, bool withPicture) {
+        DrawList l;
+        l.quad(quadOver({0, 0, 200, 100}));
+        if (withPicture) l.quad(quadOver({100, 10, 50, 50}, picture));
+        l.quad(quadOver({x, 20.5f, 10, 10}));
+        DrawText t;
+        t.text = "Hola";
+        t.baselineLeft = {x, 80};
+        if (withText) l.text(t);
+        return l;
+    };
+    PaintedFrame memo;
+    DrawList first = frame(10, false, false);
+    memo.remember(first);
+    auto areas = memo.damage(frame(14, false, false));
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_EQ(areas->front(), (Rect{9, 19, 16, 13}));
+    areas = memo.damage(frame(60, false, false));
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->size(), 2u) << "apart, they stay apart";
+
+    DrawList withPicture = frame(90, false, true);
+    memo.remember(withPicture);
+    areas = memo.damage(frame(95, false, true));
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_EQ(areas->front(), (Rect{89, 9, 62, 52})) << "the picture it overlaps, whole";
+
+    DrawList withText = frame(10, true, false);
+    memo.remember(withText);
+    EXPECT_FALSE(memo.damage(frame(12, true, false))) << "text moved";
+    EXPECT_FALSE(memo.damage(frame(10, false, false))) << "one command fewer";
 }
 
 }  // namespace

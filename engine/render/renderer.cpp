@@ -75,6 +75,7 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int wid
         if (accelerated.starts_with("opengl")) gl = glRendererString();
     }
     const RendererChoice choice = chooseRenderer(mode, accelerated, gl);
+    r->retained_ = choice.software;
     if (choice.software) {
         if (r->renderer_) SDL_DestroyRenderer(r->renderer_);
         r->renderer_ = nullptr;
@@ -87,8 +88,8 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int wid
         Log::write(std::string("Could not create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    Log::write(choice.software ? "Renderer: software, plain framebuffer (" + choice.reason + ")"
-                               : "Renderer: accelerated (" + choice.reason + ")");
+    Log::write(choice.software ? "Renderer: software, plain framebuffer; " + choice.reason
+                               : "Renderer: accelerated; " + choice.reason);
     SDL_AddEventWatch(&Renderer::watchWindow, r.get());
     SDL_ShowWindow(r->window_);
     r->setUp();
@@ -151,11 +152,27 @@ int Renderer::height() const {
 // painted nor presented, unless painting is forced every frame.
 void Renderer::renderFrame(const App& app) {
     buildFrame(app, next_);
-    if (!paintEveryFrame_ && painted_.sameAs(next_)) return;
+    std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
+    if (!paintEveryFrame_) {
+        areas = painted_.damage(next_);
+        if (areas && areas->empty()) return;
+    }
+    if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
     painted_.remember(next_);
-    execute(painted_.list());
-    present();
+    if (areas) {
+        paintAreas(*areas);
+    } else {
+        execute(painted_.list());
+        present();
+    }
     ++paintedFrames_;
+}
+
+// Areas that cover less than half the frame are cheaper to paint alone.
+bool Renderer::mostlyUnchanged(const std::vector<Rect>& areas) const {
+    double covered = 0;
+    for (const Rect& a : areas) covered += static_cast<double>(a.w) * a.h;
+    return covered < 0.5 * width() * height();
 }
 
 // Painting costs most of a frame in the software renderer, and an offscreen
@@ -178,10 +195,49 @@ void Renderer::execute(const DrawList& list) {
     outH_ = height();
     presented_ = false;
     dropDeadTextures();
+    area_.reset();
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    draw(list);
+}
+
+// A window whose pixels stay between presents (the software renderer's
+// framebuffer) paints and presents only the areas that changed; the rest
+// of the frame already shows the same list.
+void Renderer::paintAreas(const std::vector<Rect>& areas) {
+    outW_ = width();
+    outH_ = height();
+    presented_ = false;
+    dropDeadTextures();
+    std::vector<SDL_Rect> shown;
+    for (const Rect& a : areas) {
+        const SDL_Rect px = pixelRect(a);
+        SDL_Rect r;
+        const SDL_Rect frame{0, 0, outW_, outH_};
+        if (!SDL_IntersectRect(&px, &frame, &r)) continue;
+        area_ = a;
+        clips_.clear();
+        applyClip();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        draw(painted_.list());
+        shown.push_back(r);
+    }
+    area_.reset();
+    applyClip();
+    SDL_RenderFlush(renderer_);
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    presented_ = true;
+}
+
+// The commands of `list` over what is there, within area_ when one is set.
+void Renderer::draw(const DrawList& list) {
+    clips_.clear();
+    applyClip();
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
             case DrawCommand::Kind::ClipPush: pushClip(c.clip); continue;
@@ -325,9 +381,9 @@ bool Renderer::offFrame(const std::vector<Vec2>& pts) const {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    Rect area{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
-    if (!clips_.empty()) area = clips_.back();
-    return x1 < area.x || x0 > area.x + area.w || y1 < area.y || y0 > area.y + area.h;
+    auto outside = [&](const Rect& a) { return x1 < a.x || x0 > a.x + a.w || y1 < a.y || y0 > a.y + a.h; };
+    const Rect frame{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+    return outside(clips_.empty() ? frame : clips_.back()) || (area_ && outside(*area_));
 }
 
 void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
@@ -471,15 +527,22 @@ void Renderer::popClip() {
     applyClip();
 }
 
+SDL_Rect Renderer::pixelRect(const Rect& r) const {
+    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
+    return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
 void Renderer::applyClip() {
-    if (clips_.empty()) {
+    if (clips_.empty() && !area_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& r = clips_.back();
-    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
-    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
-    SDL_Rect sr{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_Rect sr = clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : pixelRect(clips_.back());
+    if (area_) {
+        const SDL_Rect a = pixelRect(*area_);
+        if (!SDL_IntersectRect(&sr, &a, &sr)) sr = {0, 0, 0, 0};
+    }
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 

@@ -9,6 +9,7 @@
 //   r->saveScreenshot("last.png");
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine {
@@ -86,6 +88,10 @@ private:
     };
 
     void setUp();
+    void draw(const DrawList& list);
+    void paintAreas(const std::vector<Rect>& areas);
+    bool mostlyUnchanged(const std::vector<Rect>& areas) const;
+    SDL_Rect pixelRect(const Rect& r) const;
     void drawQuad(const DrawQuad& q);
     bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c);
     bool offFrame(const std::vector<Vec2>& pts) const;
@@ -112,6 +118,8 @@ private:
     int outW_ = 0;  // output size while drawing (culling, and the y flip)
     int outH_ = 0;
     std::vector<Rect> clips_;
+    std::optional<Rect> area_;  // while painting only part of the frame (y up, whole pixels)
+    bool retained_ = false;     // a window whose pixels stay between presents
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<int, SDL_Texture*> discs_;  // anti-aliased discs by radius, for round corners

@@ -32,10 +32,10 @@ RendererChoice chooseRenderer(RendererMode mode, std::string_view accelerated, s
     if (accelerated.empty())
         return {true, mode == RendererMode::Software ? "asked for" : "no accelerated renderer"};
     const std::string name(accelerated);
-    const std::string gl = glRenderer.empty() ? name : name + ", " + std::string(glRenderer);
+    const std::string gl = glRenderer.empty() ? name : name + " on " + std::string(glRenderer);
     if (mode == RendererMode::Software) return {true, "asked for"};
-    if (mode == RendererMode::Accelerated) return {false, "asked for (" + gl + ")"};
-    if (isSoftwareRasteriser(glRenderer)) return {true, "the accelerated one rasterises on the CPU (" + gl + ")"};
+    if (mode == RendererMode::Accelerated) return {false, "asked for, " + gl};
+    if (isSoftwareRasteriser(glRenderer)) return {true, gl + " rasterises on the CPU"};
     return {false, gl};
 }
 
