@@ -43,6 +43,10 @@ bool overlap(const Rect& a, const Rect& b) {
 bool contains(const Rect& a, const Rect& b) {
     return b.x >= a.x && b.y >= a.y && b.x + b.w <= a.x + a.w && b.y + b.h <= a.y + a.h;
 }
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    return {x0, y0, std::max(0.f, std::min(a.x + a.w, b.x + b.w) - x0), std::max(0.f, std::min(a.y + a.h, b.y + b.h) - y0)};
+}
 Rect unite(const Rect& a, const Rect& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
@@ -70,11 +74,13 @@ bool mergeOverlapping(std::vector<Rect>& areas) {
     return merged;
 }
 
-// Areas take in every textured command they cut across, until none does.
-void takeInTextured(const DrawList& list, std::vector<Rect>& areas) {
+// Areas take in every textured command they cut across within the frame,
+// until none does.
+void takeInTextured(const DrawList& list, const Rect& frame, std::vector<Rect>& areas) {
     std::vector<Rect> textured;
     for (const DrawCommand& c : list.commands())
-        if (auto b = boundsOf(c); b && textureOf(c) && !empty(*b)) textured.push_back(*b);
+        if (auto b = boundsOf(c); b && textureOf(c))
+            if (const Rect seen = intersect(*b, frame); !empty(seen)) textured.push_back(seen);
     for (bool grew = true; grew;) {
         grew = false;
         for (Rect& a : areas)
@@ -98,7 +104,7 @@ bool PaintedFrame::changed(size_t i, const DrawCommand& next, size_t& textured) 
     return !same || textureOf(next)->version() != version;
 }
 
-std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next) const {
+std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next, Rect frame) const {
     const auto& a = list_.commands();
     const auto& b = next.commands();
     if (!valid_ || a.size() != b.size()) return std::nullopt;
@@ -109,11 +115,11 @@ std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next) cons
         const auto before = boundsOf(a[i]), after = boundsOf(b[i]);
         if (!before || !after) return std::nullopt;
         for (const Rect& r : {*before, *after})
-            if (!empty(r)) areas.push_back(r);
+            if (const Rect seen = intersect(r, frame); !empty(seen)) areas.push_back(seen);
     }
     if (areas.empty()) return areas;
     mergeOverlapping(areas);
-    takeInTextured(next, areas);
+    takeInTextured(next, frame, areas);
     return areas;
 }
 

@@ -14,13 +14,14 @@ namespace engine {
 class PaintedFrame {
 public:
     static constexpr size_t kMaxAreas = 8;
+    static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
 
-    // The screen areas (whole pixels) where `next` paints differently: none
-    // when it paints the same; nothing (repaint it all) when nothing is
-    // remembered, when the lists differ in shape, or a clip or text changed.
-    // A textured command that an area cuts across joins that area whole, so
-    // that no scaled picture is sampled from a clipped origin.
-    std::optional<std::vector<Rect>> damage(const DrawList& next) const;
+    // The areas of `frame` (whole pixels) where `next` paints differently:
+    // none when it paints the same there; nothing (repaint it all) when
+    // nothing is remembered, the lists differ in shape, or a clip or text
+    // changed. A textured command that an area cuts across joins that area
+    // whole, so that no scaled picture is sampled from a clipped origin.
+    std::optional<std::vector<Rect>> damage(const DrawList& next, Rect frame = kEverywhere) const;
     bool sameAs(const DrawList& next) const;
     // Swaps `next` in (the caller gets the old list back to reuse) and notes
     // the versions of its textures.

@@ -139,6 +139,37 @@ TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
     EXPECT_TRUE(shown(*w.renderer) == skipped);
 }
 
+// A small quad moved across a picture scaled up and a picture scaled down
+// paints only the areas it touched, and they come out as a whole paint
+// would paint them: a scaled picture cut at an area's edge would be sampled
+// from another origin.
+TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            w.canvasTexture->setPixel(x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
+    w.canvasTexture->apply();
+    rectOf(w.canvas->object()).sizeDelta = {101, 97};
+    rectOf(w.image->object()).sizeDelta = {7, 9};
+    Object& star = w.app.createObject("Estrella", &w.group->object());
+    rectOf(star).sizeDelta = {23, 23};
+    rectOf(star).anchoredPosition = {30, -30};
+    star.addComponent<Image>().sprite = "ui/estrella";
+    w.app.stepFrames(2);
+    int differ = 0;
+    for (float x = -50; x < 50; x += 3.37f) {
+        rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
+        w.app.stepFrames(1);
+        const std::vector<uint8_t> part = shown(*w.renderer);
+        w.renderer->setPaintEveryFrame(true);
+        w.app.stepFrames(1);
+        w.renderer->setPaintEveryFrame(false);
+        differ += part != shown(*w.renderer);
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 // The frame a memo compares against: same commands and texture versions.
 TEST(PaintedFrame, ComparesCommandsAndTextureVersions) {
     auto tex = std::make_shared<Texture>(2, 2);
@@ -216,6 +247,12 @@ TEST(PaintedFrame, DamageCoversWhatMovedAndTakesInCutPictures) {
     memo.remember(withText);
     EXPECT_FALSE(memo.damage(frame(12, true, false))) << "text moved";
     EXPECT_FALSE(memo.damage(frame(10, false, false))) << "one command fewer";
+
+    DrawList apart = frame(300, false, false);
+    memo.remember(apart);
+    areas = memo.damage(frame(320, false, false), {0, 0, 200, 100});
+    ASSERT_TRUE(areas);
+    EXPECT_TRUE(areas->empty()) << "it moved outside the frame";
 }
 
 }  // namespace

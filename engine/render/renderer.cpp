@@ -154,7 +154,7 @@ void Renderer::renderFrame(const App& app) {
     buildFrame(app, next_);
     std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
     if (!paintEveryFrame_) {
-        areas = painted_.damage(next_);
+        areas = painted_.damage(next_, {0, 0, static_cast<float>(width()), static_cast<float>(height())});
         if (areas && areas->empty()) return;
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
