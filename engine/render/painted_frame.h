@@ -13,7 +13,7 @@ namespace engine {
 
 class PaintedFrame {
 public:
-    static constexpr size_t kMaxAreas = 8;
+    static constexpr size_t kMaxAreas = 64;
     static constexpr Rect kEverywhere{-1e9f, -1e9f, 2e9f, 2e9f};
 
     // The areas of `frame` (whole pixels) where `next` paints differently:
