@@ -69,12 +69,14 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int wid
     std::unique_ptr<Renderer> r(new Renderer);
     if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
     std::string accelerated, gl;
-    if (mode != RendererMode::Software) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    const bool gpu = mode == RendererMode::Auto && hasGpuDevice();
+    if (probeAccelerated(mode, gpu)) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
     if (SDL_RendererInfo info; r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0) {
         accelerated = info.name;
         if (accelerated.starts_with("opengl")) gl = glRendererString();
     }
-    const RendererChoice choice = chooseRenderer(mode, accelerated, gl);
+    RendererChoice choice = chooseRenderer(mode, accelerated, gl);
+    if (mode == RendererMode::Auto && !gpu) choice.reason = "no GPU device";
     r->retained_ = choice.software;
     if (choice.software) {
         if (r->renderer_) SDL_DestroyRenderer(r->renderer_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -20,6 +22,18 @@ std::optional<RendererMode> parseRendererMode(std::string_view text) {
     if (text == "software") return RendererMode::Software;
     if (text == "accelerated") return RendererMode::Accelerated;
     return std::nullopt;
+}
+
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().starts_with("card") || e.path().filename().string().starts_with("render"))
+            return true;
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+bool probeAccelerated(RendererMode mode, bool gpuDevice) {
+    return mode == RendererMode::Accelerated || (mode == RendererMode::Auto && gpuDevice);
 }
 
 bool isSoftwareRasteriser(std::string_view glRenderer) {

@@ -13,6 +13,13 @@ enum class RendererMode { Auto, Software, Accelerated };
 // "auto", "software" or "accelerated"; nothing for any other text.
 std::optional<RendererMode> parseRendererMode(std::string_view text);
 
+// Whether the machine has a GPU device (/dev/dri, /dev/nvidia0). Without
+// one, "auto" does not even try OpenGL: loading a CPU rasteriser only to
+// find out costs some 60 MB of memory.
+bool hasGpuDevice();
+// Whether to make the accelerated renderer first and look at it.
+bool probeAccelerated(RendererMode mode, bool gpuDevice);
+
 // Whether an OpenGL renderer string names a rasteriser on the CPU.
 bool isSoftwareRasteriser(std::string_view glRenderer);
 

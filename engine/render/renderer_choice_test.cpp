@@ -31,6 +31,13 @@ TEST(RendererChoice, SoftwareWhenOpenGlRunsOnTheCpuOrWhenAsked) {
     }
 }
 
+TEST(RendererChoice, OpenGlIsTriedOnlyWithAGpuOrWhenAsked) {
+    EXPECT_TRUE(probeAccelerated(RendererMode::Auto, true));
+    EXPECT_FALSE(probeAccelerated(RendererMode::Auto, false));
+    EXPECT_TRUE(probeAccelerated(RendererMode::Accelerated, false));
+    EXPECT_FALSE(probeAccelerated(RendererMode::Software, true));
+}
+
 TEST(RendererChoice, ModesAreReadByName) {
     EXPECT_EQ(parseRendererMode("auto"), RendererMode::Auto);
     EXPECT_EQ(parseRendererMode("software"), RendererMode::Software);
