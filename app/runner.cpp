@@ -12,6 +12,7 @@
 
 #include "app/scenes.h"
 #include "core/data/first_run_prefs.h"
+#include "core/data/score_keys.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
@@ -166,9 +167,12 @@ int run(const Options& o) {
             refuseUnknownScene(app, first);
             code = 2;
         } else {
-            // The logo screen writes the first-run defaults; a run that starts
-            // elsewhere writes them here, so the volumes and flags exist.
-            if (first != kFirstScene) setUpAllPrefs();
+            // The logo screen writes the first-run defaults and repairs the
+            // score keys; a run that starts elsewhere does it here.
+            if (first != kFirstScene) {
+                setUpAllPrefs();
+                repairScoreKeys();
+            }
             if (o.now)
                 engine::Clock::install(std::make_shared<engine::RunningClock>(
                     *o.now, [&app] { return app.time().unscaledTime; }));

@@ -31,7 +31,8 @@ TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothi
     ASSERT_EQ(runFrames(120), 0);
     {
         engine::db::Database prefs((dir / "prefs.db").string());
-        EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+        EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 123);  // and the score-row marker
+        EXPECT_EQ(prefs.query("select value from prefs where key = 'calificaciones_aplicadas'")[0].getInt("value"), 0);
         engine::db::Database db((dir / "OndrelDB.db").string());
         auto tables = db.query("select name from sqlite_master where type = 'table' order by name");
         std::vector<std::string> names;
@@ -46,7 +47,7 @@ TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothi
     EXPECT_FALSE(log.contains("Database written"));
     EXPECT_EQ(before, fs::last_write_time(dir / "OndrelDB.db"));
     engine::db::Database prefs((dir / "prefs.db").string());
-    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 123);
 }
 
 TEST_F(HeadlessRun, UnknownSceneExitsWithAnErrorThatListsTheScenes) {
@@ -73,7 +74,7 @@ TEST_F(HeadlessRun, ASceneOtherThanTheLogoStillWritesTheFirstRunDefaults) {
     ASSERT_EQ(ondrel::run(o), 0);
     ASSERT_EQ(ondrel::run(o), 0);
     engine::db::Database prefs((dir / "prefs.db").string());
-    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 123);  // the defaults and the score-row marker
     EXPECT_EQ(prefs.query("select count(*) as n from prefs where key = 'VolumenMusica'")[0].getInt("n"), 1);
 }
 

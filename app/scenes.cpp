@@ -8,6 +8,7 @@
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "activities/social/social_scenes.h"
+#include "charts/chart_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "diary/diary_scenes.h"
 #include "profile/profile_scenes.h"
@@ -17,6 +18,7 @@ namespace ondrel {
 
 void registerAllScenes(engine::App& app) {
     registerCoreScenes(app);
+    charts::registerChartScenes(app);
     registerCommunicationScenes(app);
     registerLiteralScenes(app);
     registerProfileScenes(app);

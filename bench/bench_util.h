@@ -4,8 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -70,6 +75,77 @@ inline void sceneLoad(benchmark::State& state, const std::string& scene, void (*
     if (built < objects) state.SkipWithError(("a timed load built less than the first: " + scene).c_str());
     state.counters["objects"] = static_cast<double>(objects);
     state.SetLabel(scene);
+}
+
+// Resident memory of this process now, in MiB.
+inline double rssMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+inline double threadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The time between start() and stop() of a run in a child process, on the
+// clock and on the thread's processor.
+struct ChildTimer {
+    std::chrono::steady_clock::time_point from;
+    double cpuFrom = 0;
+    double seconds[2] = {-1, -1};
+    void start() {
+        from = std::chrono::steady_clock::now();
+        cpuFrom = threadCpuSeconds();
+    }
+    void stop() {
+        seconds[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        seconds[1] = threadCpuSeconds() - cpuFrom;
+    }
+    void fail() { seconds[0] = -1; }
+};
+
+// A first visit, again and again: every iteration runs `visit` in a new
+// child process, where nothing it loads is cached yet, and takes the time
+// it marks on its ChildTimer; the counter cpu_ms is its processor time.
+// Use with UseManualTime().
+template <class Visit>
+void firstVisit(benchmark::State& state, Visit visit) {
+    double cpu = 0;
+    for (auto _ : state) {
+        int fd[2];
+        if (::pipe(fd) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fd[0]);
+            ChildTimer timer;
+            visit(timer);
+            const ssize_t n = ::write(fd[1], timer.seconds, sizeof timer.seconds);
+            ::_exit(n == sizeof timer.seconds ? 0 : 1);
+        }
+        ::close(fd[1]);
+        double seconds[2] = {-1, -1};
+        if (pid < 0 || ::read(fd[0], seconds, sizeof seconds) != sizeof seconds) seconds[0] = -1;
+        ::close(fd[0]);
+        int status = 0;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        if (seconds[0] < 0) {
+            state.SkipWithError("the visit did not finish in its child process");
+            return;
+        }
+        state.SetIterationTime(seconds[0]);
+        cpu += seconds[1];
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace bench

@@ -1,15 +1,21 @@
-// The diary: a frame of the diary page, the load of each diary scene, and
-// the line chart's fill of a month with entries on every day among 400 rows.
+// The diary: a frame of the diary page, the load of each diary scene, the
+// line chart's fill of a month with entries on every day among 400 rows,
+// and the line-chart page opened over histories of 400 to 20,000 rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 #include "bench/bench_util.h"
 #include "charts/series_data.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/db/sqlite.h"
+#include "engine/storage/paths.h"
+#include "engine/time/datetime.h"
 #include "engine/device/clock.h"
 #include "engine/engine_systems.h"
 
@@ -70,5 +76,43 @@ void BM_LineChartFullMonth(benchmark::State& state) {
     state.counters["days"] = static_cast<double>(s->graficaData->categories.size());
 }
 BENCHMARK(BM_LineChartFullMonth)->Unit(benchmark::kMillisecond);
+
+// `rows` entries, one a day backwards from 31 March 2020 over ten years
+// (3,650 days), then again from the start, in one transaction.
+void fillDiaryYears(int rows) {
+    ondrel::Diario_DataService("OndrelDB.db");  // copies the packaged file out
+    engine::db::Database db((engine::Paths::current().data / "OndrelDB.db").string());
+    const char* emociones[] = {"Alegre", "Triste", "Enojado", "Miedoso"};
+    engine::db::Transaction t(db);
+    engine::db::Statement insert = db.prepare(
+        "insert into preguntas_diarias (Emocion, Pregunta1, Pregunta2, Pregunta3, Fecha, Imagen) "
+        "values (?, 'Uno~', 'Dos~', 'Tres~', ?, ?)");
+    const engine::DateTime last{2020, 3, 31, 9, 30, 0};
+    for (int i = 0; i < rows; ++i) {
+        engine::DateTime d = engine::addDays(last, -(i % 3650));
+        d.hour += i / 3650 % 12;
+        insert.bind({std::string(emociones[(i * 7 + i / 3650) % 4]), engine::formatFechaHora(d), int64_t{i % 4}}).run();
+    }
+    t.commit();
+}
+
+// The line-chart page opened on the current month (every day has entries)
+// and its first frame, with `rows` diary rows in the database.
+void BM_DiaryLinesPageOpen(benchmark::State& state) {
+    bench::freshDataDir("diary-lines-open");
+    fillDiaryYears(static_cast<int>(state.range(0)));
+    DiaryApp d;
+    engine::ScopedLogSink quiet([](std::string_view) {});
+    d.app.loadSceneNow("DiarioDeEmociones_Lineas");
+    d.app.step(1.0 / 60);
+    for (auto _ : state) {
+        d.app.loadSceneNow("DiarioDeEmociones_Lineas");
+        d.app.step(1.0 / 60);
+    }
+    auto* s = d.app.find("DiarioGraficaLineas")->getComponent<ondrel::DiarioGraficaLineasScript>();
+    state.counters["days"] = static_cast<double>(s->graficaData->categories.size());
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_DiaryLinesPageOpen)->Arg(400)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

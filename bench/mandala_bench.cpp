@@ -1,9 +1,11 @@
 // The mandala screens: a frame of "Autoestima_mandalas" while the brush
-// strokes across the drawing area, the loads of the chooser and of the
-// colouring scene (its outline already drawn), and beside them the
-// outline's drawing: outlines are drawn by code once per run, where a
-// picture would be decoded.
+// strokes across the drawing area, the first and later loads of the chooser
+// and of the colouring scene, fills and strokes with the undo memory they
+// leave, and the drawing of one outline by code.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <optional>
 
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/mandala_dibujos.h"
@@ -20,6 +22,123 @@
 namespace {
 
 using engine::PointerInput;
+
+engine::App& mandalaApp(std::optional<engine::App>& app) {
+    app.emplace();
+    engine::installEngineSystems(*app);
+    ondrel::registerCoreScenes(*app);
+    ondrel::registerMandalaScenes(*app);
+    return *app;
+}
+
+// First visits, each in a new process: the chooser as reached from the
+// self-esteem submenu, and the colouring screen of the hearts as reached
+// from the chooser.
+void BM_MandalaFirstVisit(benchmark::State& state) {
+    bench::freshDataDir("mandalas-primera");
+    const bool colorear = state.range(0) == 1;
+    const char* escena = colorear ? "Autoestima_mandalas" : "Autoestima_menuMandalas";
+    bench::firstVisit(state, [&](bench::ChildTimer& timer) {
+        std::optional<engine::App> holder;
+        engine::App& app = mandalaApp(holder);
+        ondrel::Trazalia::NumeroMandala = 2;
+        for (const char* antes : {"SubmenuAutoestima", colorear ? "Autoestima_menuMandalas" : nullptr}) {
+            if (!antes) continue;
+            app.loadSceneNow(antes);
+            app.step(1.0 / 60);
+            if (app.activeSceneName() != antes) return timer.fail();
+        }
+        timer.start();
+        app.loadSceneNow(escena);
+        app.step(1.0 / 60);
+        timer.stop();
+        if (app.activeSceneName() != escena) timer.fail();
+    });
+    state.SetLabel(escena);
+}
+BENCHMARK(BM_MandalaFirstVisit)->Arg(0)->Arg(1)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The undo memory, however the canvas keeps it: its own count where it
+// gives one, else one full copy of the painting a step.
+template <class Undo>
+double undoMegabytes(const Undo& undo, size_t paintingBytes) {
+    double bytes = 0;
+    if constexpr (requires { undo.MemoryBytes(); })
+        bytes = static_cast<double>(undo.MemoryBytes());
+    else
+        bytes = static_cast<double>(undo.Count() * paintingBytes);
+    return bytes / (1024.0 * 1024.0);
+}
+
+// The colouring screen of the hearts with a tool chosen, and where taps
+// land on its drawing area.
+struct Colorear {
+    std::optional<engine::App> holder;
+    engine::App& app;
+    ondrel::Trazalia* lienzo = nullptr;
+    engine::Vec2 c[4];
+    double rssAtStart = 0;
+
+    explicit Colorear(const char* boton) : app(mandalaApp(holder)) {
+        ondrel::Trazalia::NumeroMandala = 2;
+        app.loadSceneNow("Autoestima_mandalas");
+        app.advance(1);
+        app.find(boton)->getComponent<engine::Button>()->onClick.invoke();
+        lienzo = app.find("Lienzo")->getComponent<ondrel::Trazalia>();
+        engine::rectOf(*app.find("AreaDibujo")).screenCorners(c);
+        rssAtStart = bench::rssMegabytes();
+    }
+    // A point of the drawing area, (0, 0) its lower-left and (1, 1) its upper-right corner.
+    engine::Vec2 at(float u, float v) const { return c[0] + engine::Vec2{(c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v}; }
+    // Tap i of a walk over the rings: six radii, five angles, a new colour each time.
+    engine::Vec2 paso(int i) {
+        const float r = 0.04f + 0.075f * static_cast<float>(i % 6), a = 0.4f + 1.3f * static_cast<float>((i / 6) % 5);
+        const uint8_t k = static_cast<uint8_t>(40 + (i * 53) % 200);
+        lienzo->SetPaintColor({k, static_cast<uint8_t>(255 - k), 120, 255});
+        return at(0.5f + r * std::cos(a), 0.5f + r * std::sin(a));
+    }
+    void pointer(PointerInput::Phase phase, engine::Vec2 p) {
+        engine::Input::instance().queuePointer({phase, 0, p});
+        app.step(1.0 / 120);
+    }
+    void counters(benchmark::State& state) const {
+        state.counters["undo_steps"] = static_cast<double>(lienzo->painting.undo.Count());
+        state.counters["undo_MB"] = undoMegabytes(lienzo->painting.undo, lienzo->painting.pixels.size());
+        state.counters["rss_growth_MB"] = bench::rssMegabytes() - rssAtStart;
+    }
+};
+
+// One fill tap (press and release, two frames); the counters after 30 or
+// after 200 of them.
+void BM_MandalaFill(benchmark::State& state) {
+    bench::freshDataDir("mandalas-relleno");
+    Colorear s("BotonRellenar");
+    int i = 0;
+    for (auto _ : state) {
+        const engine::Vec2 p = s.paso(i++);
+        s.pointer(PointerInput::Phase::Down, p);
+        s.pointer(PointerInput::Phase::Up, p);
+    }
+    s.counters(state);
+}
+BENCHMARK(BM_MandalaFill)->Iterations(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MandalaFill)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// One brush stroke of twelve frames across a ring; the counters after 30.
+void BM_MandalaStroke(benchmark::State& state) {
+    bench::freshDataDir("mandalas-trazo");
+    Colorear s("BotonPincel");
+    int i = 0;
+    for (auto _ : state) {
+        const engine::Vec2 from = s.paso(i), to = s.paso(i + 7);
+        ++i;
+        s.pointer(PointerInput::Phase::Down, from);
+        for (int k = 1; k <= 10; ++k) s.pointer(PointerInput::Phase::Move, from + (to - from) * (static_cast<float>(k) / 10));
+        s.pointer(PointerInput::Phase::Up, to);
+    }
+    s.counters(state);
+}
+BENCHMARK(BM_MandalaStroke)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 void BM_MandalasBrushStrokeFrame(benchmark::State& state) {
     bench::freshDataDir("mandalas");

@@ -7,7 +7,7 @@
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "diary/boton_flecha_diario_emociones.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -226,9 +226,11 @@ void DiarioDeEmocionesScript::GuardarResultados() {
     try {
         Diario_DataService tabla("OndrelDB.db");
         tabla.GetTabla();
-        tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo, respuestaEnQuePiensas,
-                       respuestaComoDemuesrasTuEmocionHoy, engine::formatFechaHora(engine::Clock::current().now()),
-                       rostro);
+        const preguntas_diarias fila =
+            tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo, respuestaEnQuePiensas,
+                           respuestaComoDemuesrasTuEmocionHoy, engine::formatFechaHora(engine::Clock::current().now()),
+                           rostro);
+        Log::write("Registro del diario guardado: ID=" + std::to_string(fila.ID));  // once committed
     } catch (const std::exception& ex) {
         Log::write(std::string("No se pudo guardar el registro del diario: ") + ex.what());
     }

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "diary/boton_flecha_diario_emociones.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/random.h"
 #include "engine/testing/harness.h"
@@ -210,6 +210,7 @@ TEST(DiarioDeEmociones, GoingBackAndForwardAgainStoresOneRow) {
     d.c->iteracionActual = 4;  // as if the child came back to the last question
     d.c->MoverseAIteracionResultados();
     EXPECT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(d.h.log().count("Registro del diario guardado: ID=" + std::to_string(d.rows()[0].ID)), 1);
 }
 
 TEST(DiarioDeEmociones, ADatabaseErrorIsLoggedAndTheExitStillComes) {

@@ -6,7 +6,7 @@
 #include "charts/chart.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_mes.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
@@ -31,8 +31,10 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     vaciar();
     int max = 0, days = 0;
     charts::Options* o = graficaOpciones.get();
-    if (diarioTabla->ExisteRegistroEnMes(diario::patronMes(date))) {
-        diarioTabla->EnUnaLectura([&] { days = llenarDias(max); });
+    // One read of the month's rows answers every day's questions.
+    const MesDelDiario mes = diarioTabla->LeerMes(diario::patronMes(date));
+    if (!mes.vacio()) {
+        days = llenarDias(mes, max);
         if (o) {
             o->yAxis.enableTitle = true;
             o->yAxis.unit = "0-" + std::to_string(max);
@@ -50,14 +52,14 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     if (grafica) grafica->UpdateChart();
 }
 
-int DiarioGraficaLineasScript::llenarDias(int& max) {
+int DiarioGraficaLineasScript::llenarDias(const MesDelDiario& mes, int& max) {
     int days = 0;
     for (int d = 1; d <= daysInMonth; ++d) {
         const std::string dia = diario::patronDia(d, date);
-        if (!diarioTabla->ExisteRegistroEnMes(dia)) continue;
+        if (!mes.ExisteRegistroEnMes(dia)) continue;
         graficaData->categories.push_back(std::to_string(d));
         for (size_t i = 0; i < 4; ++i) {
-            const int n = static_cast<int>(diarioTabla->BuscarRegistrosEnFecha(kEmociones[i], dia).size());
+            const int n = mes.ContarRegistrosEnFecha(kEmociones[i], dia);
             graficaData->series[i].addData(n >= 1 ? static_cast<float>(n) : kSinRegistros);
             max = std::max(max, n);
         }

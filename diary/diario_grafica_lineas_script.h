@@ -13,6 +13,8 @@ class Toggle;
 
 namespace ondrel {
 
+class MesDelDiario;
+
 class DiarioGraficaLineasScript : public DiarioGraficaScript {
 public:
     ENGINE_CLONEABLE(DiarioGraficaLineasScript)
@@ -38,7 +40,7 @@ protected:
 private:
     void mostrar(size_t serie, engine::Toggle& t);
     // One category per day with entries, and each emotion's count that day; the number of days.
-    int llenarDias(int& max);
+    int llenarDias(const MesDelDiario& mes, int& max);
     // k days past 15 (0: the normal layout).
     void layout(int k);
 };

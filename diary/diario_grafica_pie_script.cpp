@@ -5,7 +5,7 @@
 #include "charts/chart.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_mes.h"
 #include "engine/core/log.h"
 #include "engine/text/number_format.h"

@@ -5,7 +5,7 @@
 #include "charts/options.h"
 #include "charts/series_data.h"
 #include "core/widgets/boton_flecha2_script.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diary_scenes.h"

@@ -10,7 +10,7 @@
 #include "diary/diary_scenes.h"
 #include "engine/testing/harness.h"
 #include "app/runner.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/testing/temp_folder.h"
 
 namespace ondrel {

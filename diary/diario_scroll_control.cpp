@@ -8,7 +8,7 @@
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

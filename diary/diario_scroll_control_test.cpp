@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/widgets/boton.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diary_scenes.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/input_field.h"

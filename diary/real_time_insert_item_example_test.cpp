@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/widgets/boton_flecha2_script.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "diary/diary_scenes.h"
 #include "diary/fila.h"
 #include "engine/testing/harness.h"

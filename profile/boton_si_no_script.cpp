@@ -1,5 +1,8 @@
 #include "profile/boton_si_no_script.h"
 
+#include <string_view>
+#include <utility>
+
 #include "core/screens/resultados_controller.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -34,12 +37,20 @@ void BotonSiNoScript::Guardar() {
         engine::Log::write("Genero \"" + g + "\" no es Hombre ni Mujer: se guarda Hombre");
         g = std::string(keys::kHombre);
     }
-    store.setString(std::string(keys::kGenero), g);
-    store.setString(std::string(keys::kNombre), nombre);
-    store.setString(std::string(keys::kHexColorPelo), colorPelo);
-    store.setString(std::string(keys::kHexColorPiel), colorPiel);
-    store.setString(std::string(keys::kHexColorOjos), colorOjos);
-    store.setString(std::string(keys::kHexColorCamisa), colorCamisa);
+    const std::pair<std::string_view, const std::string*> perfil[] = {
+        {keys::kGenero, &g},           {keys::kNombre, &nombre},       {keys::kHexColorPelo, &colorPelo},
+        {keys::kHexColorPiel, &colorPiel}, {keys::kHexColorOjos, &colorOjos}, {keys::kHexColorCamisa, &colorCamisa}};
+    // One batch: a kill or a failed write leaves the whole earlier profile.
+    try {
+        store.batch([&] {
+            for (const auto& [key, value] : perfil) store.setString(std::string(key), *value);
+        });
+        std::string line = "Perfil guardado:";
+        for (const auto& [key, value] : perfil) line += " " + std::string(key) + "=" + *value + ";";
+        engine::Log::write(line);
+    } catch (const std::exception& e) {
+        engine::Log::write(std::string("No se pudo guardar el perfil: ") + e.what());
+    }
     app().loadScene("Resultados");
 }
 

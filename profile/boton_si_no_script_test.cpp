@@ -4,6 +4,7 @@
 
 #include "core/screens/resultados_controller.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/refused_key.h"
 #include "profile/yo_soy_fixture.h"
 
 namespace ondrel {
@@ -47,6 +48,23 @@ TEST(BotonSiNoScript, YesSavesTheSixKeysOneSecondLaterHandsOver1000AndOpensTheRe
     EXPECT_EQ(ResultadosController::actividad, 0);
     EXPECT_EQ(ResultadosController::apartado, 0);
     y.h.step();
+    EXPECT_EQ(y.h.app().activeSceneName(), "Resultados");
+}
+
+// The six keys are one save: when the last cannot be written, none is, and
+// the child still reaches the results.
+TEST(BotonSiNoScript, TheSixKeysAreSavedAllOrNone) {
+    YoSoy y;
+    for (const char* k : kKeys) store().setString(k, "antes");
+    engine::testing::refuseWritesOf("HexColorCamisa");
+    BotonSiNoScript& s = y.siNo();
+    s.genero = "Mujer";
+    s.nombre = "Ana";
+    s.colorPelo = s.colorPiel = s.colorOjos = s.colorCamisa = "RGBA(0.500, 0.250, 0.000, 1.000)";
+    s.SelectSi();
+    y.h.advance(1.2);
+    for (const char* k : kKeys) EXPECT_EQ(store().getString(k), "antes") << k;
+    EXPECT_FALSE(y.h.log().contains("Perfil guardado"));
     EXPECT_EQ(y.h.app().activeSceneName(), "Resultados");
 }
 

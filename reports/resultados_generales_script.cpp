@@ -6,7 +6,7 @@
 
 #include "core/data/activity_catalogue.h"
 #include "core/data/calificacion_data_service.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/storage/prefs_store.h"

@@ -8,7 +8,7 @@
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -2,6 +2,8 @@
 
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 
@@ -96,6 +98,29 @@ void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, Handle<Obj
 
 void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
+}
+
+void guardarRespuestas(const std::string& cuestionario, const std::vector<Respuesta>& respuestas) {
+    auto& prefs = engine::PrefsStore::current();
+    std::string line = "Respuestas guardadas: " + cuestionario + ":";
+    try {
+        prefs.batch([&] {
+            for (const Respuesta& r : respuestas) {
+                if (const int* n = std::get_if<int>(&r.valor))
+                    prefs.setInt(r.clave, *n);
+                else
+                    prefs.setString(r.clave, std::get<std::string>(r.valor));
+            }
+        });
+    } catch (const std::exception& e) {
+        engine::Log::write("No se pudieron guardar las respuestas de " + cuestionario + ": " + e.what());
+        return;
+    }
+    for (const Respuesta& r : respuestas) {
+        const int* n = std::get_if<int>(&r.valor);
+        line += " " + r.clave + "=" + (n ? std::to_string(*n) : std::get<std::string>(r.valor)) + ";";
+    }
+    engine::Log::write(line);
 }
 
 }  // namespace ondrel::autoestima

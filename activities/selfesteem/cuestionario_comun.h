@@ -2,10 +2,11 @@
 // Steps the questionnaire screens share: the typed text of their field, the
 // continue button that follows it, the summary lines, the arrows' states,
 // the camera glide between the pages and the summary and the feedback
-// sounds.
+// sounds, and the save of the answers.
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/widgets/boton.h"
@@ -62,5 +63,16 @@ void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, engine::Ha
 
 // A clip once at the feedback volume read now.
 void reproducirRetro(const engine::Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip);
+
+// One answer key: a picture's 0 or 1, or the typed text.
+struct Respuesta {
+    std::string clave;
+    std::variant<int, std::string> valor;
+};
+
+// Writes a questionnaire's answers in one batch, so a kill or a failed write
+// leaves every earlier answer; once they are stored, logs "Respuestas
+// guardadas: NAME: key=value; ..." A failure is logged.
+void guardarRespuestas(const std::string& cuestionario, const std::vector<Respuesta>& respuestas);
 
 }  // namespace ondrel::autoestima

@@ -148,7 +148,7 @@ std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const Conte
     if (imagenes.size() < kImagenes) {
         engine::Log::write("Contenido " + content.where() + ": \"imagenes\" tiene " + std::to_string(imagenes.size()) +
                            " de 12");
-        imagenes.resize(kImagenes, ContentFile(content.where(), nlohmann::json::object()));
+        imagenes.resize(kImagenes, ContentFile(content.where()));
     }
     std::vector<Handle<Object>> todas;
     for (int k = 0; k < 6; ++k) {

@@ -43,6 +43,10 @@ std::vector<calificacion_actividades> Calificacion_DataService::GetTabla() {
     return select("select * from calificacion_actividades", {});
 }
 
+std::vector<calificacion_actividades> Calificacion_DataService::ConseguirDespuesDe(int id) {
+    return select("select * from calificacion_actividades where ID > ? order by ID", {int64_t{id}});
+}
+
 calificacion_actividades Calificacion_DataService::Insertar(int actividad, int apartado, int puntaje,
                                                             const std::string& fecha) {
     calificacion_actividades rec{0, actividad, apartado, puntaje, fecha};

@@ -42,6 +42,8 @@ public:
                                                                   const std::string& fecha);
     std::vector<calificacion_actividades> ConseguirUltimoRegistro(int actividad, int apartado);
     std::vector<calificacion_actividades> ConseguirPrimerRegistro(int actividad, int apartado);
+    // Every row whose ID is above `id`, in ascending ID.
+    std::vector<calificacion_actividades> ConseguirDespuesDe(int id);
     void ConseguirFechas();
     void EliminarTodo();
 

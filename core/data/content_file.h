@@ -3,19 +3,21 @@
 // where it is read: each value is taken only when it has the type asked
 // for; otherwise one log line names the file, the key and the expected
 // type, and the caller's default stands for that entry.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace ondrel {
 
 class ContentFile {
 public:
-    // An empty content: every read gives its default.
-    ContentFile() = default;
-    // `where` names the file (and the entry within it) in the log lines.
-    ContentFile(std::string where, nlohmann::json value);
+    // An empty content: every read gives its default. `where` names the
+    // file (and the entry within it) in the log lines.
+    ContentFile();
+    explicit ContentFile(std::string where);
+    // JSON text read as a content; anything but an object reads as empty.
+    static ContentFile parse(std::string where, std::string_view json);
 
     // Missing, not a file or not a JSON object: logged, and empty.
     static ContentFile load(const std::string& scene);
@@ -39,15 +41,15 @@ public:
 
     const std::string& where() const { return where_; }
 
+    struct Value;  // the JSON object, opaque: only content_file.cpp sees its type
+    ContentFile(std::string where, std::shared_ptr<const Value> value);
+
 private:
-    const nlohmann::json* find(const std::string& key) const;
-    // The list under `key`; null (logged) when missing or not a list.
-    const nlohmann::json* list(const std::string& key) const;
     // Logs that the value under `key` is not of the type named.
     void wrongType(const std::string& key, const char* expected) const;
 
     std::string where_;
-    nlohmann::json value_ = nlohmann::json::object();
+    std::shared_ptr<const Value> value_;  // shared by copies, never changed
 };
 
 }  // namespace ondrel

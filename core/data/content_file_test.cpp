@@ -15,9 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
-    const ContentFile c("Prueba.json", nlohmann::json::parse(R"({
+    const ContentFile c = ContentFile::parse("Prueba.json", R"({
         "titulo": "Hola", "cero": "0", "numero": 3, "medio": 0.25, "grande": 5000000000, "imagen": 5,
-        "tarjetas": [{"nombre": "Uno"}, 7, {"nombre": 2}], "destinos": "todos"})"));
+        "tarjetas": [{"nombre": "Uno"}, 7, {"nombre": 2}], "destinos": "todos"})");
     struct Case {
         const char* name;
         std::function<std::string()> read;
@@ -64,7 +64,7 @@ TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
 }
 
 TEST(ContentFile, AListOfTextsKeepsItsPositions) {
-    const ContentFile c("Prueba.json", nlohmann::json::parse(R"({"opciones": ["Sí", 4, "No"], "uno": "x"})"));
+    const ContentFile c = ContentFile::parse("Prueba.json", R"({"opciones": ["Sí", 4, "No"], "uno": "x"})");
     engine::LogCapture log;
     EXPECT_EQ(c.texts("opciones"), (std::vector<std::string>{"Sí", "", "No"}));
     EXPECT_TRUE(c.texts("uno").empty());

@@ -1,11 +1,14 @@
 #include "core/data/database_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -144,7 +147,66 @@ void repairIfUnusable(const fs::path& target, const std::string& name) {
     makeDatabase(target, name);
 }
 
+// The files checked in this run, by path, with the file each was then: one
+// replaced since (another inode, or missing) is checked again.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+struct CheckedFiles {
+    std::mutex mutex;
+    std::map<std::string, FileIdentity> files;
+};
+
+CheckedFiles& checkedFiles() {
+    static CheckedFiles checked;
+    return checked;
+}
+
+bool checkedThisRun(const fs::path& target) {
+    const auto now = identityOf(target);
+    CheckedFiles& c = checkedFiles();
+    std::lock_guard lock(c.mutex);
+    const auto it = c.files.find(target.string());
+    return now && it != c.files.end() && it->second == *now;
+}
+
+void rememberChecked(const fs::path& target) {
+    const auto now = identityOf(target);
+    CheckedFiles& c = checkedFiles();
+    std::lock_guard lock(c.mutex);
+    if (now) c.files[target.string()] = *now;
+}
+
+// Copies, makes or checks (and repairs) the file, one copy of the app at a time.
+void prepareFile(const fs::path& target, const std::string& name) {
+    engine::RepairLock lock(target);
+    engine::removeStaleTemps(target);
+    std::error_code ec;
+    if (fs::exists(target, ec)) {
+        repairIfUnusable(target, name);
+    } else {
+        Log::write("Database not in Persistent path");
+        requireWritableFolder(target.parent_path());
+        makeDatabase(target, name);
+    }
+}
+
 }  // namespace
+
+void forgetDatabaseChecks() {
+    CheckedFiles& c = checkedFiles();
+    std::lock_guard lock(c.mutex);
+    c.files.clear();
+}
 
 std::string databasePath(const std::string& name) {
     return engine::Paths::current().data.string() + "/" + name;
@@ -193,17 +255,10 @@ Database openDatabaseFile(const std::string& name) {
         Log::write(line);
         throw DbError(line);
     }
-    {
-        // One copy of the app at a time checks, repairs or makes the file.
-        engine::RepairLock lock(target);
-        engine::removeStaleTemps(target);
-        if (fs::exists(target, ec)) {
-            repairIfUnusable(target, name);
-        } else {
-            Log::write("Database not in Persistent path");
-            requireWritableFolder(target.parent_path());
-            makeDatabase(target, name);
-        }
+    // The check reads the whole file: once a run, not at every open.
+    if (!checkedThisRun(target)) {
+        prepareFile(target, name);
+        rememberChecked(target);
     }
     Database db(target.string());
     // An insert is safe in the write-ahead log when it returns, without a

@@ -3,7 +3,8 @@
 // copied out of the packaged assets through a temporary file that is flushed
 // and checked before it goes into place; when the packaged copy is unusable
 // the database is created from the schema instead. A file found in place is
-// checked the same way; an unusable one is moved aside and made again.
+// checked the same way, at its first open in the run (and again when it has
+// been replaced since); an unusable one is moved aside and made again.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,5 +31,8 @@ bool isUsableDatabase(const std::filesystem::path& file);
 // unusable, then opens it read-write. Throws engine::db::DbError (after a log
 // line naming the cause) when the database cannot be opened or created.
 engine::db::Database openDatabaseFile(const std::string& name);
+
+// The next open of each file checks it again, as in a new run.
+void forgetDatabaseChecks();
 
 }  // namespace ondrel

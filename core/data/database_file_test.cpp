@@ -145,6 +145,7 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         openDatabaseFile("OndrelDB.db").insert(
             "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
         c.prepare(target);
+        forgetDatabaseChecks();  // found at the start of a run
         const std::string found = bytesOf(target);
 
         engine::LogCapture log;
@@ -166,6 +167,29 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
             EXPECT_EQ(bytesOf(target.string() + ".corrupt-1"), found);
         }
     }
+}
+
+// The check reads the whole file, so it runs at the first open of a run;
+// later opens trust the same file, and a file put in its place is checked.
+TEST_F(DatabaseFileTest, AFileIsCheckedOnceARunAndAgainWhenReplaced) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    const fs::path target = root / "data" / "OndrelDB.db";
+    openDatabaseFile("OndrelDB.db");
+    const std::string garbage(4096, '\x7e');
+    std::ofstream(target, std::ios::binary | std::ios::trunc) << garbage;  // the same file, damaged
+    {
+        engine::LogCapture log;
+        EXPECT_THROW(openDatabaseFile("OndrelDB.db"), engine::db::DbError);
+        EXPECT_FALSE(log.contains("Database unusable"));
+        EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
+    }
+    const fs::path other = root / "data" / "other";
+    std::ofstream(other, std::ios::binary) << garbage;
+    fs::rename(other, target);  // another file in its place
+    engine::LogCapture log;
+    Database db = openDatabaseFile("OndrelDB.db");
+    EXPECT_TRUE(log.contains("Database unusable (not an SQLite file)"));
+    EXPECT_EQ(rowCount(db), 0);
 }
 
 TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {

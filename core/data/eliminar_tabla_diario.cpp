@@ -1,6 +1,6 @@
 #include "core/data/eliminar_tabla_diario.h"
 
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 #include "engine/core/log.h"
 
 namespace ondrel {

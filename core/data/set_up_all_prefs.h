@@ -1,5 +1,6 @@
 #pragma once
-// Writes the first-run defaults when its screen starts and the marker key is absent.
+// When its screen starts: writes the first-run defaults when the marker key
+// is absent, then brings the star and best-score keys up to the score rows.
 #include "engine/core/component.h"
 
 namespace ondrel {

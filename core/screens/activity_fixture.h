@@ -13,11 +13,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/data/profile_keys.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/core/random.h"
 #include "engine/script/script_runner.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 
@@ -28,12 +30,14 @@
 namespace ondrel {
 
 // One script of an area: its seed, the scene it starts on, its file from the
-// area's folder ("room/scripts/name.txt") and the scene it must end on.
+// area's folder ("room/scripts/name.txt"), the scene it must end on and,
+// when set, the profile's Genero on the data folder.
 struct Guion {
     int semilla;
     const char* escena;
     const char* archivo;
     const char* terminaEn;
+    const char* genero = nullptr;
 };
 
 inline void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
@@ -62,6 +66,7 @@ protected:
     void correrGuion(const Guion& g, const std::string& carpeta) {
         engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
         h.clock().time = {2026, 3, 9, 10, 0, 0};
+        if (g.genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), g.genero);
         h.load(g.escena);
         const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / carpeta / g.archivo;
         const engine::script::Result r = h.runScript(file);

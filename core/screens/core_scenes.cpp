@@ -1,6 +1,5 @@
 #include "core/screens/core_scenes.h"
 
-#include "charts/chart_scenes.h"
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/startup_scenes.h"
@@ -15,7 +14,6 @@ void registerCoreScenes(engine::App& app) {
     registerSubmenuScenes(app);
     registerResultadosScenes(app);
     registerDeveloperScenes(app);
-    charts::registerChartScenes(app);
 }
 
 }  // namespace ondrel

@@ -12,7 +12,7 @@ namespace ondrel {
 // The scene the app opens on: the logo screen.
 inline constexpr std::string_view kFirstScene = kLogoScene;
 
-// Registers every scene of the app.
+// Registers the core's scenes (app/scenes.cpp adds the rest).
 void registerCoreScenes(engine::App& app);
 
 }  // namespace ondrel

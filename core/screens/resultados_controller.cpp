@@ -6,6 +6,7 @@
 #include "core/data/activity_catalogue.h"
 #include "core/widgets/boton.h"
 #include "core/data/calificacion_data_service.h"
+#include "core/data/score_keys.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -80,41 +81,51 @@ void ResultadosController::update() { delayEntreClicks += static_cast<float>(app
 void ResultadosController::onDestroy() { service_.reset(); }
 
 void ResultadosController::storeAttempt() {
-    // Keys read, row appended, keys written: one batch, so a second copy of
-    // the app storing its own result at the same time cannot undo this one.
+    // The row first: it is the record. The keys follow in one batch with the
+    // marker naming this row, so a kill in between leaves a row that the next
+    // start applies to the keys (see score_keys.h).
+    const std::optional<int> id = appendRow();
+    auto& prefs = engine::PrefsStore::current();
     bool ran = false;
-    auto rowAndKeys = [this, &ran] {
+    auto keys = [&] {
         ran = true;
+        // Rows an earlier kill left unapplied come first, so this attempt
+        // starts from the keys they earned.
+        if (id && service_ && prefs.hasKey(kCalificacionesAplicadas))
+            for (const auto& [key, value] : catchUpScoreKeys(*service_, prefs, *id))
+                heldLines_->push_back(key + " = " + std::to_string(value));
         puntajeMaximo = ObtenerPuntajeMaximo();
         cantidadEstrellas = ObtenerEstrellas();
-        appendRow();
         applyBestScoreRule();
         applyStarRule();
+        if (id) prefs.setInt(kCalificacionesAplicadas, *id);
     };
     // The key lines wait for the commit: the log never reports a write a
     // kill could still take back.
     heldLines_.emplace();
     try {
-        engine::PrefsStore::current().batch(rowAndKeys);
+        prefs.batch(keys);
     } catch (const std::exception& e) {
         heldLines_.reset();  // rolled back: nothing was written
         engine::Log::write(std::string("No se pudieron guardar las estrellas: ") + e.what());
-        if (!ran) rowAndKeys();  // the batch never began: each write goes (and logs) on its own
+        if (!ran) keys();  // the batch never began: each write goes (and logs) on its own
     }
     if (heldLines_)
         for (const std::string& line : *heldLines_) engine::Log::write(line);
     heldLines_.reset();
 }
 
-void ResultadosController::appendRow() {
+std::optional<int> ResultadosController::appendRow() {
     // A database failure must not leave the child without the bar and buttons.
     try {
         if (!service_) service_ = std::make_shared<Calificacion_DataService>("OndrelDB.db");
         const calificacion_actividades row =
             service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
         engine::Log::write("Calificación guardada: " + row.ToString());
+        return row.ID;
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar la calificación: ") + e.what());
+        return std::nullopt;
     }
 }
 
@@ -129,9 +140,7 @@ void ResultadosController::tintByStars() {
 }
 
 void ResultadosController::applyBestScoreRule() {
-    if (p_ <= puntajeMaximo) return;
-    // Below five stars the key holds the best run since the last star.
-    ModificarPuntajeMaximo(cantidadEstrellas < 5 && p_ == kMaxPuntos ? 0 : p_);
+    if (auto best = attemptWrites({puntajeMaximo, cantidadEstrellas}, p_).best) ModificarPuntajeMaximo(*best);
 }
 
 void ResultadosController::applyStarRule() {
@@ -142,9 +151,8 @@ void ResultadosController::applyStarRule() {
         return;
     }
     bool* steps[] = {&de0a1Estrella, &de1a2Estrella, &de2a3Estrella, &de3a4Estrella, &de4a5Estrella};
-    const int from = std::max(s, 0);
-    *steps[from] = true;
-    ModificarCantidadEstrellas(from + 1);
+    *steps[std::max(s, 0)] = true;
+    ModificarCantidadEstrellas(*attemptWrites({puntajeMaximo, s}, p_).stars);
 }
 
 engine::Sequence ResultadosController::Paso1_LlenarBarra() {

@@ -80,7 +80,7 @@ public:
 
 private:
     void storeAttempt();
-    void appendRow();
+    std::optional<int> appendRow();  // the row's ID
     void tintByStars();
     void applyBestScoreRule();
     void applyStarRule();

@@ -9,6 +9,8 @@
 #include "core/data/activity_catalogue.h"
 #include "core/widgets/boton.h"
 #include "core/data/calificacion_data_service.h"
+#include "core/data/first_run_prefs.h"
+#include "core/data/score_keys.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/db/sqlite.h"
@@ -267,6 +269,37 @@ TEST(Resultados, WhenNothingLoadsTheScreenComesBackAndTakesTapsAgain) {
         r.h.tap(c.button);
         EXPECT_EQ(r.h.animState("Fader"), "Fade_out") << "the tap was taken again";
     }
+}
+
+// A kill between the score row and its keys (the row committed, the keys
+// not) is mended at the next start: the keys hold what the rows say, and the
+// next results screen shows the star the row earned.
+TEST(Resultados, KeysAKillLostAreRepairedFromTheRowsAtTheNextStart) {
+    Results r;
+    setUpAllPrefs();  // the first start
+    repairScoreKeys();
+    r.open(1000, 0, 7);  // the first star
+    r.runToEnd();
+    // The next perfect run's row, whose keys the kill took.
+    Calificacion_DataService("OndrelDB.db").Insertar(7, 0, 1000, "05/03/2024 04:09:00 p. m.");
+    repairScoreKeys();  // the next start
+    auto& prefs = engine::PrefsStore::current();
+    EXPECT_EQ(prefs.getInt("autoestima_detective_estrellas"), 2);
+    EXPECT_EQ(prefs.getInt("autoestima_detective_maxScore"), 0);
+    EXPECT_TRUE(r.h.log().contains("autoestima_detective_estrellas = 2"));
+
+    ResultadosController::puntos = 900;
+    ResultadosController::apartado = 0;
+    ResultadosController::actividad = 7;
+    r.h.app().loadSceneNow("Resultados");
+    r.runToEnd();
+    EXPECT_EQ(r.h.animState("Estrellas"), "habilitar2estrellas");
+    EXPECT_EQ(r.h.obj("Fill").getComponent<engine::Image>()->color, Color::bytes(0, 0, 255));
+    EXPECT_EQ(prefs.getInt("autoestima_detective_maxScore"), 900);
+    // Nothing left to repair: a second start writes nothing.
+    r.h.log().clear();
+    repairScoreKeys();
+    EXPECT_FALSE(r.h.log().contains("autoestima_detective_"));
 }
 
 TEST(Resultados, ADatabaseFailureIsLoggedAndTheScreenGoesOn) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/ultima_actividad.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -47,8 +48,9 @@ struct ProgresoActividad {
 class SubmenuController : public engine::Component {
 public:
     ENGINE_CLONEABLE(SubmenuController)
-    // Card index (activity number) of the area's last activity.
-    static inline int ultimaActividad = 0;
+    // Card index (activity number) of the area's last activity; the value
+    // lives in core/data so that widgets can hand it over.
+    static inline int& ultimaActividad = handoff::ultimaActividad;
 
     int Apartado = 0;
     std::vector<ActividadDatos> actividadDatos;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "core/data/calificacion_data_service.h"
+#include "core/data/score_keys.h"
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/submenu_scenes.h"
 #include "core/widgets/ui_kit.h"
@@ -75,6 +77,19 @@ TEST_F(Submenu, CardsShowStarsBarAndFinishedLabelFromTheStoredKeys) {
         EXPECT_EQ(h.label("terminadaEncuentraElEjemplo"), "No terminada");
         EXPECT_EQ(litStars("estrellasEncuentraElEjemplo"), 0);
     }
+}
+
+// Score rows whose keys a kill lost: the next start gives the card the
+// stars and best score the rows earned.
+TEST_F(Submenu, ACardShowsTheStarsItsRowsEarnedAfterAKillLostTheKeys) {
+    Calificacion_DataService scores("OndrelDB.db");
+    for (int p : {1000, 1000, 640}) scores.Insertar(1, 2, p, "05/03/2024 04:07:09 p. m.");
+    repairScoreKeys();  // the next start
+    h.load("SubmenuLiteralidad");
+    EXPECT_EQ(litStars("estrellasEntendiendoRefranes"), 2);
+    EXPECT_EQ(h.label("terminadaEntendiendoRefranes"), "Terminada");
+    EXPECT_EQ(h.obj("barraEntendiendoRefranes").getComponent<engine::Slider>()->value(), 640);
+    EXPECT_EQ(litStars("estrellasEncuentraElEjemplo"), 0);
 }
 
 TEST_F(Submenu, EveryAreaHasOneFilledCardPerActivityAndOpensTheDatabase) {

@@ -1,7 +1,7 @@
 #include "core/widgets/boton_salir_menus.h"
 
+#include "core/data/ultima_actividad.h"
 #include "core/widgets/menu_helpers.h"
-#include "core/screens/submenu_controller.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -14,7 +14,7 @@ void botonSalirMenus::Down() {
 }
 
 void botonSalirMenus::Salir() {
-    SubmenuController::ultimaActividad = UltimaActividad;
+    handoff::ultimaActividad = UltimaActividad;
     app().loadScene(escenarioObjetivo);
 }
 

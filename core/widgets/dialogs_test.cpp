@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "core/data/ultima_actividad.h"
 #include "core/widgets/boton_cerrar_modal_script.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/hyperlink_script.h"
 #include "core/widgets/modal_salir_script.h"
-#include "core/screens/submenu_controller.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -57,7 +57,7 @@ protected:
         h.app().registerScene("Prueba", buildFixture);
         for (const char* s : {"SubmenuAutoestima", "SubmenuResultados", "MenuDeOpciones"})
             h.app().registerScene(s, [](engine::App& a) { a.createObject("Destino"); });
-        SubmenuController::ultimaActividad = 0;
+        handoff::ultimaActividad = 0;
         h.load("Prueba");
         h.advance(0.6);
     }
@@ -81,10 +81,10 @@ TEST_F(DialogsTest, YesInTheLeaveDialogGoesToItsSubmenuOnItsCardASecondLater) {
     EXPECT_TRUE(hitTestable("Fader"));
     advanceTo(t0, 0.9);
     EXPECT_EQ(h.app().activeSceneName(), "Prueba");
-    EXPECT_EQ(SubmenuController::ultimaActividad, 0);
+    EXPECT_EQ(handoff::ultimaActividad, 0);
     advanceTo(t0, 1.05);
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
-    EXPECT_EQ(SubmenuController::ultimaActividad, 4);
+    EXPECT_EQ(handoff::ultimaActividad, 4);
 }
 
 TEST_F(DialogsTest, NoClosesTheDialogAndGivesBackTheOpener) {

@@ -1,6 +1,6 @@
 #include "core/widgets/modal_salir_script.h"
 
-#include "core/screens/submenu_controller.h"
+#include "core/data/ultima_actividad.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -19,7 +19,7 @@ void ModalSalirScript::HabilitarBotonSalir() { setLeaveButton(true); }
 void ModalSalirScript::DeshabilitarBotonSalir() { setLeaveButton(false); }
 
 void ModalSalirScript::Salir() {
-    SubmenuController::ultimaActividad = UltimaActividad;
+    handoff::ultimaActividad = UltimaActividad;
     app().loadScene(escenarioObjetivo);
 }
 

@@ -66,10 +66,10 @@ void pintarBorde(Object& carta, engine::Color color) {
         if (auto* s = hijo->getComponent<engine::SpriteRenderer>()) s->color = c;
 }
 
-Object& marcaCorrecto(Object& canvas, engine::Vec2 esquina, const std::string& sprite) {
+Object& marcaCorrecto(Object& canvas, engine::Vec2 esquina, const std::string& sprite, float lado) {
     Object& o = canvas.app().createObject("Correcto", &canvas);
     kit::place(o, {0, 0, 10, 10});
-    engine::Image& icono = kit::image(o, "Icono", {esquina.x, esquina.y, 120, 120}, engine::Color::white(), sprite);
+    engine::Image& icono = kit::image(o, "Icono", {esquina.x, esquina.y, lado, lado}, engine::Color::white(), sprite);
     icono.raycastTarget = false;
     o.setActive(false);
     return o;

@@ -30,8 +30,10 @@ engine::Image* dibujoDe(engine::Object* carta);
 void pintarBorde(engine::Object& carta, engine::Color color);
 
 // The check mark "Correcto", inactive: a wrapper to centre on the chosen
-// card (menu::moveOnto), its picture `sprite` at `esquina` from that centre.
-engine::Object& marcaCorrecto(engine::Object& canvas, engine::Vec2 esquina, const std::string& sprite);
+// card (menu::moveOnto), its picture `sprite`, `lado` units square, at
+// `esquina` from that centre.
+engine::Object& marcaCorrecto(engine::Object& canvas, engine::Vec2 esquina, const std::string& sprite,
+                              float lado = 120);
 
 // Two cards swap their places.
 void intercambiarLugares(engine::Object& a, engine::Object& b);

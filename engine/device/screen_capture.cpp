@@ -8,6 +8,7 @@
 #include "engine/device/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/store_file.h"
 #include "engine/time/datetime.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ void ScreenCapture::capture(Renderer* renderer) {
     const std::filesystem::path folder = Paths::current().gallery;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    removeStaleTempsIn(folder);  // what a kill during an earlier save left
     const std::filesystem::path path = freeName(folder, Clock::current().now());
     if (renderer->saveScreenshot(path.string()))
         succeed(path.string());

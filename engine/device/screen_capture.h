@@ -2,7 +2,7 @@
 // Screen capture to the picture gallery: the first frame rendered after a
 // request is written as a PNG in the gallery folder, named by the time
 // ("Ondrel_YYYYMMDD_HHMMSS.png", with "_2", "_3"... so no file is ever
-// overwritten). Its result, the path or the reason it failed, is raised on
+// overwritten), whole or not at all (see Renderer::saveScreenshot). Its result, the path or the reason it failed, is raised on
 // the main thread at the start of the next frame. One capture at a time.
 //
 //   int id = ScreenCapture::current().subscribe(onSuccess, onError);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,6 +40,8 @@ protected:
         id = capture.subscribe([this](const std::string& s) { ok.push_back(s); },
                                [this](const std::string& e) { errors.push_back(e); });
     }
+    // The capture is process-wide: no later test may call into this one.
+    ~Capture() override { capture.unsubscribe(id); }
     Harness h;
     std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(64, 48);
     ScreenCapture& capture = ScreenCapture::current();
@@ -75,6 +80,26 @@ TEST_F(Capture, AnUnwritableGalleryIsAnError) {
     EXPECT_TRUE(ok.empty());
     ASSERT_EQ(errors.size(), 1u);
     Paths::set(h.paths());
+}
+
+// A full disk: the file can grow to a few bytes only. The save is an error,
+// and the gallery holds no file of it, whole or broken.
+TEST_F(Capture, AFullGalleryIsAnErrorAndLeavesNoFile) {
+    std::filesystem::create_directories(h.paths().gallery);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    capture.requestCapture();
+    h.step();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    h.step();
+    EXPECT_TRUE(ok.empty());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(h.paths().gallery));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void drawPlaceholder(DrawList& out, Rect local, const Affine2& m, std::string_vi
     const int size = static_cast<int>(std::clamp(std::min(local.h * 0.2f, local.w * 0.16f), 10.f, 22.f));
     LayoutOptions o;
     o.fontSize = size;
-    o.alignment = Text::Align::MiddleCenter;
+    o.alignment = TextAlign::MiddleCenter;
     o.rect = {local.x + 4, local.y + 4, local.w - 8, local.h - 8};
     const Color ink = luminance(fill) > 0.6f ? Color::bytes(40, 40, 40, 255) : Color::white();
     TextLayout layout = layoutText(plainRuns(text, Color(ink.r, ink.g, ink.b, fill.a)), o);

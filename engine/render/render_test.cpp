@@ -157,6 +157,31 @@ TEST_F(RenderTest, TexturesClipsRoundedCornersAndText) {
     EXPECT_EQ(renderer_->cachedTextCount(), 1u);
 }
 
+// A region marked sends only its pixels; apply() sends them all.
+TEST_F(RenderTest, AMarkedRegionIsSentAloneAndApplySendsEverything) {
+    auto tex = std::make_shared<Texture>(4, 4);
+    tex->filterMode = FilterMode::Point;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) tex->setPixel(x, y, Color(0, 0, 1));
+    DrawList list;
+    DrawQuad q = quadAt({0, 0, 40, 40}, Color::white());
+    q.texture = tex;
+    list.quad(q);
+    auto frame = [&] {
+        renderer_->execute(list);
+        return shot();
+    };
+    EXPECT_EQ(frame().at(5, 5), (Rgba{0, 0, 255, 255}));
+    tex->setPixel(0, 0, Color(1, 0, 0));
+    tex->setPixel(3, 3, Color(1, 0, 0));  // changed, not marked
+    tex->applyRegion(0, 0, 1, 1);
+    Png png = frame();
+    EXPECT_EQ(png.at(5, 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(png.at(35, 35), (Rgba{0, 0, 255, 255}));
+    tex->apply();
+    EXPECT_EQ(frame().at(35, 35), (Rgba{255, 0, 0, 255}));
+}
+
 // A quarter-turned texture covers an upright rectangle on screen; it must
 // still show turned (rotated text, the y-axis title of a chart).
 TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {

@@ -16,6 +16,7 @@
 #include "engine/render/frame_builder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
+#include "engine/storage/store_file.h"
 
 namespace engine {
 namespace {
@@ -265,14 +266,43 @@ void Renderer::present() {
     }
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* appendingTo(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
     if (window_ && presented_) execute(painted_.list());  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) Log::write("Could not save the screenshot " + path + ": " + SDL_GetError());
+    // Encoded in memory, then written whole: the file is never a torn PNG.
+    std::string png, why;
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_RWops* out = ok ? appendingTo(png) : nullptr;
+    ok = out && IMG_SavePNG_RW(shot, out, 1) == 0 && !png.empty();
+    if (!ok) why = SDL_GetError();
+    ok = ok && writeFileAtomically(path, png, why);
+    if (!ok) Log::write("Could not save the screenshot " + path + ": " + why);
     if (shot) SDL_FreeSurface(shot);
     return ok;
 }
@@ -562,11 +592,19 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     e.owner = texture;
     if (e.version != t.version()) {  // one upload per frame however often apply() ran
-        const size_t row = static_cast<size_t>(t.width()) * 4;
-        std::vector<uint8_t> flipped(row * t.height());
-        for (int y = 0; y < t.height(); ++y)
-            std::memcpy(&flipped[static_cast<size_t>(t.height() - 1 - y) * row], &t.pixels()[y * row], row);
-        SDL_UpdateTexture(e.sdl, nullptr, flipped.data(), static_cast<int>(row));
+        // Only the rectangle marked since the last upload, where that is known.
+        const auto r = e.version ? t.changedSince(e.version) : std::nullopt;
+        const Texture::Region all{0, 0, t.width(), t.height()};
+        const Texture::Region& send = r ? *r : all;
+        if (send.w > 0 && send.h > 0) {
+            const size_t row = static_cast<size_t>(t.width()) * 4, part = static_cast<size_t>(send.w) * 4;
+            std::vector<uint8_t> flipped(part * send.h);
+            for (int y = 0; y < send.h; ++y)  // rows are stored bottom-up, sent top-down
+                std::memcpy(&flipped[static_cast<size_t>(send.h - 1 - y) * part],
+                            &t.pixels()[(send.y + y) * row + static_cast<size_t>(send.x) * 4], part);
+            const SDL_Rect to{send.x, t.height() - send.y - send.h, send.w, send.h};
+            SDL_UpdateTexture(e.sdl, &to, flipped.data(), static_cast<int>(part));
+        }
         e.version = t.version();
     }
     return e.sdl;

@@ -65,7 +65,8 @@ public:
     // Clears to black and draws the list (does not present).
     void execute(const DrawList& list);
     void present();
-    // The frame last drawn, as a PNG. False (logged) when it cannot be written.
+    // The frame last drawn, as a PNG, encoded in memory and written through a
+    // temporary file renamed into place. False (logged) when it cannot be written.
     bool saveScreenshot(const std::string& path);
     // A rectangle of the frame last drawn (screen pixels, origin lower-left),
     // clipped to the frame, as a new texture; null when nothing is left.

@@ -59,6 +59,33 @@ Color Texture::sample(float u, float v) const {
     return lerp(bottom, top, ty);
 }
 
+void Texture::apply() {
+    ++version_;
+    regions_.clear();
+}
+
+void Texture::applyRegion(int x, int y, int w, int h) {
+    constexpr size_t kKept = 16;  // a renderer further behind sends it all
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+    ++version_;
+    regions_.push_back({version_, {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}});
+    if (regions_.size() > kKept) regions_.pop_front();
+}
+
+std::optional<Texture::Region> Texture::changedSince(uint64_t version) const {
+    if (version >= version_) return Region{};
+    if (regions_.empty() || regions_.front().first > version + 1) return std::nullopt;
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const auto& [v, r] : regions_) {
+        if (v <= version || r.w <= 0 || r.h <= 0) continue;
+        x0 = std::min(x0, r.x), y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w), y1 = std::max(y1, r.y + r.h);
+    }
+    if (x1 <= x0 || y1 <= y0) return Region{};
+    return Region{x0, y0, x1 - x0, y1 - y0};
+}
+
 bool Texture::loadRaw(std::span<const uint8_t> rgba) {
     if (rgba.size() != pixels_.size()) return false;
     std::memcpy(pixels_.data(), rgba.data(), rgba.size());

@@ -6,9 +6,12 @@
 // renderer uploads a texture when its version changes, so any number of
 // apply() calls in one frame cost one upload.
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -43,8 +46,19 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
 
     // Marks the pixels for upload with the next frame.
-    void apply() { ++version_; }
+    void apply();
+    // Marks only the rectangle x, y, w, h of pixels (clipped to the texture)
+    // for upload: a renderer sends the rectangles marked since it last sent
+    // the texture.
+    void applyRegion(int x, int y, int w, int h);
     uint64_t version() const { return version_; }
+    struct Region {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // What changed since `version`: one rectangle holding every region
+    // marked since, or nothing (the whole texture) when apply() ran since or
+    // the regions are too many to keep.
+    std::optional<Region> changedSince(uint64_t version) const;
     // Unique per texture for the process (the renderer's cache key).
     uint64_t id() const { return id_; }
 
@@ -64,6 +78,9 @@ private:
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
     uint64_t id_;
+    // The regions marked since the last apply(), the newest last, each with
+    // the version it made.
+    std::deque<std::pair<uint64_t, Region>> regions_;
 };
 
 }  // namespace engine

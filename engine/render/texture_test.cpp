@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -37,6 +38,30 @@ TEST(Texture, LoadRawChecksTheSizeAndApplyBumpsTheVersion) {
     t.apply();
     t.apply();
     EXPECT_GT(t.version(), v);
+}
+
+// What a renderer that sent a version must send now.
+TEST(Texture, ChangedSinceJoinsTheRegionsMarkedAndApplyMeansEverything) {
+    Texture t(100, 50);
+    const uint64_t sent = t.version();
+    t.applyRegion(10, 10, 5, 5);
+    const uint64_t middle = t.version();
+    t.applyRegion(90, 40, 20, 20);  // clipped to 10 x 10
+    auto r = t.changedSince(sent);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((std::array{r->x, r->y, r->w, r->h}), (std::array{10, 10, 90, 40}));
+    r = t.changedSince(middle);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((std::array{r->x, r->y, r->w, r->h}), (std::array{90, 40, 10, 10}));
+    r = t.changedSince(t.version());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->w * r->h, 0);  // nothing to send
+    t.apply();
+    EXPECT_FALSE(t.changedSince(middle));
+    const uint64_t afterApply = t.version();
+    for (int i = 0; i < 20; ++i) t.applyRegion(i, 0, 1, 1);
+    EXPECT_FALSE(t.changedSince(afterApply));  // too far behind: everything
+    EXPECT_TRUE(t.changedSince(t.version() - 3));
 }
 
 TEST(Texture, BilinearSampleBlendsNeighbours) {

@@ -111,8 +111,27 @@ bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string
     }
     bool ok = ::fsync(fd) == 0;
     if (!ok) why = std::strerror(errno);
-    ::close(fd);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = std::strerror(errno);
+    }
     return ok;
+}
+
+bool writeFileAtomically(const fs::path& file, const std::string& bytes, std::string& why) {
+    fs::path tmp = file;
+    tmp += ".tmp-" + std::to_string(::getpid());
+    std::error_code ec;
+    if (writeFileSynced(tmp, bytes, why)) {
+        fs::rename(tmp, file, ec);
+        if (!ec) {
+            syncToDisk(file.has_parent_path() ? file.parent_path() : fs::path("."));
+            return true;
+        }
+        why = ec.message();
+    }
+    fs::remove(tmp, ec);
+    return false;
 }
 
 bool syncToDisk(const fs::path& path) {
@@ -129,6 +148,22 @@ void removeStaleTemps(const fs::path& file) {
     for (auto it = fs::directory_iterator(file.parent_path(), ec); !ec && it != fs::directory_iterator();
          it.increment(ec))
         if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+void removeStaleTempsIn(const fs::path& folder) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos) continue;
+        const std::string digits = name.substr(at + 5);
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        const pid_t owner = static_cast<pid_t>(std::stol(digits));
+        if (owner != ::getpid() && processGone(owner)) {
+            std::error_code gone;
+            fs::remove(it->path(), gone);
+        }
+    }
 }
 
 RepairLock::RepairLock(const fs::path& file) {

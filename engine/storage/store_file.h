@@ -23,13 +23,21 @@ bool hasSqliteHeader(const std::filesystem::path& file);
 // renamed is removed and the result is empty.
 std::filesystem::path moveAside(const std::filesystem::path& file);
 
-// Writes the bytes to the file and flushes them to disk.
+// Writes the bytes to the file and flushes them to disk; every write, the
+// flush and the close are checked.
 bool writeFileSynced(const std::filesystem::path& file, const std::string& bytes, std::string& why);
+// Writes the bytes to <file>.tmp-<pid> in the same folder, flushes it and
+// renames it over the file, so the file is either the old one or the whole
+// new one, whatever stops the write. On any failure the temporary file is
+// removed and `why` holds the reason.
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& why);
 // Flushes a file already written (or a folder's entries) to disk.
 bool syncToDisk(const std::filesystem::path& path);
 
 // Removes <file>.tmp-* left in the file's folder by an earlier run.
 void removeStaleTemps(const std::filesystem::path& file);
+// Removes every *.tmp-<pid> of the folder whose process is gone.
+void removeStaleTempsIn(const std::filesystem::path& folder);
 
 // Holds an exclusive lock on the file's folder for its scope, so two copies
 // of the app never check and repair a store file at once. A folder that

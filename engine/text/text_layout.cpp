@@ -81,8 +81,8 @@ std::vector<LineRange> breakLines(const std::vector<Glyph>& g, bool wrap, float 
     return lines;
 }
 
-float horizontalFactor(Text::Align a) { return static_cast<int>(a) % 3 * 0.5f; }
-float verticalFactor(Text::Align a) { return static_cast<int>(a) / 3 * 0.5f; }  // 0 upper .. 1 lower
+float horizontalFactor(TextAlign a) { return static_cast<int>(a) % 3 * 0.5f; }
+float verticalFactor(TextAlign a) { return static_cast<int>(a) / 3 * 0.5f; }  // 0 upper .. 1 lower
 
 void addPieces(TextLayout& out, const std::vector<Glyph>& g, LineRange range, size_t line) {
     const LaidOutLine& l = out.lines[line];

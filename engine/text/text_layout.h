@@ -10,13 +10,13 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/rich_text.h"
-#include "engine/ui/text.h"
+#include "engine/text/text_align.h"
 
 namespace engine {
 
 struct LayoutOptions {
     int fontSize = 28;
-    Text::Align alignment = Text::Align::UpperLeft;
+    TextAlign alignment = TextAlign::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;
     Rect rect;  // the area: wrap width and alignment

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 TextLayout layout(std::string_view rich, float width = 1000, bool wrap = true,
-                  Text::Align align = Text::Align::UpperLeft) {
+                  TextAlign align = TextAlign::UpperLeft) {
     LayoutOptions o;
     o.fontSize = 28;
     o.alignment = align;
@@ -59,9 +59,9 @@ TEST(TextLayout, AWordLongerThanTheWidthBreaksBetweenLetters) {
 }
 
 TEST(TextLayout, AlignmentPlacesLinesInTheRect) {
-    TextLayout left = layout("Hola", 400, true, Text::Align::UpperLeft);
-    TextLayout centre = layout("Hola", 400, true, Text::Align::MiddleCenter);
-    TextLayout right = layout("Hola", 400, true, Text::Align::LowerRight);
+    TextLayout left = layout("Hola", 400, true, TextAlign::UpperLeft);
+    TextLayout centre = layout("Hola", 400, true, TextAlign::MiddleCenter);
+    TextLayout right = layout("Hola", 400, true, TextAlign::LowerRight);
     EXPECT_FLOAT_EQ(left.lines[0].left, 0);
     EXPECT_NEAR(centre.lines[0].left + centre.lines[0].width / 2, 200, 0.5f);
     EXPECT_NEAR(right.lines[0].left + right.lines[0].width, 400, 0.5f);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/text_align.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -17,8 +18,7 @@ struct TextLayout;
 class Text : public Graphic {
 public:
     ENGINE_CLONEABLE(Text)
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+    using Align = TextAlign;
 
     Text() { raycastTarget = false; }
 

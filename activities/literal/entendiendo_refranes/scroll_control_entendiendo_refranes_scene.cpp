@@ -53,16 +53,6 @@ std::vector<Control::Datos<N>> leerDatos(const ContentFile& content, const std::
     return lista;
 }
 
-// The check mark: a wrapper centred on the chosen card, its picture at the
-// card's upper right corner.
-Object& marcaCorrecto(Object& canvas, kit::Box esquina) {
-    Object& o = canvas.app().createObject("Correcto", &canvas);
-    kit::place(o, {0, 0, 10, 10});
-    kit::image(o, "Icono", esquina, engine::Color::white(), "literalidad/correcto").raycastTarget = false;
-    o.setActive(false);
-    return o;
-}
-
 template <size_t N>
 Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
     Control::Objetos<N> o;
@@ -127,7 +117,7 @@ void buildEntendiendoRefranes(engine::App& app) {
     }
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -338, 1100, 40},
                {kit::kFontPequena, kit::color::texto});
-    c.correcto1 = Handle<Object>(&marcaCorrecto(p.canvas, {150, 150, 100, 100}));
+    c.correcto1 = Handle<Object>(&kit::marcaCorrecto(p.canvas, {150, 150}, "literalidad/correcto", 100));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

@@ -83,10 +83,11 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
     return o;
 }
 
-// A check mark that pops up and hides itself after 1 s, every time it is shown.
+// A check mark under the picture, where it hides nothing of the situation;
+// it pops up and hides itself after 1 s, every time it is shown.
 Object& marcaCorrecto(Object& canvas) {
-    engine::Text& t = kit::label(canvas, "Correcto", "✔", {-330, -30, 240, 240},
-                                 {160, engine::Color::bytes(46, 160, 67), engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = kit::label(canvas, "Correcto", "✔", {-330, -228, 110, 110},
+                                 {96, engine::Color::bytes(46, 160, 67), engine::Text::Align::MiddleCenter, true});
     Object& o = t.object();
     auto& anim = o.addComponent<engine::Animator>();
     engine::AnimClip clip = engine::clips::scalePop(0.2f, 1.2f, 1, 0.3f);

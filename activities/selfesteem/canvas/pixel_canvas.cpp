@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "activities/selfesteem/canvas/line_walk.h"
 
@@ -30,7 +31,15 @@ void PixelCanvas::Resize(int width, int height) {
     const size_t count = static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight);
     pixels.assign(count * 4, 0);
     lockMaskPixels.assign(count, 0);
+    changed = {};
+    MarkAll();
 }
+
+void PixelCanvas::Mark(int x0, int y0, int x1, int y1) {
+    changed.add({std::max(x0, 0), std::max(y0, 0), std::min(x1, texWidth), std::min(y1, texHeight)});
+}
+
+PixelRect PixelCanvas::TakeChanged() { return std::exchange(changed, {}); }
 
 void PixelCanvas::SetBrushSize(int newSize) {
     brushSize = std::clamp(newSize, kMinBrushSize, kMaxBrushSize);
@@ -55,6 +64,7 @@ void PixelCanvas::ForCircle(int x, int y, bool obeyLock, Paint paint) {
     const int s = brushSize;
     const bool locked = obeyLock && useLockArea && lockMaskPixels.size() == pixels.size() / 4;
     const int dyFrom = std::max(-s, -y), dyTo = std::min(s - 1, texHeight - 1 - y);
+    Mark(x - s, y - s, x + s, y + s);
     for (int dy = dyFrom; dy <= dyTo; ++dy) {
         const int reach = static_cast<int>(std::sqrt(static_cast<double>(s) * s - static_cast<double>(dy) * dy));
         const int dxFrom = std::max({-s, -reach, -x}), dxTo = std::min({s - 1, reach, texWidth - 1 - x});
@@ -89,7 +99,10 @@ void PixelCanvas::DrawPoint(int x, int y) {
 }
 
 void PixelCanvas::DrawPoint(size_t byteIndex) {
-    if (byteIndex + 4 <= pixels.size()) WriteRgba(&pixels[byteIndex], paintColor);
+    if (byteIndex + 4 > pixels.size()) return;
+    WriteRgba(&pixels[byteIndex], paintColor);
+    const int p = static_cast<int>(byteIndex / 4);
+    Mark(p % texWidth, p / texWidth, p % texWidth + 1, p / texWidth + 1);
 }
 
 void PixelCanvas::DrawLine(int x0, int y0, int x1, int y1) {
@@ -141,6 +154,7 @@ void PixelCanvas::DrawCustomBrush(int x, int y) {
     if (by < 1) by = 1;
     if (by + brush.height >= texHeight) by = texHeight - brush.height;
     const bool locked = useLockArea && lockMaskPixels.size() == pixels.size() / 4;
+    Mark(bx, by, bx + brush.width, by + brush.height);
     for (int j = 0; j < brush.height; ++j) {
         for (int i = 0; i < brush.width; ++i) {
             const Rgba b = brush.at(i, j);
@@ -190,7 +204,9 @@ const Bytes& PixelCanvas::Mask() const {
 
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
     RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels};
-    return RunRegion(v, layers, Switches(), x, y);
+    const RegionResult r = RunRegion(v, layers, Switches(), x, y);
+    changed.add(r.painted);
+    return r;
 }
 
 RegionResult PixelCanvas::CallFloodFill(int x, int y) { return Run(ChooseFloodFill(Switches()), x, y); }
@@ -212,6 +228,7 @@ bool PixelCanvas::IsMarked(int x, int y) const {
 
 void PixelCanvas::ClearImage(bool updateUndoBuffer) {
     if (undoEnabled && updateUndoBuffer) GrabUndoBufferNow();
+    MarkAll();
     if (usingClearingImage && clearPixels.size() == pixels.size()) {
         pixels = clearPixels;
         return;
@@ -221,6 +238,13 @@ void PixelCanvas::ClearImage(bool updateUndoBuffer) {
 
 void PixelCanvas::GrabUndoBufferNow() { undo.Grab(pixels); }
 
-bool PixelCanvas::DoUndo() { return undoEnabled && undo.Undo(pixels); }
+bool PixelCanvas::DoUndo() {
+    size_t from = 0, to = 0;
+    if (!undoEnabled || !undo.Undo(pixels, from, to)) return false;
+    // Whole rows from the first changed byte's to the last's.
+    const size_t row = static_cast<size_t>(texWidth) * 4;
+    if (to > from && row > 0) Mark(0, static_cast<int>(from / row), texWidth, static_cast<int>((to - 1) / row) + 1);
+    return true;
+}
 
 }  // namespace ondrel::canvas

@@ -56,6 +56,8 @@ public:
     RgbaImage patternBrush;  // patternBrushBytes, customPatternWidth x customPatternHeight
     UndoStack undo;
     int initialX = 0, initialY = 0;
+    // Where the painting operations have written since the last TakeChanged.
+    PixelRect changed;
 
     // New zeroed painting and marks of this size (at least 1 x 1).
     void Resize(int width, int height);
@@ -97,6 +99,8 @@ public:
     void GrabUndoBufferNow();
     // Restores the newest snapshot; false when undo is off or there is none.
     bool DoUndo();
+    // The rectangle written since the last call, and a fresh start.
+    PixelRect TakeChanged();
 
 private:
     template <class Paint>
@@ -104,6 +108,9 @@ private:
     void StampCircle(int x, int y, Rgba colour);
     RegionResult Run(RegionVariant v, int x, int y);
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < texWidth && y < texHeight; }
+    // Adds [x0, x1) x [y0, y1), clipped to the canvas, to `changed`.
+    void Mark(int x0, int y0, int x1, int y1);
+    void MarkAll() { Mark(0, 0, texWidth, texHeight); }
 };
 
 }  // namespace ondrel::canvas

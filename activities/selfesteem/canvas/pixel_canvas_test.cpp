@@ -193,21 +193,54 @@ TEST(PixelUndo, OldestSnapshotGoesFirstAndUndoStopsWhenEmpty) {
     EXPECT_EQ(c.pixels[0], 7);
 }
 
-TEST(PixelUndo, SnapshotsStayWithinTheMemoryBudget) {
-    UndoStack stack;
-    EXPECT_EQ(stack.Capacity(1024 * 1024 * 4), 16u);
-    EXPECT_EQ(stack.Capacity(16 * 16 * 4), 200u);
-    stack.maxUndoBuffers = 3;
-    EXPECT_EQ(stack.Capacity(1024 * 1024 * 4), 3u);
-    stack.maxUndoBuffers = 0;
-    EXPECT_EQ(stack.Capacity(4), 0u);
-
+// A step keeps only the pixels its stroke changed, a run of one old colour
+// as that colour: 200 small strokes and whole-painting fills on a 1024 x 1024
+// painting fit far under the budget; changes over a painting of many colours
+// are limited by the budget, and the oldest go first.
+TEST(PixelUndo, StepsKeepOnlyWhatChangedWithinTheMemoryBudget) {
+    constexpr size_t kSnapshot = size_t{4} << 20;
     PixelCanvas c = Blank(1024, 1024);
     c.undoEnabled = true;
-    for (int n = 1; n <= 18; ++n) Stroke(c, n);
-    EXPECT_EQ(c.undo.Count(), 16u);
+    c.brushSize = 10;
+    for (int n = 0; n < 201; ++n) {
+        c.GrabUndoBufferNow();
+        c.paintColor = {static_cast<uint8_t>(n), 0, 0, 255};
+        c.DrawCircle(20 + (n % 20) * 50, 20 + (n / 20) * 50);
+    }
+    EXPECT_EQ(c.undo.Count(), 200u);
+    EXPECT_LT(c.undo.MemoryBytes(), kSnapshot + (size_t{1} << 20));
+    PixelCanvas first = Blank(1024, 1024);
+    first.brushSize = 10;
+    first.paintColor = {0, 0, 0, 255};
+    first.DrawCircle(20, 20);
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(c.DoUndo());
+    EXPECT_EQ(c.pixels, first.pixels);  // the step before the first stroke went first
+    EXPECT_FALSE(c.DoUndo());
+
+    for (int n = 0; n < 50; ++n) {
+        c.GrabUndoBufferNow();
+        FillRgba(c.pixels.data(), c.pixels.size() / 4, {static_cast<uint8_t>(n), 1, 2, 255});
+    }
+    EXPECT_EQ(c.undo.Count(), 50u);
+    EXPECT_LT(c.undo.MemoryBytes(), kSnapshot + (size_t{1} << 20));
+    ASSERT_TRUE(c.DoUndo());
+    ASSERT_TRUE(c.DoUndo());
+    EXPECT_EQ(At(c, 500, 500), (Rgba{47, 1, 2, 255}));  // as after fill 47
+
+    c.undo.Clear();
+    auto noise = [&](int n) {  // every pixel unlike its neighbours
+        for (size_t i = 0; i < c.pixels.size(); ++i) c.pixels[i] = static_cast<uint8_t>((i / 4 + n) % 251);
+    };
+    for (int n = 1; n <= 12; ++n) {
+        c.GrabUndoBufferNow();
+        noise(n);
+    }
+    EXPECT_LE(c.undo.MemoryBytes(), UndoStack::kBudgetBytes);
+    const size_t kept = c.undo.Count();
+    EXPECT_GE(kept, 6u);
+    EXPECT_LT(kept, 12u);
     while (c.DoUndo()) {}
-    EXPECT_EQ(c.pixels[0], 2);  // the snapshots taken before strokes 1 and 2 went first
+    EXPECT_EQ(c.pixels[8], 2 + 12 - kept);  // the painting as before the oldest step kept
 }
 
 TEST(PixelUndo, ClearingSnapshotsFirstAndRestoresTheClearingImage) {

@@ -90,12 +90,14 @@ struct ThresholdOrPaintTest {
 // A span fill over the pixels for which inside(i) holds (i = pixel number);
 // fill(i) must make inside(i) false. Each stacked span names a row already
 // filled (y), its extent, and the direction of the row still to look at.
+// Returns the rectangle that holds the pixels filled.
 struct Span {
     int y, xl, xr, dy;
 };
 
 template <class Inside, class Fill>
-void SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
+PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
+    PixelRect filled;
     std::vector<Span> stack;
     stack.reserve(256);
     auto push = [&](int py, int xl, int xr, int dy) {
@@ -119,6 +121,7 @@ void SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
         for (;;) {
             if (filling) {
                 while (px < w && inside(base + px)) fill(base + px++);
+                filled.add({left, row, px, row + 1});
                 push(row, left, px - 1, s.dy);
                 if (px > s.xr + 1) push(row, s.xr + 1, px - 1, -s.dy);
             }
@@ -129,6 +132,7 @@ void SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
             filling = true;
         }
     }
+    return filled;
 }
 
 template <class TestFn>
@@ -147,7 +151,7 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
     uint8_t* marks = L.marks.data();
     const Rgba paint = s.paintColor;
     if (!spec.marks) {
-        SpanFill(
+        result.painted = SpanFill(
             w, h, x, y, [&](size_t i) { return test(src + i * 4); },
             [&](size_t i) { WriteRgba(pixels + i * 4, paint); });
         return result;
@@ -161,7 +165,7 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
             if (ReadRgba(pixels + i * 4).sameRgb(paint)) ++filled;
         });
     } else if (spec.paints) {
-        SpanFill(w, h, x, y, inside, [&](size_t i) {
+        result.painted = SpanFill(w, h, x, y, inside, [&](size_t i) {
             WriteRgba(pixels + i * 4, paint);
             marks[i] = 1;
         });

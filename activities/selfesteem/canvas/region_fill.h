@@ -56,6 +56,7 @@ struct RegionResult {
     int fullArea = 0;    // counting lock: pixels of the region
     int filledArea = 0;  // counting lock: of these, painted in the paint colour's RGB
     int seedX = 0, seedY = 0;  // the seed as used (lowered to the last column or row)
+    PixelRect painted;         // holds every pixel painted; empty when none was
 };
 
 // Seeds past the last column or row (a texture coordinate of exactly 1) are

@@ -294,7 +294,21 @@ TEST(RegionVariants, MatchTheBreadthFirstSearchOnRandomImages) {
         const int x = pick(w + 1), y = pick(h + 1);  // one past the edge too
 
         const Reference want = ReferenceSearch(v, w, h, pixels, mask, marks, s, x, y);
+        const Bytes before = pixels;
         const RegionResult got = RunRegion(v, {w, h, pixels, mask, marks}, s, x, y);
+        // The painted rectangle holds every changed pixel; the plain fill
+        // changes all it paints, so there it is their exact box.
+        PixelRect changed;
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                if (ReadRgba(&before[PixelIndex(w, px, py)]) != ReadRgba(&pixels[PixelIndex(w, px, py)]))
+                    changed.add({px, py, px + 1, py + 1});
+        PixelRect joined = got.painted;
+        joined.add(changed);
+        ASSERT_EQ(joined, got.painted) << VariantName(v) << " round " << round;
+        if (v == V::FloodFill) {
+            ASSERT_EQ(got.painted, changed) << "round " << round;
+        }
         ASSERT_EQ(pixels, want.pixels) << VariantName(v) << " round " << round;
         ASSERT_EQ(marks, want.marks) << VariantName(v) << " round " << round;
         ASSERT_EQ(got.fullArea, want.full) << VariantName(v) << " round " << round;

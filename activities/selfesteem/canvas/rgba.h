@@ -38,6 +38,27 @@ inline void FillRgba(uint8_t* p, size_t count, Rgba c) {
     for (size_t done = 4; done < total; done *= 2) std::memcpy(p + done, p, done < total - done ? done : total - done);
 }
 
+// A rectangle of pixels, [x0, x1) x [y0, y1); empty when it holds none.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    // The smallest rectangle holding both.
+    void add(const PixelRect& r) {
+        if (r.empty()) return;
+        if (empty()) {
+            *this = r;
+            return;
+        }
+        x0 = x0 < r.x0 ? x0 : r.x0;
+        y0 = y0 < r.y0 ? y0 : r.y0;
+        x1 = x1 > r.x1 ? x1 : r.x1;
+        y1 = y1 > r.y1 ? y1 : r.y1;
+    }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // An RGBA image of its own (brushes, patterns, outlines).
 struct RgbaImage {
     int width = 0, height = 0;

@@ -337,10 +337,22 @@ void Trazalia::onDestroy() {
 
 // ---- operations ------------------------------------------------------------
 
+// Only the rectangle painted since the last upload is copied and sent.
 void Trazalia::Upload() {
     textureNeedsUpdate = false;
-    drawingTexture->loadRaw(painting.pixels);
-    drawingTexture->apply();
+    const canvas::PixelRect r = painting.TakeChanged();
+    auto& out = drawingTexture->pixels();
+    if (r.empty()) return;
+    if (out.size() != painting.pixels.size()) {
+        if (drawingTexture->loadRaw(painting.pixels)) drawingTexture->apply();
+        return;
+    }
+    const size_t part = static_cast<size_t>(r.width()) * 4;
+    for (int y = r.y0; y < r.y1; ++y) {
+        const size_t at = canvas::PixelIndex(painting.texWidth, r.x0, y);
+        std::copy_n(&painting.pixels[at], part, &out[at]);
+    }
+    drawingTexture->applyRegion(r.x0, r.y0, r.width(), r.height());
 }
 
 void Trazalia::UploadIfDue() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -232,6 +233,34 @@ TEST_F(TrazaliaTest, UploadsOncePerFrameOrPerUpdateInterval) {
     EXPECT_LE(uploads.size(), 6u);
     for (size_t i = 1; i < uploads.size(); ++i) EXPECT_GE(uploads[i] - uploads[i - 1], 0.1 - 1e-6);
     EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);  // the last change went up too
+}
+
+// A stroke sends the rectangle it painted, an undo the rows it restored;
+// the texture always ends equal to the painting.
+TEST_F(TrazaliaTest, UploadsSendOnlyWhatAStrokeOrAnUndoChanged) {
+    t->painting.useLockArea = false;
+    t->painting.undoEnabled = true;
+    const int b = t->painting.brushSize;
+    const uint64_t before = t->drawingTexture->version();
+    stroke({{100, 500}, {160, 500}, {190, 520}});
+    auto r = t->drawingTexture->changedSince(before);
+    ASSERT_TRUE(r);
+    // The stroke's box, give or take the pixel a sample falls in.
+    EXPECT_NEAR(r->x, 100 - b, 1);
+    EXPECT_NEAR(r->y, 500 - b, 1);
+    EXPECT_NEAR(r->x + r->w, 190 + b, 1);
+    EXPECT_NEAR(r->y + r->h, 520 + b, 1);
+    EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);
+
+    const uint64_t painted = t->drawingTexture->version();
+    h.key(engine::Key::K);
+    r = t->drawingTexture->changedSince(painted);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((std::array{r->x, r->w}), (std::array{0, t->texWidth()}));
+    EXPECT_GE(r->y, 500 - b - 1);
+    EXPECT_LE(r->y + r->h, 520 + b + 1);
+    EXPECT_EQ(at(160, 500), kWhite);
+    EXPECT_EQ(t->drawingTexture->pixels(), t->painting.pixels);
 }
 
 TEST_F(TrazaliaTest, MouseFillOnThePixelOfTheLastPressFillsAgain) {

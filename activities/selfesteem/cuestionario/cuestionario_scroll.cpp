@@ -140,9 +140,10 @@ void CuestionarioScroll::SelectTerminar() {
     terminando_ = true;
     detenerResumen();
     kit::playState(fader.get(), "Fade_out_rapido");
-    auto& prefs = engine::PrefsStore::current();
-    for (size_t k = 0; k < seleccionado.size(); ++k) prefs.setInt(datos->imagenes[k].clave, seleccionado[k] ? 1 : 0);
-    prefs.setString(datos->claveTexto, texto());
+    std::vector<Respuesta> respuestas;
+    for (size_t k = 0; k < seleccionado.size(); ++k) respuestas.push_back({datos->imagenes[k].clave, seleccionado[k] ? 1 : 0});
+    respuestas.push_back({datos->claveTexto, texto()});
+    guardarRespuestas(app().activeSceneName(), respuestas);
     invoke("Salir", 1, [this] { Salir(); });
 }
 

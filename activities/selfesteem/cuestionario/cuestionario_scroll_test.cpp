@@ -11,6 +11,7 @@
 
 #include "activities/selfesteem/cuestionario_fixture.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/refused_key.h"
 #include "engine/ui/image.h"
 
 namespace ondrel {
@@ -69,6 +70,29 @@ TEST_F(CuestionarioScrollTest, FinishStoresEveryPictureKeyAsZeroOrOneAndTheTextA
         EXPECT_EQ(ResultadosController::actividad, actividad);
         EXPECT_EQ(ResultadosController::apartado, 0);
         EXPECT_EQ(ResultadosController::puntos, 1000);
+    }
+}
+
+// A questionnaire's answers are one save: when the last key cannot be
+// written, every answer keeps its earlier value, and the results still open.
+TEST_F(CuestionarioScrollTest, TheAnswersAreSavedAllOrNone) {
+    for (const char* escena : {"Autoestima_MeGusta", "Autoestima_Habilidades"}) {
+        SCOPED_TRACE(escena);
+        CuestionarioScroll& c = abrir(escena);
+        auto& prefs = engine::PrefsStore::current();
+        for (const auto& img : c.datos->imagenes) prefs.setInt(img.clave, 0);
+        prefs.setString(c.datos->claveTexto, "antes");
+        engine::testing::refuseWritesOf(c.datos->claveTexto);
+        elegir(c, {0, 1, 2});
+        escribir("Nadar");
+        c.SeleccionarContinuar();
+        resumen();
+        c.SelectTerminar();
+        for (const auto& img : c.datos->imagenes) EXPECT_EQ(prefs.getInt(img.clave, -1), 0) << img.clave;
+        EXPECT_EQ(prefs.getString(c.datos->claveTexto), "antes");
+        EXPECT_FALSE(h.log().contains("Respuestas guardadas"));
+        h.advance(1.2);
+        EXPECT_EQ(h.app().activeSceneName(), "Resultados");
     }
 }
 

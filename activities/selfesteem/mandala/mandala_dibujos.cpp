@@ -231,6 +231,15 @@ canvas::RgbaImage DibujarMandala(int indice, int tamano) {
     return out;
 }
 
+canvas::RgbaImage PintarTarjeta(canvas::RgbaImage img) {
+    for (size_t p = 0; p < img.bytes.size(); p += 4)
+        if (img.bytes[p + 3] < 128) canvas::WriteRgba(&img.bytes[p], {255, 255, 255, 255});
+    return img;
+}
+
+std::string ArchivoContorno(int indice) { return "mandalas/contorno" + std::to_string(indice + 1) + ".png"; }
+std::string ArchivoTarjeta(int indice) { return "mandalas/tarjeta" + std::to_string(indice + 1) + ".png"; }
+
 Regiones ContarRegiones(const canvas::RgbaImage& c) {
     Regiones out;
     if (c.empty()) return out;

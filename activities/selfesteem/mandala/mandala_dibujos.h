@@ -1,8 +1,8 @@
 #pragma once
-// The ten mandalas of the colouring activity, drawn by code: opaque black
-// lines on transparent, each with mirror and n-fold symmetry (orders 6 to
-// 16) and a motif of its own. Index k is card k of the chooser and outline
-// k of the canvas.
+// The ten mandalas of the colouring activity, drawn by code at build time
+// (tools/mandalas.cpp) into the assets: opaque black lines on transparent,
+// each with mirror and n-fold symmetry (orders 6 to 16) and a motif of its
+// own. Index k is card k of the chooser and outline k of the canvas.
 #include <string>
 
 #include "activities/selfesteem/canvas/rgba.h"
@@ -11,6 +11,7 @@ namespace ondrel::mandala {
 
 inline constexpr int kMandalas = 10;
 inline constexpr int kTamanoContorno = 1024;
+inline constexpr int kTamanoTarjeta = 320;
 // No region of a 1024 px outline is narrower than this.
 inline constexpr int kMenorAncho = 24;
 
@@ -27,6 +28,15 @@ const Dibujo& DibujoDe(int indice);
 // nothing (an empty image). Pockets narrower than kMenorAncho (scaled)
 // are filled with ink.
 canvas::RgbaImage DibujarMandala(int indice, int tamano);
+// A chooser card from an outline: black where the outline's alpha is 128 or
+// more, white elsewhere, all opaque.
+canvas::RgbaImage PintarTarjeta(canvas::RgbaImage contorno);
+
+// The files of mandala `indice` under the assets' images folder:
+// "mandalas/contorno1.png" (kTamanoContorno) and "mandalas/tarjeta1.png"
+// (kTamanoTarjeta) for the first.
+std::string ArchivoContorno(int indice);
+std::string ArchivoTarjeta(int indice);
 
 // The regions of an outline: 4-neighbour components of the pixels whose
 // alpha is under 128.

@@ -1,7 +1,8 @@
 #pragma once
-// The mandala pictures as textures, drawn once per run of the app: the
-// 1024 px outlines the canvas paints on and the card pictures of the
-// chooser (black on white).
+// The mandala pictures as textures, loaded once per run from the pictures
+// the build drew: the 1024 px outlines the canvas paints on and the card
+// pictures of the chooser (black on white). An index out of range, or a
+// picture missing, gives nullptr.
 #include <memory>
 
 namespace engine {
@@ -9,8 +10,6 @@ class Texture;
 }
 
 namespace ondrel::mandala {
-
-inline constexpr int kTamanoTarjeta = 320;
 
 std::shared_ptr<engine::Texture> Contorno(int indice);
 std::shared_ptr<engine::Texture> Tarjeta(int indice);

@@ -174,9 +174,11 @@ void PrefieroController::SelectTerminar() {
     terminando_ = true;
     detenerResumen();
     kit::playState(fader.get(), "Fade_out_rapido");
+    std::vector<Respuesta> respuestas;
+    for (size_t k = 0; k < kPares; ++k) respuestas.push_back({pares()[k].clave, seleccionado[2 * k] ? 1 : 0});
+    respuestas.push_back({"OtraPreferencia", textoCampo(inputText)});
+    guardarRespuestas("Prefiero", respuestas);
     auto& prefs = engine::PrefsStore::current();
-    for (size_t k = 0; k < kPares; ++k) prefs.setInt(pares()[k].clave, seleccionado[2 * k] ? 1 : 0);
-    prefs.setString("OtraPreferencia", textoCampo(inputText));
     for (const Par& p : pares()) engine::Log::write(std::string(p.clave) + " " + std::to_string(prefs.getInt(p.clave)));
     engine::Log::write("OtraPreferencia " + prefs.getString("OtraPreferencia"));
     invoke("Salir", 1, [this] { Salir(); });

@@ -6,6 +6,7 @@
 
 #include "activities/selfesteem/cuestionario_fixture.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/refused_key.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/snap_strip.h"
@@ -108,6 +109,25 @@ TEST_F(PrefieroControllerTest, EachPairKeyHoldsWhetherItsFirstPictureWasChosen) 
     h.advance(1.2);
     EXPECT_EQ(h.app().activeSceneName(), "Resultados");
     EXPECT_EQ(ResultadosController::actividad, 2);
+}
+
+// The six pair keys and the typed text are one save: when the text cannot
+// be written, every pair keeps its earlier value.
+TEST_F(PrefieroControllerTest, TheAnswersAreSavedAllOrNone) {
+    auto& prefs = engine::PrefsStore::current();
+    for (const auto& p : PrefieroController::pares()) prefs.setInt(p.clave, 0);
+    prefs.setString("OtraPreferencia", "antes");
+    engine::testing::refuseWritesOf("OtraPreferencia");
+    for (int i : {0, 2, 4, 6, 8, 10}) elegir(i);
+    escribir("Nadar");
+    c->SeleccionarContinuar();
+    h.advance(10);
+    c->SelectTerminar();
+    for (const auto& p : PrefieroController::pares()) EXPECT_EQ(prefs.getInt(p.clave, -1), 0) << p.clave;
+    EXPECT_EQ(prefs.getString("OtraPreferencia"), "antes");
+    EXPECT_FALSE(h.log().contains("Respuestas guardadas"));
+    h.advance(1.2);
+    EXPECT_EQ(h.app().activeSceneName(), "Resultados");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 
 #include <algorithm>
 
@@ -77,6 +77,61 @@ std::vector<preguntas_diarias> Diario_DataService::BuscarRegistrosEnFecha(const 
 
 std::vector<preguntas_diarias> Diario_DataService::BuscarRegistrosGenerales(const std::string& emocion) {
     return select("select * from preguntas_diarias where Emocion = ?", {emocion});
+}
+
+MesDelDiario Diario_DataService::LeerMes(const std::string& mes) {
+    std::vector<MesDelDiario::Fila> filas;
+    for (const auto& r : _connection.query("select Emocion, Fecha from preguntas_diarias where Fecha like ?", {mes}))
+        filas.push_back({r.getString("Emocion"), r.getString("Fecha")});
+    return MesDelDiario(std::move(filas));
+}
+
+bool MesDelDiario::ExisteRegistroEnMes(const std::string& fecha) const {
+    return std::any_of(filas_.begin(), filas_.end(), [&](const Fila& f) { return coincideLike(f.Fecha, fecha); });
+}
+
+int MesDelDiario::ContarRegistrosEnFecha(const std::string& emocion, const std::string& fecha) const {
+    return static_cast<int>(std::count_if(filas_.begin(), filas_.end(), [&](const Fila& f) {
+        return f.Emocion == emocion && coincideLike(f.Fecha, fecha);
+    }));
+}
+
+namespace {
+
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The byte after the UTF-8 character that starts at i.
+size_t siguiente(std::string_view s, size_t i) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
+bool coincideLike(std::string_view texto, std::string_view patron) {
+    size_t t = 0, p = 0, trasComodin = std::string_view::npos, desde = 0;
+    while (t < texto.size()) {
+        if (p < patron.size() && patron[p] == '%') {
+            trasComodin = ++p;
+            desde = t;
+        } else if (p < patron.size() && patron[p] == '_') {
+            ++p;
+            t = siguiente(texto, t);
+        } else if (p < patron.size() && minuscula(patron[p]) == minuscula(texto[t])) {
+            ++p;
+            ++t;
+        } else if (trasComodin != std::string_view::npos) {
+            // The last '%' takes one more character.
+            p = trasComodin;
+            desde = siguiente(texto, desde);
+            t = desde;
+        } else {
+            return false;
+        }
+    }
+    while (p < patron.size() && patron[p] == '%') ++p;
+    return p == patron.size();
 }
 
 void Diario_DataService::EliminarTodo() {

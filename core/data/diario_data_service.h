@@ -2,6 +2,8 @@
 // The diary table: one row per completed diary entry, and its service.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/db/sqlite.h"
@@ -26,6 +28,30 @@ struct preguntas_diarias {
 // cannot be read is logged and gives nothing, so the caller skips the row.
 std::optional<engine::DateTime> fechaDe(const preguntas_diarias& row);
 
+// The rows of one month, read once: the line chart's questions for each day
+// of that month answered without a query each. A day pattern must lie
+// within the month's (a date that matches it matches the month's too);
+// the answers are those of the service's calls of the same names.
+class MesDelDiario {
+public:
+    struct Fila {
+        std::string Emocion, Fecha;
+    };
+    explicit MesDelDiario(std::vector<Fila> filas) : filas_(std::move(filas)) {}
+
+    bool ExisteRegistroEnMes(const std::string& fecha) const;
+    // How many rows BuscarRegistrosEnFecha gives.
+    int ContarRegistrosEnFecha(const std::string& emocion, const std::string& fecha) const;
+    bool vacio() const { return filas_.empty(); }
+
+private:
+    std::vector<Fila> filas_;
+};
+
+// SQLite's LIKE on a text: '%' any run, '_' one character, ASCII letters
+// in either case.
+bool coincideLike(std::string_view texto, std::string_view patron);
+
 class Diario_DataService {
 public:
     explicit Diario_DataService(const std::string& DatabaseName);
@@ -42,12 +68,8 @@ public:
     std::vector<preguntas_diarias> BuscarRegistrosEnFecha(const std::string& emocion, const std::string& fecha);
     std::vector<preguntas_diarias> BuscarRegistrosGenerales(const std::string& emocion);
     void EliminarTodo();
-    // Runs many reads as one read transaction, so the file is read once.
-    template <class F>
-    void EnUnaLectura(F&& reads) {
-        engine::db::Transaction t(_connection);
-        reads();
-    }
+    // The emotion and date of the rows whose date matches `mes`, in one query.
+    MesDelDiario LeerMes(const std::string& mes);
 
 private:
     std::vector<preguntas_diarias> select(std::string_view sql, const engine::db::Params& params);

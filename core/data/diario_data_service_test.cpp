@@ -1,4 +1,4 @@
-#include "diary/diario_data_service.h"
+#include "core/data/diario_data_service.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -68,6 +68,42 @@ TEST_F(DiarioTest, QueriesOnASmallMonth) {
     EXPECT_EQ(reversed.back().ToString(),
               "[Diario: ID=1, Emocion=Alegre,  Pregunta1=Ganas de abrazar~Mucha emoción~, Pregunta2=, "
               "Pregunta3=Sonrío~, Fecha=05/03/2020 04:07:09 p. m., Imagen=2]");
+}
+
+// The line chart reads a month once and asks it what it asked the table
+// day by day: every answer must be the table's.
+TEST_F(DiarioTest, AMonthReadOnceAnswersAsTheTableDoes) {
+    Diario_DataService s("OndrelDB.db");
+    fill(s);
+    s.Insertar("Alegre", "", "", "", "15/03/2020 08:00:00 a. m.", 0);   // ends like the 5th
+    s.Insertar("Enojado", "", "", "", "5/03/2020 08:00:00 a. m.", 0);   // one digit
+    s.Insertar("Miedoso", "", "", "", "31/03/2020 11:59:59 p. m.", 0);
+    s.Insertar("Miedoso", "", "", "", "31/03/2021 11:59:59 p. m.", 0);  // another year
+    const MesDelDiario mes = s.LeerMes("%03/2020%");
+    EXPECT_FALSE(mes.vacio());
+    EXPECT_TRUE(s.LeerMes("%02/2020%").vacio());
+    for (int d = 1; d <= 31; ++d) {
+        const std::string dia = "%" + std::string(d < 10 ? "0" : "") + std::to_string(d) + "/03/2020%";
+        SCOPED_TRACE(dia);
+        EXPECT_EQ(mes.ExisteRegistroEnMes(dia), s.ExisteRegistroEnMes(dia));
+        for (const char* e : {"Alegre", "alegre", "Enojado", "Miedoso", "Triste"})
+            EXPECT_EQ(mes.ContarRegistrosEnFecha(e, dia), static_cast<int>(s.BuscarRegistrosEnFecha(e, dia).size())) << e;
+    }
+}
+
+TEST(CoincideLike, MatchesAsSQLiteDoes) {
+    engine::db::Database db(":memory:");
+    const std::pair<const char*, const char*> cases[] = {
+        {"05/03/2020 04:07:09 p. m.", "%05/03/2020%"}, {"15/03/2020", "%05/03/2020%"}, {"05/03/2020", "05/03/2020"},
+        {"a. m.", "%A. M.%"},  {"abc", "a%c"},        {"abc", "a%b%c"},            {"aXbXc", "a%b%c"},
+        {"ab", "a%b%c"},       {"canción", "canci_n"}, {"cancion", "canci_n"},     {"", "%"},
+        {"", "_"},             {"x", ""},              {"mississippi", "%iss%ppi"}, {"Ñandú", "ñandú"},
+    };
+    for (const auto& [texto, patron] : cases) {
+        SCOPED_TRACE(std::string(texto) + " like " + patron);
+        const bool sqlite = db.query("select (? like ?) as m", {std::string(texto), std::string(patron)}).front().getInt("m");
+        EXPECT_EQ(coincideLike(texto, patron), sqlite);
+    }
 }
 
 TEST_F(DiarioTest, EliminarTodoRestartsIdsAndLeavesScores) {
