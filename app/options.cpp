@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/render/renderer_choice.h"
+
 namespace ondrel {
 namespace {
 
@@ -76,6 +78,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
+    cli.add_option("--renderer", o.renderer,
+                   "Window renderer: auto (software when OpenGL runs on the CPU), software or accelerated; "
+                   "default: $ONDREL_RENDERER, else auto");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -83,6 +88,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     }
     if (!size.empty() && !parseSize(size, o.width, o.height))
         return refuse("--size: expected WxH, each side 1 to 8192, not \"" + size + "\"");
+    if (!o.renderer.empty() && !engine::parseRendererMode(o.renderer))
+        return refuse("--renderer: expected auto, software or accelerated, not \"" + o.renderer + "\"");
     if (seedOpt->count() > 0) {
         o.seed = parseSeed(seed);
         if (!o.seed) return refuse("--seed: expected a whole number from 0 to 18446744073709551615, not \"" + seed + "\"");

@@ -22,6 +22,7 @@ struct Options {
     std::string script;       // headless: steps to run instead of a frame count
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock
+    std::string renderer;     // window: auto, software or accelerated; empty: $ONDREL_RENDERER, else auto
 };
 
 inline constexpr int kLargestSide = 8192;

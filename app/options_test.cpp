@@ -36,6 +36,7 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(p.o.now, (engine::DateTime{2024, 2, 29, 21, 5, 9}));
     EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
     EXPECT_EQ(parse({"--now", "9999-12-30T23:59:59"}).o.now, ondrel::kLatestNow);  // a day before year 10000
+    EXPECT_EQ(parse({"--renderer", "software"}).o.renderer, "software");
 }
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
@@ -45,7 +46,7 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--size", " 640x480"},    {"--seed", "-1"},        {"--seed", "18446744073709551616"},
         {"--seed", "12abc"},       {"--seed", "+5"},        {"--now", "2024-02-30T08:00:00"},
         {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
-        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"},
+        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"}, {"--renderer", "gpu"},
         {"--now", "9999-12-31T00:00:00"}, {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
     };
     for (const auto& args : refused) {

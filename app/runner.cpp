@@ -49,6 +49,16 @@ bool displayAvailable() {
     return (x && *x) || (w && *w);
 }
 
+// The flag, else the environment variable, else auto; an unknown value of
+// the variable is logged and ignored.
+engine::RendererMode rendererMode(const Options& o) {
+    const char* env = std::getenv("ONDREL_RENDERER");
+    const std::string text = !o.renderer.empty() ? o.renderer : env && *env ? env : "auto";
+    if (auto mode = engine::parseRendererMode(text)) return *mode;
+    engine::Log::write("ONDREL_RENDERER: expected auto, software or accelerated, not \"" + text + "\"");
+    return engine::RendererMode::Auto;
+}
+
 // Without a frame count, one second: long enough for a screen to fade in,
 // so a screenshot shows the screen and not its fader.
 void runHeadless(engine::App& app, const Options& o) {
@@ -138,7 +148,7 @@ int run(const Options& o) {
         return 2;
     }
     auto renderer = o.headless ? engine::Renderer::openOffscreen(o.width, o.height)
-                               : engine::Renderer::openWindow("Ondrel", o.width, o.height);
+                               : engine::Renderer::openWindow("Ondrel", o.width, o.height, rendererMode(o));
     if (!renderer) {
         if (!o.headless) SDL_Quit();
         return 2;

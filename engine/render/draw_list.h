@@ -17,6 +17,7 @@ struct DrawQuad {
     std::shared_ptr<Texture> texture;  // null: solid colour
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     float cornerRadius = 0;  // rounded rectangle for solid colour, pixels
+    bool operator==(const DrawQuad&) const = default;  // the same texture object, not its pixels
 };
 
 // Filled polygon (radial fills, pies, lines), a triangle fan from points[0].
@@ -25,6 +26,7 @@ struct DrawPolygon {
     Color color;
     std::shared_ptr<Texture> texture;  // null: solid colour
     std::vector<Vec2> uvs;             // per point, when textured
+    bool operator==(const DrawPolygon&) const = default;
 };
 
 // One run of glyphs on a line, already laid out.
@@ -36,6 +38,7 @@ struct DrawText {
     Color color;
     float angle = 0;   // degrees
     float scaleX = 1, scaleY = 1;
+    bool operator==(const DrawText&) const = default;
 };
 
 struct DrawCommand {
@@ -44,6 +47,7 @@ struct DrawCommand {
     DrawPolygon polygon;
     DrawText text;
     Rect clip;  // ClipPush: screen-space rectangle
+    bool operator==(const DrawCommand&) const = default;
 };
 
 class DrawList {

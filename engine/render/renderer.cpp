@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/render/font.h"
+#include "engine/render/renderer_choice.h"
 #include "engine/render/frame_builder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
@@ -38,26 +39,76 @@ std::string textKey(const std::string& text, int size, bool bold) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height) {
+namespace {
+
+// The OpenGL renderer string of the current context ("" without one).
+std::string glRendererString() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* s = getString ? getString(kGlRenderer) : nullptr;
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+SDL_Window* makeWindow(const std::string& title, int width, int height) {
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (!w) Log::write(std::string("Could not open the window: ") + SDL_GetError());
+    return w;
+}
+
+}  // namespace
+
+// The accelerated renderer is tried first (unless software is asked for);
+// when it runs on the CPU, or there is none, the window is made again for
+// SDL's software renderer on a plain framebuffer.
+std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height, RendererMode mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("No video: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<Renderer> r(new Renderer);
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!r->window_) {
-        Log::write(std::string("Could not open the window: ") + SDL_GetError());
-        return nullptr;
+    if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+    std::string accelerated, gl;
+    const bool gpu = mode == RendererMode::Auto && hasGpuDevice();
+    if (probeAccelerated(mode, gpu)) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (SDL_RendererInfo info; r->renderer_ && SDL_GetRendererInfo(r->renderer_, &info) == 0) {
+        accelerated = info.name;
+        if (accelerated.starts_with("opengl")) gl = glRendererString();
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    RendererChoice choice = chooseRenderer(mode, accelerated, gl);
+    if (mode == RendererMode::Auto && !gpu) choice.reason = "no GPU device";
+    r->retained_ = choice.software;
+    if (choice.software) {
+        if (r->renderer_) SDL_DestroyRenderer(r->renderer_);
+        r->renderer_ = nullptr;
+        SDL_DestroyWindow(r->window_);
+        if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->renderer_) {
         Log::write(std::string("Could not create a renderer: ") + SDL_GetError());
         return nullptr;
     }
+    Log::write(choice.software ? "Renderer: software, plain framebuffer; " + choice.reason
+                               : "Renderer: accelerated; " + choice.reason);
+    SDL_AddEventWatch(&Renderer::watchWindow, r.get());
+    SDL_ShowWindow(r->window_);
     r->setUp();
     return r;
+}
+
+// A window uncovered, resized or restored shows its old pixels no more.
+int Renderer::watchWindow(void* self, SDL_Event* e) {
+    auto* r = static_cast<Renderer*>(self);
+    if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(r->window_)) {
+        const auto ev = e->window.event;
+        if (ev == SDL_WINDOWEVENT_EXPOSED || ev == SDL_WINDOWEVENT_SHOWN || ev == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            ev == SDL_WINDOWEVENT_RESTORED)
+            r->painted_.forget();
+    }
+    return 0;
 }
 
 std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
@@ -79,6 +130,7 @@ void Renderer::setUp() {
 }
 
 Renderer::~Renderer() {
+    if (window_) SDL_DelEventWatch(&Renderer::watchWindow, this);
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
     for (auto& [radius, t] : discs_) SDL_DestroyTexture(t);
@@ -99,11 +151,31 @@ int Renderer::height() const {
     return h;
 }
 
+// A frame that would paint what the output already shows is neither
+// painted nor presented, unless painting is forced every frame.
 void Renderer::renderFrame(const App& app) {
-    buildFrame(app, frame_);
-    execute(frame_);
-    present();
+    buildFrame(app, next_);
+    std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
+    if (!paintEveryFrame_) {
+        areas = painted_.damage(next_, {0, 0, static_cast<float>(width()), static_cast<float>(height())});
+        if (areas && areas->empty()) return;
+    }
+    if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
+    painted_.remember(next_);
+    if (areas) {
+        paintAreas(*areas);
+    } else {
+        execute(painted_.list());
+        present();
+    }
     ++paintedFrames_;
+}
+
+// Areas that cover less than half the frame are cheaper to paint alone.
+bool Renderer::mostlyUnchanged(const std::vector<Rect>& areas) const {
+    double covered = 0;
+    for (const Rect& a : areas) covered += static_cast<double>(a.w) * a.h;
+    return covered < 0.5 * width() * height();
 }
 
 // Painting costs most of a frame in the software renderer, and an offscreen
@@ -121,14 +193,54 @@ void Renderer::paintPending() {
 
 void Renderer::execute(const DrawList& list) {
     unpainted_ = nullptr;  // whatever is drawn now replaces it
+    if (&list != &painted_.list()) painted_.forget();
     outW_ = width();
     outH_ = height();
     presented_ = false;
     dropDeadTextures();
+    area_.reset();
     clips_.clear();
     applyClip();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    draw(list);
+}
+
+// A window whose pixels stay between presents (the software renderer's
+// framebuffer) paints and presents only the areas that changed; the rest
+// of the frame already shows the same list.
+void Renderer::paintAreas(const std::vector<Rect>& areas) {
+    outW_ = width();
+    outH_ = height();
+    presented_ = false;
+    dropDeadTextures();
+    std::vector<SDL_Rect> shown;
+    for (const Rect& a : areas) {
+        const SDL_Rect px = pixelRect(a);
+        SDL_Rect r;
+        const SDL_Rect frame{0, 0, outW_, outH_};
+        if (!SDL_IntersectRect(&px, &frame, &r)) continue;
+        area_ = a;
+        clips_.clear();
+        applyClip();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        draw(painted_.list());
+        shown.push_back(r);
+    }
+    area_.reset();
+    applyClip();
+    SDL_RenderFlush(renderer_);
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    presented_ = true;
+}
+
+// The commands of `list` over what is there, within area_ when one is set.
+void Renderer::draw(const DrawList& list) {
+    clips_.clear();
+    applyClip();
     for (const DrawCommand& c : list.commands()) {
         switch (c.kind) {
             case DrawCommand::Kind::ClipPush: pushClip(c.clip); continue;
@@ -180,7 +292,7 @@ SDL_RWops* appendingTo(std::string& out) {
 
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
-    if (window_ && presented_) execute(frame_);  // the back buffer is gone after present
+    if (window_ && presented_) execute(painted_.list());  // the back buffer is gone after present
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     // Encoded in memory, then written whole: the file is never a torn PNG.
@@ -196,7 +308,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
-    if (window_ && presented_) execute(frame_);
+    if (window_ && presented_) execute(painted_.list());
     const int fw = width(), fh = height();
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
     const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);
@@ -301,9 +413,9 @@ bool Renderer::offFrame(const std::vector<Vec2>& pts) const {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    Rect area{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
-    if (!clips_.empty()) area = clips_.back();
-    return x1 < area.x || x0 > area.x + area.w || y1 < area.y || y0 > area.y + area.h;
+    auto outside = [&](const Rect& a) { return x1 < a.x || x0 > a.x + a.w || y1 < a.y || y0 > a.y + a.h; };
+    const Rect frame{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+    return outside(clips_.empty() ? frame : clips_.back()) || (area_ && outside(*area_));
 }
 
 void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
@@ -447,15 +559,22 @@ void Renderer::popClip() {
     applyClip();
 }
 
+SDL_Rect Renderer::pixelRect(const Rect& r) const {
+    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
+    return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
 void Renderer::applyClip() {
-    if (clips_.empty()) {
+    if (clips_.empty() && !area_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& r = clips_.back();
-    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
-    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
-    SDL_Rect sr{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    SDL_Rect sr = clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : pixelRect(clips_.back());
+    if (area_) {
+        const SDL_Rect a = pixelRect(*area_);
+        if (!SDL_IntersectRect(&sr, &a, &sr)) sr = {0, 0, 0, 0};
+    }
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 

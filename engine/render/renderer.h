@@ -9,18 +9,23 @@
 //   r->saveScreenshot("last.png");
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painted_frame.h"
+#include "engine/render/renderer_choice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Rect;
+union SDL_Event;
 
 namespace engine {
 
@@ -30,19 +35,22 @@ class Texture;
 class Renderer {
 public:
     // Both set the Screen size; nullptr (logged) on failure. A window gets
-    // an accelerated renderer when there is one, else a software one.
-    static std::unique_ptr<Renderer> openWindow(const std::string& title, int width, int height);
+    // the renderer `mode` picks (see renderer_choice.h), logged once.
+    static std::unique_ptr<Renderer> openWindow(const std::string& title, int width, int height,
+                                                RendererMode mode = RendererMode::Auto);
     static std::unique_ptr<Renderer> openOffscreen(int width, int height);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     bool offscreen() const { return window_ == nullptr; }
+    SDL_Window* window() const { return window_; }
     // Output size in pixels (a window may have been resized).
     int width() const;
     int height() const;
 
-    // Builds the app's frame, draws it and presents it.
+    // Builds the app's frame, draws it and presents it; a frame the same as
+    // the one painted last is skipped unless painting is forced.
     void renderFrame(const App& app);
     // The end of a frame of `app`: a window paints it at once; an offscreen
     // frame only marks it unpainted, and paints when it is read (a
@@ -52,7 +60,7 @@ public:
     // still the running one).
     void paintPending();
     void setPaintEveryFrame(bool on) { paintEveryFrame_ = on; }
-    // Frames painted so far.
+    // Frames painted (and presented) so far.
     uint64_t paintedFrames() const { return paintedFrames_; }
     // Clears to black and draws the list (does not present).
     void execute(const DrawList& list);
@@ -81,6 +89,10 @@ private:
     };
 
     void setUp();
+    void draw(const DrawList& list);
+    void paintAreas(const std::vector<Rect>& areas);
+    bool mostlyUnchanged(const std::vector<Rect>& areas) const;
+    SDL_Rect pixelRect(const Rect& r) const;
     void drawQuad(const DrawQuad& q);
     bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c);
     bool offFrame(const std::vector<Vec2>& pts) const;
@@ -107,11 +119,16 @@ private:
     int outW_ = 0;  // output size while drawing (culling, and the y flip)
     int outH_ = 0;
     std::vector<Rect> clips_;
+    std::optional<Rect> area_;  // while painting only part of the frame (y up, whole pixels)
+    bool retained_ = false;     // a window whose pixels stay between presents
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<int, SDL_Texture*> discs_;  // anti-aliased discs by radius, for round corners
     uint64_t useCounter_ = 0;
-    DrawList frame_;         // the last frame built by renderFrame
+    static int watchWindow(void* self, SDL_Event* e);
+
+    PaintedFrame painted_;   // the last frame built and painted by renderFrame
+    DrawList next_;          // the frame being built, its storage reused
     bool presented_ = false;  // a window's back buffer is gone after present
     const App* unpainted_ = nullptr;  // the app whose last frame is not painted yet
     bool paintEveryFrame_ = false;

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The window figures: the release app in a real X server without a GPU
+# (Xvfb, Mesa's software OpenGL), measured from outside through /proc.
+# For each screen, the CPU it takes per second once it has settled (100%:
+# one core busy), and the peak RSS of the process; the main menu runs at
+# 1920x1080 and its CPU per frame is given at the 60 frames a second it
+# runs at. With several --app, one column each (say, before and after).
+#
+#   scripts/bench --window [--seconds N] [--app LABEL=PATH]...
+#
+# Without --app the release build of this tree (build/release) is measured.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=10 settle=4 apps=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift ;;
+    --app) apps+=("$2"); shift ;;
+    *) echo "usage: scripts/bench --window [--seconds N] [--app LABEL=PATH]..." >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# The X server and the pointer tool are for this measurement only.
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xdotool >/dev/null || need+=(xdotool)
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  $sudo apt-get update -qq || true
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+if [ ${#apps[@]} -eq 0 ]; then
+  scripts/setup
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  scripts/configure-run build/release "${launcher[@]}" >/dev/null
+  cmake --build build/release -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target ondrel assets >/dev/null
+  apps=("now=build/release/ondrel")
+fi
+
+work=$(mktemp -d /tmp/ondrel-window.XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export SDL_AUDIODRIVER=dummy
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+peak_rss_mb() { awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
+
+# measure APP SCENE SIZE [paint]: prints "cpu% rssMB"; with paint, the
+# brush is picked and the pointer strokes across the middle of the window
+# while it is measured.
+measure() {
+  local app=$1 scene=$2 size=$3 paint=${4:-}
+  local data="$work/data-$RANDOM"
+  mkdir -p "$data"
+  "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" \
+    >"$work/app.log" 2>&1 &
+  app_pid=$!
+  local wid
+  wid=$(timeout 20 xdotool search --sync --name '^Ondrel$' 2>/dev/null | head -1 || true)
+  sleep "$settle"
+  local stroke=""
+  if [ -n "$paint" ]; then
+    local w=${size%x*} h=${size#*x}
+    xdotool mousemove --window "$wid" $((w * 1118 / 1280)) $((h * 206 / 720)) click 1  # "Pincel"
+    sleep 0.5
+    ( while :; do
+        xdotool mousemove --window "$wid" $((w / 2 - 150)) $((h / 2)) mousedown 1
+        for x in $(seq $((w / 2 - 150)) 6 $((w / 2 + 150))); do
+          xdotool mousemove --window "$wid" "$x" $((h / 2 + (x % 40) - 20))
+        done
+        xdotool mouseup 1
+      done ) >/dev/null 2>&1 &
+    stroke=$!
+  fi
+  local t0 c0 t1 c1
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$app_pid")
+  sleep "$seconds"
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$app_pid")
+  [ -n "$stroke" ] && { kill "$stroke" 2>/dev/null; wait "$stroke" 2>/dev/null || true; xdotool mouseup 1 2>/dev/null || true; }
+  local rss
+  rss=$(peak_rss_mb "$app_pid")
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  grep -m1 '^Renderer:' "$work/app.log" >"$work/renderer-$label" 2>/dev/null || true
+  awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" -v r="$rss" 'BEGIN {printf "%.1f %s\n", 100 * c / k / (t1 - t0), r}'
+}
+
+rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720|"
+      "results menu at rest, 1280x720|SubmenuResultados|1280x720|"
+      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080|"
+      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720|"
+      "colouring screen while painting, 1280x720|Autoestima_mandalas|1280x720|paint")
+header="| measure |"
+rule="|---|"
+for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
+echo "$header"
+echo "$rule"
+for row in "${rows[@]}"; do
+  IFS='|' read -r name scene size paint <<<"$row"
+  line="| $name |"
+  for a in "${apps[@]}"; do
+    label=${a%%=*}
+    read -r cpu rss < <(measure "${a#*=}" "$scene" "$size" "$paint")
+    cell="$cpu% CPU"
+    if [ "$scene" = MenuDeOpciones ] || [ -n "$paint" ]; then
+      cell+=", $(awk -v c="$cpu" 'BEGIN {printf "%.1f", c * 10 / 60}') ms a frame"
+    fi
+    cell+=", peak RSS $rss MB"
+    line+=" $cell |"
+  done
+  echo "$line"
+done
+echo
+for a in "${apps[@]}"; do
+  choice=$(cat "$work/renderer-${a%%=*}" 2>/dev/null || true)
+  echo "${a%%=*}: ${choice:-no renderer line in the log}"
+done

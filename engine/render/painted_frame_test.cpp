@@ -1,0 +1,259 @@
+// A window presents a frame only when what it draws changed. The video
+// driver of the tests (dummy) gives the window a plain framebuffer, which
+// holds what was presented last.
+#include "engine/render/painted_frame.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/device/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// The pixels the window shows.
+std::vector<uint8_t> shown(Renderer& r) {
+    SDL_Surface* s = SDL_GetWindowSurface(r.window());
+    if (!s) return {};
+    const auto* p = static_cast<const uint8_t*>(s->pixels);
+    return {p, p + static_cast<size_t>(s->pitch) * s->h};
+}
+
+struct WindowScene {
+    WindowScene() {
+        renderer = Renderer::openWindow("Prueba", 160, 120, RendererMode::Software);
+        if (!renderer) return;
+        installRenderSystem(app, *renderer);
+        Object& root = app.createObject("Canvas");
+        root.addComponent<Canvas>().referenceResolution = {160, 120};
+        group = &root.addComponent<CanvasGroup>();
+        Object& a = app.createObject("Caja", &root);
+        rectOf(a).sizeDelta = {40, 40};
+        image = &a.addComponent<Image>();
+        Object& b = app.createObject("Etiqueta", &root);
+        rectOf(b).sizeDelta = {120, 30};
+        label = &b.addComponent<Text>();
+        label->text = "Hola";
+        Object& c = app.createObject("Lienzo", &root);
+        rectOf(c).sizeDelta = {16, 16};
+        canvasTexture = std::make_shared<Texture>(8, 8);
+        canvas = &c.addComponent<RawImage>();
+        canvas->texture = canvasTexture;
+    }
+    ~WindowScene() { Screen::setSize(savedW, savedH); }
+    uint64_t paints() const { return renderer->paintedFrames(); }
+
+    int savedW = Screen::width(), savedH = Screen::height();
+    App app;
+    std::unique_ptr<Renderer> renderer;
+    CanvasGroup* group = nullptr;
+    Image* image = nullptr;
+    Text* label = nullptr;
+    RawImage* canvas = nullptr;
+    std::shared_ptr<Texture> canvasTexture;
+};
+
+TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.app.stepFrames(3);
+    const uint64_t settled = w.paints();
+    EXPECT_GE(settled, 1u);
+    w.app.stepFrames(30);
+    EXPECT_EQ(w.paints(), settled) << "an idle frame presents nothing";
+
+    auto pushWindowEvent = [&w](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(w.renderer->window());
+        e.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&e);
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"moved", [&] { rectOf(w.image->object()).anchoredPosition = {10, 0}; }},
+        {"turned", [&] { w.image->object().transform.localRotationZ = 15; }},
+        {"colour", [&] { w.image->color = Color(1, 0, 0); }},
+        {"fade", [&] { w.group->alpha = 0.5f; }},
+        {"text", [&] { w.label->text = "Adiós"; }},
+        {"picture", [&] { w.image->sprite = "ui/estrella"; }},
+        {"canvas pixels", [&] {
+             w.canvasTexture->setPixel(1, 1, Color(0, 0, 1));
+             w.canvasTexture->apply();
+         }},
+        {"hidden", [&] { w.label->object().setActive(false); }},
+        {"window uncovered", [&] { pushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+        {"window resized", [&] { pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"drawn over", [&] { w.renderer->execute(DrawList{}); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = w.paints();
+        c.change();
+        w.app.stepFrames(10);
+        EXPECT_EQ(w.paints(), before + 1);
+    }
+}
+
+// What the window shows after skipped frames and frames painted in part
+// (a canvas moved across a scaled picture) is what painting every frame
+// shows; forced painting presents every frame.
+TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.image->sprite = "ui/estrella";
+    w.app.stepFrames(2);
+    for (float x : {13.f, 17.5f, 22.f}) {
+        rectOf(w.canvas->object()).anchoredPosition = {x, 9.5f};
+        w.app.stepFrames(2);
+    }
+    w.image->color = Color(0, 1, 0);
+    w.app.stepFrames(2);
+    w.canvasTexture->setPixel(3, 3, Color(1, 1, 0));
+    w.canvasTexture->apply();
+    w.app.stepFrames(20);
+    const std::vector<uint8_t> skipped = shown(*w.renderer);
+    ASSERT_FALSE(skipped.empty());
+
+    w.renderer->setPaintEveryFrame(true);
+    std::memset(SDL_GetWindowSurface(w.renderer->window())->pixels, 0, skipped.size());
+    const uint64_t before = w.paints();
+    w.app.stepFrames(5);
+    EXPECT_EQ(w.paints(), before + 5);
+    EXPECT_TRUE(shown(*w.renderer) == skipped);
+}
+
+// A small quad moved across a picture scaled up and a picture scaled down
+// paints only the areas it touched, and they come out as a whole paint
+// would paint them: a scaled picture cut at an area's edge would be sampled
+// from another origin.
+TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            w.canvasTexture->setPixel(x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
+    w.canvasTexture->apply();
+    rectOf(w.canvas->object()).sizeDelta = {101, 97};
+    rectOf(w.image->object()).sizeDelta = {7, 9};
+    Object& star = w.app.createObject("Estrella", &w.group->object());
+    rectOf(star).sizeDelta = {23, 23};
+    rectOf(star).anchoredPosition = {30, -30};
+    star.addComponent<Image>().sprite = "ui/estrella";
+    w.app.stepFrames(2);
+    int differ = 0;
+    for (float x = -50; x < 50; x += 3.37f) {
+        rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
+        w.app.stepFrames(1);
+        const std::vector<uint8_t> part = shown(*w.renderer);
+        w.renderer->setPaintEveryFrame(true);
+        w.app.stepFrames(1);
+        w.renderer->setPaintEveryFrame(false);
+        differ += part != shown(*w.renderer);
+    }
+    EXPECT_EQ(differ, 0);
+}
+
+// The frame a memo compares against: same commands and texture versions.
+TEST(PaintedFrame, ComparesCommandsAndTextureVersions) {
+    auto tex = std::make_shared<Texture>(2, 2);
+    auto listOf = [&](Color c, std::shared_ptr<Texture> t) {
+        DrawList l;
+        DrawQuad q;
+        q.color = c;
+        q.texture = std::move(t);
+        l.quad(q);
+        return l;
+    };
+    PaintedFrame memo;
+    DrawList first = listOf(Color::white(), tex);
+    EXPECT_FALSE(memo.sameAs(first)) << "nothing painted yet";
+    memo.remember(first);
+    EXPECT_TRUE(memo.sameAs(listOf(Color::white(), tex)));
+    EXPECT_FALSE(memo.sameAs(listOf(Color::black(), tex)));
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), std::make_shared<Texture>(2, 2))));
+    EXPECT_FALSE(memo.sameAs(DrawList{}));
+    tex->apply();
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), tex))) << "its pixels changed";
+    DrawList again = listOf(Color::white(), tex);
+    memo.remember(again);
+    EXPECT_TRUE(memo.sameAs(listOf(Color::white(), tex)));
+    memo.forget();
+    EXPECT_FALSE(memo.sameAs(listOf(Color::white(), tex)));
+}
+
+DrawQuad quadOver(Rect r, std::shared_ptr<Texture> t = nullptr) {
+    DrawQuad q;
+    q.corners[0] = {r.x, r.y};
+    q.corners[1] = {r.x, r.y + r.h};
+    q.corners[2] = {r.x + r.w, r.y + r.h};
+    q.corners[3] = {r.x + r.w, r.y};
+    q.color = Color::white();
+    q.texture = std::move(t);
+    return q;
+}
+
+// The areas of a change: where a quad was and is, whole pixels and one
+// more; a picture the area cuts across joins it; text, clips and a list of
+// another shape repaint everything.
+TEST(PaintedFrame, DamageCoversWhatMovedAndTakesInCutPictures) {
+    auto picture = std::make_shared<Texture>(4, 4);
+    auto frame = [&](float x, bool withText, bool withPicture) {
+        DrawList l;
+        l.quad(quadOver({0, 0, 200, 100}));
+        if (withPicture) l.quad(quadOver({100, 10, 50, 50}, picture));
+        l.quad(quadOver({x, 20.5f, 10, 10}));
+        DrawText t;
+        t.text = "Hola";
+        t.baselineLeft = {x, 80};
+        if (withText) l.text(t);
+        return l;
+    };
+    PaintedFrame memo;
+    DrawList first = frame(10, false, false);
+    memo.remember(first);
+    auto areas = memo.damage(frame(14, false, false));
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_EQ(areas->front(), (Rect{9, 19, 16, 13}));
+    areas = memo.damage(frame(60, false, false));
+    ASSERT_TRUE(areas);
+    EXPECT_EQ(areas->size(), 2u) << "apart, they stay apart";
+
+    DrawList withPicture = frame(90, false, true);
+    memo.remember(withPicture);
+    areas = memo.damage(frame(95, false, true));
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_EQ(areas->front(), (Rect{89, 9, 62, 52})) << "the picture it overlaps, whole";
+
+    DrawList withText = frame(10, true, false);
+    memo.remember(withText);
+    EXPECT_FALSE(memo.damage(frame(12, true, false))) << "text moved";
+    EXPECT_FALSE(memo.damage(frame(10, false, false))) << "one command fewer";
+
+    DrawList apart = frame(300, false, false);
+    memo.remember(apart);
+    areas = memo.damage(frame(320, false, false), {0, 0, 200, 100});
+    ASSERT_TRUE(areas);
+    EXPECT_TRUE(areas->empty()) << "it moved outside the frame";
+}
+
+}  // namespace
+}  // namespace engine
