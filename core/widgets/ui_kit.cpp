@@ -46,7 +46,7 @@ Object& screenCanvas(engine::App& app, std::string name, int sortingOrder) {
     auto& c = o.addComponent<engine::Canvas>();
     c.mode = engine::Canvas::Mode::Screen;
     c.referenceResolution = {1280, 720};
-    c.matchWidthOrHeight = 0.5f;
+    c.scaleMode = engine::Canvas::ScaleMode::Expand;  // no screen shape crops the reference area
     c.sortingOrder = sortingOrder;
     return o;
 }
