@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "core/data/first_run_prefs.h"
 #include "core/screens/core_scenes.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/app.h"
@@ -106,6 +107,13 @@ void runWindowed(engine::App& app) {
     }
 }
 
+// The refusal names every scene there is, so a newcomer can pick one.
+void refuseUnknownScene(const engine::App& app, const std::string& name) {
+    std::string known;
+    for (const std::string& scene : app.sceneNames()) known += (known.empty() ? "" : ", ") + scene;
+    std::fprintf(stderr, "Unknown scene: %s\nScenes: %s\n", name.c_str(), known.c_str());
+}
+
 }  // namespace
 
 int run(const Options& o) {
@@ -145,9 +153,12 @@ int run(const Options& o) {
         registerAllScenes(app);
         const std::string first = o.scene.empty() ? std::string(kFirstScene) : o.scene;
         if (!app.hasScene(first)) {
-            std::fprintf(stderr, "Unknown scene: %s\n", first.c_str());
+            refuseUnknownScene(app, first);
             code = 2;
         } else {
+            // The logo screen writes the first-run defaults; a run that starts
+            // elsewhere writes them here, so the volumes and flags exist.
+            if (first != kFirstScene) setUpAllPrefs();
             if (o.now)
                 engine::Clock::install(std::make_shared<engine::RunningClock>(
                     *o.now, [&app] { return app.time().unscaledTime; }));

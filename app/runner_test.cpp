@@ -49,12 +49,32 @@ TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothi
     EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
 }
 
-TEST_F(HeadlessRun, UnknownSceneExitsWithAnError) {
+TEST_F(HeadlessRun, UnknownSceneExitsWithAnErrorThatListsTheScenes) {
     ondrel::Options o;
     o.headless = true;
     o.dataDir = dir.string();
     o.scene = "NoExiste";
-    EXPECT_NE(ondrel::run(o), 0);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ondrel::run(o), 2);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Unknown scene: NoExiste"), std::string::npos) << err;
+    for (const char* scene : {"Logo", "MenuDeOpciones", "Resultados", "DevLienzo"})
+        EXPECT_NE(err.find(scene), std::string::npos) << scene;
+}
+
+// Starting on another screen than the logo still writes the first-run
+// defaults, once: the music has its volume from the first run on.
+TEST_F(HeadlessRun, ASceneOtherThanTheLogoStillWritesTheFirstRunDefaults) {
+    ondrel::Options o;
+    o.headless = true;
+    o.frames = 5;
+    o.dataDir = dir.string();
+    o.scene = "MenuDeOpciones";
+    ASSERT_EQ(ondrel::run(o), 0);
+    ASSERT_EQ(ondrel::run(o), 0);
+    engine::db::Database prefs((dir / "prefs.db").string());
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 122);
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs where key = 'VolumenMusica'")[0].getInt("n"), 1);
 }
 
 // Without a frame count the run lasts long enough for the screen to fade

@@ -3,25 +3,44 @@
 // load of one scene timed again and again.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"
 #include "engine/engine_systems.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/prefs_store.h"
 
 namespace bench {
 
+// The folders made by this run, removed when it ends; each has a name of its
+// own, so two runs at once never share or delete each other's data.
+struct RunFolders {
+    std::vector<std::filesystem::path> made;
+    ~RunFolders() {
+        std::error_code ec;
+        for (const auto& dir : made) std::filesystem::remove_all(dir, ec);
+    }
+};
+
 inline std::filesystem::path freshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("ondrel-bench-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    static RunFolders folders;
+    std::string pattern = (std::filesystem::temp_directory_path() / ("ondrel-bench-" + name + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for " + name);
+    std::filesystem::path dir = pattern;
+    folders.made.push_back(dir);
     engine::Paths p = engine::Paths::defaults(ONDREL_ASSETS_DIR);
     p.data = dir;
     p.gallery = dir / "gallery";
     engine::Paths::set(p);
+    engine::PrefsStore::close();  // the next read opens the new folder's store
     return dir;
 }
 

@@ -1,13 +1,16 @@
 // Canvas fills on the 1024 x 1024 rings-and-petals outline: our plain flood
 // fill against OpenCV's (4-connected, zero difference, the painting viewed
-// as one int per pixel) on the same buffer, and the mask-only threshold fill.
+// as one int per pixel) on the same buffer where OpenCV is installed, and the
+// mask-only threshold fill.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if ONDREL_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
+#endif
 
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/canvas/mandala_outline.h"
@@ -39,6 +42,7 @@ PixelCanvas PaintedOutline() {
     return c;
 }
 
+#if ONDREL_HAVE_OPENCV
 uint32_t Word(Rgba c) {
     uint32_t w;
     std::memcpy(&w, &c, 4);
@@ -97,6 +101,7 @@ void BM_CanvasFloodFillLargestRegion(benchmark::State& state) { FillAgainstOpenC
 void BM_CanvasFloodFillPetal(benchmark::State& state) { FillAgainstOpenCv(state, true); }
 BENCHMARK(BM_CanvasFloodFillLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFloodFillPetal)->Unit(benchmark::kMicrosecond);
+#endif
 
 // The fill the colouring scenes use: regions from the outline, tolerant,
 // with fresh marks on every call.

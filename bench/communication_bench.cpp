@@ -7,7 +7,7 @@
 #include <string>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/consejos_respuesta.h"
+#include "activities/communication/consejos/consejos_respuesta.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -4,10 +4,10 @@
 // (logic and the draw list, no pixels), and each scene's load.
 #include <benchmark/benchmark.h>
 
-#include "activities/literal/expresion_control.h"
+#include "activities/literal/completa_las_expresiones/expresion_control.h"
 #include "activities/literal/literal_scenes.h"
-#include "activities/literal/scroll_control_completa_las_expresiones.h"
-#include "activities/literal/scroll_control_entiendiendo_refranes.h"
+#include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"

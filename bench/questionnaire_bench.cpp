@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "activities/selfesteem/cuestionario_scene.h"
-#include "activities/selfesteem/cuestionario_scroll.h"
-#include "activities/selfesteem/dev_habilidades_scenes.h"
-#include "activities/selfesteem/mis_habilidades_son_resultados_script.h"
-#include "activities/selfesteem/scroll_control_mhs.h"
+#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
+#include "activities/selfesteem/dev/dev_habilidades_scenes.h"
+#include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"

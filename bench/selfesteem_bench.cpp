@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "activities/selfesteem/detective_scroll_control.h"
+#include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"

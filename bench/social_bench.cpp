@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "activities/social/scroll_control_contacto_visual.h"
+#include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 #include "activities/social/social_scenes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"

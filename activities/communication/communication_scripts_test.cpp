@@ -10,20 +10,20 @@ constexpr const char* kConsejos = "Comunicacion_ConsejosParaResponderInfoPersona
 
 class CommunicationScript : public CommunicationFixture, public ::testing::WithParamInterface<Guion> {};
 
-TEST_P(CommunicationScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/communication/scripts"); }
+TEST_P(CommunicationScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/communication"); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, CommunicationScript,
-                         ::testing::Values(Guion{4, "SubmenuComunicacion", "entrevista.txt", "Resultados"},
-                                           Guion{6, "SubmenuComunicacion", "desarrollando_fluidez.txt",
+                         ::testing::Values(Guion{4, "SubmenuComunicacion", "entrevista/scripts/entrevista.txt", "Resultados"},
+                                           Guion{6, "SubmenuComunicacion", "desarrollando_fluidez/scripts/desarrollando_fluidez.txt",
                                                  "Resultados"},
-                                           Guion{5, "SubmenuComunicacion", "uso_de_preguntas.txt",
+                                           Guion{5, "SubmenuComunicacion", "uso_de_preguntas/scripts/uso_de_preguntas.txt",
                                                  "Resultados"},
-                                           Guion{3, "SubmenuComunicacion", "escuchar_todo.txt", "Resultados"},
-                                           Guion{3, kEscuchar, "escuchar_tres_mal.txt", "Resultados"},
-                                           Guion{2, "SubmenuComunicacion", "consejos_todo.txt", "Resultados"},
-                                           Guion{2, kConsejos, "consejos_uno_mal.txt", "Resultados"},
-                                           Guion{3, kConsejos, "consejos_dos_mal.txt", "Resultados"},
-                                           Guion{5, "SubmenuComunicacion", "intro_uso_de_preguntas.txt",
+                                           Guion{3, "SubmenuComunicacion", "escuchar/scripts/escuchar_todo.txt", "Resultados"},
+                                           Guion{3, kEscuchar, "escuchar/scripts/escuchar_tres_mal.txt", "Resultados"},
+                                           Guion{2, "SubmenuComunicacion", "consejos/scripts/consejos_todo.txt", "Resultados"},
+                                           Guion{2, kConsejos, "consejos/scripts/consejos_uno_mal.txt", "Resultados"},
+                                           Guion{3, kConsejos, "consejos/scripts/consejos_dos_mal.txt", "Resultados"},
+                                           Guion{5, "SubmenuComunicacion", "intro_uso_de_preguntas/scripts/intro_uso_de_preguntas.txt",
                                                  "Comunicacion_UsoDePreguntas"}),
                          nombreDeGuion);
 

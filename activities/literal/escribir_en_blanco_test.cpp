@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/literal/scroll_control_entiendiendo_refranes.h"
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "engine/testing/harness.h"
 
 namespace ondrel {

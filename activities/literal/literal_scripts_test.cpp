@@ -7,20 +7,20 @@ namespace {
 
 class LiteralScript : public LiteralFixture, public ::testing::WithParamInterface<Guion> {};
 
-TEST_P(LiteralScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/literal/scripts"); }
+TEST_P(LiteralScript, RunsToItsEnd) { correrGuion(GetParam(), "activities/literal"); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LiteralScript,
-                         ::testing::Values(Guion{3, "SubmenuLiteralidad", "encuentra_todo.txt", "Resultados"},
-                                           Guion{4, "Literalidad_EncuentraElEjemplo", "encuentra_diez.txt", "Resultados"},
-                                           Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_salir.txt",
+                         ::testing::Values(Guion{3, "SubmenuLiteralidad", "encuentra_el_ejemplo/scripts/encuentra_todo.txt", "Resultados"},
+                                           Guion{4, "Literalidad_EncuentraElEjemplo", "encuentra_el_ejemplo/scripts/encuentra_diez.txt", "Resultados"},
+                                           Guion{3, "Literalidad_EncuentraElEjemplo", "encuentra_el_ejemplo/scripts/encuentra_salir.txt",
                                                  "SubmenuLiteralidad"},
-                                           Guion{3, "SubmenuLiteralidad", "refranes_todo.txt", "Resultados"},
-                                           Guion{5, "Literalidad_EntendiendoRefranes", "refranes_tres.txt", "Resultados"},
-                                           Guion{3, "Literalidad_EntendiendoRefranes", "refranes_salir.txt",
+                                           Guion{3, "SubmenuLiteralidad", "entendiendo_refranes/scripts/refranes_todo.txt", "Resultados"},
+                                           Guion{5, "Literalidad_EntendiendoRefranes", "entendiendo_refranes/scripts/refranes_tres.txt", "Resultados"},
+                                           Guion{3, "Literalidad_EntendiendoRefranes", "entendiendo_refranes/scripts/refranes_salir.txt",
                                                  "SubmenuLiteralidad"},
-                                           Guion{3, "SubmenuLiteralidad", "completa_todo.txt", "Resultados"},
-                                           Guion{4, "Literalidad_CompletaLasExpresiones", "completa_nueve.txt", "Resultados"},
-                                           Guion{3, "Literalidad_CompletaLasExpresiones", "completa_salir.txt",
+                                           Guion{3, "SubmenuLiteralidad", "completa_las_expresiones/scripts/completa_todo.txt", "Resultados"},
+                                           Guion{4, "Literalidad_CompletaLasExpresiones", "completa_las_expresiones/scripts/completa_nueve.txt", "Resultados"},
+                                           Guion{3, "Literalidad_CompletaLasExpresiones", "completa_las_expresiones/scripts/completa_salir.txt",
                                                  "SubmenuLiteralidad"}),
                          nombreDeGuion);
 

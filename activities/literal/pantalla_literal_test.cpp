@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "activities/literal/scroll_control_encuentra_el_ejemplo.h"
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "engine/core/log.h"
 
 namespace ondrel::literal {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/dev_habilidades_fixture.h"
+#include "activities/selfesteem/dev/dev_habilidades_fixture.h"
 #include "engine/script/script_runner.h"
 #include "engine/storage/prefs_store.h"
 
@@ -40,7 +40,7 @@ TEST_P(CuestionarioScript, RunsToItsEnd) {
         prefs.setString(g.claveTexto, "antes");
     }
     h.load(g.escena);
-    const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/selfesteem/scripts" / g.archivo;
+    const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/selfesteem" / g.archivo;
     const engine::script::Result r = h.runScript(file);
     EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
     EXPECT_EQ(h.app().activeSceneName(), g.terminaEn);
@@ -67,34 +67,33 @@ const std::vector<const char*> kPrefiero{"HablarDeTemaFavorito/EstarConAmigos", 
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CuestionarioScript,
-    ::testing::Values(Guion{3, "SubmenuAutoestima", "gusta_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{3, "Autoestima_MeGusta", "gusta_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{3, "Autoestima_MeGusta", "gusta_salir.txt", "SubmenuAutoestima", kGusta, "TemaFavorito"},
-                      Guion{4, "SubmenuAutoestima", "dificil_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{4, "Autoestima_MeResultaDificil", "dificil_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{4, "Autoestima_MeResultaDificil", "dificil_salir.txt", "SubmenuAutoestima", kDificil,
+    ::testing::Values(Guion{3, "SubmenuAutoestima", "cuestionario/scripts/gusta_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_cambiar.txt", "Resultados", {}, nullptr},
+                      Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_salir.txt", "SubmenuAutoestima", kGusta, "TemaFavorito"},
+                      Guion{4, "SubmenuAutoestima", "cuestionario/scripts/dificil_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_cambiar.txt", "Resultados", {}, nullptr},
+                      Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_salir.txt", "SubmenuAutoestima", kDificil,
                             "OtraDificultad"},
-                      Guion{5, "SubmenuAutoestima", "habilidades_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{5, "Autoestima_Habilidades", "habilidades_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{5, "Autoestima_Habilidades", "habilidades_salir.txt", "SubmenuAutoestima", kHabilidades,
+                      Guion{5, "SubmenuAutoestima", "cuestionario/scripts/habilidades_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_cambiar.txt", "Resultados", {}, nullptr},
+                      Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_salir.txt", "SubmenuAutoestima", kHabilidades,
                             "OtraHabilidad"},
-                      Guion{6, "SubmenuAutoestima", "prefiero_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{6, "Autoestima_Prefiero", "prefiero_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{6, "Autoestima_Prefiero", "prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
+                      Guion{6, "SubmenuAutoestima", "prefiero/scripts/prefiero_terminar.txt", "Resultados", {}, nullptr},
+                      Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_cambiar.txt", "Resultados", {}, nullptr},
+                      Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
                             "OtraPreferencia"},
-                      Guion{2, "Dev_PrefieroPares", "dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
+                      Guion{2, "Dev_PrefieroPares", "dev/scripts/dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
                             "OtraPreferencia"},
-                      Guion{2, "Dev_PrefieroResultados", "dev_prefiero_resultados.txt", "SubmenuAutoestima",
+                      Guion{2, "Dev_PrefieroResultados", "dev/scripts/dev_prefiero_resultados.txt", "SubmenuAutoestima",
                             kPrefiero, "OtraPreferencia"},
-                      Guion{2, "Dev_HabilidadesPaginas", "dev_habilidades_paginas.txt", "SubmenuAutoestima",
+                      Guion{2, "Dev_HabilidadesPaginas", "dev/scripts/dev_habilidades_paginas.txt", "SubmenuAutoestima",
                             kHabilidades, "OtraHabilidad"},
-                      Guion{2, "Dev_HabilidadesCamara", "dev_habilidades_camara.txt", "SubmenuAutoestima",
+                      Guion{2, "Dev_HabilidadesCamara", "dev/scripts/dev_habilidades_camara.txt", "SubmenuAutoestima",
                             kHabilidades, "OtraHabilidad"},
-                      Guion{2, "Dev_HabilidadesVeinte", "dev_habilidades_veinte.txt", "SubmenuAutoestima",
+                      Guion{2, "Dev_HabilidadesVeinte", "dev/scripts/dev_habilidades_veinte.txt", "SubmenuAutoestima",
                             kHabilidades, "OtraHabilidad"}),
     [](const auto& info) {
-        std::string n = info.param.archivo;
-        n = n.substr(0, n.find('.'));
+        std::string n = std::filesystem::path(info.param.archivo).stem().string();
         std::erase(n, '_');
         return n;
     });

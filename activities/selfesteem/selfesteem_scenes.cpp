@@ -1,7 +1,7 @@
 #include "activities/selfesteem/selfesteem_scenes.h"
 
-#include "activities/selfesteem/dev_habilidades_scenes.h"
-#include "activities/selfesteem/dev_megusta_scenes.h"
+#include "activities/selfesteem/dev/dev_habilidades_scenes.h"
+#include "activities/selfesteem/dev/dev_megusta_scenes.h"
 #include "engine/core/app.h"
 
 namespace ondrel {

@@ -27,8 +27,8 @@
 
 namespace ondrel {
 
-// One script of an area: its seed, the scene it starts on, its file in the
-// area's scripts folder and the scene it must end on.
+// One script of an area: its seed, the scene it starts on, its file from the
+// area's folder ("room/scripts/name.txt") and the scene it must end on.
 struct Guion {
     int semilla;
     const char* escena;
@@ -38,10 +38,9 @@ struct Guion {
 
 inline void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
 
-// The test name of a script: its file name without extension and '_'.
+// The test name of a script: its file name without folder, extension and '_'.
 inline std::string nombreDeGuion(const ::testing::TestParamInfo<Guion>& info) {
-    std::string n = info.param.archivo;
-    n = n.substr(0, n.find('.'));
+    std::string n = std::filesystem::path(info.param.archivo).stem().string();
     std::erase(n, '_');
     return n;
 }
@@ -58,8 +57,8 @@ protected:
     }
     ~ActivityFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
 
-    // Runs `g` from the area's scripts folder `carpeta` (from the source
-    // root) and checks it passes and ends on its scene.
+    // Runs `g` from the area's folder `carpeta` (from the source root) and
+    // checks it passes and ends on its scene.
     void correrGuion(const Guion& g, const std::string& carpeta) {
         engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
         h.clock().time = {2026, 3, 9, 10, 0, 0};

@@ -26,6 +26,10 @@ TEST(ContadorRegresivoScript, CountsPastAMinuteAndStopsAtTheClipsEnd) {
     auto* c = h.obj("Canvas").getComponent<ContadorRegresivoScript>();
     EXPECT_EQ(c->maxTiempo, 70);
     EXPECT_TRUE(h.log().contains("Longitud redondeada del audio en segundos: 70"));
+    // A second visit of the screen says the same thing: the log keeps one copy.
+    h.load("Prueba");
+    EXPECT_EQ(h.log().count("Longitud redondeada del audio en segundos: 70"), 1);
+    c = h.obj("Canvas").getComponent<ContadorRegresivoScript>();
     c->IniciarBarra();
     h.advance(65.01);
     EXPECT_EQ(h.label("Segundos"), "01:05");

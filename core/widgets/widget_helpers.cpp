@@ -38,8 +38,8 @@ int wholeSeconds(const engine::AudioClip* clip) { return clip ? static_cast<int>
 void logClipLength(float exactSeconds, int roundedSeconds) {
     std::ostringstream exact;
     exact << exactSeconds;
-    engine::Log::write("Longitud real del audio en segundos: " + exact.str());
-    engine::Log::write("Longitud redondeada del audio en segundos: " + std::to_string(roundedSeconds));
+    engine::Log::writeOnce("Longitud real del audio en segundos: " + exact.str());
+    engine::Log::writeOnce("Longitud redondeada del audio en segundos: " + std::to_string(roundedSeconds));
 }
 
 bool advanceAudioProgress(float& tiempo, int& segundosContados, int maxTiempo, float dt) {

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -25,6 +27,13 @@ void Log::write(std::string_view line) {
     (void)buffered;
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
+}
+
+void Log::writeOnce(std::string_view line) {
+    static std::set<std::string, std::less<>> written;
+    if (written.find(line) != written.end()) return;
+    written.emplace(line);
+    write(line);
 }
 
 void Log::flush() { std::fflush(stderr); }

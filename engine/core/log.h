@@ -13,6 +13,9 @@ class Log {
 public:
     using Sink = std::function<void(std::string_view)>;
     static void write(std::string_view line);
+    // Writes the line only the first time this text is written in the
+    // process: for facts that every load of a screen would repeat.
+    static void writeOnce(std::string_view line);
     // An empty sink restores the default (stderr). Returns the sink it
     // replaces, so a caller can put it back.
     static Sink setSink(Sink sink);

@@ -27,6 +27,7 @@ fs::path home() {
 bool ensureFolder(const fs::path& folder, const char* what) {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    removeStaleWriteProbes(folder);
     // Writable means a file can really be created there (permission bits
     // alone say nothing when running as root or on read-only mounts).
     std::string why;

@@ -1,6 +1,7 @@
 #include "engine/storage/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -68,6 +69,33 @@ TEST(Paths, DataFolderUnderAFileIsReportedNotThrown) {
     LogCapture log;
     EXPECT_FALSE(p.ensureFolders());
     EXPECT_TRUE(log.contains("Data folder not writable: " + p.data.string())) << (log.lines().empty() ? "" : log.lines()[0]);
+    fs::remove_all(root);
+}
+
+// A process id that no running process has: a child that has exited and
+// been waited for.
+pid_t deadPid() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Paths, EnsureFoldersRemovesProbesOfKilledRunsOnly) {
+    fs::path root = freshFolder("probes");
+    Paths p{root / "data", root / "assets", root / "pics"};
+    fs::create_directories(p.data);
+    fs::create_directories(p.gallery);
+    const std::string dead = ".write-probe-" + std::to_string(deadPid());
+    const std::string alive = ".write-probe-" + std::to_string(::getppid());
+    for (const fs::path& folder : {p.data, p.gallery})
+        for (const std::string& name : {dead, alive, std::string(".write-probe-notapid")}) std::ofstream(folder / name);
+    ASSERT_TRUE(p.ensureFolders());
+    for (const fs::path& folder : {p.data, p.gallery}) {
+        EXPECT_FALSE(fs::exists(folder / dead)) << folder;
+        EXPECT_TRUE(fs::exists(folder / alive)) << folder;
+        EXPECT_TRUE(fs::exists(folder / ".write-probe-notapid")) << folder;
+    }
     fs::remove_all(root);
 }
 

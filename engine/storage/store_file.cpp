@@ -1,6 +1,7 @@
 #include "engine/storage/store_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,10 +9,27 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kProbePrefix = ".write-probe-";
+
+// A probe's process id, or 0 when the name is not a probe's.
+pid_t probeOwner(const std::string& name) {
+    if (name.rfind(kProbePrefix, 0) != 0) return 0;
+    const std::string digits = name.substr(kProbePrefix.size());
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
 
 bool folderWritable(const fs::path& folder, std::string& why) {
     std::error_code ec;
@@ -19,7 +37,7 @@ bool folderWritable(const fs::path& folder, std::string& why) {
         why = ec ? ec.message() : "not a folder";
         return false;
     }
-    fs::path probe = folder / (".write-probe-" + std::to_string(::getpid()));
+    fs::path probe = folder / (std::string(kProbePrefix) + std::to_string(::getpid()));
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         why = std::strerror(errno);
@@ -28,6 +46,18 @@ bool folderWritable(const fs::path& folder, std::string& why) {
     ::close(fd);
     fs::remove(probe, ec);
     return true;
+}
+
+
+void removeStaleWriteProbes(const fs::path& folder) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const pid_t owner = probeOwner(it->path().filename().string());
+        if (owner > 0 && owner != ::getpid() && processGone(owner)) {
+            std::error_code gone;
+            fs::remove(it->path(), gone);
+        }
+    }
 }
 
 bool hasSqliteHeader(const fs::path& file) {

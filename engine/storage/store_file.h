@@ -11,6 +11,10 @@ namespace engine {
 // holds the system's reason.
 bool folderWritable(const std::filesystem::path& folder, std::string& why);
 
+// Removes the write probes (.write-probe-<pid>) that a killed process left in
+// the folder; a probe whose process still runs is left alone.
+void removeStaleWriteProbes(const std::filesystem::path& folder);
+
 // True when the file starts with the 16-byte SQLite header.
 bool hasSqliteHeader(const std::filesystem::path& file);
 

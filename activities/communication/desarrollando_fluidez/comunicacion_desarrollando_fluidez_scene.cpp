@@ -1,0 +1,192 @@
+// The scene "Comunicacion_DesarrollandoFluidez": nine pages of a sentence
+// with its blank, three pictured options and an own answer, the two arrows,
+// the page dots, the finish dialog and the fader.
+#include <string>
+#include <vector>
+
+#include "activities/communication/communication_scenes.h"
+#include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
+#include "activities/communication/pantalla_comunicacion.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/boton_flecha3.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/paged_view.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = ComunicacionDesarrollandoFluidez;
+namespace color = kit::color;
+constexpr const char* kEscena = "Comunicacion_DesarrollandoFluidez";
+// The sentence band: white underscores read on it, and so does the
+// dark green of an answer.
+const engine::Color kBandaFrase = engine::Color::bytes(227, 242, 253);
+
+std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
+    std::vector<Control::DatosIteraciones> datos;
+    for (const ContentFile& r : content.objects("frases")) {
+        Control::DatosIteraciones d;
+        for (const ContentFile& f : r.objects("frases")) {
+            std::string s = f.text("fraseStr", "");
+            const size_t at = s.find(Control::kBlanco);
+            if (at == std::string::npos || at + std::string(Control::kBlanco).size() != s.size() ||
+                s.substr(0, at).find('_') != std::string::npos)
+                engine::Log::write("Contenido " + f.where() + ": la frase no termina en el espacio en blanco");
+            d.frases.push_back({std::move(s)});
+        }
+        for (const ContentFile& o : r.objects("opciones"))
+            d.opciones.push_back({o.text("opcionStr", ""), o.text("imagen", "")});
+        if (d.frases.empty() || d.opciones.size() < 3)
+            engine::Log::write("Contenido " + r.where() + ": faltan frases u opciones");
+        datos.push_back(std::move(d));
+    }
+    if (datos.size() < Control::kPaginas)
+        engine::Log::write("Contenido " + content.where() + ": \"frases\" tiene " + std::to_string(datos.size()) +
+                           " de 9");
+    return datos;
+}
+
+// An arrow: a white disc with its triangle; "Habilitar" and "Deshabilitar"
+// show the triangle full or faint. Its tap goes to SonidoIteracion.
+Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, Handle<Control> c) {
+    engine::Image& img = kit::image(parent, name, b, engine::Color::white());
+    img.cornerRadius = b.h / 2;
+    Object& o = img.object();
+    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
+               {kit::kFontTitulo, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("Habilitar", engine::clips::fadeAlpha(0.3f, 1, 0.15f, "Texto"));
+    anim.addState("Deshabilitar", engine::clips::fadeAlpha(1, 0.3f, 0.15f, "Texto"));
+    Handle<Object> self(&o);
+    o.addComponent<engine::Button>().onClick.add([c, self] {
+        if (c && self) c->SonidoIteracion(*self);
+    });
+    return o;
+}
+
+// An option: picture, text (first child) and underline (second child).
+Object& opcion(Object& pagina, int n, float x, Control::ObjetosIteraciones& o) {
+    engine::Image& fondo = kit::image(pagina, "Opcion" + std::to_string(n), {x, -10, 320, 220}, color::fondoPanel);
+    fondo.cornerRadius = 24;
+    Object& b = fondo.object();
+    engine::Text& t = kit::label(b, "Texto", "", {0, -55, 300, 76}, {kit::kFontCuerpo, color::texto});
+    engine::Image& linea = kit::image(b, "Subrayado", {0, -97, 220, 8}, engine::Color(0, 0, 0, 1));
+    linea.raycastTarget = false;
+    engine::Image& pic = kit::image(b, "Imagen", {0, 40, 120, 120}, engine::Color::white(), "", "Imagen " + std::to_string(n));
+    pic.preserveAspect = true;
+    pic.raycastTarget = false;
+    (n == 1 ? o.imagenOpcion1 : n == 2 ? o.imagenOpcion2 : o.imagenOpcion3) = Handle<engine::Image>(&pic);
+    (n == 1 ? o.opcion1Text : n == 2 ? o.opcion2Text : o.opcion3Text) = Handle<engine::Text>(&t);
+    return b;
+}
+
+void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const std::string& otra,
+            const std::string& ayuda) {
+    engine::Image& banda = kit::image(p, "Banda", {0, 210, 1040, 110}, kBandaFrase);
+    banda.cornerRadius = 24;
+    banda.raycastTarget = false;
+    engine::Text& frase = kit::label(banda.object(), "TextoFrase", "", {0, 0, 1000, 100},
+                                     {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, false});
+    frase.outline = true;
+    frase.outlineColor = color::texto;
+    o.textoFrase = Handle<engine::Text>(&frase);
+
+    std::vector<Handle<Object>> botones;
+    for (int n = 1; n <= 3; ++n) botones.push_back(Handle<Object>(&opcion(p, n, -350.f + 350.f * (n - 1), o)));
+    for (size_t i = 0; i < botones.size(); ++i)
+        botones[i]->addComponent<engine::Button>().onClick.add([c, botones, i] {
+            if (!c) return;
+            for (size_t k = 0; k < botones.size(); ++k)
+                if (k != i && botones[k]) c->NoSeleccionado(*botones[k]);
+            if (botones[i]) c->Seleccionar(*botones[i]);
+        });
+    auto sinElegir = [c, botones] {
+        if (c)
+            for (const Handle<Object>& b : botones)
+                if (b) c->NoSeleccionado(*b);
+    };
+
+    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-350, -175, 320, 72}, [c, sinElegir] {
+        sinElegir();
+        if (c) c->ActivarInputField("OtraRespuesta");
+    });
+    o.otraRespuesta = Handle<Object>(&otraRespuesta.object());
+
+    engine::Image& campo = kit::image(p, "InputField", {175, -175, 670, 72}, engine::Color::white());
+    campo.cornerRadius = 20;
+    Object& f = campo.object();
+    engine::Text& escrito = kit::label(f, "Texto", "", {0, 0, 630, 64},
+                                       {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
+    escrito.richText = false;
+    engine::Text& ph = kit::label(f, "Placeholder", ayuda, {0, 0, 630, 64},
+                                  {kit::kFontPequena, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
+    ph.richText = false;
+    auto& input = f.addComponent<engine::InputField>();
+    input.textComponent = Handle<engine::Text>(&escrito);
+    input.placeholder = Handle<engine::Graphic>(&ph);
+    input.characterLimit = 40;
+    input.onValueChanged.add([c](const std::string&) {
+        if (c) c->EscribirEnLasLineas(0);
+    });
+    f.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                              std::function<void(Object&)>([c, sinElegir](Object&) {
+                                                  sinElegir();
+                                                  if (c) c->ActivarInputField("InputField");
+                                              }));
+    o.inputField = Handle<engine::InputField>(&input);
+}
+
+}  // namespace
+
+void buildDesarrollandoFluidez(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ComunicacionDesarrollandoFluidez");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    Handle<Control> h(&c);
+    c.sonidoSel = engine::AudioClip::load("click", 0.1f);
+    c.sonidoDes = engine::AudioClip::load("cerrarModal", 0.2f);
+    c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
+    c.datosIteraciones = leerDatos(content);
+
+    comunicacion::Pantalla p = comunicacion::pantallaActividad(app, Control::kActividad,
+                                                                kit::contentText(content, "titulo", "Desarrollando fluidez"));
+    p.textoFase.text = "1/9";
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.modalSalir = Handle<Object>(&p.modalSalir);
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 56},
+               {kit::kFontCuerpo, color::texto});
+
+    kit::PagedViewOptions opciones;
+    opciones.draggable = false;
+    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -60, 1100, 500}, Control::kPaginas, opciones);
+    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    const std::string otra = kit::contentText(content, "otraRespuesta", "Otra respuesta");
+    const std::string ayuda = kit::contentText(content, "ayuda", "Escribe tu respuesta");
+    c.iteracionObjetos.resize(Control::kPaginas);
+    for (size_t i = 0; i < Control::kPaginas; ++i) pagina(*v.pages[i], h, c.iteracionObjetos[i], otra, ayuda);
+
+    c.botonAtras = Handle<Object>(&flecha(p.canvas, "BotonAtras", false, {-590, -70, 84, 84}, h));
+    Object& adelante = flecha(p.canvas, "BotonAdelante", true, {590, -70, 84, 84}, h);
+    auto& f3 = adelante.addComponent<botonFlecha3>();
+    f3.normal = engine::Color::white();
+    f3.deshabilitado = engine::Color::white();
+    c.botonAdelante = Handle<Object>(&adelante);
+    c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

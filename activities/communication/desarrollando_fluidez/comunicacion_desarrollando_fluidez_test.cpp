@@ -1,0 +1,132 @@
+#include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "activities/communication/communication_fixture.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+namespace {
+
+using Control = ComunicacionDesarrollandoFluidez;
+
+class Fluidez : public CommunicationFixture {
+protected:
+    void SetUp() override {
+        h.load("Comunicacion_DesarrollandoFluidez");
+        c = h.obj("ComunicacionDesarrollandoFluidez").getComponent<Control>();
+        ASSERT_NE(c, nullptr);
+        h.step(2);
+    }
+    std::string frase(int pagina) { return c->iteracionObjetos[static_cast<size_t>(pagina)].textoFrase->text; }
+    std::string stem(int pagina) {
+        const std::string& f = c->datosIteraciones[static_cast<size_t>(pagina)].frases[0].fraseStr;
+        return f.substr(0, f.find(Control::kBlanco));
+    }
+    std::string opcion(int pagina, int n) {
+        const Control::ObjetosIteraciones& o = c->iteracionObjetos[static_cast<size_t>(pagina)];
+        return (n == 1 ? o.opcion1Text : n == 2 ? o.opcion2Text : o.opcion3Text)->text;
+    }
+    bool adelante() { return h.obj("BotonAdelante").getComponent<engine::Image>()->raycastTarget; }
+    engine::InputField& input(int pagina) { return *c->iteracionObjetos[static_cast<size_t>(pagina)].inputField; }
+    Control* c = nullptr;
+};
+
+TEST(FraseConRespuesta, FillsTheBlankAndEscapesTheAnswer) {
+    EXPECT_EQ(fraseConRespuesta("Me gusta ", ""), "Me gusta <color=#FFFFFF>________</color>.");
+    EXPECT_EQ(fraseConRespuesta("Me gusta ", "el mar"), "Me gusta <color=green>el mar</color>.");
+    const std::string typed = fraseConRespuesta("Me gusta ", "</color><b>");
+    EXPECT_EQ(engine::stripRichText(typed), "Me gusta </color><b>.");
+}
+
+// A fresh page: the eight underscores go 1, 2, 2, 2 and 1 a frame (the
+// last frame also types the first letter), then two letters a frame.
+TEST_F(Fluidez, ChoosingAnOptionErasesTheBlankThenTypesTheAnswerInGreen) {
+    const std::string respuesta = opcion(0, 2);
+    tap("Pagina1/Opcion2");
+    std::vector<long> guiones;
+    for (int f = 0; f < 40 && frase(0) != stem(0) + "<color=green>" + respuesta + "</color>."; ++f) {
+        const std::string f0 = frase(0);
+        guiones.push_back(std::count(f0.begin(), f0.end(), '_'));
+        h.step();
+    }
+    ASSERT_GE(guiones.size(), 5u);
+    EXPECT_EQ(std::vector<long>(guiones.begin(), guiones.begin() + 5), (std::vector<long>{7, 5, 3, 1, 0}));
+    EXPECT_EQ(frase(0), stem(0) + "<color=green>" + respuesta + "</color>.");
+    h.step();
+    EXPECT_TRUE(adelante());
+    EXPECT_TRUE(c->faseRespondida[0]);
+
+    tap("Pagina1/Opcion2");  // un-choose: the white blank at once, forward gone
+    EXPECT_EQ(frase(0), stem(0) + Control::kBlanco);
+    EXPECT_FALSE(adelante());
+}
+
+TEST_F(Fluidez, OwnAnswerDropsUnderscoresAndShowsMarkupAsTyped) {
+    tap("Pagina1/OtraRespuesta");
+    int cambios = 0;
+    input(0).onValueChanged.add([&cambios](const std::string&) { ++cambios; });
+    h.type("ñ_");
+    EXPECT_EQ(input(0).text(), "ñ");
+    EXPECT_EQ(cambios, 2);  // "ñ_" typed, and the one nested write-back
+    h.type("</color>");
+    h.step(2);
+    EXPECT_EQ(input(0).text(), "ñ</color>");
+    EXPECT_EQ(frase(0), fraseConRespuesta(stem(0), "ñ</color>"));
+    EXPECT_EQ(engine::stripRichText(frase(0)), stem(0) + "ñ</color>.");
+    EXPECT_TRUE(adelante());
+
+    for (int i = 0; i < 9; ++i) h.key(engine::Key::Backspace);
+    h.step(2);
+    EXPECT_EQ(frase(0), stem(0) + Control::kBlanco);
+    EXPECT_FALSE(adelante());
+}
+
+TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
+    h.drag("Paginas", {-600, 0}, 4);
+    tap("BotonAdelante");
+    h.step(60);
+    EXPECT_EQ(c->fase, 0);
+    tap("Pagina1/Opcion1");
+    h.step(40);
+    tap("BotonAdelante");
+    h.step(60);
+    EXPECT_EQ(c->fase, 1);
+    EXPECT_EQ(h.label("TextoFase"), "2/9");
+    tap("BotonAtras");
+    h.step(60);
+    EXPECT_EQ(c->fase, 0);
+    EXPECT_TRUE(adelante());  // the page kept its answer
+}
+
+TEST_F(Fluidez, TheFinishRunsOnceAndNothingAnswersAfterIt) {
+    engine::Object& modal = *c->modalGuardar;
+    for (int p = 0; p < Control::kPaginas; ++p) {
+        tap("Pagina" + std::to_string(p + 1) + "/Opcion3");
+        h.step(40);
+        tap("BotonAdelante");
+        h.step(60);
+    }
+    EXPECT_EQ(c->fase, 8);
+    EXPECT_TRUE(modal.activeSelf());
+    const int antes = played("clickFinal");
+    c->TerminarAct();
+    c->TerminarAct();
+    h.step();
+    tap("Pagina9/Opcion1");
+    h.step(30);
+    EXPECT_EQ(played("clickFinal"), antes + 1);
+    EXPECT_NE(frase(8).find(opcion(8, 3)), std::string::npos);
+    seconds(1.1);
+    EXPECT_EQ(h.app().activeSceneName(), "Resultados");
+    EXPECT_EQ(ResultadosController::puntos, 1000);
+    EXPECT_EQ(ResultadosController::actividad, 2);
+    EXPECT_EQ(ResultadosController::apartado, 3);
+    EXPECT_EQ(SubmenuController::ultimaActividad, 2);
+}
+
+}  // namespace
+}  // namespace ondrel

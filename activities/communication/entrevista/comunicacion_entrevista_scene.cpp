@@ -1,0 +1,88 @@
+// The scene "Comunicacion_Entrevista": the interviewer's picture and speech
+// bubble, the answer input, the continue button, the fader.
+#include <string>
+#include <vector>
+
+#include "activities/communication/communication_scenes.h"
+#include "activities/communication/entrevista/comunicacion_entrevista.h"
+#include "activities/communication/pantalla_comunicacion.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+namespace color = kit::color;
+constexpr const char* kEscena = "Comunicacion_Entrevista";
+
+// A white rounded field whose label "Texto" shows what is typed, plain.
+engine::InputField& campoRespuesta(Object& parent, const std::string& placeholder, kit::Box b) {
+    engine::Image& img = kit::image(parent, "TextoField", b, color::fondoPanel);
+    img.cornerRadius = 20;
+    Object& o = img.object();
+    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 40, b.h - 20},
+                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft});
+    t.richText = false;
+    engine::Text& ph = kit::label(o, "Placeholder", placeholder, {0, 0, b.w - 40, b.h - 20},
+                                  {kit::kFontCuerpo, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
+    ph.richText = false;
+    auto& field = o.addComponent<engine::InputField>();
+    field.textComponent = Handle<engine::Text>(&t);
+    field.placeholder = Handle<engine::Graphic>(&ph);
+    return field;
+}
+
+}  // namespace
+
+void buildEntrevista(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ComunicacionEntrevista");
+    kit::audioSource(root);
+    auto& c = root.addComponent<ComunicacionEntrevista>();
+    Handle<ComunicacionEntrevista> h(&c);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    c.sonidoFinish = engine::AudioClip::load("clickFinal", 0.5f);
+    for (const ContentFile& linea : content.objects("lineas"))
+        c.datosIteraciones.push_back({linea.text("dialogo1", ""), linea.optionalText("dialogo2")});
+    if (c.datosIteraciones.size() < ComunicacionEntrevista::kLineas) {
+        engine::Log::write("Contenido " + content.where() + ": \"lineas\" tiene " +
+                           std::to_string(c.datosIteraciones.size()) + " de 6");
+        c.datosIteraciones.resize(ComunicacionEntrevista::kLineas);
+    }
+
+    comunicacion::Pantalla p = comunicacion::pantallaActividad(app, ComunicacionEntrevista::kActividad,
+                                                                kit::contentText(content, "titulo", "Entrevista"));
+    p.textoFase.text = "1/6";
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
+
+    kit::image(p.canvas, "Entrevistador", {-440, 90, 300, 300}, engine::Color::white(), "comunicacion/entrevistador",
+               "Entrevistador")
+        .preserveAspect = true;
+    engine::Image& globo = kit::image(p.canvas, "Globo", {140, 130, 800, 220}, color::fondoPanel);
+    globo.cornerRadius = 30;
+    globo.raycastTarget = false;
+    engine::Text& dialogo = kit::label(globo.object(), "TextoDialogo", "", {0, 0, 740, 190},
+                                       {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::InputField& field =
+        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -80, 800, 110});
+    field.characterLimit = 80;
+    field.onValueChanged.add([h](const std::string&) {
+        if (h) h->HabilitarBotonContinuar();
+    });
+    c.iteracionObjetos.push_back({Handle<engine::Text>(&dialogo), Handle<engine::InputField>(&field)});
+
+    Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
+                                       {0, -255, 360, 92}, [h] {
+                                           if (h) h->SiguienteIteracion();
+                                       });
+    c.botonContinuar = Handle<Boton>(&continuar);
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

@@ -1,0 +1,96 @@
+// The scene "Literalidad_EncuentraElEjemplo": 11 pages of an expression,
+// its meaning and two captioned pictures in a horizontal area that only
+// code moves, the check mark, the leave dialog and the fader.
+#include <string>
+
+#include "activities/literal/literal_scenes.h"
+#include "activities/literal/pantalla_literal.h"
+#include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
+#include "core/widgets/tarjeta_imagen.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = ScrollControlEncuentraElEjemplo;
+constexpr const char* kEscena = "Literalidad_EncuentraElEjemplo";
+
+void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+
+std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
+    std::vector<Control::IteracionDatos> lista;
+    for (const ContentFile& r : content.objects("iteracionDatos")) {
+        Control::IteracionDatos d;
+        d.expresion = r.text("expresion", "");
+        d.significadoExpresion = r.text("significadoExpresion", "");
+        d.opcion1 = r.text("opcion1", "");
+        d.textoOpcion1 = r.text("textoOpcion1", "");
+        d.opcion2 = r.text("opcion2", "");
+        d.textoOpcion2 = r.text("textoOpcion2", "");
+        d.opcionCorrecta = r.optionalInteger("opcionCorrecta", 0);
+        if (d.opcionCorrecta != 1 && d.opcionCorrecta != 2)
+            avisar("record " + std::to_string(lista.size()) + " has no right option 1 or 2");
+        lista.push_back(std::move(d));
+    }
+    if (lista.size() != Control::kPaginas)
+        avisar("iteracionDatos has " + std::to_string(lista.size()) + " records, needs " +
+               std::to_string(Control::kPaginas));
+    return lista;
+}
+
+Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handle<Object>>& opcion) {
+    Control::IteracionObjetos o;
+    o.textoExpresion = Handle<engine::Text>(&kit::label(
+        p, "TextoExpresion", "", {0, 250, 1100, 70},
+        {kit::kFontTitulo - 8, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
+    o.textoSignificadoExpresion =
+        Handle<engine::Text>(&kit::label(p, "TextoSignificadoExpresion", "", {0, 190, 1100, 56}));
+    auto alTocar = [c](Object& carta) {
+        if (c) c->Seleccionar(carta);
+    };
+    Object& b1 = kit::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
+    Object& b2 = kit::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
+    o.boton1 = Handle<Object>(&b1);
+    o.boton2 = Handle<Object>(&b2);
+    o.textoBoton1 = Handle<engine::Text>(b1.childByName("Texto")->getComponent<engine::Text>());
+    o.textoBoton2 = Handle<engine::Text>(b2.childByName("Texto")->getComponent<engine::Text>());
+    opcion.push_back(o.boton1);
+    opcion.push_back(o.boton2);
+    return o;
+}
+
+}  // namespace
+
+void buildEncuentraElEjemplo(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ScrollControlEncuentraElEjemplo");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    Handle<Control> h(&c);
+    c.iteracionDatos = leerDatos(content);
+    c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
+    literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
+    c.sonidoCorrecto = actividad::elogios();
+    c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
+    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
+
+    actividad::Pantalla p =
+        literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
+    literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
+    c.scroll = Handle<engine::ScrollRect>(&area.scroll);
+    for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -332, 1100, 44},
+               {kit::kFontPequena, kit::color::texto});
+    c.correcto = Handle<Object>(&kit::marcaCorrecto(p.canvas, {190, 180}, "literalidad/correcto"));
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

@@ -1,0 +1,134 @@
+// The scene "Literalidad_EntendiendoRefranes": 15 pages of a spoken
+// proverb, a text about it, a sentence with a blank and two or four
+// captioned pictures in a horizontal area that only code moves, the check
+// mark, the leave dialog (which also stops the proverbs) and the fader.
+#include <string>
+
+#include "activities/literal/escribir_en_blanco.h"
+#include "activities/literal/literal_scenes.h"
+#include "activities/literal/pantalla_literal.h"
+#include "core/widgets/bocina.h"
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
+#include "core/widgets/tarjeta_imagen.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = ScrollControlEntiendiendoRefranes;
+constexpr const char* kEscena = "Literalidad_EntendiendoRefranes";
+const kit::EstiloBocina kBocina{kit::color::literalidad, engine::Color::bytes(102, 187, 106),
+                                engine::Color::bytes(27, 94, 32), "literalidad/bocina"};
+
+void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+
+template <size_t N>
+std::vector<Control::Datos<N>> leerDatos(const ContentFile& content, const std::string& clave, size_t cuantos) {
+    std::vector<Control::Datos<N>> lista;
+    for (const ContentFile& r : content.objects(clave)) {
+        const std::string donde = clave + "[" + std::to_string(lista.size()) + "]";
+        Control::Datos<N> d;
+        d.significado = r.text("significado", "");
+        d.definicion = r.text("definicion", "");
+        d.refranAudio = engine::AudioClip::loadResource(r.text("refranAudio", ""));
+        d.opcionCorrecta = r.optionalInteger("opcionCorrecta", 0);
+        const std::vector<ContentFile> opciones = r.objects("opciones");
+        for (size_t k = 0; k < N && k < opciones.size(); ++k) {
+            d.opcion[k] = opciones[k].text("imagen", "");
+            d.textoOpcion[k] = opciones[k].text("texto", "");
+        }
+        if (opciones.size() != N) avisar(donde + " has " + std::to_string(opciones.size()) + " options, needs " + std::to_string(N));
+        if (d.opcionCorrecta < 1 || d.opcionCorrecta > static_cast<int>(N)) avisar(donde + " has no right option 1 to " + std::to_string(N));
+        if (!literal::blancoValido(d.definicion)) avisar(donde + ": definicion needs one blank of two or more \"_\" inside <color=#00C8FF>");
+        lista.push_back(std::move(d));
+    }
+    if (lista.size() != cuantos)
+        avisar(clave + " has " + std::to_string(lista.size()) + " records, needs " + std::to_string(cuantos));
+    return lista;
+}
+
+// The check mark: a wrapper centred on the chosen card, its picture at the
+// card's upper right corner.
+Object& marcaCorrecto(Object& canvas, kit::Box esquina) {
+    Object& o = canvas.app().createObject("Correcto", &canvas);
+    kit::place(o, {0, 0, 10, 10});
+    kit::image(o, "Icono", esquina, engine::Color::white(), "literalidad/correcto").raycastTarget = false;
+    o.setActive(false);
+    return o;
+}
+
+template <size_t N>
+Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
+    Control::Objetos<N> o;
+    o.bocina = Handle<Object>(&kit::bocina(p, "bocina" + std::to_string(numero), {-560, 245, 96, 96}, kBocina));
+    o.textoSignificado = Handle<engine::Text>(&kit::label(
+        p, "TextoSignificado", "", {50, 245, 1040, 80},
+        {kit::kFontBoton + 4, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
+    o.textoDefinicion = Handle<engine::Text>(&kit::label(p, "TextoDefinicion", "", {0, 160, 1180, 90}));
+    const float ancho = N == 2 ? 380.f : 290.f;
+    const float alto = N == 2 ? 340.f : 320.f;
+    for (size_t k = 0; k < N; ++k) {
+        const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -465.f + 310.f * static_cast<float>(k);
+        Object& carta = kit::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
+                                               [c](Object& self) {
+                                                   if (!c) return;
+                                                   if constexpr (N == 2)
+                                                       c->Seleccionar1a6(self);
+                                                   else
+                                                       c->Seleccionar7a15(self);
+                                               });
+        o.boton[k] = Handle<Object>(&carta);
+        o.textoBoton[k] = Handle<engine::Text>(carta.childByName("Texto")->getComponent<engine::Text>());
+    }
+    return o;
+}
+
+}  // namespace
+
+void buildEntendiendoRefranes(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ScrollControlEntiendiendoRefranes");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    Handle<Control> h(&c);
+    c.iteracionDatos1a6 = leerDatos<2>(content, "iteracionDatos1a6", 6);
+    c.iteracionDatos7a15 = leerDatos<4>(content, "iteracionDatos7a15", 9);
+    c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
+    literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
+    c.sonidoCorrecto = actividad::elogios();
+    c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
+    c.select = engine::AudioClip::load("click", 0.1f);
+
+    actividad::Pantalla p = literal::pantallaLiteral(app, Control::kActividad,
+                                                          kit::contentText(content, "titulo", "Entendiendo refranes"));
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
+    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
+    p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                                         std::function<void(Object&)>([h](Object&) {
+                                                             if (h) h->DetenerAudios();
+                                                         }));
+    literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
+    c.scroll = Handle<engine::ScrollRect>(&area.scroll);
+    for (int n = 1; n <= Control::kPaginas; ++n) {
+        Object& pg = *area.paginas[static_cast<size_t>(n - 1)];
+        if (n <= 6) {
+            c.iteracionObjetos1a6.push_back(pagina<2>(pg, n, h));
+            c.bocinas.push_back(c.iteracionObjetos1a6.back().bocina);
+        } else {
+            c.iteracionObjetos7a15.push_back(pagina<4>(pg, n, h));
+            c.bocinas.push_back(c.iteracionObjetos7a15.back().bocina);
+        }
+    }
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -338, 1100, 40},
+               {kit::kFontPequena, kit::color::texto});
+    c.correcto1 = Handle<Object>(&marcaCorrecto(p.canvas, {150, 150, 100, 100}));
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

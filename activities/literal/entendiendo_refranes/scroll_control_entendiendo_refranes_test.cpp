@@ -1,0 +1,144 @@
+#include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
+
+#include <gtest/gtest.h>
+
+#include "activities/literal/literal_fixture.h"
+#include "core/widgets/bocina_boton_script.h"
+#include "engine/ui/image.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace ondrel {
+namespace {
+
+using Control = ScrollControlEntiendiendoRefranes;
+
+class EntendiendoRefranes : public LiteralFixture {
+protected:
+    Control* c = nullptr;
+    void SetUp() override {
+        h.load("Literalidad_EntendiendoRefranes");
+        c = &component<Control>("ScrollControlEntiendiendoRefranes");
+        h.step(2);
+    }
+    bool cuatro() const { return c->iteracion >= 7; }
+    // The right or a wrong card of the current page.
+    engine::Object& carta(bool derecha) {
+        const size_t k = static_cast<size_t>(c->i);
+        const int ok = cuatro() ? c->iteracionDatos7a15[k].opcionCorrecta : c->iteracionDatos1a6[k].opcionCorrecta;
+        const size_t n = static_cast<size_t>(derecha ? ok - 1 : ok % 2);  // a wrong one: another option
+        return cuatro() ? *c->iteracionObjetos7a15[k].boton[n] : *c->iteracionObjetos1a6[k].boton[n];
+    }
+    engine::Text& definicion() {
+        const size_t k = static_cast<size_t>(c->i);
+        return cuatro() ? *c->iteracionObjetos7a15[k].textoDefinicion : *c->iteracionObjetos1a6[k].textoDefinicion;
+    }
+    BocinaBotonScript& bocina(int pagina) { return *c->bocinas[static_cast<size_t>(pagina - 1)]->getComponent<BocinaBotonScript>(); }
+    void responder(bool derecha) {
+        tap(carta(derecha));
+        h.advance(2 + 1.0 / 14 / 0.6 + 0.1);
+    }
+};
+
+TEST_F(EntendiendoRefranes, TheBuilderFillsFifteenPagesWithValidBlanksAndTheFirstProverbPlays) {
+    ASSERT_EQ(c->iteracionDatos1a6.size(), 6u);
+    ASSERT_EQ(c->iteracionDatos7a15.size(), 9u);
+    ASSERT_EQ(c->bocinas.size(), 15u);
+    EXPECT_FALSE(h.log().contains("Literalidad_EntendiendoRefranes:")) << "the content is complete";
+    for (const auto& d : c->iteracionDatos7a15) EXPECT_TRUE(d.refranAudio) << d.significado;
+    EXPECT_FALSE(bocina(1).ReproduciendoSonido);
+    h.advance(1.5);
+    EXPECT_TRUE(bocina(1).ReproduciendoSonido);
+}
+
+TEST_F(EntendiendoRefranes, ARightTapMarksColoursAndTypesTheCaptionIntoTheBlank) {
+    h.advance(1.6);
+    engine::Object& card = carta(true);
+    const std::string caption = card.childByName("Texto")->getComponent<engine::Text>()->text;
+    engine::Text& def = definicion();
+    tap(card);
+    EXPECT_FALSE(bocina(1).ReproduciendoSonido) << "the page's proverb stops";
+    EXPECT_FALSE(bocina(1).isEnabled);
+    EXPECT_TRUE(c->correcto1->activeInHierarchy());
+    EXPECT_EQ(card.childByName("Borde1")->getComponent<engine::SpriteRenderer>()->color, engine::Color::bytes(25, 255, 0));
+    EXPECT_FLOAT_EQ(card.transform.localScale.x, 1.1f);
+    EXPECT_EQ(card.childByName("Texto")->getComponent<engine::Text>()->color, c->verde);
+    EXPECT_EQ(praised(), 1);
+    EXPECT_EQ(c->cantidadRespuestasCorrectas, 1);
+    h.advance(1);
+    EXPECT_EQ(def.text, "Quiere decir que <color=green>" + caption + "</color>.");
+    h.advance(1.05);
+    EXPECT_FALSE(c->correcto1->activeInHierarchy());
+    EXPECT_EQ(h.label("NumeroIteracion"), "2/15");
+}
+
+TEST_F(EntendiendoRefranes, AWrongTapGreysTurnsTheCaptionRedAndLeavesTheBlank) {
+    engine::Object& card = carta(false);
+    const std::string antes = definicion().text;
+    tap(card);
+    const uint64_t click = lastFrameOf("click");
+    EXPECT_EQ(card.childByName("Dibujo")->getComponent<engine::Image>()->color, engine::Color::bytes(160, 160, 160));
+    EXPECT_EQ(card.childByName("Texto")->getComponent<engine::Text>()->color, c->rojo);
+    EXPECT_FALSE(c->correcto1->activeInHierarchy());
+    h.advance(0.4);
+    EXPECT_EQ(played("error"), 1);
+    EXPECT_NEAR(static_cast<double>(lastFrameOf("error") - click) / 60, 0.3, 1.5 / 60);
+    EXPECT_EQ(praised(), 0);
+    EXPECT_EQ(c->iteracionObjetos1a6[0].textoDefinicion->text, antes);
+}
+
+// Page 6 to 7: the counter reads 7/15 as the glide starts, taps during the
+// feedback and the glide count nothing, and page 7's proverb starts 3 s
+// after the tap; one the child started already is left playing.
+TEST_F(EntendiendoRefranes, FromPageSixToSevenAndAProverbStartedByTheChild) {
+    for (int p = 0; p < 5; ++p) responder(true);
+    engine::Object& card = carta(true);
+    tap(card);
+    h.advance(1.0);
+    tap(card);
+    h.advance(1.05);
+    EXPECT_EQ(h.label("NumeroIteracion"), "7/15");
+    EXPECT_EQ(c->i, 0);
+    tap(card);
+    EXPECT_EQ(c->cantidadRespuestasCorrectas, 6);
+    EXPECT_FALSE(bocina(7).ReproduciendoSonido);
+    h.advance(0.8);
+    EXPECT_EQ(c->scroll->horizontalNormalizedPosition(), c->posicionScroll[6]);
+    EXPECT_FALSE(bocina(7).ReproduciendoSonido);
+    h.advance(0.2);
+    EXPECT_TRUE(bocina(7).ReproduciendoSonido) << "3 s after the tap";
+
+    // Page 7: the child starts the proverb of page 8 early (as its tap would).
+    tap(carta(true));
+    h.advance(2.2);
+    bocina(8).Down();
+    bocina(8).Up();
+    const float t = c->bocinas[7]->getComponent<engine::AudioSource>()->time();
+    h.advance(1);
+    EXPECT_TRUE(bocina(8).ReproduciendoSonido);
+    EXPECT_NEAR(c->bocinas[7]->getComponent<engine::AudioSource>()->time(), t + 1, 0.05) << "not restarted";
+}
+
+// Fourteen right and the last wrong: no glide from page 15, "Fade_out" 3 s
+// after the tap and 934 handed over 1 s later.
+TEST_F(EntendiendoRefranes, PageFifteenFadesOutAtThreeSecondsAndHandsOverAtFour) {
+    for (int p = 0; p < 14; ++p) responder(true);
+    EXPECT_EQ(h.label("NumeroIteracion"), "15/15");
+    const float posicion = c->scroll->horizontalNormalizedPosition();
+    tap(carta(false));
+    h.advance(2.9);
+    EXPECT_NE(h.animState("Fader"), "Fade_out");
+    h.advance(0.2);
+    EXPECT_EQ(h.animState("Fader"), "Fade_out");
+    EXPECT_EQ(c->scroll->horizontalNormalizedPosition(), posicion);
+    h.advance(0.8);
+    EXPECT_EQ(h.app().activeSceneName(), "Literalidad_EntendiendoRefranes");
+    h.advance(0.2);
+    EXPECT_EQ(h.app().activeSceneName(), "Resultados");
+    EXPECT_EQ(ResultadosController::puntos, 934);
+    EXPECT_EQ(ResultadosController::actividad, 1);
+    EXPECT_EQ(ResultadosController::apartado, 2);
+    EXPECT_TRUE(h.log().contains("Cantidad a entero: 934"));
+}
+
+}  // namespace
+}  // namespace ondrel

@@ -1,0 +1,93 @@
+// The scene "Reconocimiento_Expresiones": 12 pages of an emotion and four
+// faces, the continue button and the fader.
+#include <string>
+
+#include "activities/recognition/expresiones/expresiones_scroll_control.h"
+#include "activities/recognition/pantalla_reconocimiento.h"
+#include "activities/recognition/recognition_scenes.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/evento_boton_script.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/clips.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = ExpresionesScrollControl;
+constexpr const char* kEscena = "Reconocimiento_Expresiones";
+
+Control::DatosPreguntas leerRegistro(const ContentFile& j) {
+    return {reconocimiento::textos(j, "imagenes", Control::kCaras), reconocimiento::textos(j, "expresiones", 1)};
+}
+
+// A face button "ButtonN": a tap grades it; "correcto" pops it, "incorrecto" shrinks it.
+Object& cara(Object& pagina, int n, Handle<Control> c) {
+    const float x = -435.f + 290.f * static_cast<float>(n - 1);
+    engine::Image& img = kit::image(pagina, "Button" + std::to_string(n), {x, -20, 250, 250}, engine::Color::white(),
+                                    "", "Imagen " + std::to_string(n));
+    img.cornerRadius = 28;
+    Object& o = img.object();
+    auto& anim = o.addComponent<engine::Animator>();
+    anim.addState("correcto", engine::clips::scalePop(1, 1.15f, 1, 0.4f));
+    anim.addState("incorrecto", engine::clips::scalePop(1, 0.88f, 1, 0.3f));
+    Handle<Object> self(&o);
+    o.addComponent<EventoBotonScript>().myEvent.add([c, self] {
+        if (c && self) c->Seleccionar(*self);
+    });
+    return o;
+}
+
+}  // namespace
+
+void buildExpresiones(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ExpresionesScrollControl");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    Handle<Control> h(&c);
+    for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
+        c.iteracionDatosPreguntas.push_back(leerRegistro(j));
+    c.sonidoCorrecto = actividad::elogios();
+    c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
+    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+
+    actividad::Pantalla p = reconocimiento::pantallaActividad(
+        app, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
+    for (int i = 0; i < Control::kPaginas; ++i) {
+        Object& pagina = *v.pages[static_cast<size_t>(i)];
+        Control::ObjetosIteracion o;
+        o.expresion1 = Handle<engine::Text>(&kit::label(pagina, "Emocion", "", {0, 165, 900, 90},
+                                                        {kit::kFontTitulo + 8, kit::color::texto,
+                                                         engine::Text::Align::MiddleCenter, true}));
+        o.expresion1->outline = true;
+        o.expresion1->outlineColor = kit::color::texto;
+        for (int n = 1; n <= Control::kCaras; ++n) o.imagen[static_cast<size_t>(n - 1)] = Handle<Object>(&cara(pagina, n, h));
+        c.objetosIteracion.push_back(o);
+    }
+    Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
+    Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
+                                       {490, -310, 260, 80}, [h, scroll] {
+                                           if (scroll) scroll->ScrollForward();
+                                           if (!h) return;
+                                           h->SonidoIteracion();
+                                           h->DeshabilitarBotonContinuar();
+                                       });
+    c.botonContinuar = Handle<Boton>(&continuar);
+    if (engine::Text* t = actividad::textoDe(&continuar.object())) {
+        t->outline = true;  // readable while the button shows its disabled colour
+        t->outlineColor = kit::color::texto;
+    }
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

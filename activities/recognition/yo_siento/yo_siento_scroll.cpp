@@ -1,0 +1,90 @@
+#include "activities/recognition/yo_siento/yo_siento_scroll.h"
+
+#include "activities/recognition/pantalla_reconocimiento.h"
+#include "core/widgets/index_table_manager.h"
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+
+using actividad::textoDe;
+
+void YoSientoScroll::start() {
+    actividad::inicioActividad(app());
+    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    if (engine::Object* o = app().find("Index Table"))
+        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    if (botonContinuar) botonContinuar->Disable();
+    faseRespondida.fill(false);
+}
+
+void YoSientoScroll::fixedUpdate() {
+    if (index) fase = index->fase;
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
+    if (botonAtras) {
+        if (fase == 0)
+            botonAtras->Disable();
+        else
+            botonAtras->Enable();
+    }
+    if (botonContinuar) {
+        if (fase >= 0 && fase < kPaginas && faseRespondida[static_cast<size_t>(fase)])
+            botonContinuar->Enable();
+        else
+            botonContinuar->Disable();
+    }
+}
+
+void YoSientoScroll::BotonSeleccionado(engine::Object& boton) {
+    menu::playFeedback(audioS.get(), seleccionarbtn);
+    if (auto* img = boton.getComponent<engine::Image>()) img->color = colorSeleccionado;
+    if (auto* t = textoDe(&boton)) t->bold = true;
+    if (fase >= 0 && fase < kPaginas) faseRespondida[static_cast<size_t>(fase)] = true;
+}
+
+void YoSientoScroll::BotonNoSeleccionado(engine::Object& boton) {
+    if (auto* img = boton.getComponent<engine::Image>()) img->color = engine::Color::white();
+    if (auto* t = textoDe(&boton)) t->bold = false;
+}
+
+void YoSientoScroll::SonidoIteracion(bool FlechaDerecha) {
+    const bool fin = fase == kPaginas - 1 && FlechaDerecha;
+    menu::playFeedback(audioS.get(), fin ? terminarSonido : CambiarIteracion);
+}
+
+void YoSientoScroll::deshabilitarBotonContinuar() {
+    if (fase != kPaginas - 1) return;
+    if (modalGuardar) modalGuardar->setActive(true);
+    if (modalSalir) modalSalir->setActive(false);
+    kit::playState(modalGuardar.get(), "AbrirModal");
+}
+
+void YoSientoScroll::Terminar() {
+    if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+        menu::playFeedback(audioS.get(), terminarSonido);
+}
+
+void YoSientoScroll::Salir() { reconocimiento::entregarResultados(app(), kActividad, 1000); }
+
+void YoSientoScroll::DesactivarModalRegresar() {
+    if (modalGuardar) modalGuardar->setActive(false);
+}
+
+void YoSientoScroll::ActivarModalSalir() {
+    if (modalSalir) modalSalir->setActive(true);
+}
+
+void YoSientoScroll::remap(const engine::CloneMap& map) {
+    textoFase.remap(map);
+    botonAtras.remap(map);
+    botonContinuar.remap(map);
+    fader.remap(map);
+    modalSalir.remap(map);
+    modalGuardar.remap(map);
+    index.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel

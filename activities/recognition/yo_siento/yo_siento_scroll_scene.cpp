@@ -1,0 +1,93 @@
+// The scene "Reconocimiento_YoSiento": 15 pages of a situation and four
+// options, the back and continue arrows, the save dialog and the fader.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/recognition/pantalla_reconocimiento.h"
+#include "activities/recognition/recognition_scenes.h"
+#include "activities/recognition/yo_siento/yo_siento_scroll.h"
+#include "core/widgets/dialogs.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+constexpr const char* kEscena = "Reconocimiento_YoSiento";
+
+// Each option picks itself and unpicks the other three of its page.
+void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoScroll> c) {
+    kit::label(pagina, "Situacion", datos.text("situacion", ""), {0, 150, 980, 120},
+               {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+    const std::vector<std::string> opciones = reconocimiento::textos(datos, "opciones", 4);
+    auto botones = std::make_shared<std::vector<Handle<Object>>>();
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string& texto = opciones[i];
+        const float x = i % 2 == 0 ? -240.f : 240.f;
+        const float y = i < 2 ? 10.f : -120.f;
+        Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
+                                           [c, botones, i](Object&) {
+                                               if (!c) return;
+                                               for (size_t k = 0; k < botones->size(); ++k)
+                                                   if (Object* o = (*botones)[k].get(); o && k != i)
+                                                       c->BotonNoSeleccionado(*o);
+                                               if (Object* o = (*botones)[i].get()) c->BotonSeleccionado(*o);
+                                           });
+        botones->push_back(Handle<Object>(&b));
+    }
+}
+
+}  // namespace
+
+void buildYoSiento(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("YoSientoScroll");
+    kit::audioSource(root);
+    auto& c = root.addComponent<YoSientoScroll>();
+    Handle<YoSientoScroll> h(&c);
+    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);
+
+    actividad::Pantalla p =
+        reconocimiento::pantallaActividad(app, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
+    c.textoFase = Handle<engine::Text>(&p.textoFase);
+    c.modalSalir = Handle<Object>(&p.modalSalir);
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+
+    const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", YoSientoScroll::kPaginas);
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
+    for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
+    Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h, scroll] {
+        if (scroll) scroll->ScrollBack();
+        if (h) h->SonidoIteracion(false);
+    });
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {570, -70, 96, 96}, [h, scroll] {
+        if (scroll) scroll->ScrollForward();
+        if (!h) return;
+        h->SonidoIteracion(true);
+        h->deshabilitarBotonContinuar();
+    });
+    c.botonAtras = Handle<BotonFlecha3Script>(atras.getComponent<BotonFlecha3Script>());
+    c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
+
+    Object& guardar = saveDialog(
+        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        [h] {
+            if (h) h->Terminar();
+        },
+        [h] {
+            if (!h) return;
+            h->DesactivarModalRegresar();
+            h->ActivarModalSalir();
+        });
+    c.modalGuardar = Handle<Object>(&guardar);
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

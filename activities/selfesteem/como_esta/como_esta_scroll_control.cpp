@@ -1,0 +1,105 @@
+#include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
+
+#include "activities/selfesteem/pantalla_autoestima.h"
+#include "activities/selfesteem/puntos_autoestima.h"
+#include "core/widgets/index_table_manager.h"
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/ui_kit.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+
+namespace ondrel {
+
+namespace {
+constexpr const char* kBotonSi = "BotonSi";
+// The pages where "yes" shows healthy self-esteem; "no" counts on the rest.
+constexpr std::array<bool, ComoEstaScrollControl::kPreguntas> kCuentaSi = {false, true,  false, false, true,
+                                                                            true,  true, false, true,  false};
+}  // namespace
+
+bool ComoEstaScrollControl::cuenta(const std::string& boton, int fase) {
+    if (fase < 0 || fase >= kPreguntas) return false;
+    return (boton == kBotonSi) == kCuentaSi[static_cast<size_t>(fase)];
+}
+
+void ComoEstaScrollControl::start() {
+    autoestima::inicioActividad(app());
+    if (engine::Object* o = app().find("Index Table"))
+        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    for (size_t i = 0; i < objetosIteracion.size(); ++i)
+        if (objetosIteracion[i] && i < iteracionDatosPreguntas.size())
+            objetosIteracion[i]->text = iteracionDatosPreguntas[i];
+    puntaje = 0;
+    reproducirAudio = {};
+}
+
+void ComoEstaScrollControl::update() {
+    if (index) fase = index->fase;
+    if (textoFase)
+        if (auto* t = textoFase->getComponent<engine::Text>()) t->text = autoestima::contador(fase, kPreguntas);
+    if (fase == kPreguntas) recomendar();
+}
+
+void ComoEstaScrollControl::recomendar() {
+    for (auto* o : {textoFase.get(), instruccion.get(), cabecera.get(), btnContinuar.get()})
+        if (o) o->setActive(false);
+    const auto b = static_cast<size_t>(autoestima::bandaAutoestima(puntaje));
+    if (b < iteracionDatosRecomendaciones.size() && b < recomendacionIteracion.size()) {
+        const DatosRecomendaciones& d = iteracionDatosRecomendaciones[b];
+        const RecomendacionIteracion& r = recomendacionIteracion[b];
+        if (r.recomendacion) r.recomendacion->text = d.recomendacion;
+        if (r.imagen) {
+            r.imagen->sprite = d.imagen;
+            r.imagen->object().setActive(true);
+        }
+        if (!reproducirAudio[b]) {
+            reproducirAudio[b] = true;
+            autoestima::reproducirVoz(audioS.get(), d.audio);
+        }
+    }
+    if (btnContinuar && !(audioS && audioS->isPlaying())) btnContinuar->setActive(true);
+}
+
+void ComoEstaScrollControl::Seleccionar(engine::Object& button) {
+    if (fase == paginaRespondida_ || fase < 0 || fase >= kPreguntas) return;
+    paginaRespondida_ = fase;
+    setHitTestable(fader.get(), true);
+    menu::playFeedback(audioS.get(), seleccionarbtn);
+    button.transform.localScale = {1.1f, 1.1f, 1};
+    nombre = button.name();
+    if (cuenta(nombre, fase)) ++puntaje;
+    invoke("MoverScroll", 0.5, [this] {
+        if (scroll) scroll->ScrollForward();
+        invoke("Desbloquear", 0.5, [this] { setHitTestable(fader.get(), false); });
+    });
+}
+
+void ComoEstaScrollControl::Terminar() {
+    if (terminando_) return;
+    terminando_ = true;
+    kit::playState(fader.get(), "Fade_out_rapido");
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void ComoEstaScrollControl::Salir() { autoestima::entregarResultados(app(), kActividad, 1000); }
+
+void ComoEstaScrollControl::SonidoIteracion() { menu::playFeedback(audioS.get(), CambiarIteracion); }
+
+void ComoEstaScrollControl::SonidoTerminar() { menu::playFeedback(audioS.get(), TerminarActividad); }
+
+void ComoEstaScrollControl::remap(const engine::CloneMap& map) {
+    for (auto& o : objetosIteracion) o.remap(map);
+    for (auto& r : recomendacionIteracion) {
+        r.recomendacion.remap(map);
+        r.imagen.remap(map);
+    }
+    for (auto* h : {&textoFase, &instruccion, &cabecera, &fader, &btnContinuar}) h->remap(map);
+    scroll.remap(map);
+    index.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel

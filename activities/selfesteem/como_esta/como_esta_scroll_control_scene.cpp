@@ -1,0 +1,91 @@
+// The scene "Autoestima_YComoEstaTuAutoestima": ten pages of a yes/no
+// question on a strip without swipes, the recommendation page with its
+// continue button, and the fader.
+#include <string>
+
+#include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
+#include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using Control = ComoEstaScrollControl;
+constexpr const char* kEscena = "Autoestima_YComoEstaTuAutoestima";
+constexpr int kPaginas = Control::kPreguntas + 1;
+
+void pregunta(Object& p, Control& c) {
+    c.objetosIteracion.emplace_back(&kit::label(p, "Pregunta", "", {0, 110, 1000, 180},
+                                                {kit::kFontTitulo - 8, kit::color::texto,
+                                                 engine::Text::Align::MiddleCenter, true}));
+    Handle<Control> h(&c);
+    auto responder = [h](Object& boton) {
+        if (!h) return;
+        h->Seleccionar(boton);
+        h->SonidoIteracion();
+    };
+    autoestima::opcion(p, "BotonSi", "Sí", {-200, -90, 300, 110}, responder);
+    autoestima::opcion(p, "BotonNo", "No", {200, -90, 300, 110}, responder);
+}
+
+// The three recommendations share the page; only the count's band is filled.
+void recomendaciones(Object& p, Control& c) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        engine::Image& img = kit::image(p, "ImagenRecomendacion" + n, {-400, 20, 300, 300}, engine::Color::white());
+        img.raycastTarget = false;
+        img.object().setActive(false);
+        engine::Text& t = kit::label(p, "Recomendacion" + n, "", {170, 20, 760, 360},
+                                     {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+        c.recomendacionIteracion.push_back({Handle<engine::Text>(&t), Handle<engine::Image>(&img)});
+    }
+    Handle<Control> h(&c);
+    Boton& continuar = kit::textButton(p, "BotonContinuar", "Continuar", {0, -200, 320, 90}, [h] {
+        if (!h) return;
+        h->SonidoTerminar();
+        h->Terminar();
+    });
+    continuar.object().setActive(false);
+    c.btnContinuar = Handle<Object>(&continuar.object());
+}
+
+}  // namespace
+
+void buildAutoestimaYComoEsta(engine::App& app) {
+    const ContentFile content = kit::loadContent(kEscena);
+    Object& root = app.createObject("ComoEstaScrollControl");
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    for (const auto& e : autoestima::objetos(content, "iteracionDatosPreguntas", Control::kPreguntas))
+        c.iteracionDatosPreguntas.push_back(e.text("expresion", ""));
+    for (const auto& r : autoestima::objetos(content, "iteracionDatosRecomendaciones", 3))
+        c.iteracionDatosRecomendaciones.push_back(
+            {r.text("imagen", ""), r.text("recomendacion", ""), engine::AudioClip::loadResource(r.text("audio", ""))});
+    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    c.TerminarActividad = engine::AudioClip::load("salir", 0.5f);
+
+    autoestima::Pantalla p = autoestima::pantallaActividad(
+        app, Control::kActividad, kit::contentText(content, "titulo", "¿Y cómo está tu autoestima?"));
+    c.textoFase = Handle<Object>(&p.textoFase.object());
+    c.cabecera = Handle<Object>(&kit::label(p.canvas, "Cabecera", kit::contentText(content, "cabecera", ""),
+                                            {0, 230, 1160, 50})
+                                     .object());
+    c.instruccion = Handle<Object>(&kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""),
+                                               {0, 185, 1160, 44}, {kit::kFontPequena, kit::color::texto})
+                                       .object());
+    kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
+    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    for (int i = 0; i < Control::kPreguntas; ++i) pregunta(*v.pages[static_cast<size_t>(i)], c);
+    recomendaciones(*v.pages.back(), c);
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

@@ -1,0 +1,170 @@
+#include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
+
+#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/pantalla_autoestima.h"
+
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/storage/prefs_store.h"
+
+namespace ondrel {
+
+using engine::Handle;
+using engine::Object;
+
+using namespace autoestima;
+
+void CuestionarioScroll::awake() {
+    seleccionado.assign(datos->imagenes.size(), false);
+    Escrito.assign(datos->imagenes.size() + 1, false);
+}
+
+void CuestionarioScroll::start() {
+    engine::Input::instance().multiTouchEnabled = false;
+    app().setTargetFrameRate(60);
+    audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    estadoFlecha(flechaAtras, false);
+    const size_t necesarias = datos->imagenes.size() + 1;
+    if (textoResultado.size() < necesarias)
+        engine::Log::write(object().name() + ": textoResultado tiene " + std::to_string(textoResultado.size()) +
+                           " de " + std::to_string(necesarias) + " líneas");
+}
+
+void CuestionarioScroll::fixedUpdate() {
+    if (datos->faseCadaPaso) ActualizarFase();
+}
+
+void CuestionarioScroll::ActualizarFase() {
+    if (strip) fase = strip->currentPanel();
+    const int ultima = datos->paginas - 1;
+    if (textoFase) textoFase->text = std::to_string(fase + 1) + "/" + std::to_string(datos->paginas);
+    if (fase == 0)
+        estadoFlecha(flechaAtras, false);
+    else if (flechaApagada(flechaAtras))
+        estadoFlecha(flechaAtras, true);
+    if (fase == ultima)
+        estadoFlecha(flechaAdelante, false);
+    else if (flechaApagada(flechaAdelante))
+        estadoFlecha(flechaAdelante, true);
+}
+
+int CuestionarioScroll::indiceDe(const Object& boton) const {
+    for (size_t k = 0; k < datos->imagenes.size(); ++k)
+        if (boton.name() == "Imagen" + std::to_string(k)) return static_cast<int>(k);
+    return -1;
+}
+
+void CuestionarioScroll::Seleccionar(Object& boton) {
+    const int k = indiceDe(boton);
+    if (k < 0) return;
+    const auto i = static_cast<size_t>(k);
+    seleccionado[i] = !seleccionado[i];
+    kit::playState(&boton, seleccionado[i] ? "Seleccionar" : "Deseleccionar");
+    reproducir(seleccionado[i] ? sel : des);
+}
+
+std::string CuestionarioScroll::texto() const { return textoCampo(inputText); }
+
+void CuestionarioScroll::TextChanged() { seguirTexto(botonContinuar, texto()); }
+
+void CuestionarioScroll::detenerResumen() {
+    cancelInvoke("MostrarResultados");
+    stopSequence(escribiendo_);
+    escribiendo_ = {};
+}
+
+void CuestionarioScroll::SeleccionarContinuar() {
+    if (terminando_) return;
+    if (texto().empty()) {
+        kit::playState(inputText.get(), "Blink");
+        return;
+    }
+    // A chain still typing, or a start still pending, would write the same lines.
+    detenerResumen();
+    if (camara) {
+        const engine::Vec3 p = camara->transform.localPosition;
+        moverCamaraDelay(p, {p.x, kAlturaResumen, p.z}, false);
+    }
+    Escrito.assign(Escrito.size(), false);
+    vaciarLineas(textoResultado, true);
+    c = 0;
+    adelantar = false;
+    invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
+}
+
+void CuestionarioScroll::MostrarResultados() {
+    const size_t n = datos->imagenes.size();
+    for (size_t k = 0; k < n; ++k)
+        if (seleccionado[k] && !Escrito[k]) {
+            Escrito[k] = true;
+            EscribirResultado(datos->imagenes[k].linea, lineaEn(textoResultado, c));
+            ++c;
+            return;
+        }
+    if (Escrito[n]) return;
+    Escrito[n] = true;
+    Handle<engine::Text> l = lineaEn(textoResultado, c);
+    if (l) l->color = kLineaCian;
+    EscribirResultado(datos->prefijoTexto + texto(), l);
+}
+
+void CuestionarioScroll::EscribirResultado(const std::string& t, Handle<engine::Text> lineaTexto) {
+    escribiendo_ = startSequence(autoestima::escribirResultado(
+        t, lineaTexto, adelantar, datos->pausa, [this] { reproducir(click); }, [this] { MostrarResultados(); }));
+}
+
+void CuestionarioScroll::OcultarResultados() {
+    if (terminando_) return;
+    detenerResumen();
+    vaciarLineas(textoResultado, false);
+    adelantar = false;
+    if (camara) {
+        const engine::Vec3 p = camara->transform.localPosition;
+        moverCamaraDelay(p, {p.x, 0, p.z}, true);
+    }
+}
+
+void CuestionarioScroll::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
+    stopSequence(camara_);
+    camara_ = startSequence(moverCamara(camara, posicion1, posicion2, kDuracionCamara, [this, regresar] {
+        if (!regresar) return;
+        stopSequence(escribiendo_);
+        escribiendo_ = {};
+    }));
+}
+
+void CuestionarioScroll::SelectTerminar() {
+    if (terminando_) return;
+    terminando_ = true;
+    detenerResumen();
+    kit::playState(fader.get(), "Fade_out_rapido");
+    auto& prefs = engine::PrefsStore::current();
+    for (size_t k = 0; k < seleccionado.size(); ++k) prefs.setInt(datos->imagenes[k].clave, seleccionado[k] ? 1 : 0);
+    prefs.setString(datos->claveTexto, texto());
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void CuestionarioScroll::Salir() {
+    entregarResultados(app(), datos->actividad, 1000);
+}
+
+void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {
+    reproducirRetro(audioS, clip);
+}
+
+void CuestionarioScroll::remap(const engine::CloneMap& map) {
+    for (auto& t : textoResultado) t.remap(map);
+    camara.remap(map);
+    flechaAtras.remap(map);
+    flechaAdelante.remap(map);
+    inputText.remap(map);
+    fader.remap(map);
+    textoFase.remap(map);
+    botonContinuar.remap(map);
+    strip.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel

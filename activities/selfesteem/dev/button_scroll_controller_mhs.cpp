@@ -1,0 +1,42 @@
+#include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+
+using engine::Handle;
+using engine::Object;
+
+void ButtonScrollControllerMHS::start() {
+    if (Imagenes.size() < kImagenes)
+        engine::Log::write(object().name() + ": Imagenes tiene " + std::to_string(Imagenes.size()) + " de " +
+                           std::to_string(kImagenes));
+    for (size_t i = 0; i < Imagenes.size() && i < kImagenes; ++i) {
+        auto* boton = Imagenes[i] ? Imagenes[i]->getComponent<engine::Button>() : nullptr;
+        if (!boton) continue;
+        Handle<ButtonScrollControllerMHS> self(this);
+        Handle<Object> h = Imagenes[i];
+        boton->onClick.add([self, h] {
+            if (self && h) self->Seleccionar(*h);
+        });
+    }
+}
+
+void ButtonScrollControllerMHS::Seleccionar(Object& imagen) {
+    bool nombrada = false;
+    for (int k = 0; k < kImagenes; ++k) nombrada = nombrada || imagen.name() == "Imagen" + std::to_string(k);
+    auto* img = imagen.getComponent<engine::Image>();
+    if (!nombrada || !img) return;
+    img->outline = !img->outline;
+    engine::Log::write(img->outline ? "Esta activado" : "Esta desactivado");
+}
+
+void ButtonScrollControllerMHS::remap(const engine::CloneMap& map) {
+    for (auto& o : Imagenes) o.remap(map);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,84 @@
+// The scene "Autoestima_Prefiero": six pages of a pair of pictures and a
+// page with the text field, on a strip that only the arrows turn; the
+// summary below with back and finish.
+#include <string>
+#include <vector>
+
+#include "activities/selfesteem/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/prefiero/prefiero_controller.h"
+#include "engine/core/app.h"
+#include "engine/ui/snap_strip.h"
+
+namespace ondrel {
+
+using engine::Handle;
+using engine::Object;
+using Control = PrefieroController;
+
+void buildAutoestimaPrefiero(engine::App& app) {
+    constexpr const char* kEscena = "Autoestima_Prefiero";
+    const ContentFile content = kit::loadContent(kEscena);
+    autoestima::MundoCuestionario m =
+        autoestima::mundoCuestionario(app, Control::kActividad, kit::contentText(content, "titulo", "Lo que prefiero"),
+                                      kit::contentText(content, "tituloResumen", "Lo que prefieres"));
+    m.textoFase.text = "1/7";
+    Object& root = app.createObject("Cuestionario", &m.paginas);
+    kit::audioSource(root);
+    auto& c = root.addComponent<Control>();
+    Handle<Control> h(&c);
+    c.camara = Handle<Object>(&m.camara);
+    c.textoFase = Handle<engine::Text>(&m.textoFase);
+    c.sel = engine::AudioClip::load("positivo1", 0.3f);
+    c.des = engine::AudioClip::load("tick", 0.1f);
+    c.click = engine::AudioClip::load("click", 0.1f);
+    c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
+    c.TerminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
+    kit::label(m.paginas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
+
+    engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, false);
+    c.Imagen = autoestima::paginasDePares(strip, content, [h](Object& b) {
+        if (h) h->Seleccionar(b);
+    });
+    autoestima::PaginaTexto t = autoestima::paginaTexto(
+        autoestima::paginaTira(strip, Control::kPares), content,
+        [h] {
+            if (h) h->TextChanged();
+        },
+        [h] {
+            if (h) h->SeleccionarContinuar();
+        });
+    c.inputText = Handle<Object>(&t.campo);
+    c.botonContinuar = Handle<Boton>(&t.continuar);
+
+    // The strip follows `fase`, so the page shown is always the one it names.
+    Handle<engine::SnapStrip> hs(&strip);
+    c.flechaAtras = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
+        if (!h || !h->MoverHaciaIzquierda()) return;
+        if (hs) hs->goToPanel(h->fase);
+        h->AudioCambiarIteracion();
+    }));
+    c.flechaAdelante = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
+        if (!h || !h->MoverHaciaDerecha()) return;
+        if (hs) hs->goToPanel(h->fase);
+        h->AudioCambiarIteracion();
+    }));
+
+    for (auto& l : autoestima::lineasResumen(m.resumen, Control::kPares + 1, true, [h] {
+             if (h) h->AdelantarEscribirResultado();
+         }))
+        c.textoResultado.push_back(l);
+    autoestima::controlesResumen(
+        m.resumen, content,
+        [h] {
+            if (h) h->OcultarResultados();
+        },
+        [h] {
+            if (!h || h->terminando()) return;
+            h->AudioTerminarActividad();
+            h->SelectTerminar();
+        });
+    c.fader = Handle<Object>(&kit::fader(app));
+}
+
+}  // namespace ondrel

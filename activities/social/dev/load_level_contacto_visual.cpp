@@ -1,0 +1,31 @@
+#include "activities/social/dev/load_level_contacto_visual.h"
+
+#include "core/screens/menu_music_singleton.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void LoadLevelContactoVisual::start() {
+    app().setTargetFrameRate(30);
+    MenuMusicSingleton::detenerMusicaPersistente();
+    if (auto* vp = videoPlayer.get())
+        suscripcion_ = vp->subscribeEndReached([this](engine::VideoPlayer& p) { EndReached(p); });
+}
+
+void LoadLevelContactoVisual::EndReached(engine::VideoPlayer&) {
+    kit::playState(fader.get(), "Fade_out_rapido");
+    app().loadScene("HabilidadesSociales_ContactoVisual");
+}
+
+void LoadLevelContactoVisual::onDestroy() {
+    if (auto* vp = videoPlayer.get(); vp && suscripcion_) vp->unsubscribeEndReached(suscripcion_);
+    suscripcion_ = 0;
+}
+
+void LoadLevelContactoVisual::remap(const engine::CloneMap& map) {
+    videoPlayer.remap(map);
+    fader.remap(map);
+}
+
+}  // namespace ondrel

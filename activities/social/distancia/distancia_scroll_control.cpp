@@ -1,0 +1,137 @@
+#include "activities/social/distancia/distancia_scroll_control.h"
+
+#include "activities/social/pantalla_social.h"
+#include "core/widgets/menu_helpers.h"
+#include "activities/social/puntos_sociales.h"
+#include "core/widgets/index_table_manager.h"
+#include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/ui_kit.h"
+#include "core/widgets/widget_helpers.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scrollbar.h"
+
+namespace ondrel {
+
+namespace {
+void ponerRect(engine::Object* o, engine::Vec3 posicion, engine::Vec2 tamanio) {
+    if (!o) return;
+    engine::RectTransform& r = engine::rectOf(*o);
+    r.anchoredPosition = {posicion.x, posicion.y};
+    r.setSize(tamanio);
+}
+}  // namespace
+
+bool DistanciaScrollControl::bandaValida(float valorLejos, float valorCerca) {
+    return valorLejos >= 0 && valorLejos < valorCerca && valorCerca <= 1;
+}
+
+void DistanciaScrollControl::start() {
+    social::inicioActividad(app());
+    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    if (engine::Object* o = app().find("Index Table"))
+        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    engine::pairSwapShuffle(datosIteraciones, engine::Random::forClass("DistanciaScrollControl"));
+    for (int p = 0; p < kPaginas && p < static_cast<int>(iteracionObjetos.size()); ++p)
+        if (const Imagenes* r = registro(p)) colocar(*r, iteracionObjetos[static_cast<size_t>(p)]);
+}
+
+const DistanciaScrollControl::Imagenes* DistanciaScrollControl::registro(int p) {
+    if (p < 0 || p >= kPaginas || p >= static_cast<int>(datosIteraciones.size()) ||
+        datosIteraciones[static_cast<size_t>(p)].imagenes.empty()) {
+        engine::Log::write("DistanciaScrollControl: no record for page index " + std::to_string(p));
+        return nullptr;
+    }
+    return &datosIteraciones[static_cast<size_t>(p)].imagenes.front();
+}
+
+void DistanciaScrollControl::colocar(const Imagenes& r, const ObjetosIteraciones& o) {
+    ponerRect(o.scrollView.get(), r.scrollviewPosicion, engine::rectOf(*o.scrollView).sizeDelta);
+    ponerRect(o.scrollbar.get(), r.scrollbarPosicion, r.scrollbarTamanio);
+    ponerRect(o.imagenRango.get(), r.scrollbarPosicion, r.scrollbarTamanio);
+    if (o.imagenChico) {
+        social::ponerImagen(*o.imagenChico, r.chicoImg, "");
+        ponerRect(o.imagenChico.get(), r.localizacion, {r.width, r.height});
+    }
+    if (o.imagenFondo) social::ponerImagen(*o.imagenFondo, r.fondoImg, "");
+    const auto* chico = o.imagenChico ? o.imagenChico->getComponent<engine::Image>() : nullptr;
+    if (o.mesa && chico && chico->spriteName() == "Personaje4") o.mesa->setActive(true);
+    if (o.scrollbar) engine::rectOf(*o.scrollbar).setSize({260, r.scrollbarPosicion.y});
+}
+
+void DistanciaScrollControl::update() {
+    if (index) fase = index->fase;
+    if (textoFase) textoFase->text = social::contador(fase, kPaginas);
+    if (fase < 0 || fase >= kPaginas || fase >= static_cast<int>(iteracionObjetos.size())) return;
+    if (auto* bar = iteracionObjetos[static_cast<size_t>(fase)].scrollbar.get())
+        if (auto* s = bar->getComponent<engine::Scrollbar>()) valor[static_cast<size_t>(fase)] = s->value();
+    if (fase < static_cast<int>(datosIteraciones.size()) && !datosIteraciones[static_cast<size_t>(fase)].imagenes.empty()) {
+        const Imagenes& r = datosIteraciones[static_cast<size_t>(fase)].imagenes.front();
+        ponerRect(ImagenBloqueo.get(), r.PosicionBloqueo, r.TamanioBloqueo);
+    }
+}
+
+// An answered page takes no second check, so its share is added once.
+void DistanciaScrollControl::ChecarScroll() {
+    const Imagenes* r = registro(fase);
+    if (!r || respondida_[static_cast<size_t>(fase)]) return;
+    const size_t p = static_cast<size_t>(fase);
+    const float v = valor[p];
+    if (audioS) audioS->stop();
+    if (v < r->valorLejos) {
+        social::reproducirVoz(audioS.get(), Lejos);
+        ++intentos[p];
+    } else if (v > r->valorCerca) {
+        social::reproducirVoz(audioS.get(), Cerca);
+        ++intentos[p];
+    } else {
+        respondida_[p] = true;
+        setHitTestable(fader.get(), true);
+        social::reproducirVoz(audioS.get(), BuenaDistancia);
+        sumaAciertos += social::parteDePagina(intentos[p]);
+        startSequence(moverScroll(1.6));
+    }
+}
+
+engine::Sequence DistanciaScrollControl::moverScroll(double delay) {
+    const int pagina = fase;
+    if (pagina < static_cast<int>(iteracionObjetos.size()))
+        setHitTestable(iteracionObjetos[static_cast<size_t>(pagina)].scrollView.get(), false);
+    co_await engine::wait(delay);
+    if (scroll) scroll->ScrollForward();
+    setHitTestable(fader.get(), false);
+    if (pagina == kPaginas - 1 && !terminando_) {
+        terminando_ = true;
+        setHitTestable(fader.get(), true);
+        startSequence(TerminarActividad());
+    }
+}
+
+engine::Sequence DistanciaScrollControl::TerminarActividad() {
+    menu::playFeedback(audioS.get(), sonidoFinish);
+    co_await engine::nextFrame();
+    kit::playState(fader.get(), "Fade_out");
+    invoke("Salir", 1, [this] { Salir(); });
+}
+
+void DistanciaScrollControl::Salir() {
+    puntosObtenidos = sumaAciertos * 250.0f;
+    social::entregarResultados(app(), kActividad, social::puntosDistancia(sumaAciertos));
+}
+
+void DistanciaScrollControl::remap(const engine::CloneMap& map) {
+    for (auto& o : iteracionObjetos)
+        for (auto* h : {&o.imagenChico, &o.imagenFondo, &o.scrollbar, &o.scrollView, &o.mesa, &o.imagenRango})
+            h->remap(map);
+    scroll.remap(map);
+    fader.remap(map);
+    ImagenBloqueo.remap(map);
+    textoFase.remap(map);
+    index.remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,43 @@
+#include "activities/social/intro_contacto_visual/video_contacto_visual.h"
+
+#include "activities/social/pantalla_social.h"
+#include "core/screens/menu_music_singleton.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+
+namespace ondrel {
+
+void VideoContactoVisual::start() {
+    app().setTargetFrameRate(30);
+    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
+    MenuMusicSingleton::detenerMusicaPersistente();
+}
+
+// The end branch runs once: the fade and the delayed load are not asked for again.
+void VideoContactoVisual::update() {
+    if (!ReproducirAudio) {
+        social::reproducirVoz(audioS.get(), audio);
+        ComenzoAReproducirElAudio.invoke();
+        ReproducirAudio = true;
+    }
+    if (!terminando_ && (!audioS || !audioS->isPlaying())) {
+        terminando_ = true;
+        kit::playState(fader.get(), "Fade_out_rapido");
+        invoke("CargarEscena", 1, [this] { CargarEscena(); });
+    }
+    kit::playState(boca.get(), "boca_anim_contacto");
+    kit::playState(ojo_izq.get(), "ojos_anim");
+    kit::playState(ojo_der.get(), "ojos_anim");
+    kit::playState(ojoh_der.get(), "ojos_anim_contacto");
+    kit::playState(ojoh_izq.get(), "ojos_anim_contacto");
+    kit::playState(personaje.get(), "personaje_anim");
+}
+
+void VideoContactoVisual::CargarEscena() { app().loadScene("HabilidadesSociales_ContactoVisual"); }
+
+void VideoContactoVisual::remap(const engine::CloneMap& map) {
+    for (H* h : {&boca, &ojo_izq, &ojo_der, &ojoh_izq, &ojoh_der, &personaje, &fader}) h->remap(map);
+    audioS.remap(map);
+}
+
+}  // namespace ondrel
