@@ -4,7 +4,7 @@
 // no text under 3:1 contrast, except the intended layouts of the table. At
 // a tall phone window every scene keeps its controls on screen and usable;
 // the canvas scenes, which have their own upright layouts, are checked
-// whole there.
+// whole at each shape the chooser sends them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/layout_exceptions.h"
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "app/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
@@ -29,7 +30,9 @@ struct Shape {
 
 constexpr Shape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}};
 constexpr Shape kTall{1080, 2340};
-constexpr Shape kUprightTablet{1536, 2048};
+// The canvas scenes meet the upright shapes too: the chooser sends each
+// shape to one of the two.
+constexpr Shape kCanvasShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
 
 struct Case {
     std::string scene;
@@ -46,9 +49,13 @@ std::vector<Case> cases() {
     registerAllScenes(app);
     std::vector<Case> out;
     for (const std::string& scene : app.sceneNames()) {
+        if (canvasScene(scene)) {
+            for (Shape s : kCanvasShapes)
+                if (MenuColoreaScrollControler::EscenaPorTamano(s.width, s.height) == scene) out.push_back({scene, s, true});
+            continue;
+        }
         for (Shape s : kShapes) out.push_back({scene, s, true});
-        out.push_back({scene, kTall, canvasScene(scene)});
-        if (canvasScene(scene)) out.push_back({scene, kUprightTablet, true});
+        out.push_back({scene, kTall, false});
     }
     return out;
 }

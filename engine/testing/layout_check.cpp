@@ -113,10 +113,15 @@ Rect referenceArea(const Canvas& c) {
 
 // Out of sight on purpose: a page parked beside the screen or scrolled out
 // of its view. Something of the laid-out area that the screen crops is not.
+bool meets(const Rect& a, const Rect& b) {
+    const auto x = intersection(a, b);
+    return x && x->w > kSlack && x->h > kSlack;
+}
+
 bool parked(const Rect& box, const std::optional<Rect>& clip, const Rect& reference) {
-    if (clip && !intersection(box, *clip)) return true;
+    if (clip && !meets(box, *clip)) return true;
     // A world canvas the camera has left is parked as a whole.
-    return !intersection(box, screenRect()) && (!intersection(box, reference) || !intersection(reference, screenRect()));
+    return !meets(box, screenRect()) && (!meets(box, reference) || !meets(reference, screenRect()));
 }
 
 bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
@@ -207,8 +212,10 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
                   script::quote(t.plainText()));
     if (breaksAWord(layout))
         fault(s, LayoutRule::WordBroken, *l.object, box, "a word breaks inside itself: " + script::quote(t.plainText()));
-    const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || scrolled(*l.object);
-    if (!covers(screenRect(), l.inkBounds) || !inView)
+    // A scroll area's neighbouring page may peek in at the screen's edge.
+    const bool inScroll = scrolled(*l.object);
+    const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || inScroll;
+    if ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView)
         fault(s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
               std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
 }

@@ -30,6 +30,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/color_picker.h"
 #include "engine/ui/events.h"
@@ -338,6 +339,8 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
     Object& ui = kit::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
     const Diseno& d = cuatroTercios ? k43 : engine::Screen::aspect() < 1 ? kAlto : kAncho;
+    // The upright layout is drawn for the blend of width and height.
+    if (&d == &kAlto) ui.getComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::MatchWidthOrHeight;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
