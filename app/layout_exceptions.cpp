@@ -9,6 +9,7 @@ using R = engine::LayoutRule;
 constexpr std::string_view kCuestionario =
     "known fault: the questionnaires' camera keeps its height, so 4:3 and tall screens crop both sides (a "
     "wider view would show the summary canvas right below the pages)";
+constexpr std::string_view kElegida = "known fault: white answer text on the light orange of a chosen answer";
 constexpr std::string_view kDeshabilitado = "known fault: a disabled text button's label takes the button's colour";
 
 // scene ("" any), rule, object (the end of its path), other ("" any), reason.
@@ -29,10 +30,15 @@ constexpr engine::LayoutException kTable[] = {
     {"Comunicacion_Entrevista", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
     {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
     {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
+    {"Dev_HabilidadesPaginas", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
     {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAtras/Texto", "",
      "known fault: pale-blue arrows on white"},
     {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAdelante/Texto", "",
      "known fault: pale-blue arrows on white"},
+    {"Literalidad_EntendiendoRefranes", R::LowContrast, "Imagen1/Texto", "",
+     "known fault: the chosen answer's text turns the border's bright green on white"},
+    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta1/Texto", "", kElegida},
+    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta2/Texto", "", kElegida},
     {"Autoestima_menuMandalas", R::TextOffScreen, "Canvas/Indicacion", "",
      "known fault: the chooser's hint is cut at the bottom"},
     {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",

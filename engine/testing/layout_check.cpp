@@ -106,7 +106,7 @@ bool scrolled(const Object& o) {
 
 // The area the screen was laid out for: what lies in it is meant to be seen.
 Rect referenceArea(const Canvas& c) {
-    if (c.mode == Canvas::Mode::World) return screenBox(rectOf(c.object()));
+    if (c.mode == Canvas::Mode::World) return mapped(c.rootToScreen(), rectOf(c.object()).rect());
     const Vec2 r = c.referenceResolution;
     return mapped(c.rootToScreen(), {-r.x / 2, -r.y / 2, r.x, r.y});
 }
@@ -120,8 +120,8 @@ bool meets(const Rect& a, const Rect& b) {
 
 bool parked(const Rect& box, const std::optional<Rect>& clip, const Rect& reference) {
     if (clip && !meets(box, *clip)) return true;
-    // A world canvas the camera has left is parked as a whole.
-    return !meets(box, screenRect()) && (!meets(box, reference) || !meets(reference, screenRect()));
+    // A world canvas the camera has left (its middle off screen) is parked as a whole.
+    return !meets(box, screenRect()) && (!meets(box, reference) || !screenRect().contains(reference.center()));
 }
 
 bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }

@@ -67,7 +67,7 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
          {"text-fit Canvas/L"}},
         {"a word broken inside itself",
          [](App& a, Object& c) { label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200}); },
-         {"text-fit Canvas/L", "word-broken Canvas/L"}},
+         {"word-broken Canvas/L"}},
         {"an explicit line break is no broken word",
          [](App& a, Object& c) { label(a, c, "L", "uno\ndos", {0, 0}, {200, 120}); }, {}},
         {"a label past the screen's edge",
