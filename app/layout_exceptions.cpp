@@ -23,6 +23,8 @@ constexpr engine::LayoutException kTable[] = {
     {"", R::ControlOffScreen, "CanvasPaginas/FlechaAdelante", "", kCuestionario},
     {"", R::ControlOffScreen, "CanvasPaginas/FlechaAtras", "", kCuestionario},
     {"", R::TextOffScreen, "CanvasPaginas/TextoFase", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/FlechaAtras/Texto", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/FlechaAdelante/Texto", "", kCuestionario},
     {"", R::TextOffScreen, "CanvasPaginas/Titulo", "", kCuestionario},
     {"", R::ControlOffScreen, "CanvasResumen/*", "", kCuestionario},
     {"Resultados", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
