@@ -468,6 +468,7 @@ void buildMenuDeOpciones(engine::App& app) {
     camera.transform.localPosition = iconoScript::kCamaraInicio;
     auto& cam = camera.addComponent<engine::Camera>();
     cam.orthographicSize = kOrthoSize;
+    cam.minAspect = 16.f / 9.f;  // a tall screen shows the whole menu
 
     buildSky(app);
     buildClouds(app);

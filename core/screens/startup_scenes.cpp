@@ -101,6 +101,7 @@ Object& escenario(engine::App& app) {
     camara.transform.localPosition = {0, 0, -10};
     auto& cam = camara.addComponent<engine::Camera>();
     cam.orthographicSize = 3.6f;
+    cam.minAspect = 16.f / 9.f;  // a tall screen shows the whole scene
     cam.background = kCielo;
 
     Object& grupo = app.createObject("Escenario");

@@ -40,13 +40,15 @@ void place(Object& o, Box b) {
 
 void fill(Object& o) { engine::rectOf(o).stretch(); }
 
+constexpr float kReferenceHeight = 720;
+
 Object& screenCanvas(engine::App& app, std::string name, int sortingOrder) {
     Object& o = app.createObject(std::move(name));
     engine::rectOf(o);
     auto& c = o.addComponent<engine::Canvas>();
     c.mode = engine::Canvas::Mode::Screen;
-    c.referenceResolution = {1280, 720};
-    c.matchWidthOrHeight = 0.5f;
+    c.referenceResolution = {1280, kReferenceHeight};
+    c.scaleMode = engine::Canvas::ScaleMode::Expand;  // no screen shape crops the reference area
     c.sortingOrder = sortingOrder;
     return o;
 }
@@ -190,12 +192,15 @@ engine::Text& heading(engine::Object& parent, std::string name, std::string text
 engine::Image& topBand(engine::Object& canvas, engine::Color c, float height) {
     engine::Image& band = panel(canvas, "Franja", c);
     band.raycastTarget = false;
+    // From `height` below the reference area's top up to the screen's top,
+    // so what a screen places in the band stays on it when the screen is
+    // taller than the reference area.
     auto& r = engine::rectOf(band.object());
-    r.anchorMin = {0, 1};
+    r.anchorMin = {0, 0.5f};
     r.anchorMax = {1, 1};
     r.pivot = {0.5f, 1};
     r.anchoredPosition = {0, 0};
-    r.sizeDelta = {0, height};
+    r.sizeDelta = {0, height - kReferenceHeight / 2};
     return band;
 }
 

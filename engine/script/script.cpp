@@ -291,6 +291,8 @@ void parseExpectRows(const Args& a, Step& s) {
     s.number = a.count(1, "TABLE N");
 }
 
+void parseNothing(const Args& a, Step&) { a.atMost(0); }
+
 struct Entry {
     std::string_view name;
     Op op;
@@ -324,6 +326,7 @@ const std::vector<Entry>& checks() {
         {"inactive", Op::ExpectInactive, parseObjectOnly},
         {"pref", Op::ExpectPref, parseExpectPref},
         {"rows", Op::ExpectRows, parseExpectRows},
+        {"layout", Op::ExpectLayout, parseNothing},
     };
     return table;
 }

@@ -15,6 +15,7 @@
 //   expect colour OBJECT #RRGGBBAA
 //   expect active OBJECT             expect inactive OBJECT
 //   expect pref KEY VALUE            expect rows TABLE N
+//   expect layout
 //
 // OBJECT is a name, or a path of names "a/b/c" where each name is a child
 // of the one before it. FX FY are fractions (0..1) of the object's box on
@@ -61,6 +62,7 @@ enum class Op {
     ExpectInactive,
     ExpectPref,
     ExpectRows,
+    ExpectLayout,
 };
 
 inline constexpr double kDefaultSceneTimeout = 30;  // seconds of app time

@@ -18,6 +18,7 @@
 #include "engine/script/drawn_colour.h"
 #include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
@@ -244,6 +245,7 @@ void ScriptRunner::perform(const Step& s) {
         case Op::ExpectInactive: return expectActive(s, false);
         case Op::ExpectPref: return expectPref(s);
         case Op::ExpectRows: return expectRows(s);
+        case Op::ExpectLayout: return expectLayout();
     }
 }
 
@@ -448,6 +450,16 @@ void ScriptRunner::expectRows(const Step& s) {
     if (rows != expected)
         fail("table " + quote(s.subject) + " has " + std::to_string(rows) + " rows, expected " +
              std::to_string(expected));
+}
+
+// Every fault at once, so one run shows what a screen needs.
+void ScriptRunner::expectLayout() {
+    if (renderer_) renderer_->paintPending();
+    const std::vector<LayoutFault> faults = checkLayout(app_, {intendedLayouts(), {}, renderer_});
+    if (faults.empty()) return;
+    std::string message = std::to_string(faults.size()) + " layout fault(s) on " + quote(app_.activeSceneName()) + ":";
+    for (const LayoutFault& f : faults) message += "\n  " + describe(f);
+    fail(message);
 }
 
 }  // namespace engine::script

@@ -79,6 +79,7 @@ private:
     void expectActive(const Step& step, bool active);
     void expectPref(const Step& step);
     void expectRows(const Step& step);
+    void expectLayout();
 
     App& app_;
     Renderer* renderer_;

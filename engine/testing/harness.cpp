@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <unistd.h>
 
 #include "engine/anim/animator.h"
 #include "engine/device/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -130,6 +132,15 @@ const std::vector<PlayedSound>& Harness::sounds() const { return playedSounds();
 
 script::Result Harness::runScript(const std::filesystem::path& file, Renderer* renderer) {
     const script::Script s = script::load(file);
+    const bool checksLayout =
+        std::any_of(s.steps.begin(), s.steps.end(), [](const script::Step& st) { return st.op == script::Op::ExpectLayout; });
+    if (!renderer && checksLayout) {
+        if (!renderer_) {
+            renderer_ = Renderer::openOffscreen(Screen::width(), Screen::height());
+            if (renderer_) installRenderSystem(*app_, *renderer_);
+        }
+        renderer = renderer_.get();
+    }
     return script::ScriptRunner(*app_, renderer).run(s);
 }
 

@@ -68,7 +68,8 @@ public:
 
     // Runs a script file on this app, from its current frame. A malformed
     // file throws script::ParseError before any frame runs. Screenshot
-    // steps need a renderer.
+    // steps need a renderer; without one, a script that checks the layout
+    // gets an offscreen frame of the screen's size for its contrast rule.
     script::Result runScript(const std::filesystem::path& file, Renderer* renderer = nullptr);
 
 private:
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<FakeClock> clock_;
     Paths previousPaths_, paths_;
     std::filesystem::path root_;
+    std::unique_ptr<Renderer> renderer_;  // outlives the app's frames
     std::unique_ptr<App> app_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -15,6 +16,8 @@ float Canvas::scaleFactor() const {
     // World canvases are sized by worldUnitsPerUnit, not by the screen.
     if (mode == Mode::World) return 1.f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    if (scaleMode == ScaleMode::Expand)
+        return std::min(Screen::width() / referenceResolution.x, Screen::height() / referenceResolution.y);
     float w = std::log2(Screen::width() / referenceResolution.x);
     float h = std::log2(Screen::height() / referenceResolution.y);
     return std::exp2(lerp(w, h, matchWidthOrHeight));

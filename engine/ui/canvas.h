@@ -13,9 +13,13 @@ class Canvas : public Component {
 public:
     ENGINE_CLONEABLE(Canvas)
     enum class Mode { Screen, World };
+    // Expand: the whole reference area fits the screen (the smaller of the
+    // two ratios), and the stretched edges reach out to the screen's.
+    enum class ScaleMode { MatchWidthOrHeight, Expand };
 
     Mode mode = Mode::Screen;
     Vec2 referenceResolution{1280, 720};
+    ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;  // 0: width, 1: height (log blend)
     int sortingOrder = 0;             // higher draws in front
     // World canvases: world units per canvas unit.

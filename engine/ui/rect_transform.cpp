@@ -40,7 +40,9 @@ Canvas* RectTransform::canvas() const { return object().getComponentInParent<Can
 Rect RectTransform::rect() const {
     Vec2 size;
     if (isRootCanvas(*this)) {
-        size = screenSize() / object().getComponent<Canvas>()->scaleFactor();
+        // A world canvas has its own size; a screen canvas spans the screen.
+        const Canvas* c = object().getComponent<Canvas>();
+        size = c->mode == Canvas::Mode::World ? sizeDelta : screenSize() / c->scaleFactor();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
     if (anchorMin == anchorMax) {

@@ -147,6 +147,32 @@ TEST(Canvas, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     }
 }
 
+// Expand fits the whole reference area on any shape: tall, wide and 4:3
+// screens show all of it, touching two opposite edges.
+TEST(Canvas, ExpandKeepsTheWholeReferenceAreaOnScreen) {
+    struct Case {
+        int w, h;
+        float want;
+    } cases[] = {{1280, 720, 1}, {1080, 2340, 1080 / 1280.f}, {2340, 1080, 1.5f}, {2048, 1536, 1.6f}};
+    for (const Case& c : cases) {
+        Harness h;
+        Screen::setSize(c.w, c.h);
+        Object& canvasObject = makeCanvas(h.app());
+        Canvas& canvas = *canvasObject.getComponent<Canvas>();
+        canvas.scaleMode = Canvas::ScaleMode::Expand;
+        EXPECT_NEAR(canvas.scaleFactor(), c.want, 1e-5f) << c.w << "x" << c.h;
+        RectTransform& r = rectOf(h.app().createObject("Referencia", &canvasObject));
+        r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+        r.setSize({1280, 720});
+        Vec2 corners[4];
+        r.screenCorners(corners);
+        EXPECT_GE(corners[0].x, -0.01f) << c.w << "x" << c.h;
+        EXPECT_GE(corners[0].y, -0.01f) << c.w << "x" << c.h;
+        EXPECT_LE(corners[2].x, c.w + 0.01f) << c.w << "x" << c.h;
+        EXPECT_LE(corners[2].y, c.h + 0.01f) << c.w << "x" << c.h;
+    }
+}
+
 TEST(Canvas, ScreenCanvasScalesItsUnitsAndSpansTheScreen) {
     Harness h;
     Screen::setSize(1920, 1080);

@@ -38,6 +38,8 @@ public:
     float preferredHeight() const;
     // The id of the <link="id"> under a screen point, if any.
     std::optional<std::string> linkAt(Vec2 screenPoint) const;
+    // The text as drawn: laid out in the rect, wrapped when `wrap` is on.
+    const TextLayout& layout() const { return laidOut(wrap); }
     // The visible characters (tags removed).
     std::string plainText() const;
 

@@ -1,5 +1,7 @@
 #include "engine/world/camera.h"
 
+#include <algorithm>
+
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 
@@ -22,7 +24,10 @@ void Camera::onDestroy() { app().untrack(kTrackKind, *this); }
 float Camera::aspect() const { return Screen::aspect(); }
 
 float Camera::pixelsPerUnit() const {
-    return orthographicSize > 0 ? Screen::height() / (2.f * orthographicSize) : 1.f;
+    if (orthographicSize <= 0) return 1.f;
+    const float byHeight = Screen::height() / (2.f * orthographicSize);
+    if (minAspect <= 0) return byHeight;
+    return std::min(byHeight, Screen::width() / (2.f * orthographicSize * minAspect));
 }
 
 Vec3 Camera::worldToScreen(Vec3 world) const {

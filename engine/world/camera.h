@@ -11,6 +11,9 @@ class Camera : public Component {
 public:
     ENGINE_CLONEABLE(Camera)
     float orthographicSize = 3.6f;  // half the view height in world units
+    // The narrowest view, width over height: on a narrower screen the view
+    // shows more height so that this width still fits. 0: none.
+    float minAspect = 0;
     Color background = Color::bytes(30, 30, 40);
 
     static Camera* main();  // the first active camera

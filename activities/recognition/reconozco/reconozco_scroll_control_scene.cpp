@@ -89,6 +89,8 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
 Object& marcaCorrecto(Object& canvas) {
     engine::Text& t = kit::label(canvas, "Correcto", "✔", {-330, -228, 110, 110},
                                  {96, engine::Color::bytes(46, 160, 67), engine::Text::Align::MiddleCenter, true});
+    t.outline = true;  // reads on any picture behind it
+    t.outlineColor = engine::Color::white();
     Object& o = t.object();
     auto& anim = o.addComponent<engine::Animator>();
     engine::AnimClip clip = engine::clips::scalePop(0.2f, 1.2f, 1, 0.3f);

@@ -76,7 +76,8 @@ void TorreCampoRespuesta::ActualizarColor(bool respondido) {
     engine::Object* cuadro = cuadroConNumero.get();
     if (!cuadro) return;
     if (auto* img = cuadro->getComponent<engine::Image>()) img->color = c;
-    if (auto* t = actividad::textoDe(cuadro)) t->color = c;
+    // The tick shows only once the field holds an answer.
+    if (auto* t = actividad::textoDe(cuadro)) t->color = respondido ? c : engine::Color::clear();
 }
 
 void TorreCampoRespuesta::remap(const engine::CloneMap& map) {

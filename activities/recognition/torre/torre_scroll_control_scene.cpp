@@ -59,7 +59,7 @@ TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
     engine::Image& marca = kit::image(pagina, "Marca" + std::to_string(fila + 1), {-430, y, 36, 36}, engine::Color::white());
     marca.cornerRadius = 18;
     marca.raycastTarget = false;
-    kit::label(marca.object(), "Hecho", "✓", {40, 0, 40, 40}, {kit::kFontBoton, engine::Color::white()});
+    kit::label(marca.object(), "Hecho", "✓", {40, 0, 40, 40}, {kit::kFontBoton, engine::Color::clear()});
 
     engine::Image& img = kit::image(pagina, "CampoRespuesta" + std::to_string(fila + 1), {330, y, 120, 100}, kCampo);
     img.cornerRadius = 20;

@@ -124,7 +124,7 @@ void botones(Object& canvas, Trazalia& t) {
     engine::Image& inicio = kit::image(canvas, "ColorInicial", {-560, -60, 80, 80}, Color::white());
     inicio.cornerRadius = 40;
     inicio.object().addComponent<GetStartColor>();
-    kit::SliderParts s = kit::slider(canvas, "DeslizadorBrocha", {-560, -160, 180, 24}, 1, 64);
+    kit::SliderParts s = kit::slider(canvas, "DeslizadorBrocha", {-540, -160, 180, 24}, 1, 64);
     s.fondo.raycastTarget = true;
     s.slider.interactable = true;
     s.slider.wholeNumbers = true;

@@ -30,6 +30,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/color_picker.h"
 #include "engine/ui/events.h"
@@ -349,6 +350,8 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
     ui.addComponent<engine::CanvasGroup>();
     const bool alto = engine::Screen::aspect() < 1;
     const Diseno& d = cuatroTercios ? (alto ? k43Alto : k43) : alto ? kAlto : kAncho;
+    // The upright layouts are drawn for the blend of width and height.
+    if (alto) ui.getComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::MatchWidthOrHeight;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));

@@ -67,7 +67,7 @@ Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) 
     animadorImagen(img.object(), e);
     o.imagen1 = Handle<Object>(&img.object());
     if (e.conExpresion)
-        o.expresion1 = Handle<engine::Text>(&kit::label(p, "Expresion", "", {-300, -130, 560, 90},
+        o.expresion1 = Handle<engine::Text>(&kit::label(p, "Expresion", "", {-300, -150, 560, 130},
                                                         {kit::kFontBoton, kit::color::texto,
                                                          engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < 3; ++i) {

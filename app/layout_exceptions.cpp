@@ -1,0 +1,59 @@
+#include "app/layout_exceptions.h"
+
+namespace ondrel {
+
+namespace {
+
+using R = engine::LayoutRule;
+
+constexpr std::string_view kCuestionario =
+    "known fault: the questionnaires' camera keeps its height, so 4:3 and tall screens crop both sides (a "
+    "wider view would show the summary canvas right below the pages)";
+constexpr std::string_view kElegida = "known fault: white answer text on the light orange of a chosen answer";
+constexpr std::string_view kDeshabilitado = "known fault: a disabled text button's label takes the button's colour";
+
+// scene ("" any), rule, object (the end of its path), other ("" any), reason.
+// Rows marked "known fault" are faults still to mend, one line each.
+constexpr engine::LayoutException kTable[] = {
+    {"Autoestima_mandalas", R::ControlOffScreen, "Paleta/Crayon*", "",
+     "the crayons lie out of the screen's left edge; the chosen one slides further in"},
+    {"SubmenuActividades", R::WordBroken, "Panel/Linea2", "", "the prototype menu's separator is a row of dashes"},
+    {"HabilidadesSociales_Distancia", R::ControlCovered, "Canvas/Paginas", "ImagenBloqueo",
+     "each page's blocking image, placed and sized from the page's data, takes the taps over its area"},
+    {"", R::ControlOffScreen, "CanvasPaginas/FlechaAdelante", "", kCuestionario},
+    {"", R::ControlOffScreen, "CanvasPaginas/FlechaAtras", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/TextoFase", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/FlechaAtras/Texto", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/FlechaAdelante/Texto", "", kCuestionario},
+    {"", R::TextOffScreen, "CanvasPaginas/Titulo", "", kCuestionario},
+    {"", R::ControlOffScreen, "CanvasResumen/*", "", kCuestionario},
+    {"Resultados", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
+    {"Resultados", R::LowContrast, "BotonVolver/Texto", "", kDeshabilitado},
+    {"Comunicacion_Entrevista", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
+    {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
+    {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
+    {"Dev_HabilidadesPaginas", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
+    {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAtras/Texto", "",
+     "known fault: pale-blue arrows on white"},
+    {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAdelante/Texto", "",
+     "known fault: pale-blue arrows on white"},
+    {"Literalidad_EntendiendoRefranes", R::LowContrast, "Imagen1/Texto", "",
+     "known fault: the chosen answer's text turns the border's bright green on white"},
+    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta1/Texto", "", kElegida},
+    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta2/Texto", "", kElegida},
+    {"Autoestima_menuMandalas", R::TextOffScreen, "Canvas/Indicacion", "",
+     "known fault: the chooser's hint is cut at the bottom"},
+    {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",
+     "known fault: the lock notices are printed over the dimmed card titles"},
+    {"SubmenuResultados", R::TextOverlap, "BotonPerfil/Texto", "", "known fault: the lock notice over the card title"},
+    {"SubmenuResultados", R::TextOverlap, "BotonDiario/Texto", "", "known fault: the lock notice over the card title"},
+};
+
+// Every binary that holds the table hands it to `expect layout`.
+[[maybe_unused]] const bool kHandedOver = (engine::setIntendedLayouts(kTable), true);
+
+}  // namespace
+
+std::span<const engine::LayoutException> layoutExceptions() { return kTable; }
+
+}  // namespace ondrel

@@ -1,0 +1,506 @@
+#include "engine/testing/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "engine/core/app.h"
+#include "engine/core/object.h"
+#include "engine/device/screen.h"
+#include "engine/render/frame_builder.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/script/script.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/events.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/snap_strip.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_walk.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSlack = 1.5f;           // pixels a box may be missed by
+constexpr float kHidingAlpha = 0.9f;     // an image this opaque hides what is behind
+constexpr float kDimmingAlpha = 0.3f;    // ... and this one dims it (a dialog's backdrop)
+constexpr float kMinContrast = 3.f;
+constexpr float kFitSlack = 0.3f;        // of the font size, above and below a label's box
+constexpr float kOverlapDepth = 0.12f;   // of the font size: letters that meet this deep overlap
+
+// What a line's glyphs cover of its box: the accents' top to the
+// descenders' bottom, as fractions of the font size from the baseline.
+constexpr float kInkTop = 0.8f, kInkBottom = 0.2f;
+
+Rect bounds(const Vec2* p, int n) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect mapped(const Affine2& m, const Rect& r) {
+    const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}),
+                       m.apply({r.x + r.w, r.y})};
+    return bounds(c, 4);
+}
+
+Rect screenBox(const RectTransform& r) {
+    Vec2 c[4];
+    r.screenCorners(c);
+    return bounds(c, 4);
+}
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// How far `inner` reaches out of `outer`, in pixels (0 when inside).
+float overhang(const Rect& inner, const Rect& outer) {
+    return std::max({outer.x - inner.x, outer.y - inner.y, inner.x + inner.w - (outer.x + outer.w),
+                     inner.y + inner.h - (outer.y + outer.h), 0.f});
+}
+
+bool covers(const Rect& outer, const Rect& inner) { return overhang(inner, outer) <= kSlack; }
+
+Rect screenRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+std::string pathOf(const Object& o) {
+    std::string p = o.name();
+    for (const Object* a = o.parent(); a; a = a->parent()) p = a->name() + "/" + p;
+    return p;
+}
+
+bool below(const Object* o, const Object& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// Inside a scroll area: what it holds out of view is reached by scrolling.
+bool scrolled(const Object& o) {
+    for (const Object* a = o.parent(); a; a = a->parent())
+        if (a->getComponent<ScrollRect>() || a->getComponent<SnapStrip>()) return true;
+    return false;
+}
+
+// The area the screen was laid out for: what lies in it is meant to be seen.
+Rect referenceArea(const Canvas& c) {
+    if (c.mode == Canvas::Mode::World) return mapped(c.rootToScreen(), rectOf(c.object()).rect());
+    const Vec2 r = c.referenceResolution;
+    return mapped(c.rootToScreen(), {-r.x / 2, -r.y / 2, r.x, r.y});
+}
+
+// Out of sight on purpose: a page parked beside the screen or scrolled out
+// of its view. Something of the laid-out area that the screen crops is not.
+bool meets(const Rect& a, const Rect& b) {
+    const auto x = intersection(a, b);
+    return x && x->w > kSlack && x->h > kSlack;
+}
+
+bool parked(const Rect& box, const std::optional<Rect>& clip, const Rect& reference) {
+    if (clip && !meets(box, *clip)) return true;
+    // A world canvas the camera has left (its middle off screen) is parked as a whole.
+    return !meets(box, screenRect()) && (!meets(box, reference) || !screenRect().contains(reference.center()));
+}
+
+bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
+
+struct Ink {
+    Rect box;  // screen
+    Color color;
+};
+
+struct Label {
+    const Text* text;
+    const Object* object;
+    size_t order;
+    float alpha;
+    std::optional<Rect> clip;
+    Rect reference;  // the canvas's reference area on screen
+    std::vector<Ink> ink;
+    Rect inkBounds;
+};
+
+struct Cover {
+    Rect box;
+    size_t order;
+    float alpha;
+};
+
+struct Control {
+    const Object* object;
+    Rect box;
+    std::optional<Rect> clip;
+    Rect reference;
+};
+
+struct Scene {
+    std::vector<Label> labels;
+    std::vector<Cover> covers;
+    std::vector<Control> controls;
+    std::vector<LayoutFault> faults;
+};
+
+void fault(Scene& s, LayoutRule rule, const Object& o, Rect box, std::string detail, std::string other = {}) {
+    s.faults.push_back({rule, pathOf(o), std::move(other), box, std::move(detail)});
+}
+
+std::vector<Ink> inkOf(const Text& t, const TextLayout& layout, const Affine2& m) {
+    std::vector<Ink> out;
+    for (const GlyphBox& g : layout.glyphs) {
+        if (space(g.codePoint) || g.line >= layout.lines.size()) continue;
+        const float base = layout.lines[g.line].baseline;
+        const Rect local{g.box.x, base - kInkBottom * t.fontSize, g.box.w, (kInkTop + kInkBottom) * t.fontSize};
+        const Color c = g.run < layout.runs.size() ? layout.runs[g.run].color : t.drawColor();
+        out.push_back({mapped(m, local), c});
+    }
+    return out;
+}
+
+// A line break where the text had neither a space nor a "\n".
+bool breaksAWord(const TextLayout& layout) {
+    std::u32string source;
+    for (const TextRun& r : layout.runs) source += decodeUtf8(r.text);
+    size_t at = 0;
+    bool newline = false;
+    const GlyphBox* previous = nullptr;
+    for (const GlyphBox& g : layout.glyphs) {
+        while (at < source.size() && source[at] != g.codePoint) newline |= source[at++] == U'\n';
+        if (previous && g.line != previous->line && !newline && !space(g.codePoint) && !space(previous->codePoint))
+            return true;
+        previous = &g;
+        newline = false;
+        ++at;
+    }
+    return false;
+}
+
+std::string sizeText(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2& m) {
+    const Text& t = *l.text;
+    const Rect box = mapped(m, t.rect().rect());
+    // Letters may reach a little past the box's top and bottom (a label
+    // draws unclipped), not by a line.
+    const float scale = std::sqrt(std::fabs(m.determinant()));
+    const float v = kFitSlack * t.fontSize * scale;
+    if (!covers({box.x, box.y - v, box.w, box.h + 2 * v}, l.inkBounds))
+        fault(s, LayoutRule::TextFit, *l.object, box,
+              std::to_string(layout.lines.size()) + " line(s), text " + sizeText(l.inkBounds.w) + " x " +
+                  sizeText(l.inkBounds.h) + " in a box " + sizeText(box.w) + " x " + sizeText(box.h) + ": " +
+                  script::quote(t.plainText()));
+    if (breaksAWord(layout))
+        fault(s, LayoutRule::WordBroken, *l.object, box, "a word breaks inside itself: " + script::quote(t.plainText()));
+    // A scroll area's neighbouring page may peek in at the screen's edge.
+    const bool inScroll = scrolled(*l.object);
+    const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || inScroll;
+    if ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView)
+        fault(s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
+              std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
+}
+
+// The highest-ordered cover drawn after `order` that holds the box.
+float coverAlpha(const Scene& s, size_t order, const Rect& box) {
+    float a = 0;
+    for (const Cover& c : s.covers)
+        if (c.order > order && covers(c.box, box)) a = std::max(a, c.alpha);
+    return a;
+}
+
+void collectLabel(Scene& s, const UiVisit& v, const Text& t, size_t order) {
+    if (!t.enabled() || t.text.empty() || v.alpha * t.drawColor().a < 0.1f) return;
+    const Rect box = screenBox(t.rect());
+    if (box.w < 1 || box.h < 1) return;
+    const TextLayout& layout = t.layout();
+    Label l{&t, &v.object, order, v.alpha, v.clip, referenceArea(v.canvas), inkOf(t, layout, t.rect().localToScreen()), {}};
+    if (l.ink.empty()) return;
+    l.inkBounds = l.ink.front().box;
+    for (const Ink& i : l.ink) l.inkBounds = unite(l.inkBounds, i.box);
+    if (!parked(l.inkBounds, l.clip, l.reference)) s.labels.push_back(std::move(l));
+}
+
+bool takesTaps(const Component& c) {
+    if (!c.enabled()) return false;
+    if (auto* sel = dynamic_cast<const Selectable*>(&c)) return sel->isInteractable();
+    if (!dynamic_cast<const IPointerClickHandler*>(&c) && !dynamic_cast<const IPointerDownHandler*>(&c)) return false;
+    auto* filter = dynamic_cast<const IPointerFilter*>(&c);
+    return !filter || filter->takes(PointerEventType::Down) || filter->takes(PointerEventType::Click);
+}
+
+bool hitTestable(const Object& o) {
+    for (const Graphic* g : o.getComponents<Graphic>())
+        if (g->enabled() && g->raycastTarget) return true;
+    for (const auto& ch : o.children())
+        if (ch->activeInHierarchy() && hitTestable(*ch)) return true;
+    return false;
+}
+
+void collectControl(Scene& s, const UiVisit& v) {
+    if (!v.blocksRaycasts || !v.interactable) return;
+    const auto& cs = v.object.components();
+    if (std::none_of(cs.begin(), cs.end(), [](const auto& c) { return takesTaps(*c); })) return;
+    if (!hitTestable(v.object)) return;
+    const auto* r = v.object.getComponent<RectTransform>();
+    if (!r) return;
+    const Rect box = screenBox(*r);
+    const Rect reference = referenceArea(v.canvas);
+    if (box.w >= 1 && box.h >= 1 && !parked(box, v.clip, reference)) s.controls.push_back({&v.object, box, v.clip, reference});
+}
+
+void collectImage(Scene& s, const UiVisit& v, const Image& img, size_t order) {
+    if (!img.enabled()) return;
+    const Rect box = screenBox(img.rect());
+    const float alpha = v.alpha * img.drawColor().a;
+    if (box.w < 1 || box.h < 1 || alpha <= 0) return;
+    if (img.sprite.empty() && !img.texture) {
+        if (alpha >= kDimmingAlpha)
+            s.covers.push_back({v.clip ? intersection(box, *v.clip).value_or(Rect{}) : box, order, alpha});
+        return;
+    }
+    if (img.texture || img.sprite.empty()) return;
+    const Rect r = img.rect().rect();
+    const float scale = std::sqrt(std::fabs(img.rect().localToScreen().determinant()));
+    if (!Texture::loadSprite(img.sprite, {r.w * scale, r.h * scale}, img.preserveAspect))
+        fault(s, LayoutRule::Placeholder, v.object, box, "no picture " + script::quote(img.sprite));
+}
+
+void checkOverlaps(Scene& s) {
+    for (size_t i = 0; i < s.labels.size(); ++i)
+        for (size_t j = i + 1; j < s.labels.size(); ++j) {
+            const Label& a = s.labels[i];
+            const Label& b = s.labels[j];
+            if (!intersection(a.inkBounds, b.inkBounds)) continue;
+            const float font = static_cast<float>(std::max(a.text->fontSize, b.text->fontSize)) *
+                               std::sqrt(std::fabs(a.text->rect().localToScreen().determinant()));
+            // A label's shadow or outline copy: the same text a few pixels off.
+            if (a.text->plainText() == b.text->plainText() && std::fabs(a.inkBounds.x - b.inkBounds.x) <= 0.25f * font &&
+                std::fabs(a.inkBounds.y - b.inkBounds.y) <= 0.25f * font)
+                continue;
+            const float depth = std::max(kSlack, kOverlapDepth * font);
+            std::optional<Rect> hit;
+            for (const Ink& p : a.ink)
+                for (const Ink& q : b.ink)
+                    if (auto x = intersection(p.box, q.box); x && std::min(x->w, x->h) > depth)
+                        if (coverAlpha(s, std::min(a.order, b.order), *x) < kHidingAlpha)
+                            hit = hit ? unite(*hit, *x) : *x;
+            if (hit)
+                fault(s, LayoutRule::TextOverlap, *a.object, *hit,
+                      script::quote(a.text->plainText()) + " overlaps " + script::quote(b.text->plainText()),
+                      pathOf(*b.object));
+        }
+}
+
+void checkControls(Scene& s) {
+    const EventSystem* events = EventSystem::current();
+    const Rect screen = screenRect();
+    for (const Control& c : s.controls) {
+        if (covers(c.box, screen)) continue;  // a catch-all area
+        const Rect seen = c.clip ? intersection(c.box, *c.clip).value_or(Rect{}) : c.box;
+        if (seen.w < 1 || seen.h < 1) continue;  // scrolled out of its view
+        if (!scrolled(*c.object) && !covers(screen, c.box)) {
+            const bool wholly = !intersection(c.box, screen);
+            fault(s, LayoutRule::ControlOffScreen, *c.object, c.box, wholly ? "wholly off screen" : "partly off screen");
+        }
+        const auto visible = intersection(seen, screen);
+        if (!visible || !events) continue;
+        int blocked = 0;
+        bool centre = false, behindAll = false;
+        const Object* by = nullptr;
+        for (float fy : {0.2f, 0.5f, 0.8f})
+            for (float fx : {0.2f, 0.5f, 0.8f}) {
+                const Object* h = events->raycast({visible->x + fx * visible->w, visible->y + fy * visible->h});
+                if (!h || below(h, *c.object) || below(c.object, *h)) continue;
+                const auto* hr = h->getComponent<RectTransform>();
+                if (hr && covers(screenBox(*hr), screen)) behindAll = true;  // a dialog or fader over everything
+                ++blocked;
+                centre |= fx == 0.5f && fy == 0.5f;
+                by = h;
+            }
+        if (!behindAll && by && (centre || blocked >= 3))
+            fault(s, LayoutRule::ControlCovered, *c.object, *visible,
+                  std::to_string(blocked) + " of 9 points take " + pathOf(*by) + " first", pathOf(*by));
+    }
+}
+
+double luminance(double r, double g, double b) {
+    auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double contrast(Color a, Color b) {
+    const double la = luminance(a.r, a.g, a.b), lb = luminance(b.r, b.g, b.b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Color over(Color fg, float alpha, Color bg) {
+    return {fg.r * alpha + bg.r * (1 - alpha), fg.g * alpha + bg.g * (1 - alpha), fg.b * alpha + bg.b * (1 - alpha), 1};
+}
+
+std::string hex(Color c) {
+    char buf[8];
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return buf;
+}
+
+// The frame as painted without any text: what each label is read against.
+std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
+    DrawList full, bare;
+    buildFrame(app, full);
+    for (const DrawCommand& c : full.commands()) {
+        if (c.kind == DrawCommand::Kind::Text) continue;
+        switch (c.kind) {
+            case DrawCommand::Kind::Quad: bare.quad(c.quad); break;
+            case DrawCommand::Kind::Polygon: bare.polygon(c.polygon); break;
+            case DrawCommand::Kind::ClipPush: bare.pushClip(c.clip); break;
+            default: bare.popClip(); break;
+        }
+    }
+    renderer.execute(bare);
+    auto pixels = renderer.readPixels(screenRect());
+    renderer.execute(full);  // screenshots after the check show the whole frame
+    return pixels;
+}
+
+Color pixelAt(const Texture& t, Vec2 p) {
+    const int x = std::clamp(static_cast<int>(p.x), 0, t.width() - 1);
+    const int y = std::clamp(static_cast<int>(p.y), 0, t.height() - 1);
+    const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
+    return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
+}
+
+void checkContrast(Scene& s, const Texture& frame) {
+    for (const Label& l : s.labels) {
+        if (coverAlpha(s, l.order, l.inkBounds) >= kDimmingAlpha) continue;  // dimmed behind a dialog
+        const Text& t = *l.text;
+        if (t.outline && t.outlineColor.a * l.alpha >= 0.5f && contrast(t.drawColor(), t.outlineColor) >= kMinContrast)
+            continue;
+        struct Sample {
+            double ratio;
+            Color fg, bg;
+        };
+        std::vector<Sample> samples;
+        for (const Ink& i : l.ink) {
+            if (!intersection(i.box, screenRect())) continue;
+            for (float f : {0.25f, 0.5f, 0.75f}) {
+                const Color bg = pixelAt(frame, {i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h});
+                const Color fg = over(i.color.clamped(), std::clamp(i.color.a, 0.f, 1.f) * l.alpha, bg);
+                samples.push_back({contrast(fg, bg), fg, bg});
+            }
+        }
+        if (samples.empty()) continue;
+        auto mid = samples.begin() + static_cast<long>(samples.size() / 2);
+        std::nth_element(samples.begin(), mid, samples.end(), [](auto& a, auto& b) { return a.ratio < b.ratio; });
+        if (mid->ratio < kMinContrast) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.2f", mid->ratio);
+            fault(s, LayoutRule::LowContrast, *l.object, l.inkBounds,
+                  std::string("contrast ") + ratio + ":1, " + hex(mid->fg) + " on " + hex(mid->bg) + ": " +
+                      script::quote(t.plainText()));
+        }
+    }
+}
+
+// The end of the path, name by name; a last name ending in "*" matches
+// every name it begins ("Paleta/Crayon*").
+bool endsWith(std::string_view path, std::string_view tail) {
+    if (tail.empty()) return true;
+    if (tail.back() == '*') {
+        tail.remove_suffix(1);
+        const size_t cut = path.rfind('/');
+        const std::string_view last = cut == std::string_view::npos ? path : path.substr(cut + 1);
+        const size_t slash = tail.rfind('/');
+        const std::string_view stem = slash == std::string_view::npos ? tail : tail.substr(slash + 1);
+        if (!last.starts_with(stem)) return false;
+        const std::string_view head = slash == std::string_view::npos ? std::string_view{} : tail.substr(0, slash);
+        const std::string_view rest = cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut);
+        return endsWith(rest, head) || head.empty();
+    }
+    if (path.size() < tail.size() || path.substr(path.size() - tail.size()) != tail) return false;
+    return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+}
+
+bool excused(const LayoutFault& f, const App& app, std::span<const LayoutException> table) {
+    return std::any_of(table.begin(), table.end(), [&](const LayoutException& e) {
+        return e.rule == f.rule && (e.scene.empty() || e.scene == app.activeSceneName()) &&
+               endsWith(f.object, e.object) && (e.other.empty() || endsWith(f.other, e.other));
+    });
+}
+
+bool wanted(const LayoutCheck& check, LayoutRule r) {
+    return check.rules.empty() || std::find(check.rules.begin(), check.rules.end(), r) != check.rules.end();
+}
+
+std::span<const LayoutException>& intended() {
+    static std::span<const LayoutException> table;
+    return table;
+}
+
+}  // namespace
+
+void setIntendedLayouts(std::span<const LayoutException> table) { intended() = table; }
+std::span<const LayoutException> intendedLayouts() { return intended(); }
+
+std::string_view ruleName(LayoutRule rule) {
+    switch (rule) {
+        case LayoutRule::TextFit: return "text-fit";
+        case LayoutRule::WordBroken: return "word-broken";
+        case LayoutRule::TextOffScreen: return "text-off-screen";
+        case LayoutRule::TextOverlap: return "text-overlap";
+        case LayoutRule::ControlOffScreen: return "control-off-screen";
+        case LayoutRule::ControlCovered: return "control-covered";
+        case LayoutRule::Placeholder: return "placeholder";
+        case LayoutRule::LowContrast: return "low-contrast";
+    }
+    return "?";
+}
+
+std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
+    Scene s;
+    size_t order = 0;
+    walkUi(app, [&](const UiVisit& v) {
+        ++order;
+        for (const Image* img : v.object.getComponents<Image>()) collectImage(s, v, *img, order);
+        for (const Text* t : v.object.getComponents<Text>()) collectLabel(s, v, *t, order);
+        collectControl(s, v);
+    });
+    // A label wholly hidden by an image drawn after it is not seen.
+    std::erase_if(s.labels, [&](const Label& l) { return coverAlpha(s, l.order, l.inkBounds) >= kHidingAlpha; });
+    for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
+    checkOverlaps(s);
+    checkControls(s);
+    if (check.renderer && wanted(check, LayoutRule::LowContrast))
+        if (auto frame = backdrop(app, *check.renderer)) checkContrast(s, *frame);
+    std::erase_if(s.faults, [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });
+    // Boxes as a person reads them on a screenshot: from the top left, y down.
+    for (LayoutFault& f : s.faults) f.box.y = static_cast<float>(Screen::height()) - (f.box.y + f.box.h);
+    return s.faults;
+}
+
+std::string describe(const LayoutFault& f) {
+    return std::string(ruleName(f.rule)) + " " + f.object + " (x " + sizeText(f.box.x) + ", y " + sizeText(f.box.y) +
+           ", " + sizeText(f.box.w) + " x " + sizeText(f.box.h) + "): " + f.detail;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Checks the layout of the current frame as a child would see it: labels
+// whose laid-out text leaves its box, breaks a word, is cut by a mask or
+// leaves the screen; visible labels whose text overlaps; controls that take
+// taps off screen or under another hit-testable object; pictures drawn as
+// the placeholder; text under 3:1 contrast with what is painted behind it
+// (read from the frame painted without its texts, so it needs a renderer).
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class App;
+class Renderer;
+
+enum class LayoutRule { TextFit, WordBroken, TextOffScreen, TextOverlap, ControlOffScreen, ControlCovered,
+                        Placeholder, LowContrast };
+
+// A rule's name as faults and the exceptions table print it ("text-fit").
+std::string_view ruleName(LayoutRule rule);
+
+struct LayoutFault {
+    LayoutRule rule;
+    std::string object;  // path of names from the scene root
+    std::string other;   // the second label or the covering object
+    Rect box;            // on screen, pixels from the top left, y down
+    std::string detail;
+};
+
+// An intended layout a rule would flag. Objects match by the end of their
+// path ("Boton/Texto" matches "Canvas/Panel/Boton/Texto"); an empty scene
+// or other matches any.
+struct LayoutException {
+    std::string_view scene;
+    LayoutRule rule;
+    std::string_view object;
+    std::string_view other;
+    std::string_view reason;
+};
+
+// The table `expect layout` uses: the app names its intended layouts once.
+void setIntendedLayouts(std::span<const LayoutException> table);
+std::span<const LayoutException> intendedLayouts();
+
+struct LayoutCheck {
+    std::span<const LayoutException> exceptions;
+    // Only these rules; empty: every rule.
+    std::vector<LayoutRule> rules;
+    // Paints the frame for the contrast rule; without one it is skipped.
+    Renderer* renderer = nullptr;
+};
+
+std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check);
+
+// "text-fit Canvas/Titulo (x 10, y 20, 300 x 40): 3 lines in a box for 2".
+std::string describe(const LayoutFault& fault);
+
+}  // namespace engine

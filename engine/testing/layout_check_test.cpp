@@ -1,0 +1,168 @@
+#include "engine/testing/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+using testing::makeCanvas;
+
+Text& label(App& app, Object& parent, std::string name, std::string text, Vec2 centre, Vec2 size, int font = 28) {
+    Object& o = app.createObject(std::move(name), &parent);
+    rectOf(o).anchoredPosition = centre;
+    rectOf(o).sizeDelta = size;
+    auto& t = o.addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = font;
+    t.color = Color::black();
+    return t;
+}
+
+Image& panel(App& app, Object& parent, std::string name, Vec2 centre, Vec2 size, Color c) {
+    Object& o = app.createObject(std::move(name), &parent);
+    rectOf(o).anchoredPosition = centre;
+    rectOf(o).sizeDelta = size;
+    auto& img = o.addComponent<Image>();
+    img.color = c;
+    return img;
+}
+
+Object& button(App& app, Object& parent, std::string name, Vec2 centre, Vec2 size) {
+    Image& img = panel(app, parent, std::move(name), centre, size, Color::white());
+    img.object().addComponent<Button>();
+    return img.object();
+}
+
+std::vector<std::string> found(const std::vector<LayoutFault>& faults) {
+    std::vector<std::string> out;
+    for (const LayoutFault& f : faults) out.push_back(std::string(ruleName(f.rule)) + " " + f.object);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(App&, Object&)> build;
+    std::vector<std::string> want;
+};
+
+// Each fixture shows one fault, or a look-alike that is none.
+TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
+    const Case cases[] = {
+        {"a label that fits", [](App& a, Object& c) { label(a, c, "L", "Hola", {0, 0}, {300, 60}); }, {}},
+        {"three lines in a box for one",
+         [](App& a, Object& c) { label(a, c, "L", "una frase larga que no cabe en la caja", {0, 0}, {200, 40}); },
+         {"text-fit Canvas/L"}},
+        {"a word broken inside itself",
+         [](App& a, Object& c) { label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200}); },
+         {"word-broken Canvas/L"}},
+        {"an explicit line break is no broken word",
+         [](App& a, Object& c) { label(a, c, "L", "uno\ndos", {0, 0}, {200, 120}); }, {}},
+        {"a label past the screen's edge",
+         [](App& a, Object& c) { label(a, c, "L", "Hola a todos", {600, 0}, {300, 60}); },
+         {"text-off-screen Canvas/L"}},
+        {"two labels over each other",
+         [](App& a, Object& c) {
+             label(a, c, "A", "Primero", {0, 0}, {300, 60});
+             label(a, c, "B", "Segundo", {10, 0}, {300, 60});
+         },
+         {"text-overlap Canvas/A"}},
+        {"a label's shadow copy",
+         [](App& a, Object& c) {
+             label(a, c, "Sombra", "Hola", {3, -3}, {300, 60}).color = Color::white();
+             label(a, c, "L", "Hola", {0, 0}, {300, 60});
+         },
+         {}},
+        {"a label hidden under a panel drawn after it",
+         [](App& a, Object& c) {
+             label(a, c, "A", "Primero", {0, 0}, {300, 60});
+             panel(a, c, "Dialogo", {0, 0}, {600, 300}, Color::white());
+             label(a, c, "B", "Segundo", {0, 0}, {300, 60});
+         },
+         {}},
+        {"a button half off screen", [](App& a, Object& c) { button(a, c, "Boton", {-640, 0}, {200, 100}); },
+         {"control-off-screen Canvas/Boton"}},
+        {"a page parked beside the screen", [](App& a, Object& c) { button(a, c, "Boton", {1500, 0}, {200, 100}); },
+         {}},
+        {"a button under another hit-testable image",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {0, 0}, {200, 100});
+             panel(a, c, "Tapa", {0, 0}, {150, 80}, Color::clear());
+         },
+         {"control-covered Canvas/Boton"}},
+        {"a button behind a full-screen dialog backdrop",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {0, 0}, {200, 100});
+             rectOf(panel(a, c, "Fondo", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object()).stretch();
+         },
+         {}},
+        {"a missing picture",
+         [](App& a, Object& c) { panel(a, c, "Foto", {0, 0}, {100, 100}, Color::white()).sprite = "no/existe"; },
+         {"placeholder Canvas/Foto"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        Object& canvas = makeCanvas(h.app());
+        c.build(h.app(), canvas);
+        h.step();
+        EXPECT_EQ(found(checkLayout(h.app(), {})), c.want);
+    }
+}
+
+// Contrast is read from the painted frame: the same grey text passes on
+// black and fails on a light grey.
+TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
+    for (auto [back, fails] : {std::pair{Color::black(), false}, std::pair{Color::bytes(200, 200, 200), true}}) {
+        Harness h;
+        auto renderer = Renderer::openOffscreen(1280, 720);
+        ASSERT_TRUE(renderer);
+        installRenderSystem(h.app(), *renderer);
+        Object& canvas = makeCanvas(h.app());
+        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, back).object()).stretch();
+        label(h.app(), canvas, "L", "Texto gris", {0, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
+        h.step();
+        const auto faults = checkLayout(h.app(), {{}, {}, renderer.get()});
+        EXPECT_EQ(found(faults), fails ? std::vector<std::string>{"low-contrast Canvas/L"} : std::vector<std::string>{});
+    }
+}
+
+// A row of the table lets its fault pass, by scene, rule and the end of the
+// object's path; a last name ending in "*" takes every name it begins.
+TEST(LayoutCheck, TheExceptionsTableLetsItsRowsPass) {
+    struct Row {
+        LayoutException row;
+        bool passes;
+    } rows[] = {
+        {{"", LayoutRule::ControlOffScreen, "Canvas/Crayon1", "", "r"}, true},
+        {{"", LayoutRule::ControlOffScreen, "Crayon*", "", "r"}, true},
+        {{"", LayoutRule::ControlOffScreen, "Canvas/Cray*", "", "r"}, true},
+        {{"", LayoutRule::ControlOffScreen, "Otro/Crayon*", "", "r"}, false},
+        {{"", LayoutRule::ControlOffScreen, "rayon1", "", "r"}, false},
+        {{"", LayoutRule::TextFit, "Crayon1", "", "r"}, false},
+        {{"OtraEscena", LayoutRule::ControlOffScreen, "Crayon1", "", "r"}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row.object);
+        Harness h;
+        Object& canvas = makeCanvas(h.app());
+        button(h.app(), canvas, "Crayon1", {-640, 0}, {200, 100});
+        h.step();
+        EXPECT_EQ(checkLayout(h.app(), {{&r.row, 1}, {}, nullptr}).empty(), r.passes);
+    }
+}
+
+}  // namespace
+}  // namespace engine
