@@ -46,7 +46,10 @@ void BotonSiNoScript::Guardar() {
             for (const auto& [key, value] : perfil) store.setString(std::string(key), *value);
         });
         std::string line = "Perfil guardado:";
-        for (const auto& [key, value] : perfil) line += " " + std::string(key) + "=" + *value + ";";
+        for (const auto& [key, value] : perfil) {
+            line += ' ';
+            line.append(key).append("=").append(*value).append(";");
+        }
         engine::Log::write(line);
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar el perfil: ") + e.what());
