@@ -3,6 +3,9 @@
 // the root object with an audio source and the screen's controller on it.
 //
 //   auto [content, root, c, h] = actividad::raiz<YoSientoScroll>(app, kEscena, "YoSientoScroll");
+//
+// A lambda takes one of these names as `[h = h]`: clang 14 (the fuzz and
+// stress build) cannot capture a structured binding by name.
 #include <string>
 #include <utility>
 

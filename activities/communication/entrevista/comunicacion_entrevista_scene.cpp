@@ -69,13 +69,13 @@ void buildEntrevista(engine::App& app) {
     engine::InputField& field =
         campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -80, 800, 110});
     field.characterLimit = 80;
-    field.onValueChanged.add([h](const std::string&) {
+    field.onValueChanged.add([h = h](const std::string&) {
         if (h) h->HabilitarBotonContinuar();
     });
     c.iteracionObjetos.push_back({Handle<engine::Text>(&dialogo), Handle<engine::InputField>(&field)});
 
     Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
-                                       {0, -255, 360, 92}, [h] {
+                                       {0, -255, 360, 92}, [h = h] {
                                            if (h) h->SiguienteIteracion();
                                        });
     c.botonContinuar = Handle<Boton>(&continuar);

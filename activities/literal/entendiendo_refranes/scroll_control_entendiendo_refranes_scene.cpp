@@ -98,7 +98,7 @@ void buildEntendiendoRefranes(engine::App& app) {
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                                         std::function<void(Object&)>([h](Object&) {
+                                                         std::function<void(Object&)>([h = h](Object&) {
                                                              if (h) h->DetenerAudios();
                                                          }));
     literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);

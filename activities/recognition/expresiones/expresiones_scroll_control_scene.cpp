@@ -73,7 +73,7 @@ void buildExpresiones(engine::App& app) {
     }
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
     Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
-                                       {490, -310, 260, 80}, [h, scroll] {
+                                       {490, -310, 260, 80}, [h = h, scroll] {
                                            if (scroll) scroll->ScrollForward();
                                            if (!h) return;
                                            h->SonidoIteracion();

@@ -190,8 +190,8 @@ void buildTorreDeEmociones(engine::App& app) {
     }
     for (int n = 1; n <= 3; ++n) carta(p.canvas, n);
 
-    auto moverYSonar = [h](void (Control::*mover)()) {
-        return [h, mover] {
+    auto moverYSonar = [h = h](void (Control::*mover)()) {
+        return [h = h, mover] {
             if (!h) return;
             const int antes = h->fase;
             (h.get()->*mover)();
@@ -203,10 +203,10 @@ void buildTorreDeEmociones(engine::App& app) {
 
     c.modalGuardar = Handle<Object>(&saveDialog(
         app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h] {
+        [h = h] {
             if (h) h->TerminarActividad();
         },
-        [h] {
+        [h = h] {
             if (!h) return;
             h->DesactivarModalRegresar();
             h->ActivarModalSalir();

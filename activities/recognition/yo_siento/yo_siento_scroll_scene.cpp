@@ -60,11 +60,11 @@ void buildYoSiento(engine::App& app) {
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h, scroll] {
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h = h, scroll] {
         if (scroll) scroll->ScrollBack();
         if (h) h->SonidoIteracion(false);
     });
-    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {570, -70, 96, 96}, [h, scroll] {
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {570, -70, 96, 96}, [h = h, scroll] {
         if (scroll) scroll->ScrollForward();
         if (!h) return;
         h->SonidoIteracion(true);
@@ -75,10 +75,10 @@ void buildYoSiento(engine::App& app) {
 
     Object& guardar = saveDialog(
         app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h] {
+        [h = h] {
             if (h) h->Terminar();
         },
-        [h] {
+        [h = h] {
             if (!h) return;
             h->DesactivarModalRegresar();
             h->ActivarModalSalir();
