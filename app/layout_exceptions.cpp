@@ -12,11 +12,18 @@ constexpr std::string_view kCuestionario =
 constexpr std::string_view kElegida = "known fault: white answer text on the light orange of a chosen answer";
 constexpr std::string_view kDeshabilitado = "known fault: a disabled text button's label takes the button's colour";
 
+constexpr std::string_view kCirculo = "a drop on an example's circle or on its blank links the same example";
+
 // scene ("" any), rule, object (the end of its path), other ("" any), reason.
 // Rows marked "known fault" are faults still to mend, one line each.
 constexpr engine::LayoutException kTable[] = {
     {"Autoestima_mandalas", R::ControlOffScreen, "Paleta/Crayon*", "",
      "the crayons lie out of the screen's left edge; the chosen one slides further in"},
+    {"Autoestima_mandalas43", R::ControlOffScreen, "Paleta/Crayon*", "",
+     "the crayons lie out of the screen's left edge; the chosen one slides further in"},
+    {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo1/Circulo", "Blank", kCirculo},
+    {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo2/Circulo", "Blank", kCirculo},
+    {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo3/Circulo", "Blank", kCirculo},
     {"SubmenuActividades", R::WordBroken, "Panel/Linea2", "", "the prototype menu's separator is a row of dashes"},
     {"HabilidadesSociales_Distancia", R::ControlCovered, "Canvas/Paginas", "ImagenBloqueo",
      "each page's blocking image, placed and sized from the page's data, takes the taps over its area"},

@@ -3,7 +3,7 @@
 // reason: the one table `expect layout` and the all-scenes test use.
 #include <span>
 
-#include "engine/testing/layout_check.h"
+#include "engine/script/layout_check.h"
 
 namespace ondrel {
 

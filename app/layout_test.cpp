@@ -17,7 +17,7 @@
 #include "app/scenes.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
-#include "engine/testing/layout_check.h"
+#include "engine/script/layout_check.h"
 
 namespace ondrel {
 namespace {

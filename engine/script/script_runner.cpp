@@ -18,7 +18,7 @@
 #include "engine/script/drawn_colour.h"
 #include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
-#include "engine/testing/layout_check.h"
+#include "engine/script/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"

@@ -1,4 +1,4 @@
-#include "engine/testing/layout_check.h"
+#include "engine/script/layout_check.h"
 
 #include <algorithm>
 #include <cmath>
