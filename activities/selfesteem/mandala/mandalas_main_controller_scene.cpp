@@ -197,6 +197,11 @@ ColorUIManager& paleta(Pantalla& p) {
     kit::audioSource(o);
     auto& m = o.addComponent<ColorUIManager>();
     m.sonidoSelect = engine::AudioClip::load("tick", 0.1f);
+    // Behind the crayons: the frame round the one that paints.
+    engine::Image& marco = kit::image(o, "MarcoCrayon", {0, 0, 150, 40}, Color::white());
+    marco.cornerRadius = 20 + ColorUIManager::kMarco;
+    marco.raycastTarget = false;
+    m.marco = Handle<Object>(&marco.object());
     Handle<ColorUIManager> h(&m);
     const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
     for (size_t i = 0; i < kCrayones.size(); ++i) {

@@ -2,10 +2,16 @@
 // its scene is chosen for, the drawing area and every control are on screen.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "activities/selfesteem/mandala/color_ui_manager.h"
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace ondrel {
@@ -67,6 +73,53 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
     }
 }
+
+struct Forma {
+    int w, h;
+};
+
+// The screen as painted at one shape, read back pixel by pixel.
+class MandalasPainted : public MandalasLayout, public ::testing::WithParamInterface<Forma> {
+protected:
+    void SetUp() override {
+        renderer = engine::Renderer::openOffscreen(GetParam().w, GetParam().h);
+        ASSERT_TRUE(renderer);
+        engine::installRenderSystem(h.app(), *renderer);
+        h.load(MenuColoreaScrollControler::EscenaPorTamano(GetParam().w, GetParam().h));
+        h.advance(0.6);
+    }
+    // The painted pixel at a screen point (y up).
+    engine::Color pixel(engine::Vec2 p) {
+        renderer->paintPending();
+        auto t = renderer->readPixels({p.x, p.y, 1, 1});
+        return t ? t->getPixel(0, 0) : engine::Color::clear();
+    }
+    static double contraste(engine::Color a, engine::Color b) {
+        auto l = [](engine::Color c) {
+            auto f = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b) + 0.05;
+        };
+        return std::max(l(a), l(b)) / std::min(l(a), l(b));
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+// The palette takes the colour of the crayon that paints, so that crayon
+// must stand out from what is drawn right past its end.
+TEST_P(MandalasPainted, TheCrayonThatPaintsStandsOutFromWhatLiesPastItsEnd) {
+    for (const auto& k : component<ColorUIManager>("Paleta").colores) {
+        h.tap(k.objetoColor->name());
+        h.step();
+        engine::Vec2 c[4];
+        engine::rectOf(*k.objetoColor).screenCorners(c);
+        const float derecha = std::max(c[0].x, c[2].x), medio = (c[0].y + c[2].y) / 2;
+        const engine::Color propio = k.objetoColor->getComponent<engine::Image>()->color;
+        EXPECT_GE(contraste(pixel({derecha + 2, medio}), propio), 2.0) << k.objetoColor->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, MandalasPainted, ::testing::Values(Forma{1280, 720}, Forma{2048, 1536}, Forma{1080, 2340}),
+                         [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 }  // namespace
 }  // namespace ondrel
