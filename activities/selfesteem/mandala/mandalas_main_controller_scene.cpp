@@ -271,7 +271,7 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     });
 }
 
-// The message panel: hidden until its "Expander" shows it.
+// The message panel: hidden until its "Expander" shows it; "Ocultar" hides it again.
 Object& panelMensaje(Pantalla& p) {
     engine::Image& img = kit::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
                                     color::texto);
@@ -279,7 +279,9 @@ Object& panelMensaje(Pantalla& p) {
     img.raycastTarget = false;
     kit::label(img.object(), "Texto", "", {0, 0, 600, 64}, {kit::kFontPequena, color::textoClaro});
     img.object().transform.localScale = {1, 0, 1};
-    img.object().addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    auto& anim = img.object().addComponent<engine::Animator>();
+    anim.addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    anim.addState("Ocultar", engine::clips::scalePop(1, 1.05f, 0, 0.2f));
     return img.object();
 }
 
@@ -305,6 +307,7 @@ void botonesAbajo(Pantalla& p) {
     g.uiCanvas = Handle<Object>(&p.ui);
     g.mensaje = Handle<Object>(&panelMensaje(p));
     g.botonGuardar = Handle<Object>(&guardar);
+    g.lienzo = Handle<Trazalia>(&p.lienzo);
     Handle<MandalasGuardarImagenScript> hg(&g);
     guardar.getComponent<engine::Button>()->onClick.add([hg] { if (hg) hg->TomarCaptura(); });
 }
