@@ -228,19 +228,28 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     bloqueo.raycastTarget = false;
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
+    // In the units of the screen's canvas, so the dialog sits on the drawing.
+    canvas.getComponent<engine::Canvas>()->scaleMode = p.ui.getComponent<engine::Canvas>()->scaleMode;
     // Cream with a shadow, so it stands apart from the white drawing under it.
-    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondo);
+    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
     caja.cornerRadius = 36;
     caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
     modal.transform.localScale = {0, 0, 1};
-    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 195, 440, 60}, kit::titulo());
-    engine::Image& picker = kit::image(modal, "Selector", {-20, -30, 420, 320}, color::transparente);
-    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-40, 0, 300, 300}, Color::white());
+    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 205, 440, 60}, kit::titulo());
+    // Left to right: the square, the hue strip and the swatch, all 280 tall,
+    // with "Cerrar" clear below them.
+    engine::Image& picker = kit::image(modal, "Selector", {-42, 10, 348, 280}, color::transparente);
+    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-34, 0, 280, 280}, Color::white());
     cuadro.raycastTarget = false;
-    engine::Image& tono = kit::image(picker.object(), "Tono", {160, 0, 50, 300}, Color::white());
+    engine::Image& tono = kit::image(picker.object(), "Tono", {152, 0, 44, 280}, Color::white());
     tono.raycastTarget = false;
-    engine::Image& muestra = kit::image(modal, "Muestra", {215, -30, 50, 300}, Color::bytes(255, 0, 0));
+    // Taking its colour moves the swatch to the chosen crayons' inset from
+    // its parent's left edge: the parent's edge lies that far right of it.
+    Object& sitio = p.app.createObject("SitioMuestra", &modal);
+    kit::place(sitio, {156 - m.moveOffsetX, 10, 0, 280});
+    engine::Image& muestra = kit::image(sitio, "Muestra", {0, 0, 60, 280}, Color::bytes(255, 0, 0));
+    ColorUIManager::SetButtonOffset(muestra.object(), m.moveOffsetX);
     muestra.cornerRadius = 12;
     muestra.raycastTarget = false;
     auto& cp = picker.object().addComponent<engine::ColorPicker>();
@@ -266,7 +275,7 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     anim.addState("CerrarModal", std::move(cerrar));
     Handle<ModalColorPicker> h(&mc);
     multi.object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->SeleccionarCrayonMulticolor(); });
-    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -205, 220, 56}, [h] {
+    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
         if (h) h->CerrarModal();
     });
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "activities/selfesteem/mandala/color_ui_manager.h"
 #include "activities/selfesteem/mandala/mandala_fixture.h"
@@ -32,6 +34,30 @@ protected:
         const float w = static_cast<float>(engine::Screen::width()), hgt = static_cast<float>(engine::Screen::height());
         const float xMin = x1 - (x1 - x0) * parte;
         return xMin >= -0.5f && x1 <= w + 0.5f && y0 >= -0.5f && y1 <= hgt + 0.5f;
+    }
+    // Whether a's box lies wholly inside b's on screen.
+    static bool dentro(engine::Object& a, engine::Object& b) {
+        engine::Vec2 p[4], q[4];
+        engine::rectOf(a).screenCorners(p);
+        engine::rectOf(b).screenCorners(q);
+        const float qx0 = std::min(q[0].x, q[2].x), qx1 = std::max(q[0].x, q[2].x);
+        const float qy0 = std::min(q[0].y, q[2].y), qy1 = std::max(q[0].y, q[2].y);
+        for (const engine::Vec2& v : p)
+            if (v.x < qx0 - 0.5f || v.x > qx1 + 0.5f || v.y < qy0 - 0.5f || v.y > qy1 + 0.5f) return false;
+        return true;
+    }
+    // The object of that name under `raiz`, at any depth.
+    static engine::Object* buscarEn(engine::Object& raiz, std::string_view nombre) {
+        for (size_t i = 0; i < raiz.childCount(); ++i) {
+            engine::Object& c = *raiz.child(i);
+            if (c.name() == nombre) return &c;
+            if (engine::Object* o = buscarEn(c, nombre)) return o;
+        }
+        return nullptr;
+    }
+    static engine::Object& en(engine::Object& raiz, std::string_view nombre) {
+        if (engine::Object* o = buscarEn(raiz, nombre)) return *o;
+        throw std::runtime_error("no " + std::string(nombre) + " under " + raiz.name());
     }
     // Whether two objects' boxes overlap on screen; `texto`: the drawn text of
     // the first (its laid-out width, from its left edge) instead of its box.
@@ -71,6 +97,34 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         // A fill near the drawing's corners reaches the drawing, not a button.
         for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
         EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+    }
+}
+
+// The colour dialog's parts stand apart inside its box at every shape,
+// also once the swatch's colour was taken (the palette then moves the
+// swatch to the chosen crayons' inset).
+TEST_F(MandalasLayout, ColourDialogPartsStandApartInsideItsBox) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
+    const char* partes[] = {"Titulo", "SaturacionValor", "Tono", "Muestra", "BotonCerrarColor"};
+    for (const auto& s : sizes) {
+        engine::Screen::setSize(s.w, s.h);
+        h.load(MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h));
+        h.step(2);
+        for (const char* vez : {"first opening", "after a colour was taken"}) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + ", " + vez);
+            h.tap("CrayonMulticolor");
+            h.advance(0.6);
+            engine::Object& caja = h.obj("ModalColor");
+            for (size_t i = 0; i < std::size(partes); ++i) {
+                EXPECT_TRUE(dentro(en(caja, partes[i]), caja)) << partes[i];
+                for (size_t j = i + 1; j < std::size(partes); ++j)
+                    EXPECT_FALSE(seCruzan(en(caja, partes[i]), en(caja, partes[j]))) << partes[i] << " " << partes[j];
+            }
+            h.tap("CrayonMulticolor");  // closes it, taking the swatch's colour
+            h.advance(0.6);
+        }
     }
 }
 
