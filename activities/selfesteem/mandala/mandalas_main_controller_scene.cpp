@@ -89,15 +89,18 @@ struct Pantalla {
     std::string texto(const std::string& k, const std::string& f) const { return kit::contentText(content, k, f); }
 };
 
-// A white rounded button with its label as first child, scaled to the
-// inactive look.
-Object& botonBlanco(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
-    engine::Image& img = kit::image(parent, nombre, b, Color::white());
-    img.cornerRadius = 30;
-    img.shadowColor = Color::bytes(61, 38, 32, 90);
+// A button in the kit's look with its label as first child, scaled to the
+// inactive look (corners and shadow drawn to the kit's size at that scale).
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
+    const kit::ButtonStyle estilo;
+    constexpr float kEscala = 0.67f;
+    engine::Image& img = kit::image(parent, nombre, b, estilo.normal);
+    img.cornerRadius = estilo.cornerRadius / kEscala;
+    img.shadowColor = estilo.sombra;
+    img.shadowOffset = img.shadowOffset / kEscala;
     Object& o = img.object();
-    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, color::texto});
-    o.transform.localScale = {0.67f, 0.67f, 1};
+    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, estilo.colorTexto});
+    o.transform.localScale = {kEscala, kEscala, 1};
     kit::audioSource(o);
     o.addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
     return o;
@@ -163,7 +166,7 @@ void herramientas(Pantalla& p) {
     Object* o[3];
     BotonMandalasScript* s[3];
     for (int i = 0; i < 3; ++i) {
-        o[i] = &botonBlanco(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
+        o[i] = &boton(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
         s[i] = &scriptBoton(*o[i], p);
     }
     for (int i = 0; i < 3; ++i) {
@@ -303,13 +306,13 @@ void abrirDialogo(Object* modal) {
 
 void botonesAbajo(Pantalla& p) {
     const kit::Box t = p.d.deshacer;
-    Object& deshacer = botonBlanco(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
+    Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
     Handle<BotonMandalasScript> hd(&sd);
     deshacer.getComponent<engine::Button>()->onClick.add([hd] { if (hd) hd->BotonUndo(); });
 
-    Object& guardar = botonBlanco(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
+    Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
     BotonMandalasScript& sg = scriptBoton(guardar, p);
     bajarSubir(guardar, sg);
     auto& g = guardar.addComponent<MandalasGuardarImagenScript>();
@@ -323,7 +326,7 @@ void botonesAbajo(Pantalla& p) {
 
 // Back to the chooser, through its dialog; nothing is handed over.
 void regresar(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
+    Object& b = boton(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
     BotonMandalasScript& s = scriptBoton(b, p);
     bajarSubir(b, s);
     Handle<BotonMandalasScript> h(&s);
@@ -338,7 +341,7 @@ void regresar(Pantalla& p) {
 
 // Leave with the full points, through its dialog.
 void salir(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
+    Object& b = boton(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
     auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);
