@@ -55,6 +55,9 @@ constexpr std::array<Color, 12> kCrayones = {
     Color::bytes(46, 125, 50),  Color::bytes(0, 172, 193),  Color::bytes(30, 136, 229), Color::bytes(57, 73, 171),
     Color::bytes(142, 36, 170), Color::bytes(236, 64, 122), Color::bytes(121, 85, 72),  Color::bytes(255, 255, 255)};
 
+// The dim over the drawing behind the colour dialog, as deep as other dialogs' backdrops.
+constexpr Color kVelo = Color::bytes(0, 0, 0, 140);
+
 struct Diseno {
     kit::Box area, paleta, herramientas;  // herramientas: the column's top button
     float paso;                           // between tool rows
@@ -227,8 +230,10 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     kit::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40}, {kit::kFontPequena, color::texto});
     multi.object().addComponent<engine::Button>();
 
-    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, color::transparente);
+    // While the dialog is open it veils the drawing, which stays in sight.
+    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, kVelo);
     bloqueo.raycastTarget = false;
+    bloqueo.setEnabled(false);
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
     // In the units of the screen's canvas, so the dialog sits on the drawing.

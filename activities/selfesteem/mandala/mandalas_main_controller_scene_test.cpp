@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -131,6 +132,7 @@ TEST_F(MandalasLayout, ColourDialogPartsStandApartInsideItsBox) {
 struct Forma {
     int w, h;
 };
+void PrintTo(const Forma& f, std::ostream* os) { *os << f.w << "x" << f.h; }
 
 // The screen as painted at one shape, read back pixel by pixel.
 class MandalasPainted : public MandalasLayout, public ::testing::WithParamInterface<Forma> {
@@ -169,6 +171,33 @@ TEST_P(MandalasPainted, TheCrayonThatPaintsStandsOutFromWhatLiesPastItsEnd) {
         const float derecha = std::max(c[0].x, c[2].x), medio = (c[0].y + c[2].y) / 2;
         const engine::Color propio = k.objetoColor->getComponent<engine::Image>()->color;
         EXPECT_GE(contraste(pixel({derecha + 2, medio}), propio), 2.0) << k.objetoColor->name();
+    }
+}
+
+// Behind either dialog the painting stays on screen, dimmed: a fill of
+// the drawing's corner keeps its hue, darker than without the dialog.
+TEST_P(MandalasPainted, ThePaintingStaysDimmedBehindEitherDialog) {
+    struct Dialogo {
+        const char* abre;
+        const char* cierra;
+    };
+    for (const Dialogo& d : {Dialogo{"BotonTerminar", "BotonNoModalSalir"}, Dialogo{"CrayonMulticolor", "BotonCerrarColor"}}) {
+        SCOPED_TRACE(d.abre);
+        tapIn("AreaDibujo", 0.03f, 0.97f);  // the corner round the mandala, in the first crayon's red
+        h.step();
+        engine::Vec2 c[4];
+        engine::rectOf(h.obj("AreaDibujo")).screenCorners(c);
+        const engine::Vec2 esquina{c[0].x + (c[2].x - c[0].x) * 0.03f, c[0].y + (c[2].y - c[0].y) * 0.97f};
+        const engine::Color antes = pixel(esquina);
+        ASSERT_GT(antes.r, antes.g + 0.4f);
+        h.tap(d.abre);
+        h.advance(0.6);
+        const engine::Color detras = pixel(esquina);
+        EXPECT_GT(detras.r, detras.g + 0.15f);                  // still the fill's red
+        EXPECT_LT(detras.r, antes.r - 0.2f);                    // dimmed
+        h.tap(d.cierra);
+        h.advance(0.6);
+        EXPECT_EQ(pixel(esquina), antes);
     }
 }
 
