@@ -207,6 +207,7 @@ ColorUIManager& paleta(Pantalla& p) {
     engine::Image& marco = kit::image(o, "MarcoCrayon", {0, 0, 150, 40}, Color::white());
     marco.cornerRadius = 20 + ColorUIManager::kMarco;
     marco.raycastTarget = false;
+    marco.object().setActive(false);  // until a crayon is chosen
     m.marco = Handle<Object>(&marco.object());
     Handle<ColorUIManager> h(&m);
     const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
