@@ -3,6 +3,9 @@
 // icon per destination on a world canvas, the shared description panel,
 // the settings, information and quit icons on the screen, their dialogs,
 // and the fader.
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -56,6 +60,7 @@ constexpr engine::Vec2 kIconPlaces[kDestinos] = {{-480, 110}, {-160, 110}, {160,
 
 // The panel around a chosen icon, relative to it (the camera centres on it).
 constexpr kit::Box kPanel{0, 0, 1180, 640};
+constexpr float kRadioPanel = 40, kGrosorMarco = 6;
 constexpr kit::Box kCruz{530, 260, 80, 80};
 constexpr kit::Box kTitulo{0, 250, 900, 80};
 constexpr kit::Box kImagen{-310, 10, 420, 320};
@@ -246,16 +251,52 @@ Object& anchor(Object& parent, const std::string& name, kit::Box b) {
     return o;
 }
 
-// The four lines that draw the panel's frame out of the icon.
+// A white quarter ring on a clear square, its centre at the square's
+// lower left corner: a rounded corner of the panel's frame.
+std::shared_ptr<engine::Texture> cornerTexture() {
+    static std::shared_ptr<engine::Texture> tex;
+    if (tex) return tex;
+    constexpr int kSize = 128;
+    constexpr float kOuter = kSize, kInner = kSize * (kRadioPanel - kGrosorMarco / 2) / (kRadioPanel + kGrosorMarco / 2);
+    tex = std::make_shared<engine::Texture>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f, y + 0.5f);
+            const float a = std::clamp(std::min(d - kInner, kOuter - d) + 0.5f, 0.f, 1.f);
+            tex->setPixel(x, y, {1, 1, 1, a});  // row 0 is the bottom one
+        }
+    tex->apply();
+    return tex;
+}
+
+// The two rounded corners at the ends of a straight line of the frame
+// (`arriba`: the top one), children of it so that they come and go with it.
+void addCorners(Object& line, bool arriba, Color c) {
+    const float lado = kRadioPanel + kGrosorMarco / 2, hx = kPanel.w / 2 - kRadioPanel;
+    const float y = arriba ? lado / 2 - kRadioPanel : kRadioPanel - lado / 2;  // from the line's middle
+    for (int x : {-1, 1}) {
+        engine::Image& esquina = kit::image(line, x < 0 ? "EsquinaIzquierda" : "EsquinaDerecha",
+                                            {static_cast<float>(x) * (hx + lado / 2), y, lado, lado}, c);
+        esquina.texture = cornerTexture();
+        esquina.raycastTarget = false;
+        esquina.object().transform.localScale = {static_cast<float>(x), arriba ? 1.f : -1.f, 1};
+    }
+}
+
+// The four lines that draw the panel's frame out of the icon: straight
+// between the panel's rounded corners, the top and bottom ones carrying the
+// corners, so the frame follows the white panel's outline.
 void addLines(Object& icon, Color c, iconoScript& s) {
-    const float hw = kPanel.w / 2, hh = kPanel.h / 2;
-    const kit::Box boxes[4] = {{0, hh, kPanel.w, 6}, {hw, 0, 6, kPanel.h}, {0, -hh, kPanel.w, 6}, {-hw, 0, 6, kPanel.h}};
+    const float hw = kPanel.w / 2, hh = kPanel.h / 2, r2 = 2 * kRadioPanel, g = kGrosorMarco;
+    const kit::Box boxes[4] = {{0, hh, kPanel.w - r2, g}, {hw, 0, g, kPanel.h - r2}, {0, -hh, kPanel.w - r2, g},
+                               {-hw, 0, g, kPanel.h - r2}};
     H* lines[4] = {&s.linea1, &s.linea2, &s.linea3, &s.linea4};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         engine::Image& img = kit::image(icon, "Linea" + n, boxes[i], c);
         img.raycastTarget = false;
         Object& o = img.object();
+        if (i % 2 == 0) addCorners(o, i == 0, c);
         const AnimProperty axis = i % 2 == 0 ? AnimProperty::ScaleX : AnimProperty::ScaleY;
         o.transform.localScale = {axis == AnimProperty::ScaleX ? 0.f : 1.f, axis == AnimProperty::ScaleY ? 0.f : 1.f, 1};
         auto& a = o.addComponent<engine::Animator>();
@@ -326,7 +367,7 @@ iconoScript& buildIcon(Object& canvas, const Destino& d, engine::Vec2 at, const 
 Panel buildPanel(Object& canvas) {
     Panel p;
     engine::Image& fondo = kit::image(canvas, "FondoApartado", kPanel, Color(1, 1, 1, 0));
-    fondo.cornerRadius = 40;
+    fondo.cornerRadius = kRadioPanel;
     fondo.raycastTarget = false;
     addFades(fondo.object(), "fondo_desvanecer", "fondo_reaparecer");
     p.fondo = H(&fondo.object());

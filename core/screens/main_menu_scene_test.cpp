@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/screens/fondo_script.h"
@@ -374,6 +375,54 @@ TEST_F(MainMenuTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
         // The white disc on the sky, and the coloured disc inside it.
         EXPECT_GT(raysWithBlendedEdge(*frame, centre, 100, 72), 54) << name;
         EXPECT_GT(raysWithBlendedEdge(*frame, centre, 85, 72), 54) << name;
+    }
+}
+
+// Out of each rounded corner of the white panel, along the diagonal from
+// the corner's centre: the frame's colour comes right at the panel's
+// edge, and none of it further out (no square corner round the round one).
+TEST_F(MainMenuTest, EveryPanelsFrameFollowsItsRoundCorners) {
+    engine::TempFolder dir("menu-panel");
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    load();
+    for (const char* name : {"Autoestima", "ReconocimientoDeEmociones", "LiteralidadySarcasmo", "Comunicacion",
+                             "HabilidadesSociales", "DiarioDeEmociones", "MisResultados"}) {
+        SCOPED_TRACE(name);
+        choose(name);
+        h.advance(1.5);
+        const std::string file = (dir.path() / (std::string(name) + ".png")).string();
+        ASSERT_TRUE(renderer->saveScreenshot(file));
+        auto frame = engine::Texture::loadFile(file);
+        ASSERT_TRUE(frame);
+        const engine::Color marco = icon(name).childByName("Linea1")->getComponent<engine::Image>()->color;
+        auto esMarco = [&](engine::Color c) {
+            return std::abs(c.r - marco.r) < 0.08f && std::abs(c.g - marco.g) < 0.08f && std::abs(c.b - marco.b) < 0.08f;
+        };
+        Object& fondo = h.obj("FondoApartado");
+        engine::Vec2 e[4];
+        engine::rectOf(fondo).screenCorners(e);
+        const engine::Vec2 centro = engine::rectOf(fondo).screenCenter();
+        const float escala = std::abs(e[2].x - e[0].x) / engine::rectOf(fondo).rect().w;
+        const float radio = fondo.getComponent<engine::Image>()->cornerRadius * escala;
+        const float hw = std::abs(e[2].x - e[0].x) / 2 - radio, hh = std::abs(e[2].y - e[0].y) / 2 - radio;
+        for (const auto& [sx, sy] : {std::pair{-1.f, -1.f}, {-1.f, 1.f}, {1.f, -1.f}, {1.f, 1.f}}) {
+            float primero = -1, ultimo = -1;
+            for (float t = 0; t < radio * 1.6f; t += 0.5f) {
+                const float d = t / std::sqrt(2.f);
+                const engine::Color c = frame->getPixel(static_cast<int>(std::floor(centro.x + sx * (hw + d))),
+                                                        static_cast<int>(std::floor(centro.y + sy * (hh + d))));
+                if (!esMarco(c)) continue;
+                if (primero < 0) primero = t;
+                ultimo = t;
+            }
+            EXPECT_GE(primero, radio - 4 * escala) << sx << " " << sy;
+            EXPECT_LE(primero, radio + 2 * escala) << sx << " " << sy;
+            EXPECT_LE(ultimo, radio + 6 * escala) << sx << " " << sy;
+        }
+        h.tap("Cruz");
+        h.advance(1.5);
     }
 }
 

@@ -70,8 +70,10 @@ void buildMenuMandalas(engine::App& app) {
     addActivityMusic(app);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::autoestima, 96);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Elige tu mandala"), {0, 312, 700, 86},
+    // Tall enough to hold "Regresar" (24 px from the top, 84 high).
+    constexpr float kBanda = 120;
+    kit::topBand(canvas, color::autoestima, kBanda);
+    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Elige tu mandala"), {0, 360 - kBanda / 2, 700, 86},
                  kit::kFontTitulo - 8);
 
     engine::SnapStrip& strip = tira(canvas);

@@ -1,7 +1,13 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "activities/selfesteem/mandala/mandala_fixture.h"
+#include "engine/device/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/snap_strip.h"
 
 namespace ondrel {
@@ -67,6 +73,35 @@ TEST_F(Chooser, ASecondTapDuringTheFadeReachesNoCard) {
     engine::Screen::setSize(1024, 768);
     h.advance(1.0);
     EXPECT_EQ(h.app().activeSceneName(), kMandalas43);
+}
+
+// An object's rect on screen: left, right, bottom, top (y up).
+struct Caja {
+    float x0, x1, y0, y1;
+};
+Caja caja(engine::Object& o) {
+    engine::Vec2 c[4];
+    engine::rectOf(o).screenCorners(c);
+    return {std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+}
+
+// At every shape the band holds "Regresar" and the title, and ends above
+// the cards.
+TEST_F(Chooser, TheTopBandHoldsRegresarAndTheTitle) {
+    for (const auto& [w, alto] : {std::pair{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
+        engine::Screen::setSize(w, alto);
+        h.load(kMenuMandalas);
+        h.advance(0.1);
+        const Caja banda = caja(h.obj("Franja")), paginas = caja(h.obj("Paginas"));
+        for (const char* dentro : {"BotonSalirMenus", "Titulo"}) {
+            const Caja b = caja(h.obj(dentro));
+            EXPECT_GE(b.y0, banda.y0) << dentro;
+            EXPECT_LE(b.y1, banda.y1) << dentro;
+        }
+        EXPECT_GE(banda.y0 + 0.5f, paginas.y1);
+    }
+    engine::Screen::setSize(1280, 720);
 }
 
 TEST_F(Chooser, AnOutOfRangeNumberChangesNothing) {
