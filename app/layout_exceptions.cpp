@@ -50,10 +50,6 @@ constexpr engine::LayoutException kTable[] = {
     {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta2/Texto", "", kElegida},
     {"Autoestima_menuMandalas", R::TextOffScreen, "Canvas/Indicacion", "",
      "known fault: the chooser's hint is cut at the bottom"},
-    {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",
-     "known fault: the lock notices are printed over the dimmed card titles"},
-    {"SubmenuResultados", R::TextOverlap, "BotonPerfil/Texto", "", "known fault: the lock notice over the card title"},
-    {"SubmenuResultados", R::TextOverlap, "BotonDiario/Texto", "", "known fault: the lock notice over the card title"},
 };
 
 // Every binary that holds the table hands it to `expect layout`.
