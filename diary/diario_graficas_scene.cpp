@@ -139,6 +139,8 @@ void buildDiarioLineas(engine::App& app) {
     parts.options.yAxis.title = content.text("ejeY", "Registros");
     parts.options.xAxis.enableTitle = true;
     parts.options.legend.enable = false;  // the toggles above name and colour each line
+    // Past fifteen days the chart widens beyond the view; its titles stay over the part shown.
+    parts.options.shownWidth = DiarioGraficaLineasScript::kFondoAncho;
     lineToggles(canvas, s);
     monthFrame(app, canvas, s, content);
 }

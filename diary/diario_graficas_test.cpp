@@ -100,6 +100,33 @@ TEST(DiarioGraficaLineas, MoreThanFifteenDaysWidenTheChart) {
     }
 }
 
+// However many days widen the chart, its title and the days' axis title
+// sit inside the view at rest, over the part of the chart it shows.
+TEST(DiarioGraficaLineas, TheTitlesStayInsideTheViewOfAWideChart) {
+    for (int days : {10, 16, 31}) {
+        SCOPED_TRACE(days);
+        Graficas g;
+        for (int d = 1; d <= days; ++d) g.add(d, 3);
+        auto& s = g.lineas();
+        g.h.step();
+        engine::Vec2 v[4];
+        engine::rectOf(g.h.obj("Scroll")).screenCorners(v);
+        int found = 0;
+        g.h.app().forEachObject([&](engine::Object& o) {
+            const auto* t = o.getComponent<engine::Text>();
+            if (!t || !o.activeInHierarchy() ||
+                (t->text != s.graficaOpciones->title.mainTitle && t->text != "Día del mes"))
+                return;
+            ++found;
+            engine::Vec2 c[4];
+            engine::rectOf(o).screenCorners(c);
+            EXPECT_GE(std::min(c[0].x, c[2].x), v[0].x) << t->text;
+            EXPECT_LE(std::max(c[0].x, c[2].x), v[2].x) << t->text;
+        });
+        EXPECT_EQ(found, 2);
+    }
+}
+
 // The chart fills its panel's height with a margin, and the panel stands
 // clear of the screen's bottom edge.
 TEST(DiarioGraficaLineas, TheChartSitsInsideItsPanelAboveTheScreensEdge) {
