@@ -219,4 +219,22 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
     return lineas;
 }
 
+void resumenDe(ResumenCuestionario& c, engine::Object& resumen, const ContentFile& content, int n, bool rich) {
+    engine::Handle<ResumenCuestionario> h(&c);
+    for (auto& l : lineasResumen(resumen, n, rich, [h] {
+             if (h) h->AdelantarEscribirResultado();
+         }))
+        c.textoResultado.push_back(l);
+    controlesResumen(
+        resumen, content,
+        [h] {
+            if (h) h->OcultarResultados();
+        },
+        [h] {
+            if (!h || h->terminando()) return;
+            h->AudioTerminarActividad();
+            h->SelectTerminar();
+        });
+}
+
 }  // namespace ondrel::autoestima
