@@ -50,18 +50,10 @@ Object& cuerpo(Object& parent, const char* name, kit::Box b) {
     return o;
 }
 
-// An eye: a dark rim round a white round the coloured iris, so that any
-// iris reads on the lightest skin (the rim) and on the darkest (the white).
-Object& ojo(Object& fig, const char* name, float x) {
-    parte(fig, "Contorno", {x, 145, 44, 44}, kit::color::texto, 22);
-    parte(fig, "Blanco", {x, 145, 36, 36}, Color::white(), 18);
-    return parte(fig, name, {x, 145, 26, 26}, kOjos, 13);
-}
-
 // Eyes and mouth on the face.
 void cara(Object& fig, Object*& ojo1, Object*& ojo2) {
-    ojo1 = &ojo(fig, "Ojo1", -35);
-    ojo2 = &ojo(fig, "Ojo2", 35);
+    ojo1 = &ojo(fig, "Ojo1", {-35, 145}, 44).object();
+    ojo2 = &ojo(fig, "Ojo2", {35, 145}, 44).object();
     parte(fig, "Boca", {0, 95, 54, 12}, kBoca, 6);
 }
 
@@ -85,6 +77,14 @@ std::shared_ptr<engine::Texture> ringTexture() {
 }
 
 }  // namespace
+
+engine::Image& ojo(Object& parent, const std::string& name, engine::Vec2 centro, float diametro) {
+    const float blanco = diametro * 9 / 11, iris = diametro * 13 / 22;
+    parte(parent, "Contorno", {centro.x, centro.y, diametro, diametro}, kit::color::texto, diametro / 2);
+    parte(parent, "Blanco", {centro.x, centro.y, blanco, blanco}, Color::white(), blanco / 2);
+    Object& o = parte(parent, name.c_str(), {centro.x, centro.y, iris, iris}, kOjos, iris / 2);
+    return *o.getComponent<engine::Image>();
+}
 
 Figuras buildFiguras(Object& parent, kit::Box box) {
     Figuras f{};

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -34,6 +35,13 @@ struct Figuras {
     engine::Object *camisaHombre, *vestidoMujer;
 };
 Figuras buildFiguras(engine::Object& parent, kit::Box box);
+
+// An eye `diametro` across centred at `centro` of `parent`: a dark rim
+// round a white round the coloured iris "<name>", so that any iris reads
+// on the lightest skin (the rim) and on the darkest (the white). Both
+// figures of the character, in the builder and on the profile sheet, draw
+// their eyes with it. Returns the iris.
+engine::Image& ojo(engine::Object& parent, const std::string& name, engine::Vec2 centro, float diametro);
 
 // "Reaparecer" and "Desvanecer" on the figure (its canvas group); starts hidden.
 void addFiguraStates(engine::Animator& a);

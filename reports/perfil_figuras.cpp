@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
+#include "profile/yo_soy_piezas.h"
 #include "reports/perfil_resultados_script.h"
 
 namespace ondrel {
@@ -65,20 +66,18 @@ void piernas(Object& fig, float ancho) {
     }
 }
 
-// Eyes (a white, the tinted iris, the pupil and a glint) and a smile on a
-// head drawn in kCabeza. Returns the two irises.
+// The builder's eyes and a smile on a head drawn in kCabeza. Returns the
+// two irises.
 struct Ojos {
-    engine::SpriteRenderer *ojo1, *ojo2;
+    engine::Image *ojo1, *ojo2;
 };
 Ojos cara(Object& fig) {
     Ojos out{};
     for (int lado : {-1, 1}) {
         const float x = static_cast<float>(lado) * 30, y = kCabeza.y + 4;
         const std::string n = lado < 0 ? "1" : "2";
-        parte(fig, "Blanco" + n, {x, y, 34, 34}, Color::white(), "", 17);
-        engine::SpriteRenderer& iris = sprite(fig, "Ojo" + n, {x, y - 1, 24, 24}, kOjos, "ui/sol");
-        parte(fig, "Pupila" + n, {x, y - 1, 11, 11}, Color::bytes(33, 33, 33), "", 5.5f);
-        parte(fig, "Brillo" + n, {x + 4, y + 4, 5, 5}, Color::white(), "", 2.5f);
+        engine::Image& iris = yosoy::ojo(fig, "Ojo" + n, {x, y}, 40);
+        iris.color = kOjos;
         parte(fig, "Mejilla" + n, {x * 1.25f, y - 24, 20, 14}, kMejilla, "", 7);
         (lado < 0 ? out.ojo1 : out.ojo2) = &iris;
     }
@@ -109,16 +108,16 @@ void buildFigurasPerfil(Object& parent, kit::Box box, perfilResultadosScript& pa
     page.personajeMujer = Handle<Object>(m.figura);
     page.pielMujer = Handle<engine::Image>(m.piel);
     page.blusaMujer = Handle<engine::Image>(m.ropa);
-    page.ojo1Mujer = Handle<engine::SpriteRenderer>(m.ojos.ojo1);
-    page.ojo2Mujer = Handle<engine::SpriteRenderer>(m.ojos.ojo2);
+    page.ojo1Mujer = Handle<engine::Image>(m.ojos.ojo1);
+    page.ojo2Mujer = Handle<engine::Image>(m.ojos.ojo2);
     page.peloMujer = Handle<engine::SpriteRenderer>(&sprite(*m.figura, "Pelo", kPelo, kColorPelo, "perfil/pelo_largo"));
 
     const Cuerpo h = cuerpo(parent, "PersonajeHombre", box, 44, "Camisa", "perfil/camisa");
     page.personajeHombre = Handle<Object>(h.figura);
     page.pielHombre = Handle<engine::Image>(h.piel);
     page.camisaHombre = Handle<engine::Image>(h.ropa);
-    page.ojo1Hombre = Handle<engine::SpriteRenderer>(h.ojos.ojo1);
-    page.ojo2Hombre = Handle<engine::SpriteRenderer>(h.ojos.ojo2);
+    page.ojo1Hombre = Handle<engine::Image>(h.ojos.ojo1);
+    page.ojo2Hombre = Handle<engine::Image>(h.ojos.ojo2);
     page.peloHombre = Handle<engine::Image>(&parte(*h.figura, "Pelo", kPelo, kColorPelo, "perfil/pelo_corto"));
 }
 

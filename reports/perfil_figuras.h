@@ -1,7 +1,8 @@
 #pragma once
 // The profile sheet's two figures, a girl and a boy, drawn from white
-// shapes so that hair, skin, eyes and shirt or blouse each take one tint.
-// The girl's hair and the eyes are sprites, the other parts images.
+// shapes so that hair, skin, eyes and shirt or blouse each take one tint;
+// the eyes are the character builder's. The girl's hair is a sprite, the
+// other parts images.
 #include "core/widgets/ui_kit.h"
 
 namespace engine {

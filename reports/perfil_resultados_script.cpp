@@ -133,14 +133,14 @@ void perfilResultadosScript::pintarFigura() {
     if (hombre) {
         pintar(peloHombre.get(), pelo);
         pintar(pielHombre.get(), piel);
-        pintarOjos(ojo1Hombre.get(), ojos);
-        pintarOjos(ojo2Hombre.get(), ojos);
+        pintar(ojo1Hombre.get(), ojos);
+        pintar(ojo2Hombre.get(), ojos);
         pintar(camisaHombre.get(), camisa);
     } else {
         pintarOjos(peloMujer.get(), pelo);
         pintar(pielMujer.get(), piel);
-        pintarOjos(ojo1Mujer.get(), ojos);
-        pintarOjos(ojo2Mujer.get(), ojos);
+        pintar(ojo1Mujer.get(), ojos);
+        pintar(ojo2Mujer.get(), ojos);
         pintar(blusaMujer.get(), camisa);
     }
 }

@@ -52,7 +52,9 @@ public:
     engine::Handle<engine::Object> personajeMujer, personajeHombre;
     engine::Handle<engine::Text> textoNombre;  // rich text
     engine::Handle<engine::Image> peloHombre, pielMujer, pielHombre, blusaMujer, camisaHombre, colorFavorito;
-    engine::Handle<engine::SpriteRenderer> peloMujer, ojo1Mujer, ojo2Mujer, ojo1Hombre, ojo2Hombre;
+    // The irises of the builder's eyes, images like the builder's.
+    engine::Handle<engine::Image> ojo1Mujer, ojo2Mujer, ojo1Hombre, ojo2Hombre;
+    engine::Handle<engine::SpriteRenderer> peloMujer;
     // Plain-text labels: at least 8, 9, 20 and 7.
     std::vector<engine::Handle<engine::Text>> meGustaLista, seMeHaceDificilLista, habilidadesLista, prefieroLista;
 

@@ -1,12 +1,19 @@
 #include "reports/perfil_resultados_script.h"
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <locale>
 #include <string>
 #include <vector>
 
 #include "core/data/profile_keys.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/core/object.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
+#include "profile/yo_soy_piezas.h"
 #include "reports/report_fixture.h"
 
 namespace ondrel {
@@ -147,6 +154,67 @@ TEST_F(Profile, TheChosenGenderShowsAloneInTheStoredColours) {
         EXPECT_EQ(page.textoNombre->text, "Hola, yo soy Sofía");
         EXPECT_EQ(engine::PrefsStore::current().keys(), keys);
         EXPECT_FALSE(logged("not readable"));
+    }
+}
+
+double contraste(Color a, Color b) {
+    auto l = [](Color c) {
+        auto f = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b) + 0.05;
+    };
+    return std::max(l(a), l(b)) / std::min(l(a), l(b));
+}
+
+// For every skin and eye colour the builder offers, the eye's outline
+// reads: along the horizontal line through the eyes, from the middle of
+// the face outward, the first 8 pixels of the eye hold one that stands out from
+// the skin by 3:1, so the eye never melts into the face.
+TEST_F(Profile, TheEyesOutlineReadsOnEverySkinWithEveryEyeColour) {
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    const ContentFile builder = kit::loadContent("Autoestima_YoSoy");
+    const std::vector<Color> pieles = yosoy::rowColors(builder, "coloresPiel"),
+                             ojos = yosoy::rowColors(builder, "coloresOjos");
+    ASSERT_EQ(pieles.size(), 10u);
+    ASSERT_EQ(ojos.size(), 10u);
+    for (const char* genero : {"Mujer", "Hombre"}) {
+        setString(std::string(profile_keys::kGenero), genero);
+        h.load("PerfilResultados");
+        h.advance(0.5);
+        auto& page = *h.obj("perfilResultadosScript").getComponent<perfilResultadosScript>();
+        const bool mujer = std::string(genero) == "Mujer";
+        engine::Image* piel = (mujer ? page.pielMujer : page.pielHombre).get();
+        engine::Image* iris[2] = {(mujer ? page.ojo1Mujer : page.ojo1Hombre).get(),
+                                  (mujer ? page.ojo2Mujer : page.ojo2Hombre).get()};
+        for (size_t p = 0; p < pieles.size(); ++p)
+            for (const Color& colorOjos : ojos) {
+                piel->color = pieles[p];
+                iris[0]->color = iris[1]->color = colorOjos;
+                h.step();
+                renderer->paintPending();
+                const engine::Vec2 c1 = engine::rectOf(iris[0]->object()).screenCenter(),
+                                   c2 = engine::rectOf(iris[1]->object()).screenCenter();
+                const int n = static_cast<int>(c2.x - c1.x) / 2;  // from the middle of the face to an eye's centre
+                auto t = renderer->readPixels({c1.x, c1.y, 2.f * n + 1, 1});
+                ASSERT_TRUE(t);
+                for (int lado = 0; lado < 2; ++lado) {
+                    auto at = [&](int i) { return t->getPixel(lado == 0 ? n - i : n + i, 0); };
+                    const Color cara = pieles[p];
+                    auto esCara = [&](int i) {
+                        const Color a = at(i);
+                        return std::abs(a.r - cara.r) + std::abs(a.g - cara.g) + std::abs(a.b - cara.b) < 0.06f;
+                    };
+                    ASSERT_TRUE(esCara(0));
+                    int borde = 0;
+                    while (borde < n && esCara(borde)) ++borde;
+                    double mejor = 0;
+                    for (int i = borde; i < std::min(borde + 8, n); ++i) mejor = std::max(mejor, contraste(at(i), cara));
+                    EXPECT_GE(mejor, 3.0) << genero << ", skin " << p + 1 << ", eyes " << int{Color::toByte(colorOjos.r)}
+                                          << " " << int{Color::toByte(colorOjos.g)} << " "
+                                          << int{Color::toByte(colorOjos.b)} << ", eye " << lado + 1;
+                }
+            }
     }
 }
 
