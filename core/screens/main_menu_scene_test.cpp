@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -439,16 +440,27 @@ int raysWithBlendedEdge(const engine::Texture& frame, engine::Vec2 centre, float
     return blended;
 }
 
-TEST_F(MainMenuTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
-    engine::TempFolder dir("menu-frame");
-    auto renderer = engine::Renderer::openOffscreen(1280, 720);
-    ASSERT_TRUE(renderer);
-    engine::installRenderSystem(h.app(), *renderer);
-    load();
+// The menu drawn by an offscreen renderer, and its frames as pictures.
+class MenuFrameTest : public MainMenuTest {
+protected:
+    void SetUp() override {
+        MainMenuTest::SetUp();
+        renderer = engine::Renderer::openOffscreen(1280, 720);
+        ASSERT_TRUE(renderer);
+        engine::installRenderSystem(h.app(), *renderer);
+        load();
+    }
+    std::shared_ptr<engine::Texture> frame(const std::string& name) {
+        const std::string file = (dir.path() / (name + ".png")).string();
+        return renderer->saveScreenshot(file) ? engine::Texture::loadFile(file) : nullptr;
+    }
+    engine::TempFolder dir{"menu-frame"};
+    std::unique_ptr<engine::Renderer> renderer;
+};
+
+TEST_F(MenuFrameTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
     h.step();
-    const std::string file = (dir.path() / "menu.png").string();
-    ASSERT_TRUE(renderer->saveScreenshot(file));
-    auto frame = engine::Texture::loadFile(file);
+    auto frame = this->frame("menu");
     ASSERT_TRUE(frame);
     for (const char* name : {"Autoestima", "MisResultados"}) {
         Object* circulo = icon(name).childByName("Circulo");
@@ -462,20 +474,13 @@ TEST_F(MainMenuTest, TheIconDiscsHaveSmoothEdgesInTheOffscreenFrame) {
 // Out of each rounded corner of the white panel, along the diagonal from
 // the corner's centre: the frame's colour comes right at the panel's
 // edge, and none of it further out (no square corner round the round one).
-TEST_F(MainMenuTest, EveryPanelsFrameFollowsItsRoundCorners) {
-    engine::TempFolder dir("menu-panel");
-    auto renderer = engine::Renderer::openOffscreen(1280, 720);
-    ASSERT_TRUE(renderer);
-    engine::installRenderSystem(h.app(), *renderer);
-    load();
+TEST_F(MenuFrameTest, EveryPanelsFrameFollowsItsRoundCorners) {
     for (const char* name : {"Autoestima", "ReconocimientoDeEmociones", "LiteralidadySarcasmo", "Comunicacion",
                              "HabilidadesSociales", "DiarioDeEmociones", "MisResultados"}) {
         SCOPED_TRACE(name);
         choose(name);
         h.advance(1.5);
-        const std::string file = (dir.path() / (std::string(name) + ".png")).string();
-        ASSERT_TRUE(renderer->saveScreenshot(file));
-        auto frame = engine::Texture::loadFile(file);
+        auto frame = this->frame(name);
         ASSERT_TRUE(frame);
         const engine::Color marco = icon(name).childByName("Linea1")->getComponent<engine::Image>()->color;
         auto esMarco = [&](engine::Color c) {
