@@ -132,7 +132,7 @@ bool ReadyPictures::updateNearest(const Key& key, const Entry& e, const Texture&
     return SDL_UpdateTexture(e.sdl, &r, block.data(), r.w * 4) == 0;
 }
 
-void ReadyPictures::endPaint() {
+void ReadyPictures::startPaint() {
     ++paint_;
     for (auto it = entries_.begin(); it != entries_.end();)
         it = it->second.lastPaint + kKeepPaints < paint_ ? erase(it) : std::next(it);

@@ -43,8 +43,8 @@ public:
                      bool smooth);
     // Whether a copy of that size is kept.
     static bool fits(int w, int h) { return w > 0 && h > 0 && static_cast<size_t>(w) * h * 4 <= kMaxBytes / 2; }
-    // One paint is over: drops what went unused too long, and keeps the size limit.
-    void endPaint();
+    // A paint begins: drops what went unused too long, and keeps the size limit.
+    void startPaint();
     // Drops the copies of a picture no longer alive.
     void drop(uint64_t textureId);
     // Destroys every copy (before their renderer goes, or when the output is resized).

@@ -171,7 +171,6 @@ void Renderer::renderFrame(const App& app) {
         execute(painted_.list());
         present();
     }
-    ready_.endPaint();
     ++paintedFrames_;
 }
 
@@ -284,6 +283,7 @@ void Renderer::startPainting() {
     presented_ = false;
     dropDeadTextures();
     if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
+    ready_.startPaint();
     readyW_ = outW_;
     readyH_ = outH_;
 }
