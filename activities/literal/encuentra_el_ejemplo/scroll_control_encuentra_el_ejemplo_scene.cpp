@@ -5,8 +5,10 @@
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "activities/literal/literal_scenes.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
+#include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -22,7 +24,7 @@ using engine::Object;
 using Control = ScrollControlEncuentraElEjemplo;
 constexpr const char* kEscena = "Literalidad_EncuentraElEjemplo";
 
-void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+void avisar(const std::string& que) { actividad::avisar(kEscena, que); }
 
 std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
     std::vector<Control::IteracionDatos> lista;
@@ -71,17 +73,17 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handl
 void buildEncuentraElEjemplo(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEncuentraElEjemplo");
     c.iteracionDatos = leerDatos(content);
-    c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
-    literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
+    c.posicionScroll = kit::posicionesDePaginas(Control::kPaginas);
+    kit::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
     actividad::Pantalla p =
-        literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
+        actividad::pantallaActividad(app, Area::kLiteralidad, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
-    literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
+    kit::AreaHorizontal area = kit::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);
     for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -332, 1100, 44},

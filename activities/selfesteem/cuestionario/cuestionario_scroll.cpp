@@ -1,8 +1,9 @@
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -148,7 +149,7 @@ void CuestionarioScroll::SelectTerminar() {
 }
 
 void CuestionarioScroll::Salir() {
-    entregarResultados(app(), datos->actividad, 1000);
+    actividad::entregarResultados(app(), Area::kAutoestima, datos->actividad, 1000);
 }
 
 void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {

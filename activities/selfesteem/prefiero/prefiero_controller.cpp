@@ -2,7 +2,8 @@
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -184,7 +185,7 @@ void PrefieroController::SelectTerminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void PrefieroController::Salir() { entregarResultados(app(), kActividad, 1000); }
+void PrefieroController::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
 void PrefieroController::AudioCambiarIteracion() { reproducirRetro(audioS, CambiarIteracion); }
 void PrefieroController::AudioTerminarActividad() { reproducirRetro(audioS, TerminarActividad); }

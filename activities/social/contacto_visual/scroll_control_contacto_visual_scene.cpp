@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
-#include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"
@@ -60,13 +61,13 @@ void buildContactoVisual(engine::App& app) {
     c.iteracionDatos = leerDatos(content);
     c.posicionScroll = kit::posicionesDePaginas(Control::kPaginas);
     kit::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    c.sonidoCorrecto = social::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    social::Pantalla p =
-        social::pantallaActividad(app, Control::kActividad, kit::contentText(content, "titulo", "Contacto visual"));
-    p.textoFase.text = social::contador(0, Control::kPaginas);
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kHabilidades, Control::kActividad, kit::contentText(content, "titulo", "Contacto visual"));
+    p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     kit::AreaHorizontal area = kit::areaHorizontal(p.canvas, "Scroll", {0, -20, 1280, 500}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);

@@ -1,5 +1,6 @@
-#include "activities/communication/pantalla_comunicacion.h"
+#include "activities/communication/controles_comunicacion.h"
 
+#include "core/screens/areas.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -22,7 +23,7 @@ engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
 
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
                        std::function<void()> alTocar) {
-    engine::Image& img = kit::image(parent, name, b, kit::color::comunicacion);
+    engine::Image& img = kit::image(parent, name, b, Area::kComunicacion.color);
     img.cornerRadius = b.h / 2;
     engine::Object& o = img.object();
     kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
@@ -31,11 +32,11 @@ engine::Object& flecha(engine::Object& parent, const std::string& name, bool ade
     button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
     button.onClick.add(std::move(alTocar));
     auto& s = o.addComponent<BotonFlecha3Script>();
-    s.colorIdle = kit::color::comunicacion;
+    s.colorIdle = Area::kComunicacion.color;
     s.colorDisable = kit::color::botonDeshabilitado;
     s.colorPress = kit::color::botonSeleccionado;
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Enable", estadoFlecha(kit::color::comunicacion, true));
+    anim.addState("Enable", estadoFlecha(Area::kComunicacion.color, true));
     anim.addState("Disable", estadoFlecha(kit::color::botonDeshabilitado, false));
     anim.addState("Down", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Up", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
