@@ -6,9 +6,12 @@
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_walk.h"
 
@@ -114,9 +117,75 @@ Object* EventSystem::raycast(Vec2 p) const {
     return hit;
 }
 
+namespace {
+
+// FNV-1a over the bytes of each value.
+struct Hash {
+    uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void add(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+};
+
+}  // namespace
+
+// What a hit-test reads, cheaply: every object the UI walk visits, its
+// place in its parent (rect, turn, scale), what its canvas groups and masks
+// say, and which of its graphics take hits; each canvas's map to the screen.
+uint64_t EventSystem::hitState() const {
+    Hash h;
+    const Canvas* canvas = nullptr;
+    walkUi(app_, [&](const UiVisit& v) {
+        if (&v.canvas != canvas) {
+            canvas = &v.canvas;
+            const Affine2 m = canvas->rootToScreen();
+            h.add(canvas);
+            for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h.add(f);
+        }
+        h.add(&v.object);
+        h.add(v.object.parent());
+        h.add(v.blocksRaycasts);
+        if (v.clip) h.add(*v.clip);
+        const Transform& t = v.object.transform;
+        for (float f : {t.localPosition.x, t.localPosition.y, t.localRotationZ, t.localRotationY, t.localScale.x, t.localScale.y})
+            h.add(f);
+        if (const auto* r = v.object.getComponent<RectTransform>())
+            for (Vec2 f : {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta}) h.add(f);
+        if (v.object.hasComponent<Graphic>())
+            for (auto* g : v.object.getComponents<Graphic>()) h.add(g->raycastTarget && g->enabled());
+    });
+    h.add(Screen::width());
+    h.add(Screen::height());
+    return h.h;
+}
+
+// What the pointer's last still hit-test found, while it has not moved and
+// the UI it was made over has not changed; nothing when it must be made again.
+std::optional<Object*> EventSystem::lastHit(const PointerState& s) const {
+    if (!s.testedAt || *s.testedAt != s.position || s.testedOver != hitState()) return std::nullopt;
+    Object* last = s.tested.get();
+    if (!last && s.tested) return std::nullopt;  // destroyed since: looked for again
+    return last;
+}
+
+// A pointer that has not moved is hit-tested again only when the UI changed.
+Object* EventSystem::stillHit(PointerState& s) {
+    if (auto last = lastHit(s)) return *last;
+    ++stillHitTests_;
+    Object* hit = raycast(s.position);
+    s.testedAt = s.position;
+    s.testedOver = hitState();
+    s.tested = Handle<Object>(hit);
+    return hit;
+}
+
 bool EventSystem::isPointerOverUi(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && raycast(it->second.position) != nullptr;
+    if (it == pointers_.end()) return false;
+    if (auto last = lastHit(it->second)) return *last != nullptr;
+    return raycast(it->second.position) != nullptr;
 }
 
 void EventSystem::setSelected(Object* o) {
@@ -163,6 +232,7 @@ void EventSystem::updateHover(int id, PointerState& s, Object* now) {
 void EventSystem::pointerDown(int id, PointerState& s, Vec2 p) {
     if (s.down) pointerUp(id, s, s.position);
     s.position = s.pressPosition = p;
+    s.testedAt.reset();
     Object* hit = raycast(p);
     updateHover(id, s, hit);
     setSelected(handlerFor<Selectable>(hit));
@@ -182,6 +252,7 @@ void EventSystem::pointerDown(int id, PointerState& s, Vec2 p) {
 void EventSystem::pointerMove(int id, PointerState& s, Vec2 p) {
     Vec2 delta = p - s.position;
     s.position = p;
+    s.testedAt.reset();
     updateHover(id, s, raycast(p));
     if (!s.down) return;
     Object* drag = s.drag.get();
@@ -289,7 +360,7 @@ void EventSystem::processFrame() {
     }
     // The UI may move under a still pointer.
     for (auto& [id, s] : pointers_)
-        if (std::find(moved.begin(), moved.end(), id) == moved.end()) updateHover(id, s, raycast(s.position));
+        if (std::find(moved.begin(), moved.end(), id) == moved.end()) updateHover(id, s, stillHit(s));
     routeScroll(in.scroll());
     routeKeyboard();
 }
