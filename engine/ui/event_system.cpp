@@ -1,6 +1,8 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -119,14 +121,19 @@ Object* EventSystem::raycast(Vec2 p) const {
 
 namespace {
 
-// FNV-1a over the bytes of each value.
+// A running hash of the values added, a word at a time.
 struct Hash {
-    uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void add(const T& v) {
-        const auto* p = reinterpret_cast<const unsigned char*>(&v);
-        for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+    uint64_t h = 0;
+    void word(uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
     }
+    void add(float f) { word(std::bit_cast<uint32_t>(f)); }
+    void add(int i) { word(static_cast<uint32_t>(i)); }
+    void add(bool b) { word(b); }
+    void add(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
+    void add(Vec2 v) { add(v.x), add(v.y); }
+    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
 };
 
 }  // namespace
@@ -141,11 +148,11 @@ uint64_t EventSystem::hitState() const {
         if (&v.canvas != canvas) {
             canvas = &v.canvas;
             const Affine2 m = canvas->rootToScreen();
-            h.add(canvas);
+            h.add(static_cast<const void*>(canvas));
             for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h.add(f);
         }
-        h.add(&v.object);
-        h.add(v.object.parent());
+        h.add(static_cast<const void*>(&v.object));
+        h.add(static_cast<const void*>(v.object.parent()));
         h.add(v.blocksRaycasts);
         if (v.clip) h.add(*v.clip);
         const Transform& t = v.object.transform;
