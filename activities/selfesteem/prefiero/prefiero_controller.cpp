@@ -17,7 +17,6 @@ using engine::Object;
 using namespace autoestima;
 
 namespace {
-constexpr float kDuracionCamara = 0.25f;
 constexpr PausaResumen kPausa{17, 0};
 }  // namespace
 
@@ -103,28 +102,8 @@ void PrefieroController::ActualizarFlechas() {
 
 void PrefieroController::TextChanged() { seguirTexto(botonContinuar, textoCampo(inputText)); }
 
-void PrefieroController::detenerResumen() {
-    cancelInvoke("MostrarResultados");
-    stopSequence(escribiendo_);
-    escribiendo_ = {};
-}
-
 void PrefieroController::SeleccionarContinuar() {
-    if (terminando_) return;
-    if (textoCampo(inputText).empty()) {
-        kit::playState(inputText.get(), "Blink");
-        return;
-    }
-    detenerResumen();
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, -480, p.z}, false);
-    }
-    Escrito.fill(false);
-    vaciarLineas(textoResultado, true);
-    c = 0;
-    adelantar = false;
-    invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
+    if (abrirResumen()) Escrito.fill(false);
 }
 
 void PrefieroController::MostrarResultados() {
@@ -150,26 +129,6 @@ void PrefieroController::EscribirResultado(const std::string& texto, Handle<engi
         [this] { MostrarResultados(); }, true));
 }
 
-void PrefieroController::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
-    stopSequence(camara_);
-    camara_ = startSequence(moverCamara(camara, posicion1, posicion2, kDuracionCamara, [this, regresar] {
-        if (!regresar) return;
-        stopSequence(escribiendo_);
-        escribiendo_ = {};
-    }));
-}
-
-void PrefieroController::OcultarResultados() {
-    if (terminando_) return;
-    detenerResumen();
-    vaciarLineas(textoResultado, false);
-    adelantar = false;
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, 0, p.z}, true);
-    }
-}
-
 void PrefieroController::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
@@ -191,12 +150,10 @@ void PrefieroController::AudioCambiarIteracion() { reproducirRetro(audioS, Cambi
 void PrefieroController::AudioTerminarActividad() { reproducirRetro(audioS, TerminarActividad); }
 
 void PrefieroController::remap(const engine::CloneMap& map) {
+    ResumenCuestionario::remap(map);
     for (auto& o : Imagen) o.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
     flechaAtras.remap(map);
     flechaAdelante.remap(map);
-    inputText.remap(map);
     fader.remap(map);
     botonContinuar.remap(map);
     textoFase.remap(map);
