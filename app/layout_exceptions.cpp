@@ -48,10 +48,6 @@ constexpr engine::LayoutException kTable[] = {
      "known fault: the chosen answer's text turns the border's bright green on white"},
     {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta1/Texto", "", kElegida},
     {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta2/Texto", "", kElegida},
-    {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",
-     "known fault: the lock notices are printed over the dimmed card titles"},
-    {"SubmenuResultados", R::TextOverlap, "BotonPerfil/Texto", "", "known fault: the lock notice over the card title"},
-    {"SubmenuResultados", R::TextOverlap, "BotonDiario/Texto", "", "known fault: the lock notice over the card title"},
 };
 
 // Every binary that holds the table hands it to `expect layout`.
