@@ -10,7 +10,6 @@ constexpr std::string_view kCuestionario =
     "known fault: the questionnaires' camera keeps its height, so 4:3 and tall screens crop both sides (a "
     "wider view would show the summary canvas right below the pages)";
 constexpr std::string_view kElegida = "known fault: white answer text on the light orange of a chosen answer";
-constexpr std::string_view kDeshabilitado = "known fault: a disabled text button's label takes the button's colour";
 
 constexpr std::string_view kCirculo = "a drop on an example's circle or on its blank links the same example";
 
@@ -34,12 +33,6 @@ constexpr engine::LayoutException kTable[] = {
     {"", R::TextOffScreen, "CanvasPaginas/FlechaAdelante/Texto", "", kCuestionario},
     {"", R::TextOffScreen, "CanvasPaginas/Titulo", "", kCuestionario},
     {"", R::ControlOffScreen, "CanvasResumen/*", "", kCuestionario},
-    {"Resultados", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
-    {"Resultados", R::LowContrast, "BotonVolver/Texto", "", kDeshabilitado},
-    {"Comunicacion_Entrevista", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
-    {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonContinuar/Texto", "", kDeshabilitado},
-    {"DiarioDeEmociones_Cuestionario", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
-    {"Dev_HabilidadesPaginas", R::LowContrast, "BotonAtras/Texto", "", kDeshabilitado},
     {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAtras/Texto", "",
      "known fault: pale-blue arrows on white"},
     {"Comunicacion_DesarrollandoFluidez", R::LowContrast, "BotonAdelante/Texto", "",
