@@ -44,7 +44,7 @@ void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const 
                                    {derecha ? 330.f : -330.f, 230, 76, 76});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? s.flechaDerecha : s.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.addComponent<engine::Button>().onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
             if (h) h->cambiarFecha(derecha);
         });
     }

@@ -147,7 +147,7 @@ void buildDiarioRegistros(engine::App& app) {
                                    {derecha ? 330.f : -330.f, 210, 70, 70});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? c.flechaDerecha : c.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.addComponent<engine::Button>().onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
             if (h) h->cambiarFecha(derecha);
         });
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The activity screen frame (core/screens/pantalla_actividad.h) for the
-// communication area: its colour, its submenu and its apartado, plus its
-// arrows and the save dialog of a screen that ends on a confirmation.
+// communication area: its colour, its submenu and its apartado, plus the
+// save dialog of a screen that ends on a confirmation.
 //
 //   comunicacion::Pantalla p = comunicacion::pantallaActividad(app, 4, "Entrevista");
 //   ...
@@ -29,11 +29,7 @@ inline Pantalla pantallaActividad(engine::App& app, int actividad, const std::st
     return actividad::pantallaActividad(app, kApartado, actividad, titulo, kSubmenu, "TextoFase", 900);
 }
 
-// An arrow in the area's colour (BotonFlecha3Script): "Enable" and "Disable"
-// switch its look and its image's hit-testing, "Down" and "Up" its size.
-// `alTocar` runs on a click.
-engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
-                       std::function<void()> alTocar);
+using actividad::flecha;
 
 // The save dialog of a screen that ends on a confirmation: confirm runs the
 // screen's TerminarAct, back its DesactivarModalRegresar and ActivarModalSalir.

@@ -5,6 +5,7 @@
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
+#include "core/widgets/flecha.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -22,7 +23,6 @@
 
 namespace ondrel::autoestima {
 
-using engine::AnimProperty;
 using engine::Handle;
 using engine::Object;
 namespace color = kit::color;
@@ -42,12 +42,6 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
     c.worldUnitsPerUnit = 2 * orto / 720.f;
     kit::panel(o, "Fondo", fondo).raycastTarget = false;
     return o;
-}
-
-engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
-    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
-    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
-    return clip;
 }
 
 }  // namespace
@@ -165,17 +159,10 @@ std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const Conte
 
 Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
                            std::function<void()> alTocar) {
-    engine::Image& img = kit::image(parent, name, b, color::boton);
-    img.cornerRadius = b.h / 2;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
-               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    auto& button = o.addComponent<engine::Button>();
-    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    button.onClick.add(std::move(alTocar));
+    Object& o = kit::arrow(parent, name, adelante, b, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Habilitar", estadoFlecha(color::boton, true));
-    anim.addState("Deshabilitar", estadoFlecha(color::botonDeshabilitado, false));
+    anim.addState("Habilitar", kit::arrowState(true));
+    anim.addState("Deshabilitar", kit::arrowState(false));
     return o;
 }
 

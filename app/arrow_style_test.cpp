@@ -1,0 +1,87 @@
+// Every back and forward arrow of every scene, settled, wears the app's one
+// arrow look: a round orange disc (grey while disabled) with a white
+// triangle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/scenes.h"
+#include "core/widgets/boton_flecha2_script.h"
+#include "core/widgets/boton_flecha3.h"
+#include "core/widgets/boton_flecha3_script.h"
+#include "core/widgets/boton_flecha_script.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace ondrel {
+namespace {
+
+namespace color = kit::color;
+using engine::Color;
+using engine::Object;
+
+std::vector<std::string> scenes() {
+    engine::App app;
+    registerAllScenes(app);
+    return app.sceneNames();
+}
+
+bool isArrow(const Object& o) {
+    return o.hasComponent<BotonFlecha3Script>() || o.hasComponent<BotonFlechaScript>() ||
+           o.hasComponent<FlechaSelectSoltar>();
+}
+
+bool sameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// What is wrong with the arrow's look; empty when none.
+std::string lookFault(Object& o) {
+    const auto* disc = o.getComponent<engine::Image>();
+    if (!disc) return "no disc";
+    if (!sameRgb(disc->color, color::boton) && !sameRgb(disc->color, color::botonDeshabilitado))
+        return "disc not in the button colours";
+    // An arrow shown disabled still names the colour it takes when enabled.
+    if (const auto* s = o.getComponent<BotonFlecha3Script>(); s && !sameRgb(s->colorIdle, color::boton))
+        return "enabled colour not the button's";
+    if (const auto* s = o.getComponent<botonFlecha3>();
+        s && (!sameRgb(s->normal, color::boton) || !sameRgb(s->deshabilitado, color::botonDeshabilitado)))
+        return "enabled or disabled colour not the button's";
+    const engine::Vec2 size = engine::rectOf(o).size();
+    if (disc->cornerRadius * 2 < std::min(size.x, size.y) - 1) return "disc not round";
+    const Object* texto = o.childByName("Texto");
+    const auto* t = texto ? texto->getComponent<engine::Text>() : nullptr;
+    if (!t || (t->text != "▶" && t->text != "◀")) return "no triangle label";
+    if (t->color != color::textoClaro) return "triangle not white";
+    return "";
+}
+
+class ArrowStyle : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ArrowStyle, EveryArrowHasTheAppsLook) {
+    engine::Harness h;
+    registerAllScenes(h.app());
+    h.clock().time = {2024, 5, 10, 10, 0, 0};
+    h.load(GetParam());
+    h.advance(2.0);
+    h.app().forEachObject([](Object& o) {
+        if (!o.activeInHierarchy() || !isArrow(o)) return;
+        const std::string fault = lookFault(o);
+        EXPECT_EQ(fault, "") << o.name();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ArrowStyle, ::testing::ValuesIn(scenes()), [](const auto& info) {
+    std::string n = info.param;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+}  // namespace
+}  // namespace ondrel
