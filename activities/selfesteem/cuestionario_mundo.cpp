@@ -44,6 +44,16 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
     return o;
 }
 
+// Bands over whatever the camera sees above and below the reference area on
+// a screen narrower than it (the other view lies right below), taking the
+// taps there: the area's colour above, joining the title band as on every
+// screen, cream below.
+void marcoDeVista(Object& pantalla) {
+    constexpr float kAlto = 4000;
+    kit::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::autoestima);
+    kit::image(pantalla, "MarcoAbajo", {0, -360 - kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
+}
+
 }  // namespace
 
 MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::string& titulo,
@@ -53,6 +63,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
     camara.transform.localPosition = {0, 0, -20};
     auto& cam = camara.addComponent<engine::Camera>();
     cam.orthographicSize = orto;
+    cam.minAspect = 16.f / 9.f;  // fitted to the width: no screen shape crops the pages
     cam.background = color::fondo;
 
     Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo, orto);
@@ -66,6 +77,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
                  kit::kFontTitulo - 8);
 
     Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
+    marcoDeVista(pantalla);
     leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
     return {camara, paginas, resumen, fase};
 }
