@@ -9,7 +9,6 @@ using R = engine::LayoutRule;
 constexpr std::string_view kVistas =
     "the questionnaires' pages and summary are two views, one right below the other; the camera glides "
     "between them, and the view not shown lies off screen or under the band that hides it";
-constexpr std::string_view kElegida = "known fault: white answer text on the light orange of a chosen answer";
 
 constexpr std::string_view kCirculo = "a drop on an example's circle or on its blank links the same example";
 
@@ -31,8 +30,6 @@ constexpr engine::LayoutException kTable[] = {
     {"", R::ControlCovered, "", "MarcoArriba", kVistas},
     {"Literalidad_EntendiendoRefranes", R::LowContrast, "Imagen1/Texto", "",
      "known fault: the chosen answer's text turns the border's bright green on white"},
-    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta1/Texto", "", kElegida},
-    {"Reconocimiento_PosturaCorporal", R::LowContrast, "Respuesta2/Texto", "", kElegida},
     {"Autoestima_menuMandalas", R::TextOffScreen, "Canvas/Indicacion", "",
      "known fault: the chooser's hint is cut at the bottom"},
     {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",
