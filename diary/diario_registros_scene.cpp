@@ -137,7 +137,7 @@ void buildDiarioRegistros(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     list(canvas, c, content);
-    kit::topBand(canvas, color::acento, 100);
+    kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis registros"), {80, 310, 800, 70}, 44);
     engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 210, 500, 60}, kit::titulo());
     c.FechaTextoGlobal = Handle<engine::Text>(&mes);
@@ -157,7 +157,7 @@ void buildDiarioRegistros(engine::App& app) {
     aviso.raycastTarget = false;
     aviso.object().setActive(false);
     c.MensajeNoRegistros = Handle<Object>(&aviso.object());
-    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-520, 310, 200, 76}, [h] {
+    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
         if (h) h->Terminar();
     });
     c.fader = Handle<Object>(&kit::fader(app));

@@ -123,7 +123,7 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                 if (b) c->NoSeleccionado(*b);
     };
 
-    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-350, -175, 320, 72}, [c, sinElegir] {
+    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-330, -175, 360, 72}, [c, sinElegir] {
         sinElegir();
         if (c) c->ActivarInputField("OtraRespuesta");
     });
@@ -136,7 +136,7 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                                        {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     escrito.richText = false;
     engine::Text& ph = kit::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
-                                  {kit::kFontPequena, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
+                                  {kit::kFontPequena, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     engine::Text& cuenta = kit::label(f, "Contador", contador(0), {280, 0, 90, 64}, {kit::kFontPequena, kCuenta});
     cuenta.richText = false;
