@@ -29,12 +29,17 @@ const char* const kAreas[] = {"recognition", "selfesteem", "literal", "communica
 
 // The engine's floors, lowest first: a sub-folder includes its own floor
 // and the floors below, never one above; its tests may also use the
-// harness (engine/testing).
+// harness (engine/testing). The renderer draws what the frame builder
+// (frame) walks from the world and the UI, through the app, so it stands
+// below both.
 const std::vector<std::vector<std::string>> kEngineFloors = {
     {"core", "db", "time"},
     {"storage"},
-    {"device", "input", "render", "text", "ui", "world", "audio"},
-    {"anim"},
+    {"device", "text", "audio"},
+    {"input", "render"},
+    {"ui"},
+    {"world"},
+    {"anim", "frame"},
     {"script"},
     {"testing"},
 };

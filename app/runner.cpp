@@ -19,7 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
-#include "engine/device/screen_capture.h"
+#include "engine/render/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/sdl_input.h"

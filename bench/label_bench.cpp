@@ -7,7 +7,7 @@
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

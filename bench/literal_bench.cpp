@@ -15,7 +15,7 @@
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/device/clock.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/storage/prefs_store.h"
 #include "reports/actividades_resultados_script.h"
 #include "reports/report_scenes.h"

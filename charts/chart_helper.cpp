@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/render/font.h"
+#include "engine/text/font.h"
 #include "engine/text/number_format.h"
 
 namespace ondrel::charts {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/render/font.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 
 namespace ondrel::charts {

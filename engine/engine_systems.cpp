@@ -3,8 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
-#include "engine/device/video_player.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/video_player.h"
 #include "engine/world/box_collider.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ void installEngineSystems(App& app) {
     installAudioSystem(app);
     installVideoSystem(app);
     Physics2D::install(app);
+    app.setFrameBuilder(buildFrame);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Installs every engine module's part of the frame (UI routing and layout,
-// animation, audio, video ends, 2D boxes) once per app. Rendering is added
+// animation, audio, video ends, 2D boxes, the frame builder) once per app. Rendering is added
 // apart, by the one that owns the window or the offscreen frame.
 namespace engine {
 

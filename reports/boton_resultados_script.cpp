@@ -5,7 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "reports/submenu_resultados_actividades.h"
 #include "reports/submenu_resultados_script.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel::reportes {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/snap_strip.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel::autoestima {
 

@@ -30,7 +30,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/box_collider.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {

@@ -6,7 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 

@@ -11,6 +11,7 @@
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/flecha.h"
 #include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/widget_helpers.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -34,16 +35,15 @@ constexpr float kBanda = 96;
 
 }  // namespace
 
-Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu, const std::string& nombreContador, float anchoTitulo) {
+Pantalla pantallaActividad(engine::App& app, const Area& area, int actividad, const std::string& titulo) {
     addActivityMusic(app);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, kit::areaColor(apartado), kBanda);
-    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, anchoTitulo, kBanda - 10}, kit::kFontTitulo - 8);
-    engine::Text& fase = kit::label(canvas, nombreContador, "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+    kit::topBand(canvas, area.color, kBanda);
+    kit::heading(canvas, "Titulo", titulo, {0, 360 - kBanda / 2, area.anchoTitulo, kBanda - 10}, kit::kFontTitulo - 8);
+    engine::Text& fase = kit::label(canvas, area.contador, "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    Object& modal = leaveActivityDialog(canvas, actividad, submenu);
+    Object& modal = leaveActivityDialog(canvas, actividad, area.submenu);
     return {canvas, fase, modal, *canvas.findDescendant("BotonSalir")};
 }
 
@@ -90,6 +90,11 @@ Object& opcion(Object& parent, const std::string& name, const std::string& texto
     return o;
 }
 
+void inhabilitarOpcion(Object& boton) {
+    setHitTestable(&boton, false);
+    if (auto* b = boton.getComponent<engine::Button>()) b->interactable = false;
+}
+
 void inicioActividad(engine::App& app, bool multiTouchOff) {
     if (multiTouchOff) engine::Input::instance().multiTouchEnabled = false;
     app.setTargetFrameRate(60);
@@ -97,12 +102,12 @@ void inicioActividad(engine::App& app, bool multiTouchOff) {
 
 std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
 
-void entregarResultados(engine::App& app, int apartado, int actividad, int puntos) {
-    const ActivityInfo* info = findActivity(apartado, actividad);
+void entregarResultados(engine::App& app, const Area& area, int actividad, int puntos) {
+    const ActivityInfo* info = findActivity(area.apartado, actividad);
     if (info && info->setsLast) SubmenuController::ultimaActividad = actividad;
     ResultadosController::puntos = puntos;
     ResultadosController::actividad = actividad;
-    ResultadosController::apartado = apartado;
+    ResultadosController::apartado = area.apartado;
     app.loadScene(kResultados);
 }
 
@@ -155,12 +160,14 @@ void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::Au
     if (source && clip) source->playOneShot(clip, kit::volumenVoces());
 }
 
-void reproducirElogio(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>* clips, int count,
+void reproducirElogio(engine::AudioSource* source, std::span<const std::shared_ptr<engine::AudioClip>> clips,
                       const char* clase) {
-    if (count <= 0) return;
-    const int i = engine::Random::forClass(clase).uniformInt(0, count);
-    reproducirVoz(source, clips[i]);
+    if (clips.empty()) return;
+    const int i = engine::Random::forClass(clase).uniformInt(0, static_cast<int>(clips.size()));
+    reproducirVoz(source, clips[static_cast<size_t>(i)]);
 }
+
+void avisar(const std::string& escena, const std::string& que) { engine::Log::write(escena + ": " + que); }
 
 engine::Text* textoDe(Object* o) {
     if (!o) return nullptr;

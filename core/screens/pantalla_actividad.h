@@ -4,17 +4,19 @@
 // the paged view without swipes, arrow and option buttons, the start-up
 // settings, the praise clips and the hand-off to the results screen.
 //
-//   Pantalla p = pantallaActividad(app, 1, 2, "Yo siento", "SubmenuReconocimiento");
+//   Pantalla p = pantallaActividad(app, Area::kReconocimiento, 2, "Yo siento");
 //   kit::PagedView v = paginasSinArrastre(p.canvas, 15, {0, -10, 1120, 500});
 //   ...
 //   kit::fader(app);  // last
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/data/content_file.h"
+#include "core/screens/areas.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 
@@ -39,12 +41,10 @@ struct Pantalla {
     engine::Object& botonSalir;  // "BotonSalir"
 };
 
-// The screen of activity `actividad` of area `apartado`: leaving goes to
-// the area's submenu opened on its card.
-// The counter label is named `nombreContador`; the title is `anchoTitulo` wide.
-Pantalla pantallaActividad(engine::App& app, int apartado, int actividad, const std::string& titulo,
-                           const std::string& submenu, const std::string& nombreContador = "TextoFase",
-                           float anchoTitulo = 840);
+// The screen of activity `actividad` of `area`: its band in the area's
+// colour, its counter and title as the area names and sizes them, and
+// leaving to the area's submenu opened on its card.
+Pantalla pantallaActividad(engine::App& app, const Area& area, int actividad, const std::string& titulo);
 
 // A paged view whose pages move only by the screen's own requests.
 kit::PagedView paginasSinArrastre(engine::Object& parent, int paginas, kit::Box box);
@@ -58,6 +58,9 @@ engine::Object& flecha(engine::Object& parent, const std::string& name, bool ade
 // `alTocar` runs with the option on a tap that does not move (EventoBotonScript).
 engine::Object& opcion(engine::Object& parent, const std::string& name, const std::string& texto, kit::Box b,
                        std::function<void(engine::Object&)> alTocar);
+// An option taken out of play: its image stops taking hits and its button,
+// where it has one, stops being interactable.
+void inhabilitarOpcion(engine::Object& boton);
 
 // Start of every activity screen but facial expressions: multi-touch off
 // and 60 frames a second.
@@ -69,7 +72,7 @@ std::string contador(int fase, int total);
 // The hand-off: the points, the activity and its area, and the card the
 // submenu opens on where the catalogue says the activity writes it; then
 // "Resultados".
-void entregarResultados(engine::App& app, int apartado, int actividad, int puntos);
+void entregarResultados(engine::App& app, const Area& area, int actividad, int puntos);
 // Points of `aciertos` hits at `factor` each, in single precision, rounded
 // up and capped at 1000.
 int puntosPorAciertos(int aciertos, float factor);
@@ -93,8 +96,11 @@ std::vector<std::string> textos(const ContentFile& content, const std::string& c
 // Plays a clip once at the voice volume read now; nothing without both.
 void reproducirVoz(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
 // One of the praise clips, by one uniform draw of the class's generator.
-void reproducirElogio(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>* clips, int count,
+void reproducirElogio(engine::AudioSource* source, std::span<const std::shared_ptr<engine::AudioClip>> clips,
                       const char* clase);
+
+// One log line "escena: que", for what a builder finds missing.
+void avisar(const std::string& escena, const std::string& que);
 
 // The text of a label object's first child (or of the object itself).
 engine::Text* textoDe(engine::Object* o);

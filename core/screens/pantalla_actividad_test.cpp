@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/data/activity_catalogue.h"
+#include "core/screens/areas.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/modal_salir_script.h"
@@ -15,27 +17,27 @@
 namespace ondrel {
 namespace {
 
-// The frame takes its colour from the area number and leaves to its submenu.
+// Each area's frame has the area's colour (as the menus and reports show
+// it) and leaves to the submenu the catalogue names for that number.
 TEST(PantallaActividad, FrameFollowsItsArea) {
-    struct Caso {
-        int apartado, actividad;
-        const char* submenu;
-    };
-    for (const Caso& c : {Caso{0, 4, "SubmenuAutoestima"}, Caso{1, 2, "SubmenuReconocimiento"},
-                          Caso{2, 1, "SubmenuLiteralidad"}, Caso{4, 3, "SubmenuHabilidades"}}) {
+    for (size_t i = 0; i < Area::kTodas.size(); ++i) {
+        const Area& a = Area::kTodas[i];
+        EXPECT_EQ(a.apartado, static_cast<int>(i));
+        const AreaInfo* info = findArea(a.apartado);
+        ASSERT_NE(info, nullptr) << a.submenu;
+        EXPECT_EQ(info->submenuScene, a.submenu);
         engine::Harness h;
-        h.app().registerScene("Actividad", [&c](engine::App& app) {
-            actividad::Pantalla p =
-                actividad::pantallaActividad(app, c.apartado, c.actividad, "Titulo", c.submenu, "Contador");
+        h.app().registerScene("Actividad", [&a](engine::App& app) {
+            actividad::Pantalla p = actividad::pantallaActividad(app, a, 3, "Titulo");
             p.textoFase.text = actividad::contador(0, 12);
         });
         h.load("Actividad");
-        EXPECT_EQ(h.obj("Franja").getComponent<engine::Image>()->color, kit::areaColor(c.apartado)) << c.submenu;
-        EXPECT_EQ(h.label("Contador"), "1/12");
+        EXPECT_EQ(h.obj("Franja").getComponent<engine::Image>()->color, kit::areaColor(a.apartado)) << a.submenu;
+        EXPECT_EQ(h.label(a.contador), "1/12");
         const auto* s = h.obj("ModalSalir").getComponent<ModalSalirScript>();
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->escenarioObjetivo, c.submenu);
-        EXPECT_EQ(s->UltimaActividad, c.actividad);
+        EXPECT_EQ(s->escenarioObjetivo, a.submenu);
+        EXPECT_EQ(s->UltimaActividad, 3);
         EXPECT_NE(h.app().find("BotonSalir"), nullptr);
     }
 }
@@ -52,7 +54,7 @@ TEST(PantallaActividad, HandOffWritesTheCardWhereTheCatalogueSays) {
         h.app().registerScene("Actividad", [](engine::App&) {});
         h.load("Actividad");
         SubmenuController::ultimaActividad = 0;
-        actividad::entregarResultados(h.app(), c.apartado, c.actividad, c.puntos);
+        actividad::entregarResultados(h.app(), Area::kTodas[static_cast<size_t>(c.apartado)], c.actividad, c.puntos);
         h.advance(1);
         EXPECT_EQ(h.app().activeSceneName(), actividad::kResultados);
         EXPECT_EQ(SubmenuController::ultimaActividad, c.carta) << c.apartado << "/" << c.actividad;

@@ -135,7 +135,7 @@ void Control::Terminar() {
 void Control::Salir() {
     const int puntos = actividad::puntosPorAciertos(aciertos(), ajustes_.puntosPorAcierto);
     puntosObtenidos = static_cast<float>(puntos);
-    actividad::entregarResultados(app(), ajustes_.apartado, ajustes_.actividad, puntos);
+    actividad::entregarResultados(app(), ajustes_.area, ajustes_.actividad, puntos);
 }
 
 void Control::namedHandlers(Handlers& h) {

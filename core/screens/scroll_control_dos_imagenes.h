@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/screens/areas.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -25,7 +26,8 @@ namespace ondrel {
 
 struct AjustesDosImagenes {
     const char* clase;          // the generator's class and the log lines' name
-    int apartado, actividad;
+    Area area;
+    int actividad;
     float puntosPorAcierto;     // points: hits times this, rounded up, at most 1000
     float escalaAcierto;        // a right pick grows by this
     float velocidad;            // of the glide, normalized units a second

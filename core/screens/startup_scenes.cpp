@@ -19,7 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {

@@ -6,7 +6,7 @@
 #include "core/widgets/scroll_boton_eventos.h"
 #include "engine/device/screen.h"
 #include "engine/testing/harness.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 

@@ -4,7 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/testing/harness.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
 #include "engine/ui/image.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 

@@ -29,6 +29,7 @@ struct Time {
 };
 
 class App;
+class DrawList;
 using SceneBuilder = std::function<void(App&)>;
 
 // Places in the frame where engine modules (input, animation, physics,
@@ -77,6 +78,13 @@ public:
     bool isInstalled(std::string_view key) const { return installed_.find(key) != installed_.end(); }
     // Runs once at the end of the current frame (after rendering).
     void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+    // The scene's draw list for a renderer: the frame builder, which stands
+    // above the renderer, is installed with the engine's systems; without
+    // it a frame draws nothing.
+    void setFrameBuilder(void (*build)(const App&, DrawList&)) { frameBuilder_ = build; }
+    void buildFrame(DrawList& out) const {
+        if (frameBuilder_) frameBuilder_(*this, out);
+    }
 
     // Starts a component that has not started yet, if it can start now
     // (awake, enabled, on an active object). Event routers call it so that
@@ -226,6 +234,7 @@ private:
     std::set<std::string, std::less<>> installed_;
     std::function<void(const std::string&)> failureListener_;
     std::map<std::string, std::vector<Component*>, std::less<>> tracked_;
+    void (*frameBuilder_)(const App&, DrawList&) = nullptr;
 };
 
 }  // namespace engine

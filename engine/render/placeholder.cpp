@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/text_drawing.h"
 #include "engine/text/text_layout.h"
 
 namespace engine {

@@ -11,12 +11,11 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/render/font.h"
 #include "engine/render/renderer_choice.h"
-#include "engine/render/frame_builder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
 #include "engine/storage/store_file.h"
+#include "engine/text/font.h"
 
 namespace engine {
 namespace {
@@ -154,7 +153,8 @@ int Renderer::height() const {
 // A frame that would paint what the output already shows is neither
 // painted nor presented, unless painting is forced every frame.
 void Renderer::renderFrame(const App& app) {
-    buildFrame(app, next_);
+    next_.clear();
+    app.buildFrame(next_);
     std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
     if (!paintEveryFrame_) {
         areas = painted_.damage(next_, {0, 0, static_cast<float>(width()), static_cast<float>(height())});

@@ -9,7 +9,7 @@
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/script/script.h"

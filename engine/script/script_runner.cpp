@@ -14,11 +14,12 @@
 #include "engine/core/object.h"
 #include "engine/db/sqlite.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/script/drawn_colour.h"
+#include "engine/script/layout_check.h"
 #include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
-#include "engine/script/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/utf8.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace engine::script {

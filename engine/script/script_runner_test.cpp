@@ -7,6 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/db/sqlite.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/events.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace engine::script {

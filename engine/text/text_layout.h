@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/draw_list.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_align.h"
 
@@ -60,15 +59,5 @@ struct TextLayout {
 };
 
 TextLayout layoutText(std::vector<TextRun> runs, const LayoutOptions& options);
-
-struct TextDrawStyle {
-    float alpha = 1;  // multiplies every colour (canvas groups)
-    bool outline = false;
-    Color outlineColor = Color::black();
-};
-
-// Emits marks, outlines, glyph runs and underlines, mapped by toScreen.
-void drawTextLayout(DrawList& out, const TextLayout& layout, int fontSize, const Affine2& toScreen,
-                    const TextDrawStyle& style);
 
 }  // namespace engine

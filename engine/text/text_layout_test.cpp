@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/font.h"
+#include "engine/text/font.h"
 
 namespace engine {
 namespace {
@@ -80,24 +80,6 @@ TEST(TextLayout, LinkAtAPointHitsOnlyTheLinksGlyphs) {
     EXPECT_EQ(t.linkAt(t.glyphs.front().box.center()), std::nullopt);  // "V"
     EXPECT_EQ(t.linkAt(t.glyphs.back().box.center()), std::nullopt);   // "y"
     EXPECT_EQ(t.linkAt({linked->box.center().x, linked->box.y - 20}), std::nullopt);  // below the line
-}
-
-TEST(TextLayout, DrawsMarksTextAndUnderlines) {
-    TextLayout t = layout("a <u>b</u> <mark=#FFFF00>c</mark>");
-    DrawList out;
-    drawTextLayout(out, t, 28, Affine2::translate({100, 50}), {0.5f, false, Color::black()});
-    int quads = 0, texts = 0;
-    for (auto& c : out.commands()) {
-        if (c.kind == DrawCommand::Kind::Quad) ++quads;
-        if (c.kind == DrawCommand::Kind::Text) {
-            ++texts;
-            EXPECT_FLOAT_EQ(c.text.color.a, 0.5f);
-            EXPECT_GE(c.text.baselineLeft.x, 100.f);
-        }
-    }
-    EXPECT_EQ(quads, 2);  // the mark and the underline
-    EXPECT_EQ(texts, 4);  // "a ", "b", " ", "c": one per run
-    EXPECT_EQ(out.commands().front().kind, DrawCommand::Kind::Quad);  // the mark goes behind
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 

@@ -13,6 +13,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/testing/frame_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -88,6 +89,7 @@ TEST(ImageTexture, ThreeQuartersFilledFromTheTopShowTheTextureUprightAndLeaveThe
     auto renderer = Renderer::openOffscreen(160, 120);
     ASSERT_NE(renderer, nullptr);
     ImageFixture f;
+    testing::drawScene(f.app);
     f.image->texture = quadrants();
     f.image->type = Image::Type::Filled;
     f.image->fillAmount = 0.75f;

@@ -4,8 +4,8 @@
 
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {

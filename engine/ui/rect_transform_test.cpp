@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/event_system.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {

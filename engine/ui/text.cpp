@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/render/text_drawing.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/rect_transform.h"

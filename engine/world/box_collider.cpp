@@ -4,8 +4,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 

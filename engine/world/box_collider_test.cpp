@@ -4,9 +4,9 @@
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
-#include "engine/world/camera.h"
 
 namespace {
 

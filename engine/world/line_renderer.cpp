@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {

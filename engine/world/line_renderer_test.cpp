@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "engine/device/screen.h"
-#include "engine/render/frame_builder.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {
@@ -44,7 +43,7 @@ TEST(LineRenderer, ALineFromAUiCircleToThePointerEndsUnderThePointer) {
         h.step();
 
         DrawList list;
-        buildFrame(h.app(), list);
+        h.app().buildFrame(list);
         ASSERT_FALSE(list.commands().empty());
         EXPECT_EQ(list.commands().back().kind, DrawCommand::Kind::Polygon) << "drawn last, over the UI";
         const auto p = polygons(list);

@@ -1,7 +1,7 @@
 #include "engine/world/mesh_renderer.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/world/camera.h"
 #include "engine/world/mesh.h"
 
 namespace engine {

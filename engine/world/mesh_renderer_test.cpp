@@ -4,10 +4,11 @@
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "engine/world/camera.h"
+#include "engine/testing/frame_fixture.h"
 #include "engine/world/mesh.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ TEST(MeshRenderer, DrawsEachTextureOverTheLastAndReadsBack) {
     auto renderer = Renderer::openOffscreen(200, 200);
     ASSERT_NE(renderer, nullptr);
     App app;
+    testing::drawScene(app);
     Object& c = app.createObject("Main Camera");
     c.transform.localPosition = {0, 0, -10};
     c.addComponent<Camera>().orthographicSize = 1;  // 100 pixels per unit, origin at the centre

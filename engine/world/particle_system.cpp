@@ -5,9 +5,9 @@
 
 #include "engine/core/app.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/mesh.h"
 #include "engine/world/mesh_collider.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {

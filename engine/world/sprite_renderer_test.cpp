@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/screen.h"
-#include "engine/render/frame_builder.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 
 namespace engine {
 namespace {
@@ -17,7 +16,7 @@ Vec2 centreOf(const DrawQuad& q) { return (q.corners[0] + q.corners[2]) * 0.5f; 
 // The quads of a frame, back to front, with the colour that tells them apart.
 std::vector<DrawQuad> quads(const App& app) {
     DrawList list;
-    buildFrame(app, list);
+    app.buildFrame(list);
     std::vector<DrawQuad> out;
     for (const DrawCommand& c : list.commands())
         if (c.kind == DrawCommand::Kind::Quad) out.push_back(c.quad);

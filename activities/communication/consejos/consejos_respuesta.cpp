@@ -5,7 +5,7 @@
 #include "core/widgets/ui_kit.h"
 #include "engine/ui/image.h"
 #include "engine/world/box_collider.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 namespace ondrel {
 

@@ -5,7 +5,8 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/mecanografo.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -24,7 +25,7 @@ int puntosConsejos(float sumaAciertos) {
 }
 
 void ConsejosScrollControl::start() {
-    comunicacion::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (textoIteracion) textoIteracion->text = "1/5";
     engine::pairSwapShuffle(datosPreguntas, engine::Random::forClass(kClase));
@@ -114,7 +115,7 @@ engine::Sequence ConsejosScrollControl::Calificar(engine::Handle<ConsejosRespues
     }
     if (respuesta) kit::playState(&respuesta->object(), "CalificarNegativo");
     const int i = engine::Random::forClass(kClase).uniformInt(0, 2);
-    comunicacion::reproducirVoz(audioS.get(), i == 0 ? sonidoIntentalo1 : sonidoIntentalo2);
+    actividad::reproducirVoz(audioS.get(), i == 0 ? sonidoIntentalo1 : sonidoIntentalo2);
     if (p < intentos.size()) ++intentos[p];
     co_await engine::wait(delaySigIteracion * 0.5f);
     if (respuesta) {
@@ -129,12 +130,12 @@ engine::Sequence ConsejosScrollControl::Calificar(engine::Handle<ConsejosRespues
 
 void ConsejosScrollControl::SonidoRespuestaPositiva() {
     if (sonido < 0 || static_cast<size_t>(sonido) >= sonidoCorrecto.size()) return;
-    comunicacion::reproducirVoz(audioS.get(), sonidoCorrecto[static_cast<size_t>(sonido)]);
+    actividad::reproducirVoz(audioS.get(), sonidoCorrecto[static_cast<size_t>(sonido)]);
     ++sonido;
 }
 
 void ConsejosScrollControl::Salir() {
-    comunicacion::entregarResultados(app(), kActividad, puntosConsejos(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kComunicacion, kActividad, puntosConsejos(sumaAciertos));
 }
 
 void ConsejosScrollControl::remap(const engine::CloneMap& map) {

@@ -9,7 +9,8 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/consejos/consejos_scroll_control.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -136,8 +137,8 @@ void buildConsejos(engine::App& app) {
     c.sonidoIntentalo2 = engine::AudioClip::loadResource("comunicacion/intentalo2");
     c.datosPreguntas = leerDatos(content);
 
-    comunicacion::Pantalla p = comunicacion::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Consejos para responder"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Consejos para responder"));
     c.textoIteracion = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 56},
                {kit::kFontCuerpo, color::texto});

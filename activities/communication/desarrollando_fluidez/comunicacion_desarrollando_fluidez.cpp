@@ -1,6 +1,7 @@
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton_flecha3.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -50,7 +51,7 @@ std::string fraseConRespuesta(const std::string& stem, const std::string& respue
 }
 
 void ComunicacionDesarrollandoFluidez::start() {
-    comunicacion::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     flechaAtras(false);
     flechaAdelante(false);
@@ -299,7 +300,7 @@ engine::Sequence ComunicacionDesarrollandoFluidez::TerminarActividad() {
     menu::playFeedback(audioS.get(), terminarActividad);
 }
 
-void ComunicacionDesarrollandoFluidez::Salir() { comunicacion::entregarResultados(app(), kActividad, 1000); }
+void ComunicacionDesarrollandoFluidez::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
 
 void ComunicacionDesarrollandoFluidez::DesactivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(false);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
+#include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha3.h"
@@ -170,7 +172,7 @@ void buildDesarrollandoFluidez(engine::App& app) {
     c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
     c.datosIteraciones = leerDatos(content);
 
-    comunicacion::Pantalla p = comunicacion::pantallaActividad(app, Control::kActividad,
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kComunicacion, Control::kActividad,
                                                                 kit::contentText(content, "titulo", "Desarrollando fluidez"));
     p.textoFase.text = "1/9";
     c.textoFase = Handle<engine::Text>(&p.textoFase);

@@ -1,7 +1,8 @@
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
 
 #include "activities/communication/mecanografo.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -10,7 +11,7 @@
 namespace ondrel {
 
 void ComunicacionEntrevista::start() {
-    comunicacion::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (botonContinuar) botonContinuar->Disable();
     fase = 1;
@@ -77,7 +78,7 @@ void ComunicacionEntrevista::Terminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void ComunicacionEntrevista::Salir() { comunicacion::entregarResultados(app(), kActividad, 1000); }
+void ComunicacionEntrevista::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
 
 void ComunicacionEntrevista::remap(const engine::CloneMap& map) {
     for (IteracionObjetos& o : iteracionObjetos) {

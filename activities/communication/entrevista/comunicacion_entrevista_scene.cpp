@@ -5,7 +5,8 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -53,7 +54,7 @@ void buildEntrevista(engine::App& app) {
         c.datosIteraciones.resize(ComunicacionEntrevista::kLineas);
     }
 
-    comunicacion::Pantalla p = comunicacion::pantallaActividad(app, ComunicacionEntrevista::kActividad,
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kComunicacion, ComunicacionEntrevista::kActividad,
                                                                 kit::contentText(content, "titulo", "Entrevista"));
     p.textoFase.text = "1/6";
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);

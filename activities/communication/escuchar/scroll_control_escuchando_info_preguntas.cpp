@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -62,7 +63,7 @@ BocinaBotonScript* ScrollControlEscuchandoInfoPreguntas::bocina(int pagina) cons
 }
 
 void ScrollControlEscuchandoInfoPreguntas::start() {
-    comunicacion::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
@@ -212,7 +213,7 @@ void ScrollControlEscuchandoInfoPreguntas::Seleccionar(Object& boton) {
     startSequence(SonidosDeBotonParaBotones());
     if (bien) {
         const int k = engine::Random::forClass(kClase).uniformInt(0, 6);
-        comunicacion::reproducirVoz(audioS.get(), sonidoCorrecto[static_cast<size_t>(k)]);
+        actividad::reproducirVoz(audioS.get(), sonidoCorrecto[static_cast<size_t>(k)]);
         sumaAciertos += 1;
         engine::Log::write(std::to_string(sumaAciertos));
     } else {
@@ -276,7 +277,7 @@ engine::Sequence ScrollControlEscuchandoInfoPreguntas::Calificar(float delay) {
 
 void ScrollControlEscuchandoInfoPreguntas::Salir() {
     puntosObtenidos = sumaAciertos * 66.666664f;
-    comunicacion::entregarResultados(app(), kActividad, puntosEscuchar(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kComunicacion, kActividad, puntosEscuchar(sumaAciertos));
 }
 
 void ScrollControlEscuchandoInfoPreguntas::remap(const engine::CloneMap& map) {

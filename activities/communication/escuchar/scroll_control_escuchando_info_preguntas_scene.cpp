@@ -8,7 +8,8 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -176,8 +177,8 @@ void buildEscucharInformacionPersonal(engine::App& app) {
         c.sonidoCorrecto[i] = engine::AudioClip::loadResource("comunicacion/correcto" + std::to_string(i + 1));
     leerContenido(content, c);
 
-    comunicacion::Pantalla p = comunicacion::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Escuchar información personal"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Escuchar información personal"));
     p.textoFase.text = "1/5";
     c.textoFaseAudios = Handle<engine::Text>(&p.textoFase);
     engine::Text& preguntas = kit::label(p.canvas, "TextoFasePreguntas", "1/3", {560, 222, 140, 50},

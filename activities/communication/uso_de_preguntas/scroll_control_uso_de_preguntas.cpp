@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "activities/communication/mecanografo.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -19,7 +20,7 @@ constexpr float kLlegada = 0.0001f;
 }
 
 void ScrollControlUsoDePreguntas::start() {
-    comunicacion::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (botonAtras) botonAtras->Disable();
     if (botonContinuar) botonContinuar->Disable();
@@ -70,7 +71,7 @@ void ScrollControlUsoDePreguntas::EscribirDialogo1() {
     const size_t k = static_cast<size_t>(fase - 1);
     if (k >= iteracionDatos.size() || k >= iteracionObjetos.size()) return;
     startSequence(EscribirTextoLinea(iteracionDatos[k].dialogo1, iteracionObjetos[k].textodialogo1));
-    comunicacion::reproducirVoz(audioS.get(), iteracionDatos[k].audio1);
+    actividad::reproducirVoz(audioS.get(), iteracionDatos[k].audio1);
     dialogo1sel[k] = true;
     audioReproduciendo = true;
     startSequence(Delay());
@@ -81,7 +82,7 @@ void ScrollControlUsoDePreguntas::EscribirDialogo2() {
     if (audioReproduciendo || escribiendo || k >= dialogo1sel.size() || !dialogo1sel[k] || sonando()) return;
     if (k >= iteracionDatos.size() || k >= iteracionObjetos.size()) return;
     startSequence(EscribirTextoLinea(iteracionDatos[k].dialogo2, iteracionObjetos[k].textodialogo2));
-    comunicacion::reproducirVoz(audioS.get(), iteracionDatos[k].audio2);
+    actividad::reproducirVoz(audioS.get(), iteracionDatos[k].audio2);
     habilitar[k] = true;
     audioReproduciendo = true;
     startSequence(Delay());
@@ -204,7 +205,7 @@ engine::Sequence ScrollControlUsoDePreguntas::TerminarActividad() {
     menu::playFeedback(audioS.get(), actFINISH);
 }
 
-void ScrollControlUsoDePreguntas::Salir() { comunicacion::entregarResultados(app(), kActividad, 1000); }
+void ScrollControlUsoDePreguntas::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
 
 void ScrollControlUsoDePreguntas::DesactivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(false);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "activities/communication/communication_scenes.h"
-#include "activities/communication/pantalla_comunicacion.h"
+#include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -108,8 +110,8 @@ void buildUsoDePreguntas(engine::App& app) {
     c.iteracionDatos = leerPaginas(content);
     c.posicionScroll = posiciones();
 
-    comunicacion::Pantalla p =
-        comunicacion::pantallaActividad(app, Control::kActividad, kit::contentText(content, "titulo", "Uso de preguntas"));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Uso de preguntas"));
     p.textoFase.text = "1/6";
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
@@ -132,12 +134,12 @@ void buildUsoDePreguntas(engine::App& app) {
         c.iteracionObjetos.push_back(pagina(pg, i, h, content));
     }
 
-    Object& atras = comunicacion::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84}, [h = h] {
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84}, [h = h] {
         if (!h) return;
         h->SonidoIteracion(false);
         h->clickAtras();
     });
-    Object& continuar = comunicacion::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84}, [h = h] {
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84}, [h = h] {
         if (!h) return;
         h->SonidoIteracion(true);
         h->clickContinuar();

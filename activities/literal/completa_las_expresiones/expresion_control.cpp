@@ -10,7 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {

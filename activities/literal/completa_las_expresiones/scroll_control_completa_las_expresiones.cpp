@@ -2,7 +2,8 @@
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -142,9 +143,9 @@ void Control::Terminar() {
 }
 
 void Control::Salir() {
-    const int puntos = literal::puntosPorAciertos(cantidadDeRespuestasCorrectas, kPuntosPorAcierto);
+    const int puntos = actividad::puntosPorAciertos(cantidadDeRespuestasCorrectas, kPuntosPorAcierto);
     engine::Log::write(std::to_string(cantidadDeRespuestasCorrectas));
-    literal::entregarResultados(app(), kActividad, puntos);
+    actividad::entregarResultados(app(), Area::kLiteralidad, kActividad, puntos);
 }
 
 void Control::namedHandlers(Handlers& h) {

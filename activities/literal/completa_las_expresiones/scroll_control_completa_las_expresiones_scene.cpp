@@ -9,7 +9,8 @@
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -36,7 +37,7 @@ constexpr float kGrosor = 6;
 const engine::Color kLineaNormal = engine::Color::bytes(224, 200, 180);
 const engine::Color kLineaSel = engine::Color::bytes(0, 200, 255);
 
-void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+void avisar(const std::string& que) { actividad::avisar(kEscena, que); }
 
 std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
     std::vector<Control::DatosIteracion> lista;
@@ -175,8 +176,8 @@ void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl
 
 void buildCompletaLasExpresiones(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
-    actividad::Pantalla p = literal::pantallaLiteral(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kLiteralidad, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
     Object& root = v.scroll.object();
     kit::audioSource(root);

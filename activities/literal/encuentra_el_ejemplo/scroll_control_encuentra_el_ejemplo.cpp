@@ -1,6 +1,6 @@
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -11,7 +11,7 @@ using Control = ScrollControlEncuentraElEjemplo;
 
 const AjustesDosImagenes Control::kAjustes = {
     .clase = "ScrollControlEncuentraElEjemplo",
-    .apartado = literal::kApartado,
+    .area = Area::kLiteralidad,
     .actividad = kActividad,
     .puntosPorAcierto = kPuntosPorAcierto,
     .escalaAcierto = 1.1f,

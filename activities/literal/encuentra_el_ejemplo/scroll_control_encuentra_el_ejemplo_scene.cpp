@@ -5,10 +5,10 @@
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "activities/literal/literal_scenes.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/pantalla_actividad.h"
+#include "core/screens/pantalla_dos_imagenes.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/tarjeta_imagen.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -22,7 +22,7 @@ using engine::Object;
 using Control = ScrollControlEncuentraElEjemplo;
 constexpr const char* kEscena = "Literalidad_EncuentraElEjemplo";
 
-void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+void avisar(const std::string& que) { actividad::avisar(kEscena, que); }
 
 std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
     std::vector<Control::IteracionDatos> lista;
@@ -71,23 +71,12 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handl
 void buildEncuentraElEjemplo(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEncuentraElEjemplo");
     c.iteracionDatos = leerDatos(content);
-    c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
-    literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    c.sonidoCorrecto = actividad::elogios();
-    c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
-    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
-
-    actividad::Pantalla p =
-        literal::pantallaLiteral(app, Control::kActividad, kit::contentText(content, "titulo", "Encuentra el ejemplo"));
-    p.textoFase.text = actividad::contador(0, Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
-    literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
-    c.scroll = Handle<engine::ScrollRect>(&area.scroll);
-    for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h, c.opcion));
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -332, 1100, 44},
-               {kit::kFontPequena, kit::color::texto});
-    c.correcto = Handle<Object>(&kit::marcaCorrecto(p.canvas, {190, 180}, "literalidad/correcto"));
-    c.fader = Handle<Object>(&kit::fader(app));
+    pantallaDosImagenes(app, c, content,
+                        {kEscena, "Encuentra el ejemplo", {0, -48, 1280, 624}, {0, -332, 1100, 44}, {190, 180},
+                         "literalidad/correcto"},
+                        Control::kPaginas, [h = h](Object& pg) {
+                            if (h) h->iteracionObjetos.push_back(pagina(pg, h, h->opcion));
+                        });
 }
 
 }  // namespace ondrel

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "activities/literal/escribir_en_blanco.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/deslizar_scroll.h"
 #include "core/widgets/menu_helpers.h"
@@ -210,9 +211,9 @@ engine::Sequence Control::reproducirAudio(Handle<Object> bocina, float delay) {
     b->Up();
 }
 
-engine::Sequence Control::SonidoDeBoton() { return literal::sonidoDeRetroalimentacion(audioS, select, 0, 1); }
+engine::Sequence Control::SonidoDeBoton() { return menu::sonidoDeRetroalimentacion(audioS, select, 0, 1); }
 
-engine::Sequence Control::IncorrectoSonido() { return literal::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0); }
+engine::Sequence Control::IncorrectoSonido() { return menu::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0); }
 
 engine::Sequence Control::EscribirRespuestaCorrecta(Handle<engine::Text> textObject, std::string respuesta) {
     if (!textObject) co_return;
@@ -254,12 +255,12 @@ void Control::Terminar() {
 
 void Control::Salir() {
     const float producto = static_cast<float>(cantidadRespuestasCorrectas) * kPuntosPorAcierto;
-    const int puntos = literal::puntosPorAciertos(cantidadRespuestasCorrectas, kPuntosPorAcierto);
+    const int puntos = actividad::puntosPorAciertos(cantidadRespuestasCorrectas, kPuntosPorAcierto);
     char linea[64];
     std::snprintf(linea, sizeof linea, "%g", static_cast<double>(producto));
     engine::Log::write("Resultados: " + std::to_string(cantidadRespuestasCorrectas) + "/15 =" + linea);
     engine::Log::write("Cantidad a entero: " + std::to_string(puntos));
-    literal::entregarResultados(app(), kActividad, puntos);
+    actividad::entregarResultados(app(), Area::kLiteralidad, kActividad, puntos);
 }
 
 void Control::namedHandlers(Handlers& h) {

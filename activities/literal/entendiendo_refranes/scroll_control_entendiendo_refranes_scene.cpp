@@ -7,8 +7,10 @@
 #include "activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h"
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
-#include "activities/literal/pantalla_literal.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
+#include "core/widgets/area_horizontal.h"
 #include "core/widgets/bocina.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"
@@ -27,7 +29,7 @@ constexpr const char* kEscena = "Literalidad_EntendiendoRefranes";
 const kit::EstiloBocina kBocina{kit::color::literalidad, engine::Color::bytes(102, 187, 106),
                                 engine::Color::bytes(27, 94, 32), "literalidad/bocina"};
 
-void avisar(const std::string& que) { literal::avisar(kEscena, que); }
+void avisar(const std::string& que) { actividad::avisar(kEscena, que); }
 
 template <size_t N>
 std::vector<Control::Datos<N>> leerDatos(const ContentFile& content, const std::string& clave, size_t cuantos) {
@@ -87,13 +89,13 @@ void buildEntendiendoRefranes(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEntiendiendoRefranes");
     c.iteracionDatos1a6 = leerDatos<2>(content, "iteracionDatos1a6", 6);
     c.iteracionDatos7a15 = leerDatos<4>(content, "iteracionDatos7a15", 9);
-    c.posicionScroll = literal::posicionesDePaginas(Control::kPaginas);
-    literal::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
+    c.posicionScroll = kit::posicionesDePaginas(Control::kPaginas);
+    kit::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.select = engine::AudioClip::load("click", 0.1f);
 
-    actividad::Pantalla p = literal::pantallaLiteral(app, Control::kActividad,
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kLiteralidad, Control::kActividad,
                                                           kit::contentText(content, "titulo", "Entendiendo refranes"));
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
@@ -101,7 +103,7 @@ void buildEntendiendoRefranes(engine::App& app) {
                                                          std::function<void(Object&)>([h = h](Object&) {
                                                              if (h) h->DetenerAudios();
                                                          }));
-    literal::AreaHorizontal area = literal::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
+    kit::AreaHorizontal area = kit::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624}, Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);
     for (int n = 1; n <= Control::kPaginas; ++n) {
         Object& pg = *area.paginas[static_cast<size_t>(n - 1)];

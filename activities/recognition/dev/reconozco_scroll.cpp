@@ -1,7 +1,7 @@
 #include "activities/recognition/dev/reconozco_scroll.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -38,7 +38,7 @@ void ReconozcoScroll::mostrar(const IteracionDatos& datos, const IteracionObjeto
 
 void ReconozcoScroll::fixedUpdate() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = reconocimiento::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 int ReconozcoScroll::opcionDe(const engine::Object& button) {
@@ -56,7 +56,7 @@ void ReconozcoScroll::Seleccionar(engine::Object& button) {
     if (auto* imagen = button.getComponent<engine::Image>()) imagen->color = bien ? verde : rojo;
     const bool primero = engine::Random::forClass("ReconozcoScroll").uniformInt(0, 2) == 0;
     if (bien)
-        reconocimiento::reproducirVoz(audioS.get(), primero ? sonidoCorrecto1 : sonidoCorrecto2);
+        actividad::reproducirVoz(audioS.get(), primero ? sonidoCorrecto1 : sonidoCorrecto2);
     else
         menu::playFeedback(audioS.get(), primero ? sonidoIncorrecto1 : SonidoIncorrecto2);
     invoke("Avanzar", 1.5, [this] {

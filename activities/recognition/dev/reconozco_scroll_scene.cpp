@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "activities/recognition/dev/reconozco_scroll.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -25,7 +26,7 @@ constexpr int kActividad = 3;
 // The entries, each with two options and the number of its right one.
 std::vector<ReconozcoScroll::IteracionDatos> leerDatos(const ContentFile& content) {
     std::vector<ReconozcoScroll::IteracionDatos> datos;
-    for (const ContentFile& j : reconocimiento::objetos(content, "iteracionDatos", ReconozcoScroll::kPaginas)) {
+    for (const ContentFile& j : actividad::objetos(content, "iteracionDatos", ReconozcoScroll::kPaginas)) {
         ReconozcoScroll::IteracionDatos d{j.text("imagen1", ""), j.text("expresion", ""), j.text("opcion1", ""),
                                           j.text("opcion2", ""), j.optionalInteger("opcionCorrecta", 0)};
         if (d.opcionCorrecta != 1 && d.opcionCorrecta != 2)
@@ -37,12 +38,12 @@ std::vector<ReconozcoScroll::IteracionDatos> leerDatos(const ContentFile& conten
 
 // Option n of a page: its label, the button's first child, is "Texto<n>".
 engine::Text& opcion(Object& pagina, int n, Handle<ReconozcoScroll> c) {
-    Object& b = reconocimiento::opcion(pagina, "Opcion" + std::to_string(n), "",
+    Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(n), "",
                                        {n == 1 ? 90.f : 410.f, -70, 300, 100}, [c](Object& self) {
                                            if (c) c->Seleccionar(self);
                                        });
     b.child(0)->setName("Texto" + std::to_string(n));
-    return *reconocimiento::textoDe(&b);
+    return *actividad::textoDe(&b);
 }
 
 ReconozcoScroll::IteracionObjetos pagina(Object& p, int numero, Handle<ReconozcoScroll> c) {
@@ -72,11 +73,11 @@ void buildDevReconozcoScroll(engine::App& app) {
     c.sonidoIncorrecto1 = engine::AudioClip::load("intentalo1");
     c.SonidoIncorrecto2 = engine::AudioClip::load("intentalo2");
 
-    reconocimiento::Pantalla p =
-        reconocimiento::pantallaActividad(app, kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kReconocimiento, kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = reconocimiento::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < ReconozcoScroll::kPaginas; ++i)
         c.iteracionObjetos.push_back(pagina(*v.pages[static_cast<size_t>(i)], i + 1, h));

@@ -1,8 +1,9 @@
 #include "activities/recognition/expresiones/expresiones_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/puntos_reconocimiento.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -102,8 +103,7 @@ void ExpresionesScrollControl::calificada(engine::Object& button, engine::Color 
             setHitTestable(b.get(), false);
         }
         if (correcta)
-            reconocimiento::reproducirElogio(audioS.get(), sonidoCorrecto.data(),
-                                             static_cast<int>(sonidoCorrecto.size()), kClase);
+            actividad::reproducirElogio(audioS.get(), sonidoCorrecto, kClase);
         else
             menu::playFeedback(audioS.get(), sonidoIncorrecto);
     });
@@ -126,7 +126,7 @@ void ExpresionesScrollControl::Terminar() {
 }
 
 void ExpresionesScrollControl::Salir() {
-    reconocimiento::entregarResultados(app(), kActividad, reconocimiento::puntosExpresiones(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosExpresiones(sumaAciertos));
 }
 
 void ExpresionesScrollControl::remap(const engine::CloneMap& map) {

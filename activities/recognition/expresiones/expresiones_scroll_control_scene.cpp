@@ -3,8 +3,9 @@
 #include <string>
 
 #include "activities/recognition/expresiones/expresiones_scroll_control.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/evento_boton_script.h"
@@ -24,7 +25,7 @@ using Control = ExpresionesScrollControl;
 constexpr const char* kEscena = "Reconocimiento_Expresiones";
 
 Control::DatosPreguntas leerRegistro(const ContentFile& j) {
-    return {reconocimiento::textos(j, "imagenes", Control::kCaras), reconocimiento::textos(j, "expresiones", 1)};
+    return {actividad::textos(j, "imagenes", Control::kCaras), actividad::textos(j, "expresiones", 1)};
 }
 
 // A face button "ButtonN": a tap grades it; "correcto" pops it, "incorrecto" shrinks it.
@@ -48,15 +49,15 @@ Object& cara(Object& pagina, int n, Handle<Control> c) {
 
 void buildExpresiones(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ExpresionesScrollControl");
-    for (const auto& j : reconocimiento::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
+    for (const auto& j : actividad::objetos(content, "iteracionDatosPreguntas", Control::kPaginas))
         c.iteracionDatosPreguntas.push_back(leerRegistro(j));
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    actividad::Pantalla p = reconocimiento::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});

@@ -1,7 +1,7 @@
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "core/screens/menu_music_singleton.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/text/utf8.h"
@@ -52,7 +52,7 @@ void VideoExpresiones::update() {
 
 void VideoExpresiones::aparecer(const H& caption) { kit::playState(caption.get(), "texto_anim"); }
 
-void VideoExpresiones::voz(const Clip& clip) { reconocimiento::reproducirVoz(audioS.get(), clip); }
+void VideoExpresiones::voz(const Clip& clip) { actividad::reproducirVoz(audioS.get(), clip); }
 
 void VideoExpresiones::mostrarPersonaje(bool on, const H& bocaActual) {
     for (const H* o : std::initializer_list<const H*>{&personaje, &bocaActual, &ojo_izq, &ojo_der}) mostrar(*o, on);

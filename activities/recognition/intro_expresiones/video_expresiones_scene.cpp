@@ -8,8 +8,9 @@
 #include "activities/recognition/intro_expresiones/linea_tiempo_intro.h"
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
@@ -78,7 +79,7 @@ SeccionConstruida seccion(Object& canvas, const ContentFile& s, VideoExpresiones
     reconocimiento::ponerImagen(img.object(), s.text("imagen", ""));
     kit::label(img.object(), "Nombre", s.text("titulo", ""), {0, 200, 400, 70}, kit::titulo());
     engine::Text& d = kit::label(canvas, "Descripcion" + emocion, "", {230, -20, 700, 420}, {kit::kFontBoton});
-    const std::vector<std::string> ejemplos = reconocimiento::textos(s, "ejemplos", 4);
+    const std::vector<std::string> ejemplos = actividad::textos(s, "ejemplos", 4);
     for (size_t i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? 90.f : 370.f;
         const float y = i < 2 ? 150.f : -100.f;
@@ -97,7 +98,7 @@ SeccionConstruida seccion(Object& canvas, const ContentFile& s, VideoExpresiones
 }
 
 void secciones(Object& canvas, const ContentFile& content, VideoExpresiones& v) {
-    const std::vector<ContentFile> lista = reconocimiento::objetos(content, "secciones", 4);
+    const std::vector<ContentFile> lista = actividad::objetos(content, "secciones", 4);
     SeccionConstruida s[4];
     for (size_t i = 0; i < 4; ++i) {
         s[i] = seccion(canvas, lista[i], v, i);
@@ -160,13 +161,13 @@ void buildIntroExpresiones(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     personaje(canvas, v);
-    const std::vector<std::string> subtitulos = reconocimiento::textos(content, "subtitulos", 4);
+    const std::vector<std::string> subtitulos = actividad::textos(content, "subtitulos", 4);
     H* captions[] = {&v.texto1, &v.texto2, &v.texto3, &v.texto4};
     for (size_t i = 0; i < 4; ++i)
         *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
     secciones(canvas, content, v);
     contador(canvas, v);
-    leaveIntroDialog(canvas, reconocimiento::kApartado, ExpresionesScrollControl::kActividad);
+    leaveIntroDialog(canvas, Area::kReconocimiento.apartado, ExpresionesScrollControl::kActividad);
 }
 
 }  // namespace ondrel

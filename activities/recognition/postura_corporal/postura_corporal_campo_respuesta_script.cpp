@@ -1,8 +1,8 @@
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
@@ -54,8 +54,7 @@ void PosturaCorporalCampoRespuestaScript::calificar(const std::string& respuesta
 
 void PosturaCorporalCampoRespuestaScript::RespuestaCorrecta() {
     kit::playState(parent.get(), "RespuestaCorrecta");
-    reconocimiento::reproducirElogio(audioS.get(), correcto.data(), static_cast<int>(correcto.size()),
-                                     "PosturaCorporalCampoRespuestaScript");
+    actividad::reproducirElogio(audioS.get(), correcto, "PosturaCorporalCampoRespuestaScript");
     PosturaCorporalScrollControl::sumaAciertos += 1;
 }
 

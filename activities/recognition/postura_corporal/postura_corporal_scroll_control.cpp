@@ -1,10 +1,11 @@
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/puntos_reconocimiento.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"
@@ -138,7 +139,7 @@ engine::Sequence PosturaCorporalScrollControl::calificar(int pagina, std::vector
 void PosturaCorporalScrollControl::Salir() {
     const int puntos = reconocimiento::puntosPosturas(sumaAciertos);
     sumaAciertos = 0;
-    reconocimiento::entregarResultados(app(), kActividad, puntos);
+    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, puntos);
 }
 
 void PosturaCorporalScrollControl::remap(const engine::CloneMap& map) {

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -29,15 +30,15 @@ constexpr engine::Color kCampo = engine::Color::bytes(230, 224, 220);
 
 Control::DatosPreguntas leerRegistro(const ContentFile& j, size_t imagenes) {
     Control::DatosPreguntas d;
-    for (const auto& p : reconocimiento::objetos(j, "preguntas", imagenes)) d.preguntas.push_back({p.text("imagen", "")});
-    for (const auto& o : reconocimiento::objetos(j, "opciones", 3)) d.opciones.push_back({o.text("opcion", "")});
+    for (const auto& p : actividad::objetos(j, "preguntas", imagenes)) d.preguntas.push_back({p.text("imagen", "")});
+    for (const auto& o : actividad::objetos(j, "opciones", 3)) d.opciones.push_back({o.text("opcion", "")});
     return d;
 }
 
 std::vector<Control::DatosPreguntas> leerPool(const ContentFile& c, const std::string& clave, size_t minimo,
                                               size_t imagenes) {
     std::vector<Control::DatosPreguntas> pool;
-    for (const auto& j : reconocimiento::objetos(c, clave, minimo)) pool.push_back(leerRegistro(j, imagenes));
+    for (const auto& j : actividad::objetos(c, clave, minimo)) pool.push_back(leerRegistro(j, imagenes));
     return pool;
 }
 
@@ -116,8 +117,8 @@ void buildPosturaCorporal(engine::App& app) {
     c.iteracionDatosPreguntas2 = leerPool(content, "iteracionDatosPreguntas2", 1, 2);
     c.iteracionDatosPreguntas3a16 = leerPool(content, "iteracionDatosPreguntas3a16", 6, 3);
 
-    actividad::Pantalla p = reconocimiento::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});

@@ -1,8 +1,9 @@
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/puntos_reconocimiento.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -106,8 +107,7 @@ void ReconozcoScrollControl::Seleccionar(engine::Object& button) {
         kit::playState(objetos->imagen1.get(), "twitch");
         if (imagen) imagen->color = verde;
         if (correcto) correcto->setActive(true);
-        reconocimiento::reproducirElogio(audioS.get(), sonidoCorrecto.data(), static_cast<int>(sonidoCorrecto.size()),
-                                         "ReconozcoScrollControl");
+        actividad::reproducirElogio(audioS.get(), sonidoCorrecto, "ReconozcoScrollControl");
     } else {
         kit::playState(objetos->imagen1.get(), "desvanecer");
         if (imagen) imagen->color = rojo;
@@ -129,7 +129,7 @@ void ReconozcoScrollControl::Terminar() {
 }
 
 void ReconozcoScrollControl::Salir() {
-    reconocimiento::entregarResultados(app(), kActividad, reconocimiento::puntosReconozco(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosReconozco(sumaAciertos));
 }
 
 void ReconozcoScrollControl::remap(const engine::CloneMap& map) {

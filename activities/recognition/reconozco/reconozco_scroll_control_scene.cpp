@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
@@ -31,10 +32,10 @@ void avisar(const std::string& que) { engine::Log::write(std::string(kEscena) + 
 // answer all its pictures share.
 Control::DatosPreguntas leerRegistro(const ContentFile& j, int opciones, const std::string& donde) {
     Control::DatosPreguntas d;
-    for (const auto& i : reconocimiento::objetos(j, "imagenes", 1))
+    for (const auto& i : actividad::objetos(j, "imagenes", 1))
         d.imagenes.push_back({i.text("imagen", ""), i.text("respuestaCorrecta", "")});
-    d.expresiones = reconocimiento::textos(j, "expresiones", 1);
-    d.opciones = reconocimiento::textos(j, "opciones", 1);
+    d.expresiones = actividad::textos(j, "expresiones", 1);
+    d.opciones = actividad::textos(j, "opciones", 1);
     if (static_cast<int>(d.opciones.size()) != opciones)
         avisar(donde + " has " + std::to_string(d.opciones.size()) + " options, its page shows " +
                std::to_string(opciones));
@@ -48,7 +49,7 @@ Control::DatosPreguntas leerRegistro(const ContentFile& j, int opciones, const s
 std::vector<Control::DatosPreguntas> leerPool(const ContentFile& content, const std::string& clave, size_t minimo,
                                               int opciones) {
     std::vector<Control::DatosPreguntas> pool;
-    for (const auto& j : reconocimiento::objetos(content, clave, minimo))
+    for (const auto& j : actividad::objetos(content, clave, minimo))
         pool.push_back(leerRegistro(j, opciones, clave + "[" + std::to_string(pool.size()) + "]"));
     return pool;
 }
@@ -112,8 +113,8 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    actividad::Pantalla p = reconocimiento::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});

@@ -1,7 +1,8 @@
 #include "activities/recognition/torre/torre_scroll_control.h"
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/torre/torre_campo_respuesta.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
@@ -159,7 +160,7 @@ void TorreScrollControl::TerminarActividad() {
         menu::playFeedback(audioS.get(), terminarActividad);
 }
 
-void TorreScrollControl::Salir() { reconocimiento::entregarResultados(app(), kActividad, 1000); }
+void TorreScrollControl::Salir() { actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, 1000); }
 
 void TorreScrollControl::ActivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(true);

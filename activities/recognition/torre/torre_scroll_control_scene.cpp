@@ -4,11 +4,12 @@
 // fader.
 #include <string>
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "activities/recognition/torre/torre_scroll_control.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/flecha.h"
@@ -90,7 +91,7 @@ TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
 }
 
 Control::CamposRespuesta pagina(Object& panel, const ContentFile& datos, Handle<Control> c) {
-    const std::vector<std::string> situaciones = reconocimiento::textos(datos, "situaciones", 3);
+    const std::vector<std::string> situaciones = actividad::textos(datos, "situaciones", 3);
     TorreCampoRespuesta* f[3];
     for (int i = 0; i < 3; ++i) {
         engine::Image& fondo = kit::image(panel, "Situacion" + std::to_string(i + 1), {-80, kFilas[i], 600, 108},
@@ -161,8 +162,8 @@ void buildTorreDeEmociones(engine::App& app) {
     c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    actividad::Pantalla p = reconocimiento::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Torre de emociones"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Torre de emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.modalSalir = Handle<Object>(&p.modalSalir);
@@ -176,7 +177,7 @@ void buildTorreDeEmociones(engine::App& app) {
     engine::SnapStrip& strip = tira(p.canvas);
     c.strip = Handle<engine::SnapStrip>(&strip);
     Object& contenido = *strip.object().childByName("Contenido");
-    const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", Control::kPaginas);
+    const std::vector<ContentFile> paginas = actividad::objetos(content, "paginas", Control::kPaginas);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& panel = app.createObject("Pagina" + std::to_string(i + 1), &contenido);
         engine::rectOf(panel).setSize({kAnchoPagina, 400});

@@ -1,6 +1,7 @@
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
-#include "activities/recognition/pantalla_reconocimiento.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -66,7 +67,7 @@ void YoSientoScroll::Terminar() {
         menu::playFeedback(audioS.get(), terminarSonido);
 }
 
-void YoSientoScroll::Salir() { reconocimiento::entregarResultados(app(), kActividad, 1000); }
+void YoSientoScroll::Salir() { actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, 1000); }
 
 void YoSientoScroll::DesactivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(false);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/recognition/pantalla_reconocimiento.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -24,7 +25,7 @@ constexpr const char* kEscena = "Reconocimiento_YoSiento";
 void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoScroll> c) {
     kit::label(pagina, "Situacion", datos.text("situacion", ""), {0, 150, 980, 120},
                {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
-    const std::vector<std::string> opciones = reconocimiento::textos(datos, "opciones", 4);
+    const std::vector<std::string> opciones = actividad::textos(datos, "opciones", 4);
     auto botones = std::make_shared<std::vector<Handle<Object>>>();
     for (size_t i = 0; i < 4; ++i) {
         const std::string& texto = opciones[i];
@@ -51,12 +52,12 @@ void buildYoSiento(engine::App& app) {
     c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);
 
     actividad::Pantalla p =
-        reconocimiento::pantallaActividad(app, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
+        actividad::pantallaActividad(app, Area::kReconocimiento, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
 
-    const std::vector<ContentFile> paginas = reconocimiento::objetos(content, "paginas", YoSientoScroll::kPaginas);
+    const std::vector<ContentFile> paginas = actividad::objetos(content, "paginas", YoSientoScroll::kPaginas);
     kit::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);

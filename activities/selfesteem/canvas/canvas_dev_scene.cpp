@@ -10,7 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {

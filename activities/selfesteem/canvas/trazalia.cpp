@@ -16,7 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/mesh.h"
 #include "engine/world/mesh_collider.h"

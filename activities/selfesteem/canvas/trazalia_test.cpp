@@ -15,7 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/mesh_renderer.h"

@@ -1,7 +1,8 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/puntos_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -25,7 +26,7 @@ bool ComoEstaScrollControl::cuenta(const std::string& boton, int fase) {
 }
 
 void ComoEstaScrollControl::start() {
-    autoestima::inicioActividad(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
@@ -39,7 +40,7 @@ void ComoEstaScrollControl::start() {
 void ComoEstaScrollControl::update() {
     if (index) fase = index->fase;
     if (textoFase)
-        if (auto* t = textoFase->getComponent<engine::Text>()) t->text = autoestima::contador(fase, kPreguntas);
+        if (auto* t = textoFase->getComponent<engine::Text>()) t->text = actividad::contador(fase, kPreguntas);
     if (fase == kPreguntas) recomendar();
 }
 
@@ -57,7 +58,7 @@ void ComoEstaScrollControl::recomendar() {
         }
         if (!reproducirAudio[b]) {
             reproducirAudio[b] = true;
-            autoestima::reproducirVoz(audioS.get(), d.audio);
+            actividad::reproducirVoz(audioS.get(), d.audio);
         }
     }
     if (btnContinuar && !(audioS && audioS->isPlaying())) btnContinuar->setActive(true);
@@ -84,13 +85,13 @@ void ComoEstaScrollControl::Terminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void ComoEstaScrollControl::Salir() { autoestima::entregarResultados(app(), kActividad, 1000); }
+void ComoEstaScrollControl::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
 void ComoEstaScrollControl::SonidoIteracion() { menu::playFeedback(audioS.get(), CambiarIteracion); }
 
 void ComoEstaScrollControl::SonidoTerminar() { menu::playFeedback(audioS.get(), TerminarActividad); }
 
-void ComoEstaScrollControl::inhabilitarBoton(engine::Object& button) { autoestima::inhabilitarOpcion(button); }
+void ComoEstaScrollControl::inhabilitarBoton(engine::Object& button) { actividad::inhabilitarOpcion(button); }
 
 void ComoEstaScrollControl::remap(const engine::CloneMap& map) {
     for (auto& o : objetosIteracion) o.remap(map);

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -32,8 +33,8 @@ void pregunta(Object& p, Control& c) {
         h->Seleccionar(boton);
         h->SonidoIteracion();
     };
-    autoestima::opcion(p, "BotonSi", "Sí", {-200, -90, 300, 110}, responder);
-    autoestima::opcion(p, "BotonNo", "No", {200, -90, 300, 110}, responder);
+    actividad::opcion(p, "BotonSi", "Sí", {-200, -90, 300, 110}, responder);
+    actividad::opcion(p, "BotonNo", "No", {200, -90, 300, 110}, responder);
 }
 
 // The three recommendations share the page; only the count's band is filled.
@@ -61,17 +62,17 @@ void recomendaciones(Object& p, Control& c) {
 
 void buildAutoestimaYComoEsta(engine::App& app) {
     auto [content, root, c, hc] = actividad::raiz<Control>(app, kEscena, "ComoEstaScrollControl");
-    for (const auto& e : autoestima::objetos(content, "iteracionDatosPreguntas", Control::kPreguntas))
+    for (const auto& e : actividad::objetos(content, "iteracionDatosPreguntas", Control::kPreguntas))
         c.iteracionDatosPreguntas.push_back(e.text("expresion", ""));
-    for (const auto& r : autoestima::objetos(content, "iteracionDatosRecomendaciones", 3))
+    for (const auto& r : actividad::objetos(content, "iteracionDatosRecomendaciones", 3))
         c.iteracionDatosRecomendaciones.push_back(
             {r.text("imagen", ""), r.text("recomendacion", ""), engine::AudioClip::loadResource(r.text("audio", ""))});
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.TerminarActividad = engine::AudioClip::load("salir", 0.5f);
 
-    autoestima::Pantalla p = autoestima::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "¿Y cómo está tu autoestima?"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "¿Y cómo está tu autoestima?"));
     c.textoFase = Handle<Object>(&p.textoFase.object());
     c.cabecera = Handle<Object>(&kit::label(p.canvas, "Cabecera", kit::contentText(content, "cabecera", ""),
                                             {0, 230, 1160, 50})
@@ -79,7 +80,7 @@ void buildAutoestimaYComoEsta(engine::App& app) {
     c.instruccion = Handle<Object>(&kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""),
                                                {0, 185, 1160, 44}, {kit::kFontPequena, kit::color::texto})
                                        .object());
-    kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPreguntas; ++i) pregunta(*v.pages[static_cast<size_t>(i)], c);
     recomendaciones(*v.pages.back(), c);

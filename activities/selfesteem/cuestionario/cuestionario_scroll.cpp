@@ -1,8 +1,9 @@
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -69,29 +70,8 @@ std::string CuestionarioScroll::texto() const { return textoCampo(inputText); }
 
 void CuestionarioScroll::TextChanged() { seguirTexto(botonContinuar, texto()); }
 
-void CuestionarioScroll::detenerResumen() {
-    cancelInvoke("MostrarResultados");
-    stopSequence(escribiendo_);
-    escribiendo_ = {};
-}
-
 void CuestionarioScroll::SeleccionarContinuar() {
-    if (terminando_) return;
-    if (texto().empty()) {
-        kit::playState(inputText.get(), "Blink");
-        return;
-    }
-    // A chain still typing, or a start still pending, would write the same lines.
-    detenerResumen();
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, kAlturaResumen, p.z}, false);
-    }
-    Escrito.assign(Escrito.size(), false);
-    vaciarLineas(textoResultado, true);
-    c = 0;
-    adelantar = false;
-    invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
+    if (abrirResumen()) Escrito.assign(Escrito.size(), false);
 }
 
 void CuestionarioScroll::MostrarResultados() {
@@ -115,26 +95,6 @@ void CuestionarioScroll::EscribirResultado(const std::string& t, Handle<engine::
         t, lineaTexto, adelantar, datos->pausa, [this] { reproducir(click); }, [this] { MostrarResultados(); }));
 }
 
-void CuestionarioScroll::OcultarResultados() {
-    if (terminando_) return;
-    detenerResumen();
-    vaciarLineas(textoResultado, false);
-    adelantar = false;
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, 0, p.z}, true);
-    }
-}
-
-void CuestionarioScroll::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
-    stopSequence(camara_);
-    camara_ = startSequence(moverCamara(camara, posicion1, posicion2, kDuracionCamara, [this, regresar] {
-        if (!regresar) return;
-        stopSequence(escribiendo_);
-        escribiendo_ = {};
-    }));
-}
-
 void CuestionarioScroll::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
@@ -148,7 +108,7 @@ void CuestionarioScroll::SelectTerminar() {
 }
 
 void CuestionarioScroll::Salir() {
-    entregarResultados(app(), datos->actividad, 1000);
+    actividad::entregarResultados(app(), Area::kAutoestima, datos->actividad, 1000);
 }
 
 void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {
@@ -156,11 +116,9 @@ void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& cl
 }
 
 void CuestionarioScroll::remap(const engine::CloneMap& map) {
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
+    ResumenCuestionario::remap(map);
     flechaAtras.remap(map);
     flechaAdelante.remap(map);
-    inputText.remap(map);
     fader.remap(map);
     textoFase.remap(map);
     botonContinuar.remap(map);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -42,25 +43,19 @@ struct Cuestionario {
     static const Cuestionario& habilidades();
 };
 
-class CuestionarioScroll : public engine::Component {
+class CuestionarioScroll : public ResumenCuestionario {
 public:
-    static constexpr float kAlturaResumen = -480;
-    static constexpr float kDuracionCamara = 0.25f;
-
     explicit CuestionarioScroll(const Cuestionario& d) : datos(&d) {}
 
     const Cuestionario* datos;
     std::vector<bool> seleccionado, Escrito;
-    std::vector<engine::Handle<engine::Text>> textoResultado;
-    engine::Handle<engine::Object> camara, flechaAtras, flechaAdelante, inputText, fader;
+    engine::Handle<engine::Object> flechaAtras, flechaAdelante, fader;
     engine::Handle<engine::Text> textoFase;
     engine::Handle<Boton> botonContinuar;
     engine::Handle<engine::SnapStrip> strip;
     std::shared_ptr<engine::AudioClip> sel, des, click, CambiarIteracion, TerminarActividad;
     engine::Handle<engine::AudioSource> audioS;
-    int c = 0;
     int fase = 0;
-    bool adelantar = false;
 
     void awake() override;
     void start() override;
@@ -70,29 +65,21 @@ public:
     void Seleccionar(engine::Object& boton);
     void TextChanged();
     void SeleccionarContinuar();
-    void AdelantarEscribirResultado() { adelantar = true; }
-    void OcultarResultados();
     void SelectTerminar();
     void AudioCambiarIteracion() { reproducir(CambiarIteracion); }
     void AudioTerminarActividad() { reproducir(TerminarActividad); }
-    void MostrarResultados();
+    void MostrarResultados() override;
     void Salir();
 
     // The typed text of the field.
     std::string texto() const;
-    bool terminando() const { return terminando_; }
 
     void remap(const engine::CloneMap& map) override;
 
 private:
     void EscribirResultado(const std::string& texto, engine::Handle<engine::Text> lineaTexto);
-    void moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar);
-    void detenerResumen();
     void reproducir(const std::shared_ptr<engine::AudioClip>& clip);
     int indiceDe(const engine::Object& boton) const;
-
-    engine::SequenceId escribiendo_, camara_;
-    bool terminando_ = false;
 };
 
 class AutoestimaMeGustaScroll : public CuestionarioScroll {

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/puntos_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -94,7 +95,7 @@ int DetectiveScrollControl::slotDe(int pagina) const {
 }
 
 void DetectiveScrollControl::start() {
-    autoestima::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
@@ -119,7 +120,7 @@ void DetectiveScrollControl::start() {
 
 void DetectiveScrollControl::fixedUpdate() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = autoestima::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 // The current page's current word; false (and one log line) when the
@@ -191,7 +192,7 @@ void DetectiveScrollControl::Calificar(const Palabra& p) {
     resuelta_[s] = true;
     if (correctoImage) correctoImage->setActive(true);
     PintarRecuadro(kVerde, p.espera, nullptr);
-    autoestima::reproducirElogio(audioS.get(), sonidoCorrecto, kClase);
+    actividad::reproducirElogio(audioS.get(), sonidoCorrecto, kClase);
     sumaAciertos += autoestima::creditoPalabra(intentos[s]);
     const bool yaHubo = controlPalabrasIteracion10 == 1 || controlPalabrasIteracion11 == 1;
     if (p.pagina < 9) {
@@ -217,7 +218,7 @@ void DetectiveScrollControl::pintarLineas(engine::Color c) {
 void DetectiveScrollControl::PintarRecuadro(engine::Color color, float delay, const Palabra* reiniciar) {
     subrutinaEjecutandose = 1;
     pintarLineas(color);
-    if (reiniciar) autoestima::reproducirElogio(audioS.get(), sonidoIntentalo, kClase);
+    if (reiniciar) actividad::reproducirElogio(audioS.get(), sonidoIntentalo, kClase);
     std::optional<Palabra> p;
     if (reiniciar) p = *reiniciar;
     invoke("PintarRecuadro", delay, [this, p] {
@@ -262,13 +263,13 @@ void DetectiveScrollControl::Backspace() {
 }
 
 void DetectiveScrollControl::Terminar() {
-    if (autoestima::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); })) subrutinaEjecutandose = 1;
+    if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); })) subrutinaEjecutandose = 1;
 }
 
 void DetectiveScrollControl::Salir() {
     engine::Log::write("sumaAciertos = " + std::to_string(sumaAciertos));
     puntosObtenidos = sumaAciertos * 76.92308f;
-    autoestima::entregarResultados(app(), kActividad, autoestima::puntosDetective(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kAutoestima, kActividad, autoestima::puntosDetective(sumaAciertos));
 }
 
 void DetectiveScrollControl::remap(const engine::CloneMap& map) {

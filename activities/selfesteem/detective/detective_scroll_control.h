@@ -51,7 +51,8 @@ public:
     engine::Handle<Velmar::IndexTableManager> index;
     engine::Handle<Velmar::PagedScrollRect> scroll;
     engine::Handle<engine::Object> fader, correctoImage;
-    std::vector<std::shared_ptr<engine::AudioClip>> sonidoCorrecto, sonidoIntentalo;
+    std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
+    std::vector<std::shared_ptr<engine::AudioClip>> sonidoIntentalo;
     std::shared_ptr<engine::AudioClip> sonidoSelect, sonidoUnselect;
     engine::Handle<engine::Text> textoFase;
     std::array<engine::Handle<engine::Object>, 4> lineas;

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "activities/selfesteem/detective/detective_scroll_control.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
@@ -54,7 +55,7 @@ Control::DatosIteraciones leerRegistro(const ContentFile& j, size_t palabras) {
 std::vector<Control::DatosIteraciones> leerGrupo(const ContentFile& content, const std::string& clave, size_t paginas,
                                                  size_t palabras) {
     std::vector<Control::DatosIteraciones> lista;
-    for (const auto& j : autoestima::objetos(content, clave, paginas)) lista.push_back(leerRegistro(j, palabras));
+    for (const auto& j : actividad::objetos(content, clave, paginas)) lista.push_back(leerRegistro(j, palabras));
     return lista;
 }
 
@@ -71,13 +72,13 @@ void teclado(Object& canvas, Handle<Control> h) {
             const std::string mayuscula =
                 letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
             const std::string nombre = "Button" + mayuscula;
-            autoestima::opcion(canvas, nombre, engine::encodeCodePoint(letra),
+            actividad::opcion(canvas, nombre, engine::encodeCodePoint(letra),
                                {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
                                    if (h) h->PresionarTecla(nombre);
                                });
         }
         if (f == 2)
-            autoestima::opcion(canvas, "Borrar", "⌫", {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y,
+            actividad::opcion(canvas, "Borrar", "⌫", {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y,
                                                       lado * 2, lado},
                                [h](Object&) {
                                    if (h) h->Backspace();
@@ -109,18 +110,18 @@ void buildAutoestimaDetective(engine::App& app) {
     c.datosIteraciones4a5 = leerGrupo(content, "datosIteraciones4a5", 2, 1);
     c.datosIteraciones6a9 = leerGrupo(content, "datosIteraciones6a9", 4, 1);
     c.datosIteraciones10a11 = leerGrupo(content, "datosIteraciones10a11", 2, 2);
-    c.sonidoCorrecto = autoestima::clipsElogio();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIntentalo = {engine::AudioClip::load("intentalo1", 1.f), engine::AudioClip::load("intentalo2", 1.f)};
     c.sonidoSelect = engine::AudioClip::load("click", 0.1f);
     c.sonidoUnselect = engine::AudioClip::load("boton", 0.1f);
 
-    autoestima::Pantalla p =
-        autoestima::pantallaActividad(app, Control::kActividad, kit::contentText(content, "titulo", "Detective"));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "Detective"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 240, 1160, 50});
     const kit::Box caja{0, 105, 1100, 180};
     c.lineas = recuadro(p.canvas, caja);
-    kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         const kit::LabelStyle estilo{kit::kFontTitulo - 12, kit::color::texto, engine::Text::Align::MiddleCenter, true};

@@ -2,7 +2,8 @@
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"
@@ -58,7 +59,7 @@ void AutoestimaMisHabilidadesSonScroll::update() {
 
 void AutoestimaMisHabilidadesSonScroll::fixedUpdate() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
     if (botonAtras && botonAtras->interactable() != (fase != 0)) {
         if (fase != 0)
             botonAtras->Enable();
@@ -168,7 +169,7 @@ void AutoestimaMisHabilidadesSonScroll::SelectTerminar() {
     terminando_ = true;
     detenerResumen();
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene(kSubmenu); });
+    invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
 void AutoestimaMisHabilidadesSonScroll::remap(const engine::CloneMap& map) {

@@ -13,7 +13,8 @@
 #include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -105,8 +106,8 @@ void paginaImagen(Object& pagina, int k, const std::string& sprite, const std::s
 
 void buildDevHabilidadesPaginas(engine::App& app) {
     const Contenido d = contenido();
-    autoestima::Pantalla p =
-        autoestima::pantallaActividad(app, kActividad, kit::contentText(d.content, "titulo", "Mis habilidades son..."));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kAutoestima, kActividad, kit::contentText(d.content, "titulo", "Mis habilidades son..."));
     const kit::Box caja{0, -48, 1280, 624};
     kit::PagedViewOptions exterior;
     exterior.layoutMode = Velmar::LayoutMode::Linear;

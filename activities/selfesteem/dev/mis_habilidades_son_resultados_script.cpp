@@ -3,7 +3,7 @@
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/screens/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -109,7 +109,7 @@ void MisHabilidadesSonResultadosScript::ContinuarResultados() {
     terminando_ = true;
     detenerResumen();
     kit::playState(Fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene(kSubmenu); });
+    invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
 void MisHabilidadesSonResultadosScript::remap(const engine::CloneMap& map) {

@@ -1,7 +1,8 @@
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "core/data/profile_keys.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -59,7 +60,7 @@ std::string ScrollHablaContigo::generoGuardado() {
 }
 
 void ScrollHablaContigo::start() {
-    autoestima::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
@@ -78,7 +79,7 @@ void ScrollHablaContigo::fixedUpdate() {
     } else if (fase == 0 && atras) {
         atras->Disable();
     }
-    if (textoFase) textoFase->text = autoestima::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void ScrollHablaContigo::pintar(engine::Object* o, engine::Color c) {
@@ -154,11 +155,11 @@ void ScrollHablaContigo::DesactivarModalRegresar() { setActive(modalGuardar.get(
 void ScrollHablaContigo::ActivarModalSalir() { setActive(modalSalir.get(), true); }
 
 void ScrollHablaContigo::Terminar() {
-    if (autoestima::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
+    if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
         menu::playFeedback(audioS.get(), exit);
 }
 
-void ScrollHablaContigo::Salir() { autoestima::entregarResultados(app(), kActividad, 1000); }
+void ScrollHablaContigo::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
 void ScrollHablaContigo::remap(const engine::CloneMap& map) {
     for (auto* h : {&nubeFondo, &nubeCh1Fondo, &nubeCh2Fondo, &n1textoh, &n1textom, &n3textoh, &n3textom, &n6textoh,

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -72,14 +73,14 @@ void buildAutoestimaHablaContigo(engine::App& app) {
     c.exit = engine::AudioClip::load("salir", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    autoestima::Pantalla p = autoestima::pantallaActividad(
-        app, Control::kActividad, kit::contentText(content, "titulo", "Habla contigo"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "Habla contigo"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
-    kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1040, 540});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1040, 540});
     c.viewport = Handle<Object>(&v.viewport);
-    const auto nubes = autoestima::objetos(content, "nubes", Control::kNubes);
+    const auto nubes = actividad::objetos(content, "nubes", Control::kNubes);
     const kit::Box lugares[3] = {{-330, 90, 360, 240}, {0, -120, 360, 240}, {330, 90, 360, 240}};
     for (int n = 1; n <= Control::kNubes; ++n)
         nube(*v.pages[static_cast<size_t>((n - 1) / 3)], n, lugares[(n - 1) % 3], nubes[static_cast<size_t>(n - 1)],
@@ -88,11 +89,11 @@ void buildAutoestimaHablaContigo(engine::App& app) {
     Handle<Control> h(&c);
     Velmar::PagedScrollRect* scroll = &v.scroll;
     Handle<Velmar::PagedScrollRect> hs(scroll);
-    c.botonAtras = Handle<Object>(&autoestima::flecha(p.canvas, "FlechaAtras", false, {-580, -40, 90, 90}, [h, hs] {
+    c.botonAtras = Handle<Object>(&actividad::flecha(p.canvas, "FlechaAtras", false, {-580, -40, 90, 90}, [h, hs] {
         if (h) h->CambiarIteracion(false);
         if (hs) hs->ScrollBack();
     }));
-    c.botonAdelante = Handle<Object>(&autoestima::flecha(p.canvas, "FlechaAdelante", true, {580, -40, 90, 90}, [h, hs] {
+    c.botonAdelante = Handle<Object>(&actividad::flecha(p.canvas, "FlechaAdelante", true, {580, -40, 90, 90}, [h, hs] {
         if (h) {
             h->CambiarIteracion(true);
             h->AbrirModal();

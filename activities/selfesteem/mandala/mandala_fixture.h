@@ -15,7 +15,7 @@
 #include "core/screens/submenu_controller.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
-#include "engine/device/screen_capture.h"
+#include "engine/render/screen_capture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 

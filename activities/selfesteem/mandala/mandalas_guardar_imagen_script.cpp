@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/device/device.h"
-#include "engine/device/screen_capture.h"
+#include "engine/render/screen_capture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -37,7 +37,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {

@@ -2,7 +2,8 @@
 
 #include "activities/selfesteem/cuestionario_comun.h"
 #include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/pantalla_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -16,7 +17,6 @@ using engine::Object;
 using namespace autoestima;
 
 namespace {
-constexpr float kDuracionCamara = 0.25f;
 constexpr PausaResumen kPausa{17, 0};
 }  // namespace
 
@@ -102,28 +102,8 @@ void PrefieroController::ActualizarFlechas() {
 
 void PrefieroController::TextChanged() { seguirTexto(botonContinuar, textoCampo(inputText)); }
 
-void PrefieroController::detenerResumen() {
-    cancelInvoke("MostrarResultados");
-    stopSequence(escribiendo_);
-    escribiendo_ = {};
-}
-
 void PrefieroController::SeleccionarContinuar() {
-    if (terminando_) return;
-    if (textoCampo(inputText).empty()) {
-        kit::playState(inputText.get(), "Blink");
-        return;
-    }
-    detenerResumen();
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, -480, p.z}, false);
-    }
-    Escrito.fill(false);
-    vaciarLineas(textoResultado, true);
-    c = 0;
-    adelantar = false;
-    invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
+    if (abrirResumen()) Escrito.fill(false);
 }
 
 void PrefieroController::MostrarResultados() {
@@ -149,26 +129,6 @@ void PrefieroController::EscribirResultado(const std::string& texto, Handle<engi
         [this] { MostrarResultados(); }, true));
 }
 
-void PrefieroController::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar) {
-    stopSequence(camara_);
-    camara_ = startSequence(moverCamara(camara, posicion1, posicion2, kDuracionCamara, [this, regresar] {
-        if (!regresar) return;
-        stopSequence(escribiendo_);
-        escribiendo_ = {};
-    }));
-}
-
-void PrefieroController::OcultarResultados() {
-    if (terminando_) return;
-    detenerResumen();
-    vaciarLineas(textoResultado, false);
-    adelantar = false;
-    if (camara) {
-        const engine::Vec3 p = camara->transform.localPosition;
-        moverCamaraDelay(p, {p.x, 0, p.z}, true);
-    }
-}
-
 void PrefieroController::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
@@ -184,18 +144,16 @@ void PrefieroController::SelectTerminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void PrefieroController::Salir() { entregarResultados(app(), kActividad, 1000); }
+void PrefieroController::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
 void PrefieroController::AudioCambiarIteracion() { reproducirRetro(audioS, CambiarIteracion); }
 void PrefieroController::AudioTerminarActividad() { reproducirRetro(audioS, TerminarActividad); }
 
 void PrefieroController::remap(const engine::CloneMap& map) {
+    ResumenCuestionario::remap(map);
     for (auto& o : Imagen) o.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
     flechaAtras.remap(map);
     flechaAdelante.remap(map);
-    inputText.remap(map);
     fader.remap(map);
     botonContinuar.remap(map);
     textoFase.remap(map);

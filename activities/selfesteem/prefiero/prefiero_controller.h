@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/selfesteem/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -19,7 +20,7 @@
 
 namespace ondrel {
 
-class PrefieroController : public engine::Component {
+class PrefieroController : public ResumenCuestionario {
 public:
     ENGINE_CLONEABLE(PrefieroController)
     static constexpr int kPares = 6;
@@ -37,15 +38,12 @@ public:
     std::array<bool, kPares> iteracionRespondida{};
     std::array<bool, kPares + 1> Escrito{};
     std::vector<engine::Handle<engine::Object>> Imagen;
-    std::vector<engine::Handle<engine::Text>> textoResultado;
-    engine::Handle<engine::Object> camara, flechaAtras, flechaAdelante, inputText, fader;
+    engine::Handle<engine::Object> flechaAtras, flechaAdelante, fader;
     engine::Handle<Boton> botonContinuar;
     engine::Handle<engine::Text> textoFase;
     std::shared_ptr<engine::AudioClip> sel, des, click, CambiarIteracion, TerminarActividad;
     engine::Handle<engine::AudioSource> audioS;
-    int c = 0;
     int fase = 0;
-    bool adelantar = false;
 
     void start() override;
 
@@ -56,25 +54,17 @@ public:
     void ActualizarFlechas();
     void TextChanged();
     void SeleccionarContinuar();
-    void AdelantarEscribirResultado() { adelantar = true; }
-    void OcultarResultados();
     void SelectTerminar();
     void AudioCambiarIteracion();
     void AudioTerminarActividad();
-    void MostrarResultados();
+    void MostrarResultados() override;
     void Salir();
 
-    bool terminando() const { return terminando_; }
     void remap(const engine::CloneMap& map) override;
 
 private:
     void moverA(int nuevaFase);
-    void detenerResumen();
-    void moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 posicion2, bool regresar);
     void EscribirResultado(const std::string& texto, engine::Handle<engine::Text> lineaTexto);
-
-    engine::SequenceId escribiendo_, camara_;
-    bool terminando_ = false;
 };
 
 }  // namespace ondrel

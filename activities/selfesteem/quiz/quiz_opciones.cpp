@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/puntos_autoestima.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -39,7 +40,7 @@ const char* QuizOpciones::clase() const {
 }
 
 void QuizOpciones::start() {
-    autoestima::inicioActividad(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};
@@ -74,7 +75,7 @@ void QuizOpciones::mostrar(int pagina) {
 
 void QuizOpciones::update() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = autoestima::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
 void QuizOpciones::Seleccionar(engine::Object& button) {
@@ -88,14 +89,14 @@ void QuizOpciones::Seleccionar(engine::Object& button) {
     menu::playFeedback(audioS.get(), seleccionarbtn);
     if (fase == kPaginas - 1) invoke("Terminar", 1, [this] { Terminar(); });
     auto* imagen = button.getComponent<engine::Image>();
-    const engine::Text* texto = autoestima::textoDe(&button);
+    const engine::Text* texto = actividad::textoDe(&button);
     engine::Object* imagen1 = objetosIteracion[i].imagen1.get();
     if (texto && texto->text == *esperada) {
         ++sumaAciertos;
         if (!forma_.estadoImagenCorrecto.empty()) kit::playState(imagen1, forma_.estadoImagenCorrecto);
         if (!forma_.estadoBotonCorrecto.empty()) kit::playState(&button, forma_.estadoBotonCorrecto);
         if (imagen) imagen->color = verde;
-        autoestima::reproducirElogio(audioS.get(), sonidoCorrecto, clase());
+        actividad::reproducirElogio(audioS.get(), sonidoCorrecto, clase());
     } else {
         if (!forma_.estadoImagenIncorrecto.empty()) kit::playState(imagen1, forma_.estadoImagenIncorrecto);
         if (imagen) imagen->color = rojo;
@@ -119,7 +120,7 @@ void QuizOpciones::Terminar() {
 
 void QuizOpciones::Salir() {
     puntosObtenidos = static_cast<float>(sumaAciertos) * 250.f;
-    autoestima::entregarResultados(app(), forma_.actividad, autoestima::puntosPorAciertos(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kAutoestima, forma_.actividad, autoestima::puntosPorAciertos(sumaAciertos));
 }
 
 void QuizOpciones::remap(const engine::CloneMap& map) {
@@ -145,6 +146,6 @@ void PalabrasScrollControl::inhabilitarBoton(engine::Object& button) {
 AutoestimaConociendoScroll::AutoestimaConociendoScroll()
     : QuizOpciones({kActividad, false, {3, 2, 3, 3}, {true, false, true, true}, "", "", "correctoc", 0.4f}) {}
 
-void AutoestimaConociendoScroll::inhabilitarBoton(engine::Object& button) { autoestima::inhabilitarOpcion(button); }
+void AutoestimaConociendoScroll::inhabilitarBoton(engine::Object& button) { actividad::inhabilitarOpcion(button); }
 
 }  // namespace ondrel

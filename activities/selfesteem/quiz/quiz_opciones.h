@@ -70,7 +70,7 @@ public:
     engine::Handle<engine::Text> textoFase;
     engine::Handle<Velmar::PagedScrollRect> scroll;
     engine::Handle<engine::Object> fader;
-    std::vector<std::shared_ptr<engine::AudioClip>> sonidoCorrecto;
+    std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, seleccionarbtn;
 
     engine::Handle<Velmar::IndexTableManager> index;

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -26,9 +27,9 @@ using Datos = QuizOpciones::DatosPreguntas;
 Datos leerRegistro(const ContentFile& j, bool imagenes, const std::string& donde) {
     Datos d;
     if (imagenes)
-        for (const auto& i : autoestima::objetos(j, "imagenes", 1))
+        for (const auto& i : actividad::objetos(j, "imagenes", 1))
             d.imagenes.push_back({i.text("imagen", ""), i.text("leyenda", ""), i.text("respuestaCorrecta", "")});
-    for (const auto& e : autoestima::objetos(j, "expresiones", 1))
+    for (const auto& e : actividad::objetos(j, "expresiones", 1))
         d.expresiones.push_back({e.text("expresion", ""), e.optionalText("respuestaCorrecta")});
     for (const auto& o : j.objects("opciones")) d.opciones.push_back(o.text("opcion", ""));
     std::vector<std::string> respuestas;
@@ -43,7 +44,7 @@ Datos leerRegistro(const ContentFile& j, bool imagenes, const std::string& donde
 
 std::vector<Datos> leerLista(const ContentFile& content, const std::string& clave, size_t minimo, bool imagenes) {
     std::vector<Datos> lista;
-    for (const auto& j : autoestima::objetos(content, clave, minimo))
+    for (const auto& j : actividad::objetos(content, clave, minimo))
         lista.push_back(
             leerRegistro(j, imagenes, content.where() + " " + clave + "[" + std::to_string(lista.size()) + "]"));
     return lista;
@@ -61,14 +62,14 @@ QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<Q
                                                     {kit::kFontBoton, kit::color::texto,
                                                      engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < opciones; ++i) {
-        Object& b = autoestima::opcion(p, "Opcion" + std::to_string(i + 1), "",
+        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "",
                                        {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82},
                                        [c](Object& self) {
                                            if (c) c->Seleccionar(self);
                                        });
         if (!estadoBoton.empty())
             b.addComponent<engine::Animator>().addState(estadoBoton, engine::clips::scalePop(1, 1.08f, 1, 0.4f));
-        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(autoestima::textoDe(&b));
+        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
 }
@@ -77,14 +78,14 @@ QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<Q
 void construir(engine::App& app, QuizOpciones& c, const ContentFile& content, const std::string& titulo,
                bool imagenes) {
     kit::audioSource(c.object());
-    c.sonidoCorrecto = autoestima::clipsElogio();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
-    autoestima::Pantalla p =
-        autoestima::pantallaActividad(app, c.forma().actividad, kit::contentText(content, "titulo", titulo));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kAutoestima, c.forma().actividad, kit::contentText(content, "titulo", titulo));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
-    kit::PagedView v = autoestima::paginasSinArrastre(p.canvas, QuizOpciones::kPaginas, {0, -70, 1240, 520});
+    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, QuizOpciones::kPaginas, {0, -70, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     const Lugar lugar = imagenes ? Lugar{210, 720} : Lugar{0, 1000};
     Handle<QuizOpciones> h(&c);

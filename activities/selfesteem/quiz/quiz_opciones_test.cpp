@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/pantalla_autoestima.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
+#include "core/screens/pantalla_actividad.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -52,7 +52,7 @@ protected:
         const std::string& r = *c.iteracionDatosPreguntas[static_cast<size_t>(pagina - 1)].respuesta();
         for (int i = 1; i <= 3; ++i) {
             const std::string path = "Pagina" + std::to_string(pagina) + "/Opcion" + std::to_string(i);
-            if ((autoestima::textoDe(&at(path))->text == r) == correcta) return path;
+            if ((actividad::textoDe(&at(path))->text == r) == correcta) return path;
         }
         return "";
     }

@@ -1,7 +1,9 @@
 #include "activities/social/buenos_dias/buenos_dias_scroll_control.h"
 
-#include "activities/social/pantalla_social.h"
+#include "activities/social/controles_sociales.h"
 #include "activities/social/puntos_sociales.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
@@ -24,7 +26,7 @@ BuenosDiasScrollControl::Ajustes BuenosDiasScrollControl::pautasSociales() {
 }
 
 void BuenosDiasScrollControl::start() {
-    social::inicioActividad(app());
+    actividad::inicioActividad(app());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     verde = {0.098f, 1, 0, 1};
@@ -59,7 +61,7 @@ const BuenosDiasScrollControl::ObjetosIteracion* BuenosDiasScrollControl::objeto
 
 void BuenosDiasScrollControl::update() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = social::contador(fase, ajustes.paginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, ajustes.paginas);
 }
 
 // A page takes one answer: once it is graded, taps on it do nothing until
@@ -76,14 +78,14 @@ void BuenosDiasScrollControl::Seleccionar(engine::Object& button) {
     if (fase == ajustes.paginas - 1) invoke("Terminar", 1, [this] { Terminar(); });
     const ObjetosIteracion* objetos = objetosDe(fase);
     engine::Object* imagen1 = objetos ? objetos->imagen1.get() : nullptr;
-    const engine::Text* texto = social::textoDe(&button);
+    const engine::Text* texto = actividad::textoDe(&button);
     auto* img = button.getComponent<engine::Image>();
     menu::playFeedback(audioS.get(), seleccionarbtn);
     if (texto && !esperada.empty() && texto->text == esperada) {
         ++sumaAciertos;
         kit::playState(imagen1, ajustes.estadoCorrecto);
         if (img) img->color = verde;
-        social::reproducirElogio(audioS.get(), sonidoCorrecto, "BuenosDiasScrollControl");
+        actividad::reproducirElogio(audioS.get(), sonidoCorrecto, "BuenosDiasScrollControl");
     } else {
         kit::playState(imagen1, ajustes.estadoIncorrecto);
         if (img) img->color = rojo;
@@ -118,7 +120,7 @@ engine::Sequence BuenosDiasScrollControl::Bloquear() {
 
 void BuenosDiasScrollControl::Salir() {
     const int puntos = ajustes.puntos ? ajustes.puntos(sumaAciertos) : 0;
-    social::entregarResultados(app(), ajustes.actividad, puntos);
+    actividad::entregarResultados(app(), Area::kHabilidades, ajustes.actividad, puntos);
 }
 
 void BuenosDiasScrollControl::remap(const engine::CloneMap& map) {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "activities/social/buenos_dias/buenos_dias_scroll_control.h"
-#include "activities/social/pantalla_social.h"
+#include "activities/social/controles_sociales.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "engine/anim/animator.h"
@@ -75,7 +77,7 @@ Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) 
                                    [c](Object& self) {
                                        if (c) c->Seleccionar(self);
                                    });
-        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(social::textoDe(&b));
+        o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
 }
@@ -93,12 +95,12 @@ void construir(engine::App& app, const Escena& e) {
     if (static_cast<int>(c.iteracionDatosPreguntas.size()) < e.ajustes.paginas)
         avisar(e, "iteracionDatosPreguntas has " + std::to_string(c.iteracionDatosPreguntas.size()) + " records, needs " +
                       std::to_string(e.ajustes.paginas));
-    c.sonidoCorrecto = social::elogios();
+    c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    social::Pantalla p =
-        social::pantallaActividad(app, e.ajustes.actividad, kit::contentText(content, "titulo", e.titulo));
+    actividad::Pantalla p =
+        actividad::pantallaActividad(app, Area::kHabilidades, e.ajustes.actividad, kit::contentText(content, "titulo", e.titulo));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     kit::PagedViewOptions opciones;

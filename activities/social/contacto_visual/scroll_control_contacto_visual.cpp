@@ -1,6 +1,6 @@
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 
-#include "activities/social/pantalla_social.h"
+#include "core/screens/areas.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -11,7 +11,7 @@ using Control = ScrollControlContactoVisual;
 
 const AjustesDosImagenes Control::kAjustes = {
     .clase = "ScrollControlContactoVisual",
-    .apartado = social::kApartado,
+    .area = Area::kHabilidades,
     .actividad = kActividad,
     .puntosPorAcierto = 100,
     .escalaAcierto = 1.15f,

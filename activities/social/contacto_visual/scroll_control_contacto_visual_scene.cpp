@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
-#include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/pantalla_dos_imagenes.h"
 #include "core/screens/raiz_actividad.h"
-#include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -58,23 +56,12 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c) {
 void buildContactoVisual(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlContactoVisual");
     c.iteracionDatos = leerDatos(content);
-    c.posicionScroll = kit::posicionesDePaginas(Control::kPaginas);
-    kit::posicionesValidas(c.posicionScroll, Control::kPaginas, kEscena);
-    c.sonidoCorrecto = social::elogios();
-    c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
-    c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
-
-    social::Pantalla p =
-        social::pantallaActividad(app, Control::kActividad, kit::contentText(content, "titulo", "Contacto visual"));
-    p.textoFase.text = social::contador(0, Control::kPaginas);
-    c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
-    kit::AreaHorizontal area = kit::areaHorizontal(p.canvas, "Scroll", {0, -20, 1280, 500}, Control::kPaginas);
-    c.scroll = Handle<engine::ScrollRect>(&area.scroll);
-    for (Object* pg : area.paginas) c.iteracionObjetos.push_back(pagina(*pg, h));
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, -310, 1100, 48},
-               {kit::kFontPequena, kit::color::texto});
-    c.correcto = Handle<Object>(&kit::marcaCorrecto(p.canvas, {185, 185}, "habilidades/correcto"));
-    c.fader = Handle<Object>(&kit::fader(app));
+    pantallaDosImagenes(app, c, content,
+                        {kEscena, "Contacto visual", {0, -20, 1280, 500}, {0, -310, 1100, 48}, {185, 185},
+                         "habilidades/correcto"},
+                        Control::kPaginas, [h = h](Object& pg) {
+                            if (h) h->iteracionObjetos.push_back(pagina(pg, h));
+                        });
 }
 
 }  // namespace ondrel

@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/device/video_player.h"
+#include "engine/ui/video_player.h"
 
 namespace ondrel {
 

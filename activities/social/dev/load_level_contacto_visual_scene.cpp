@@ -5,7 +5,7 @@
 #include "activities/social/social_scenes.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
-#include "engine/device/video_player.h"
+#include "engine/ui/video_player.h"
 #include "engine/ui/image.h"
 
 namespace ondrel {

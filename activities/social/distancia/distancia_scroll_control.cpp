@@ -1,7 +1,9 @@
 #include "activities/social/distancia/distancia_scroll_control.h"
 
-#include "activities/social/pantalla_social.h"
+#include "activities/social/controles_sociales.h"
 #include "activities/social/puntos_sociales.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -30,7 +32,7 @@ bool DistanciaScrollControl::bandaValida(float valorLejos, float valorCerca) {
 }
 
 void DistanciaScrollControl::start() {
-    social::inicioActividad(app());
+    actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (engine::Object* o = app().find("Index Table"))
         index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
@@ -64,7 +66,7 @@ void DistanciaScrollControl::colocar(const Imagenes& r, const ObjetosIteraciones
 
 void DistanciaScrollControl::update() {
     if (index) fase = index->fase;
-    if (textoFase) textoFase->text = social::contador(fase, kPaginas);
+    if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
     if (fase < 0 || fase >= kPaginas || fase >= static_cast<int>(iteracionObjetos.size())) return;
     if (auto* bar = iteracionObjetos[static_cast<size_t>(fase)].scrollbar.get())
         if (auto* s = bar->getComponent<engine::Scrollbar>()) valor[static_cast<size_t>(fase)] = s->value();
@@ -82,15 +84,15 @@ void DistanciaScrollControl::ChecarScroll() {
     const float v = valor[p];
     if (audioS) audioS->stop();
     if (v < r->valorLejos) {
-        social::reproducirVoz(audioS.get(), Lejos);
+        actividad::reproducirVoz(audioS.get(), Lejos);
         ++intentos[p];
     } else if (v > r->valorCerca) {
-        social::reproducirVoz(audioS.get(), Cerca);
+        actividad::reproducirVoz(audioS.get(), Cerca);
         ++intentos[p];
     } else {
         respondida_[p] = true;
         setHitTestable(fader.get(), true);
-        social::reproducirVoz(audioS.get(), BuenaDistancia);
+        actividad::reproducirVoz(audioS.get(), BuenaDistancia);
         sumaAciertos += social::parteDePagina(intentos[p]);
         startSequence(moverScroll(1.6));
     }
@@ -119,7 +121,7 @@ engine::Sequence DistanciaScrollControl::TerminarActividad() {
 
 void DistanciaScrollControl::Salir() {
     puntosObtenidos = sumaAciertos * 250.0f;
-    social::entregarResultados(app(), kActividad, social::puntosDistancia(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kHabilidades, kActividad, social::puntosDistancia(sumaAciertos));
 }
 
 void DistanciaScrollControl::remap(const engine::CloneMap& map) {

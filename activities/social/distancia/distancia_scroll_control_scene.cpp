@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "activities/social/distancia/distancia_scroll_control.h"
-#include "activities/social/pantalla_social.h"
 #include "activities/social/social_scenes.h"
+#include "core/screens/areas.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
@@ -152,7 +153,7 @@ void buildDistancia(engine::App& app) {
     c.BuenaDistancia = engine::AudioClip::load("social/BuenaDistancia", 3);
     c.sonidoFinish = engine::AudioClip::load("clickFinal", 0.6f);
 
-    social::Pantalla p = social::pantallaActividad(app, Control::kActividad,
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kHabilidades, Control::kActividad,
                                                    kit::contentText(content, "titulo", "Distancia en la conversación"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});

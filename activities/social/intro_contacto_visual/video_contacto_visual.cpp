@@ -1,7 +1,7 @@
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 
-#include "activities/social/pantalla_social.h"
 #include "core/screens/menu_music_singleton.h"
+#include "core/screens/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 
@@ -16,7 +16,7 @@ void VideoContactoVisual::start() {
 // The end branch runs once: the fade and the delayed load are not asked for again.
 void VideoContactoVisual::update() {
     if (!ReproducirAudio) {
-        social::reproducirVoz(audioS.get(), audio);
+        actividad::reproducirVoz(audioS.get(), audio);
         ComenzoAReproducirElAudio.invoke();
         ReproducirAudio = true;
     }

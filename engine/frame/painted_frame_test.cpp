@@ -12,6 +12,7 @@
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,7 @@ struct WindowScene {
     WindowScene() {
         renderer = Renderer::openWindow("Prueba", 160, 120, RendererMode::Software);
         if (!renderer) return;
+        app.setFrameBuilder(buildFrame);
         installRenderSystem(app, *renderer);
         Object& root = app.createObject("Canvas");
         root.addComponent<Canvas>().referenceResolution = {160, 120};

@@ -1,4 +1,4 @@
-#include "engine/world/camera.h"
+#include "engine/render/camera.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "activities/social/pantalla_social.h"
+#include "activities/social/controles_sociales.h"
 
 #include "core/widgets/boton.h"
 #include "core/widgets/evento_boton_script.h"

@@ -1,4 +1,4 @@
-#include "engine/device/video_player.h"
+#include "engine/ui/video_player.h"
 
 #include <gtest/gtest.h>
 

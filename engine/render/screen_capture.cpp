@@ -1,4 +1,4 @@
-#include "engine/device/screen_capture.h"
+#include "engine/render/screen_capture.h"
 
 #include <cstdio>
 #include <system_error>

@@ -7,7 +7,8 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/paths.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace engine {
@@ -207,6 +207,7 @@ TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {
 // Offscreen, frames are painted only when read, and then show the last one.
 TEST_F(RenderTest, AnOffscreenFrameIsPaintedOnlyWhenRead) {
     App app;
+    app.setFrameBuilder(buildFrame);
     installRenderSystem(app, *renderer_);
     Image& img = uiObject(app, {40, 40}).addComponent<Image>();
     Vec2 c = img.rect().screenCenter();
@@ -278,6 +279,7 @@ TEST_F(RenderTest, RoundedRectanglesAreEvenAndSmoothAtTheCorners) {
 
 TEST_F(RenderTest, TintIsClampedWhenDrawn) {
     App app;
+    app.setFrameBuilder(buildFrame);
     Image& img = uiObject(app, {40, 40}).addComponent<Image>();
     img.color = Color(1.5f, -0.5f, 0.2f, 3);
     EXPECT_EQ(img.color.r, 1.5f);  // stored as set
@@ -294,6 +296,7 @@ TEST_F(RenderTest, SpritesLoadFromTheAssetsAndMissingOnesDrawAPlaceholder) {
     SDL_FreeSurface(s);
 
     App app;
+    app.setFrameBuilder(buildFrame);
     Object& a = uiObject(app, {40, 40});
     rectOf(a).anchoredPosition = {-40, 0};
     a.addComponent<Image>().sprite = "prueba/verde";
@@ -314,6 +317,7 @@ TEST_F(RenderTest, SpritesLoadFromTheAssetsAndMissingOnesDrawAPlaceholder) {
 
 TEST_F(RenderTest, FrameDrawsWorldThenUiAndMasksClip) {
     App app;
+    app.setFrameBuilder(buildFrame);
     Object& camObj = app.createObject("Camera");
     camObj.transform.localPosition = {0, 0, -20};
     Camera& cam = camObj.addComponent<Camera>();

@@ -1,4 +1,4 @@
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,10 +6,10 @@
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_walk.h"
-#include "engine/world/camera.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/particle_system.h"

@@ -1,4 +1,4 @@
-#include "engine/render/frame_builder.h"
+#include "engine/frame/frame_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/world/camera.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 

@@ -1,10 +1,10 @@
-#include "activities/literal/pantalla_literal.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
+#include "core/screens/pantalla_actividad.h"
+#include "core/widgets/area_horizontal.h"
 #include "engine/core/log.h"
 
 namespace ondrel::literal {
@@ -24,24 +24,24 @@ TEST(PuntosLiteral, TablesByHitCount) {
     };
     for (const Tabla& t : tablas)
         for (size_t n = 0; n < t.puntos.size(); ++n)
-            EXPECT_EQ(puntosPorAciertos(static_cast<int>(n), t.factor), t.puntos[n]) << t.factor << " x " << n;
+            EXPECT_EQ(actividad::puntosPorAciertos(static_cast<int>(n), t.factor), t.puntos[n]) << t.factor << " x " << n;
 }
 
 TEST(PosicionesLiteral, PagesSpreadOverZeroToOneAndBadListsAreLogged) {
-    const std::vector<float> p = posicionesDePaginas(11);
+    const std::vector<float> p = kit::posicionesDePaginas(11);
     ASSERT_EQ(p.size(), 11u);
     EXPECT_EQ(p.front(), 0.f);
     EXPECT_EQ(p.back(), 1.f);
     EXPECT_FLOAT_EQ(p[3], 0.3f);
     engine::LogCapture log;
-    EXPECT_TRUE(posicionesValidas(p, 11, "Escena"));
+    EXPECT_TRUE(kit::posicionesValidas(p, 11, "Escena"));
     EXPECT_TRUE(log.lines().empty());
     struct Caso {
         std::vector<float> posiciones;
     };
     for (const Caso& c : {Caso{{0, 0.5f}}, Caso{{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.2f}},
                           Caso{{-0.1f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1}}})
-        EXPECT_FALSE(posicionesValidas(c.posiciones, 11, "Escena"));
+        EXPECT_FALSE(kit::posicionesValidas(c.posiciones, 11, "Escena"));
     EXPECT_EQ(log.lines().size(), 3u);
 }
 

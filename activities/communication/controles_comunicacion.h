@@ -1,0 +1,28 @@
+#pragma once
+// The communication screens' own controls: the save dialog of a screen that
+// ends on a confirmation.
+#include <string>
+
+#include "core/widgets/dialogs.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/handle.h"
+
+namespace ondrel::comunicacion {
+
+// The save dialog of a screen that ends on a confirmation: confirm runs the
+// screen's TerminarAct, back its DesactivarModalRegresar and ActivarModalSalir.
+template <class Pantalla>
+engine::Object& dialogoGuardar(engine::App& app, const ContentFile& content, engine::Handle<Pantalla> h) {
+    return saveDialog(
+        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        [h] {
+            if (h) h->TerminarAct();
+        },
+        [h] {
+            if (!h) return;
+            h->DesactivarModalRegresar();
+            h->ActivarModalSalir();
+        });
+}
+
+}  // namespace ondrel::comunicacion
