@@ -4,8 +4,8 @@
 // button's edges, and an empty field's hint reads on the field.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,7 @@ std::string lookFault(Object& o) {
         s && (!sameRgb(s->normal, color::boton) || !sameRgb(s->deshabilitado, color::botonDeshabilitado)))
         return "enabled or disabled colour not the button's";
     const engine::Vec2 size = engine::rectOf(o).size();
-    if (disc->cornerRadius * 2 < std::min(size.x, size.y) - 1) return "disc not round";
+    if (std::abs(size.x - size.y) > 1 || disc->cornerRadius * 2 < size.x - 1) return "not a round disc";
     const Object* texto = o.childByName("Texto");
     const auto* t = texto ? texto->getComponent<engine::Text>() : nullptr;
     if (!t || (t->text != "▶" && t->text != "◀")) return "no triangle label";

@@ -83,10 +83,10 @@ void buildResultadosActividad(engine::App& app) {
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
 
     Handle<ActividadesResultadosScript> h(&s);
-    s.flechaIzquierda = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaIzquierda", {-520, -290, 110, 80}, false, [h] {
+    s.flechaIzquierda = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaIzquierda", {-520, -290, 88, 88}, false, [h] {
         if (h) h->cambiarFecha(false);
     }));
-    s.flechaDerecha = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaDerecha", {80, -290, 110, 80}, true, [h] {
+    s.flechaDerecha = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaDerecha", {80, -290, 88, 88}, true, [h] {
         if (h) h->cambiarFecha(true);
     }));
     s.textoFecha = Handle<engine::Text>(&kit::label(canvas, "textoFecha", "", {-220, -290, 440, 60},

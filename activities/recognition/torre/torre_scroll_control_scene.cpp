@@ -135,7 +135,7 @@ void carta(Object& canvas, int n) {
 
 // An arrow: "Select" and "Soltar" while pressed, "Deshabilitar" and "Habilitar" for its look.
 botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelante, std::function<void()> alTocar) {
-    Object& o = kit::arrow(canvas, name, adelante, {adelante ? 160.f : -380.f, -300, 120, 84}, std::move(alTocar));
+    Object& o = kit::arrow(canvas, name, adelante, {adelante ? 160.f : -380.f, -300, 92, 92}, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("Select", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Soltar", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
