@@ -138,7 +138,8 @@ Script& exitButton(Object& canvas, const std::string& name, const std::string& l
     // Wide enough that "Regresar" keeps clear of the edges.
     r.setSize({240, 84});
     engine::Image& icon = kit::image(o, "Icono", {0, 0, 240, 84}, color::boton);
-    icon.cornerRadius = 24;
+    icon.cornerRadius = kit::ButtonStyle{}.cornerRadius;  // the look of every text button
+    icon.shadowColor = kit::ButtonStyle{}.sombra;
     kit::label(icon.object(), "Texto", label, {0, 0, 224, 76},
                {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     kit::audioSource(o);
