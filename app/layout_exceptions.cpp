@@ -32,12 +32,6 @@ constexpr engine::LayoutException kTable[] = {
      "a right pick colours its caption with the activity's bright green, the colour of its border"},
     {"Comunicacion_EscucharInformacionPersonal", R::LowContrast, "Opcion1/Texto", "",
      "a wrong pick turns the option's background red and leaves its blue text as it was"},
-    {"Autoestima_menuMandalas", R::TextOffScreen, "Canvas/Indicacion", "",
-     "known fault: the chooser's hint is cut at the bottom"},
-    {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "",
-     "known fault: the lock notices are printed over the dimmed card titles"},
-    {"SubmenuResultados", R::TextOverlap, "BotonPerfil/Texto", "", "known fault: the lock notice over the card title"},
-    {"SubmenuResultados", R::TextOverlap, "BotonDiario/Texto", "", "known fault: the lock notice over the card title"},
 };
 
 // Every binary that holds the table hands it to `expect layout`.

@@ -101,6 +101,12 @@ int ChartBase::labelDecimals() const {
 
 Vec2 ChartBase::chartSize() const { return engine::rectOf(object()).size(); }
 
+float ChartBase::shownCentre(float leftMargin, float rightMargin) const {
+    const float w = chartSize().x;
+    const float shown = options->shownWidth > 0 ? std::min(options->shownWidth, w) : w;
+    return (leftMargin + std::min(shown, w - rightMargin)) / 2 - w / 2;
+}
+
 Vec2 ChartBase::plotSize() const { return chartRect ? chartRect->size() : Vec2{}; }
 
 Object& ChartBase::copyTemplate(const ObjectRef& tpl, Object& parent) {
@@ -173,7 +179,7 @@ void ChartBase::InitMainTitle() {
     if (!t.enableMainTitle) return;
     Vec2 size;
     Object& title = addTitle(t.mainTitle, t.mainTitleColor, t.mainTitleFont, t.mainTitleFontSize, size);
-    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {0, -size.y / 2});
+    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {shownCentre(0, 0), -size.y / 2});
     top += size.y;
 }
 
@@ -182,7 +188,7 @@ void ChartBase::InitSubTitle() {
     if (!t.enableSubTitle) return;
     Vec2 size;
     Object& title = addTitle(t.subTitle, t.subTitleColor, t.subTitleFont, t.subTitleFontSize, size);
-    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {0, -size.y / 2 - top});
+    place(engine::rectOf(title), {0.5f, 1}, {0.5f, 1}, size, {shownCentre(0, 0), -size.y / 2 - top});
     top += size.y;
 }
 
@@ -279,7 +285,7 @@ void ChartBase::InitXAxisTitle() {
     if (!xa.enableTitle) return;
     Vec2 size;
     Object& title = addTitle(xa.title, xa.titleColor, xa.titleFont, xa.titleFontSize, size);
-    place(engine::rectOf(title), {0.5f, 0}, {0.5f, 0}, size, {left / 2 - right / 2, size.y / 2 + bottom});
+    place(engine::rectOf(title), {0.5f, 0}, {0.5f, 0}, size, {shownCentre(left, right), size.y / 2 + bottom});
     bottom += size.y;
     shortenValueColumn(size.y);
 }

@@ -97,6 +97,9 @@ public:
     bool isPie() const;
     // Plot area size in screen units (0, 0 before InitChartRect).
     engine::Vec2 plotSize() const;
+    // Offset from the chart's centre of the middle of the part seen at rest,
+    // between the given margins.
+    float shownCentre(float leftMargin, float rightMargin) const;
 
     void remap(const engine::CloneMap& map) override;
 

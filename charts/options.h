@@ -129,6 +129,9 @@ public:
     };
 
     PlotOptions plotOptions;
+    // A chart wider than the scroll view that shows it: the width of its
+    // left part seen at rest, which the titles centre on; 0: the whole chart.
+    float shownWidth = 0;
     Title title;
     X_Axis xAxis;
     Y_Axis yAxis;

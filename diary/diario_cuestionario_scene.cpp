@@ -151,6 +151,7 @@ void recommendationPage(Object& page, DiarioScrollControl& c, const ContentFile&
     for (size_t e = 0; e < 4; ++e) {
         engine::Image& bg = kit::image(page, std::string("background") + kCortos[e], {0, 0, 1100, 540},
                                        diario::colorSuave(kDiario[e]));
+        kit::fill(bg.object());  // the whole page, clear of the dots
         bg.raycastTarget = false;
         bg.object().addComponent<engine::Animator>().addState("background", engine::clips::fadeAlpha(0, 1, 0.5f));
         bg.object().setActive(false);

@@ -139,6 +139,8 @@ void buildDiarioLineas(engine::App& app) {
     parts.options.yAxis.title = content.text("ejeY", "Registros");
     parts.options.xAxis.enableTitle = true;
     parts.options.legend.enable = false;  // the toggles above name and colour each line
+    // Past fifteen days the chart widens beyond the view; its titles stay over the part shown.
+    parts.options.shownWidth = DiarioGraficaLineasScript::kFondoAncho;
     lineToggles(canvas, s);
     monthFrame(app, canvas, s, content);
 }
@@ -151,8 +153,10 @@ void buildDiarioPastel(engine::App& app) {
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     kit::image(canvas, "FondoGrafica", {0, -70, 1000, 500}, color::fondoPanel).cornerRadius = 24;
     charts::ChartParts parts = emotionChart(canvas, {0, -70, 980, 480}, charts::ChartType::PieChart, s);
-    // The legend names each slice with its count and share.
+    // The legend names each slice with its count and share, one a line
+    // beside the pie: in a row, long counts ran past the panel.
     parts.options.legend.fontSize = 22;
+    parts.options.legend.setVertical = true;
     parts.options.plotOptions.pieChartOption.innerSize = 0.35f;
     monthFrame(app, canvas, s, content);
 }

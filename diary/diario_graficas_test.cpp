@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "charts/legend_item.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
 #include "core/data/diario_data_service.h"
@@ -100,6 +101,33 @@ TEST(DiarioGraficaLineas, MoreThanFifteenDaysWidenTheChart) {
     }
 }
 
+// However many days widen the chart, its title and the days' axis title
+// sit inside the view at rest, over the part of the chart it shows.
+TEST(DiarioGraficaLineas, TheTitlesStayInsideTheViewOfAWideChart) {
+    for (int days : {10, 16, 31}) {
+        SCOPED_TRACE(days);
+        Graficas g;
+        for (int d = 1; d <= days; ++d) g.add(d, 3);
+        auto& s = g.lineas();
+        g.h.step();
+        engine::Vec2 v[4];
+        engine::rectOf(g.h.obj("Scroll")).screenCorners(v);
+        int found = 0;
+        g.h.app().forEachObject([&](engine::Object& o) {
+            const auto* t = o.getComponent<engine::Text>();
+            if (!t || !o.activeInHierarchy() ||
+                (t->text != s.graficaOpciones->title.mainTitle && t->text != "Día del mes"))
+                return;
+            ++found;
+            engine::Vec2 c[4];
+            engine::rectOf(o).screenCorners(c);
+            EXPECT_GE(std::min(c[0].x, c[2].x), v[0].x) << t->text;
+            EXPECT_LE(std::max(c[0].x, c[2].x), v[2].x) << t->text;
+        });
+        EXPECT_EQ(found, 2);
+    }
+}
+
 // The chart fills its panel's height with a margin, and the panel stands
 // clear of the screen's bottom edge.
 TEST(DiarioGraficaLineas, TheChartSitsInsideItsPanelAboveTheScreensEdge) {
@@ -185,6 +213,29 @@ TEST(DiarioGraficaPie, EachSliceIsNamedWithItsCountAndShare) {
             EXPECT_EQ(values(s.graficaData->series[0]).size(), 1u);
         }
     }
+}
+
+// The legend's entries, long counts and all, lie inside the white panel.
+TEST(DiarioGraficaPie, TheLegendStaysInsideItsPanel) {
+    Graficas g;
+    for (int i = 0; i < 120; ++i) g.add(5, 3, i % 3 == 0 ? "Miedoso" : i % 3 == 1 ? "Enojado" : "Alegre");
+    g.add(5, 3, "Triste");
+    g.pie();
+    g.h.step(2);
+    engine::Vec2 p[4];
+    engine::rectOf(g.h.obj("FondoGrafica")).screenCorners(p);
+    int entries = 0;
+    g.h.app().forEachObject([&](engine::Object& o) {
+        if (!o.activeInHierarchy() || !o.getComponent<charts::LegendItem>()) return;
+        ++entries;
+        engine::Vec2 c[4];
+        engine::rectOf(o).screenCorners(c);
+        EXPECT_GE(std::min(c[0].x, c[2].x), p[0].x + 8) << o.name();
+        EXPECT_LE(std::max(c[0].x, c[2].x), p[2].x - 8) << o.name();
+        EXPECT_GE(std::min(c[0].y, c[2].y), std::min(p[0].y, p[2].y) + 8) << o.name();
+        EXPECT_LE(std::max(c[0].y, c[2].y), std::max(p[0].y, p[2].y) - 8) << o.name();
+    });
+    EXPECT_EQ(entries, 4);
 }
 
 }  // namespace

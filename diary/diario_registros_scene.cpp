@@ -86,6 +86,7 @@ engine::Scrollbar& scrollbar(Object& canvas) {
     track.cornerRadius = 8;
     engine::Image& handle = kit::image(track.object(), "Handle", {0, 0, 16, 100}, color::acento);
     handle.cornerRadius = 8;
+    engine::rectOf(handle.object()).sizeDelta.y = 0;  // its length is its share of the track, no more
     auto& bar = track.object().addComponent<engine::Scrollbar>();
     bar.direction = engine::Scrollbar::Direction::BottomToTop;
     bar.handleRect = Handle<engine::RectTransform>(&engine::rectOf(handle.object()));
@@ -106,7 +107,11 @@ void list(Object& canvas, RealTimeInsertItemExample& c, const ContentFile& conte
     lv.rowTemplate = Handle<Object>(&rowTemplate(canvas, content));
     lv.rowHeight = kFilaAlto;
     lv.spacing = kFilaEspacio;
-    lv.spareRows = 2;  // rows "0" to "3" exist for the snapping
+    lv.spareRows = 2;
+    // Rows "0" to "3" exist for the snapping however short the month, and
+    // every row can rest at the top, where the glide brings the nearest.
+    lv.minimumRows = 4;
+    lv.lastReachesTop = true;
     c.scrollView = Handle<engine::RecyclingListView>(&lv);
     c.scroll = Handle<engine::ScrollRect>(&scroll);
     c.scrollBar = Handle<engine::Scrollbar>(&bar);
@@ -132,7 +137,7 @@ void buildDiarioRegistros(engine::App& app) {
     auto& c = root.addComponent<RealTimeInsertItemExample>();
     c.sonidoFlecha = engine::AudioClip::load("pagina", 0.3f);
     c.sonidoRegresar = engine::AudioClip::load("salir", 0.5f);
-    c.step = 10;
+    c.step = 0.1f;  // a glide of about a tenth of the distance a step, never past the row
     faces(c);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton_flecha2_script.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/recycling_list_view.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
@@ -123,11 +126,13 @@ TEST(DiarioRegistros, ADatabaseErrorIsLoggedAndShowsTheNotice) {
     EXPECT_TRUE(r.h.obj("MensajeNoRegistros").activeInHierarchy());
 }
 
-TEST(DiarioRegistros, SnappingNeedsFourRows) {
+// The list keeps four rows for any month with entries, so a short month
+// snaps too; an empty one has no row to snap.
+TEST(DiarioRegistros, SnappingFindsFourRowsInAnyMonthWithEntries) {
     const struct {
         int rows;
         bool snaps;
-    } cases[] = {{2, false}, {5, true}};
+    } cases[] = {{0, false}, {1, true}, {2, true}, {5, true}};
     for (const auto& c : cases) {
         Registros r;
         for (int d = 1; d <= c.rows; ++d) r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
@@ -155,12 +160,58 @@ TEST(DiarioRegistros, TheGlideMovesTowardTheNearestPivotAtFixedSteps) {
     EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f + 10 * 0.15f * 0.02f * r.c->step / 5, 1e-5);
     r.c->MoveScroll(-1, 10);
     EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+    r.c->scroll->setVerticalNormalizedPosition(0.99f);
     r.c->MoveScroll(1, 300);  // past the top: stays
-    EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.5f, 1e-5);
+    EXPECT_NEAR(r.c->scroll->verticalNormalizedPosition(), 0.99f, 1e-5);
     const float now = r.c->scroll->verticalNormalizedPosition();
     r.c->MoveScroll(0.5f, 100);  // not straight above or below
     r.c->MoveScroll(1, 1);       // close enough
     EXPECT_FLOAT_EQ(r.c->scroll->verticalNormalizedPosition(), now);
+}
+
+// Wherever a drag leaves the list, once it rests no row shows under the
+// month band with its date cut off: each row seen has its header in view.
+TEST(DiarioRegistros, AfterADragEveryRowInViewShowsItsHeader) {
+    for (int entries : {2, 3, 5, 8}) {
+        for (float dy : {0.f, 90.f, 170.f, 260.f, 420.f, 700.f}) {
+            SCOPED_TRACE(std::to_string(entries) + " entries, drag " + std::to_string(dy));
+            Registros r;
+            for (int d = 1; d <= entries; ++d)
+                r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
+            r.open();
+            r.h.advance(1.5);
+            r.h.drag("Scroll", {0, dy}, 8);
+            r.h.advance(6);
+            engine::Vec2 v[4];
+            engine::rectOf(r.h.obj("Scroll")).screenCorners(v);
+            const float top = std::max(v[0].y, v[1].y), bottom = std::min(v[0].y, v[1].y);
+            for (const auto& row : r.c->content->children()) {
+                if (!row->activeInHierarchy()) continue;
+                engine::Vec2 c[4], f[4];
+                engine::rectOf(*row).screenCorners(c);
+                if (std::max(c[0].y, c[1].y) <= bottom + 1 || std::min(c[0].y, c[1].y) >= top - 1) continue;
+                engine::rectOf(r.fila(std::stoi(row->name())).emocionFecha->object()).screenCorners(f);
+                EXPECT_LE(std::max(f[0].y, f[1].y), top + 0.5f) << "row " << row->name() << " view " << bottom << ".." << top;
+            }
+        }
+    }
+}
+
+// The scroll bar's handle stays on its track at both ends of the list.
+TEST(DiarioRegistros, TheScrollHandleStaysOnItsTrack) {
+    Registros r;
+    for (int d = 1; d <= 9; ++d) r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
+    r.open();
+    for (float at : {1.f, 0.f}) {
+        r.c->scroll->setVerticalNormalizedPosition(at);
+        r.h.step();
+        engine::Vec2 t[4], k[4];
+        engine::rectOf(r.h.obj("BarraScroll")).screenCorners(t);
+        engine::rectOf(r.h.obj("Handle")).screenCorners(k);
+        EXPECT_GE(std::min(k[0].y, k[1].y), std::min(t[0].y, t[1].y) - 0.5f) << at;
+        EXPECT_LE(std::max(k[0].y, k[1].y), std::max(t[0].y, t[1].y) + 0.5f) << at;
+        EXPECT_LT(std::max(k[0].y, k[1].y) - std::min(k[0].y, k[1].y), 0.5f * (std::max(t[0].y, t[1].y) - std::min(t[0].y, t[1].y)));
+    }
 }
 
 TEST(DiarioRegistros, ARowWithoutItsControllerDoesNothing) {

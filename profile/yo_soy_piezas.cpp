@@ -50,10 +50,18 @@ Object& cuerpo(Object& parent, const char* name, kit::Box b) {
     return o;
 }
 
-// Eyes and mouth on a face centred at y.
+// An eye: a dark rim round a white round the coloured iris, so that any
+// iris reads on the lightest skin (the rim) and on the darkest (the white).
+Object& ojo(Object& fig, const char* name, float x) {
+    parte(fig, "Contorno", {x, 145, 44, 44}, kit::color::texto, 22);
+    parte(fig, "Blanco", {x, 145, 36, 36}, Color::white(), 18);
+    return parte(fig, name, {x, 145, 26, 26}, kOjos, 13);
+}
+
+// Eyes and mouth on the face.
 void cara(Object& fig, Object*& ojo1, Object*& ojo2) {
-    ojo1 = &parte(fig, "Ojo1", {-35, 145, 26, 26}, kOjos, 13);
-    ojo2 = &parte(fig, "Ojo2", {35, 145, 26, 26}, kOjos, 13);
+    ojo1 = &ojo(fig, "Ojo1", -35);
+    ojo2 = &ojo(fig, "Ojo2", 35);
     parte(fig, "Boca", {0, 95, 54, 12}, kBoca, 6);
 }
 
@@ -84,7 +92,11 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     root.addComponent<engine::CanvasGroup>();
     f.personaje = &root;
 
+    // Both figures at nine tenths of the box, so that at full height the
+    // hair keeps clear of the leave button and the feet of the name.
+    constexpr float kTamano = 0.9f;
     Object& h = cuerpo(root, "PersonajeHombre", {0, 0, box.w, box.h});
+    h.transform.localScale = {kTamano, kTamano, 1};
     parte(h, "Pierna1", {-42, -205, 58, 150}, kPantalon, 20);
     parte(h, "Pierna2", {42, -205, 58, 150}, kPantalon, 20);
     f.camisaHombre = &parte(h, "Camisa", {0, -40, 230, 210}, kRopa, 55);
@@ -94,6 +106,7 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     f.hombre = &h;
 
     Object& m = cuerpo(root, "PersonajeMujer", {0, 0, box.w, box.h});
+    m.transform.localScale = {kTamano, kTamano, 1};
     f.peloMujer = &parte(m, "Pelo", {0, 118, 236, 264}, kPelo, 100);
     parte(m, "Pierna1", {-34, -225, 42, 120}, kPantalon, 18);
     parte(m, "Pierna2", {34, -225, 42, 120}, kPantalon, 18);

@@ -271,7 +271,7 @@ void buildYoSoy(engine::App& app) {
     bg.txt = content.text("txt", "¡Vamos a crear tu personaje!");
     addBackgroundStates(recuadro.object().addComponent<engine::Animator>());
 
-    e.figuras = yosoy::buildFiguras(canvas, {-400, 20, 360, 560});
+    e.figuras = yosoy::buildFiguras(canvas, {-400, 0, 360, 560});
     e.figuras.personaje->addComponent<YoSoyPersonajeController>();
     yosoy::addFiguraStates(e.figuras.personaje->addComponent<engine::Animator>());
 

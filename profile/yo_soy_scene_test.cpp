@@ -3,11 +3,19 @@
 // buttons; and the project's scripts of the builder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -117,6 +125,78 @@ TEST(YoSoyScene, TheContentGivesFourRowsOfTenAndSkinTonesFromLightToDark) {
         const float luma = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
         EXPECT_LT(luma, previous) << "tone " << i;
         previous = luma;
+    }
+}
+
+// ---- the figure on screen -------------------------------------------------
+
+// The box of an object on screen: x0, x1, y0, y1.
+std::array<float, 4> caja(engine::Object& o) {
+    engine::Vec2 c[4];
+    engine::rectOf(o).screenCorners(c);
+    return {std::min(c[0].x, c[2].x), std::max(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+}
+
+// At full height, the hair of either figure stays clear of the leave button.
+TEST(YoSoyScene, AtFullHeightTheHairStaysClearOfTheLeaveButton) {
+    for (const auto& [w, hgt] : {std::pair{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340}}) {
+        for (const char* genero : {"BotonHombre", "botonMujer"}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt) + " " + genero);
+            YoSoy y;
+            engine::Screen::setSize(w, hgt);
+            y.h.load(kYoSoyScene);
+            y.h.advance(1);
+            y.controller().SetGenero(y.any(genero));
+            y.h.advance(1);
+            y.h.obj("Personaje").transform.localScale = {1, 1, 1};
+            y.h.step();
+            const auto pelo = caja(y.h.obj("Pelo")), salir = caja(y.h.obj("BotonSalir"));
+            const float hueco = std::max({salir[0] - pelo[1], pelo[0] - salir[1], salir[2] - pelo[3], pelo[2] - salir[3]});
+            EXPECT_GE(hueco, 12.f * std::min(w / 1280.f, hgt / 720.f));
+        }
+    }
+    engine::Screen::setSize(1280, 720);
+}
+
+// Every eye colour the screen offers, and the figure's own, reads on every
+// skin it offers: somewhere across the eye the painted frame stands out
+// from the cheek below it by at least 3:1.
+TEST(YoSoyScene, EveryEyeColourReadsOnEverySkin) {
+    YoSoy y;
+    auto renderer = engine::Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(y.h.app(), *renderer);
+    y.controller().SetGenero(y.any("BotonHombre"));
+    y.h.advance(1);
+    auto pixel = [&](engine::Vec2 p) {
+        renderer->paintPending();
+        auto t = renderer->readPixels({p.x, p.y, 1, 1});
+        return t ? t->getPixel(0, 0) : engine::Color::clear();
+    };
+    auto contraste = [](engine::Color a, engine::Color b) {
+        auto l = [](engine::Color c) {
+            auto f = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b) + 0.05;
+        };
+        return std::max(l(a), l(b)) / std::min(l(a), l(b));
+    };
+    engine::Image& ojo = *y.h.obj("Ojo1").getComponent<engine::Image>();
+    std::vector<engine::Color> ojos{ojo.color};
+    for (int i = 1; i <= 10; ++i) ojos.push_back(y.any("ColorOjos" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color);
+    const auto o = caja(y.h.obj("Ojo1"));
+    const float medio = (o[2] + o[3]) / 2, ancho = o[1] - o[0];
+    for (int i = 1; i <= 10; ++i) {
+        const engine::Color piel = y.any("ColorPiel" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color;
+        y.h.obj("Cabeza").getComponent<engine::Image>()->color = piel;
+        for (const engine::Color& iris : ojos) {
+            ojo.color = iris;
+            y.h.step();
+            const engine::Color mejilla = pixel({(o[0] + o[1]) / 2, medio - ancho * 1.4f});
+            double mejor = 0;
+            for (float x = o[0] - ancho * 0.5f; x <= o[1] + ancho * 0.5f; x += 1) mejor = std::max(mejor, contraste(pixel({x, medio}), mejilla));
+            EXPECT_GE(mejor, 3.0) << "skin " << i << ", eyes " << engine::Color::toByte(iris.r) << " "
+                                  << engine::Color::toByte(iris.g) << " " << engine::Color::toByte(iris.b);
+        }
     }
 }
 

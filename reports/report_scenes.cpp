@@ -218,9 +218,13 @@ void buildAreaResultados(engine::App& app, const AreaInfo& area, const std::stri
         s.tarjetas.push_back(activityCard(canvas, root, a, gridBox(i++, columns, w, h, 220 - h / 2), aviso));
     }
     if (area.apartado == 0 && !s.tarjetas.empty()) {
+        // The card's upper half holds its name on one line and, under it,
+        // the finished label, both above the notice band.
         Object& yoSoy = s.tarjetas[0].boton->object();
+        constexpr float kLinea = 44;
+        kit::place(*yoSoy.childByName("Texto"), {0, h / 2 - kLinea / 2, w - 20, kLinea});
         companion.terminadaYoSoy = Handle<engine::Text>(&kit::label(
-            yoSoy, "terminadaYoSoy", "No terminada", {0, 8, w - 20, 30},
+            yoSoy, "terminadaYoSoy", "No terminada", {0, (h / 2 - kLinea) / 2, w - 20, 30},
             {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true}));
     }
     s.fader = Handle<Object>(&kit::fader(app));

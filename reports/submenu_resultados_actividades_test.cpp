@@ -1,11 +1,14 @@
 #include "reports/submenu_resultados_actividades.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "reports/actividad_no_calificada_resultados_script.h"
 #include "reports/actividades_resultados_script.h"
 #include "reports/boton_resultados_script.h"
@@ -62,6 +65,24 @@ TEST_F(AreaMenu, YoSoyLabelFollowsItsStars) {
         EXPECT_EQ(label.text, c.texto);
         EXPECT_EQ(label.color, c.color);
     }
+}
+
+// The finished label sits between the card's name and its notice band,
+// touching neither.
+TEST_F(AreaMenu, YoSoyLabelLiesClearOfTheNameAndTheNotice) {
+    h.load("SubmenuResultadosAutoestima");
+    auto span = [&](engine::Object& o) {
+        engine::Vec2 c[4];
+        engine::rectOf(o).screenCorners(c);
+        return std::pair{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+    };
+    engine::Object& card = h.obj("YoSoyBoton");
+    const auto [labelLow, labelHigh] = span(h.obj("terminadaYoSoy"));
+    const auto [nameLow, nameHigh] = span(*card.childByName("Texto"));
+    const auto [noticeLow, noticeHigh] = span(h.obj("YoSoyTexto"));
+    EXPECT_GE(labelLow, noticeHigh) << "over the notice band";
+    EXPECT_LE(labelHigh, nameLow) << "over the name";
+    EXPECT_GE(nameHigh - nameLow, 36) << "room for the name's line";
 }
 
 // A release at most 0.4 (viewport units) from the press is a tap; with no

@@ -24,7 +24,10 @@ void escribir(engine::Object* o, const std::string& texto) {
     if (!o) return;
     engine::Text* t = o->getComponent<engine::Text>();
     if (!t) t = o->getComponentInChildren<engine::Text>();
-    if (t) t->text = texto;
+    if (!t) return;
+    // The notice's closing line break would centre its lines half a line high.
+    const size_t fin = texto.find_last_not_of('\n');
+    t->text = texto.substr(0, fin == std::string::npos ? 0 : fin + 1);
 }
 
 }  // namespace

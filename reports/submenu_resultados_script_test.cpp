@@ -44,7 +44,8 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
             EXPECT_FALSE(shown("BotonPerfil", "ImagenOpacaPerfil"));
             EXPECT_EQ(tapAndWait("BotonPerfil"), "PerfilResultados");
         } else {
-            EXPECT_EQ(text("PerfilText"), c.aviso);
+            // Shown without its closing line break, which would set it half a line high.
+            EXPECT_EQ(text("PerfilText"), c.aviso.substr(0, c.aviso.size() - 1));
             EXPECT_FALSE(h.obj("BotonPerfil").getComponent<engine::Image>()->raycastTarget);
             EXPECT_EQ(tapAndWait("BotonPerfil"), "SubmenuResultados");
         }

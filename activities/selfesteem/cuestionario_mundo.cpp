@@ -6,6 +6,7 @@
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/flecha.h"
+#include "core/widgets/tira_paginas.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -83,18 +84,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
 }
 
 engine::SnapStrip& tiraPaginas(Object& canvas, bool swipes) {
-    engine::Image& view = kit::image(canvas, "Paginas", {0, -30, kAnchoPagina, 540}, color::transparente);
-    view.raycastTarget = false;
-    view.object().addComponent<engine::RectMask>();
-    Object& content = canvas.app().createObject("Contenido", &view.object());
-    auto& scroll = view.object().addComponent<engine::ScrollRect>();
-    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
-    scroll.inertia = false;
-    auto& strip = view.object().addComponent<engine::SnapStrip>();
-    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
-    strip.panelWidth = kAnchoPagina;
-    strip.setSwipesEnabled(swipes);
-    return strip;
+    return kit::tiraPaginas(canvas, "Paginas", {0, -30, kAnchoPagina, 540}, {.anchoPagina = kAnchoPagina, .swipes = swipes});
 }
 
 Object& paginaTira(engine::SnapStrip& strip, int i) {
@@ -216,6 +206,24 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
         lineas.emplace_back(&t);
     }
     return lineas;
+}
+
+void resumenDe(ResumenCuestionario& c, engine::Object& resumen, const ContentFile& content, int n, bool rich) {
+    engine::Handle<ResumenCuestionario> h(&c);
+    for (auto& l : lineasResumen(resumen, n, rich, [h] {
+             if (h) h->AdelantarEscribirResultado();
+         }))
+        c.textoResultado.push_back(l);
+    controlesResumen(
+        resumen, content,
+        [h] {
+            if (h) h->OcultarResultados();
+        },
+        [h] {
+            if (!h || h->terminando()) return;
+            h->AudioTerminarActividad();
+            h->SelectTerminar();
+        });
 }
 
 }  // namespace ondrel::autoestima

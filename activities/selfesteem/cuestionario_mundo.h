@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/selfesteem/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
@@ -78,5 +79,10 @@ engine::Object& campoTexto(engine::Object& parent, kit::Box b, std::function<voi
 // column up to 10 and in two beyond; behind them a tap area "ToqueResumen".
 std::vector<engine::Handle<engine::Text>> lineasResumen(engine::Object& resumen, int n, bool rich,
                                                         std::function<void()> alTocar);
+
+// The summary of a questionnaire's controller: its `n` lines, whose tap
+// hurries the typing; back, which closes it; finish, which plays its sound
+// and ends the screen once.
+void resumenDe(ResumenCuestionario& c, engine::Object& resumen, const ContentFile& content, int n, bool rich);
 
 }  // namespace ondrel::autoestima

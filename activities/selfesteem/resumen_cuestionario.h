@@ -29,6 +29,9 @@ public:
     void OcultarResultados();
     // Types the next line of the summary.
     virtual void MostrarResultados() = 0;
+    // Finish: its sound, then the end of the screen.
+    virtual void AudioTerminarActividad() = 0;
+    virtual void SelectTerminar() = 0;
     bool terminando() const { return terminando_; }
 
     void remap(const engine::CloneMap& map) override;

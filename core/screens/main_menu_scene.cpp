@@ -132,21 +132,52 @@ Object& skySprite(engine::App& app, const std::string& name, Color c, engine::Ve
     return o;
 }
 
-void buildStars(Object& estrellas, int count) {
+// Where the menu canvas shows text, in world units (one per canvas unit).
+std::vector<engine::Rect> labelBoxes(Object& canvas) {
+    std::vector<engine::Text*> texts;
+    canvas.getComponentsInChildren<engine::Text>(texts);
+    std::vector<engine::Rect> out;
+    for (const engine::Text* t : texts) {
+        if (t->text.empty()) continue;
+        const engine::RectTransform& r = engine::rectOf(t->object());
+        const engine::Rect box = r.rect();
+        const engine::Vec2 at = r.localToCanvasRoot().apply({box.x, box.y});
+        out.push_back({at.x, at.y, box.w, box.h});
+    }
+    return out;
+}
+
+bool clearOf(const std::vector<engine::Rect>& boxes, const engine::Rect& r) {
+    for (const engine::Rect& b : boxes)
+        if (r.x < b.x + b.w && b.x < r.x + r.w && r.y < b.y + b.h && b.y < r.y + r.h) return false;
+    return true;
+}
+
+// Stars float in the sky between the labels: a place whose float would
+// cross a label's box is drawn again.
+void buildStars(Object& estrellas, int count, const std::vector<engine::Rect>& labels) {
+    constexpr float kFlotar = 8;
+    constexpr int kIntentos = 20;
     auto& rng = engine::Random::forClass("MenuDeOpciones");
     for (int i = 0; i < count; ++i) {
+        const float side = rng.uniformFloat(10, 20);
+        engine::Vec2 at;
+        bool clear = false;
+        for (int k = 0; k < kIntentos && !clear; ++k) {
+            at = {rng.uniformFloat(-900, 900), rng.uniformFloat(-60, 330)};
+            clear = clearOf(labels, {at.x - side / 2, at.y - kFlotar - side / 2, side, side + 2 * kFlotar});
+        }
+        if (!clear) continue;
         Object& s = estrellas.app().createObject("Estrella" + std::to_string(i + 1), &estrellas);
-        const float y = rng.uniformFloat(-60, 330);
-        s.transform.localPosition = {rng.uniformFloat(-900, 900), y, 5};
+        s.transform.localPosition = {at.x, at.y, 5};
         auto& r = s.addComponent<engine::SpriteRenderer>();
         r.sprite = "ui/estrella";
         r.color = Color::bytes(255, 250, 205);
-        const float side = rng.uniformFloat(10, 20);
         r.size = {side, side};
         r.sortingOrder = -5;
         auto& m = s.addComponent<movimientoEstrellas>();
-        m.miny = y - 8;
-        m.maxy = y + 8;
+        m.miny = at.y - kFlotar;
+        m.maxy = at.y + kFlotar;
         m.velocidadFlotar = rng.uniformFloat(3, 8);
     }
 }
@@ -154,16 +185,16 @@ void buildStars(Object& estrellas, int count) {
 fondoScript& buildSky(engine::App& app) {
     Object& fondo = app.createObject("Fondo");
     auto& f = fondo.addComponent<fondoScript>();
-    const engine::Vec2 big{3200, 1800};
+    // Wide enough for the widest window and tall enough for an upright phone
+    // (9:21), wherever the camera glides.
+    const engine::Vec2 big{3200, 2 * (640 * 21.f / 9.f + 170)};
     f.cieloDia = H(&skySprite(app, "CieloDia", Color::bytes(129, 212, 250), {0, 0, 10}, big, -10));
     f.cieloTarde = H(&skySprite(app, "CieloTarde", Color::bytes(255, 183, 77), {0, 0, 10}, big, -10));
     f.cieloNoche = H(&skySprite(app, "CieloNoche", Color::bytes(26, 35, 126), {0, 0, 10}, big, -10));
     Object& sol = skySprite(app, "LensFlare", Color::bytes(255, 235, 59), {-560, 290, 8}, {120, 120}, -8);
     sol.getComponent<engine::SpriteRenderer>()->sprite = "ui/sol";
     f.lensFlare = H(&sol);
-    Object& estrellas = app.createObject("Estrellas");
-    buildStars(estrellas, 40);
-    f.estrellas = H(&estrellas);
+    f.estrellas = H(&app.createObject("Estrellas"));
     f.colorNubeDia = Color(1, 1, 1, 0.95f);
     f.colorNubeTarde = Color(1, 0.93f, 0.85f, 0.9f);
     f.colorNubeNoche = Color(0.55f, 0.6f, 0.75f, 0.7f);
@@ -470,7 +501,7 @@ void buildMenuDeOpciones(engine::App& app) {
     cam.orthographicSize = kOrthoSize;
     cam.minAspect = 16.f / 9.f;  // a tall screen shows the whole menu
 
-    buildSky(app);
+    fondoScript& fondo = buildSky(app);
     buildClouds(app);
     Object& musicTemplate = menuMusicTemplate(app);
 
@@ -503,6 +534,7 @@ void buildMenuDeOpciones(engine::App& app) {
         i->cruz = panel.cruz;
     }
     bindIconPress(icons, H(&saludo.object()));
+    buildStars(*fondo.estrellas, 40, labelBoxes(canvas));
 
     Object& fader = kit::fader(app);
     buildSmallIcons(app, icons, fader);

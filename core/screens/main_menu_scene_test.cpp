@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,10 +12,12 @@
 #include "core/screens/fondo_script.h"
 #include "core/screens/icono_script.h"
 #include "core/screens/main_menu_scenes.h"
+#include "core/screens/movimiento_estrellas.h"
 #include "core/screens/nube_script.h"
 #include "core/screens/submenu_controller.h"
 #include "core/screens/submenu_scenes.h"
 #include "engine/core/app.h"
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
@@ -271,6 +274,84 @@ TEST(MainMenuSky, TheHourChoosesTheSky) {
         const engine::Color circulo = day ? f.colorCirculoDia : night ? f.colorCirculoNoche : f.colorCirculoTarde;
         EXPECT_EQ(h.obj("Autoestima").childByName("Circulo")->getComponent<engine::Image>()->color, circulo);
     }
+}
+
+// A star's box over its whole float, in world units.
+engine::Rect starReach(Object& star) {
+    const auto& s = *star.getComponent<engine::SpriteRenderer>();
+    const auto& m = *star.getComponent<movimientoEstrellas>();
+    const float x = star.transform.localPosition.x;
+    return {x - s.size.x / 2, m.miny - s.size.y / 2, s.size.x, m.maxy - m.miny + s.size.y};
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool onMenuCanvas(const Object& o) {
+    for (const Object* p = o.parent(); p; p = p->parent())
+        if (p->name() == "CanvasMenu") return true;
+    return false;
+}
+
+TEST(MainMenuSky, NoNightStarFloatsOverALabel) {
+    for (std::uint64_t seed : {1u, 7u, 42u, 1234u}) {
+        engine::Harness h;
+        engine::Random::setGlobalSeed(seed);
+        registerMainMenuScenes(h.app());
+        h.clock().time = {2024, 5, 10, 21, 0, 0};
+        h.load("MenuDeOpciones");
+        h.advance(0.6);
+        std::vector<engine::Rect> labels;
+        h.app().forEachObject([&](Object& o) {
+            const auto* t = o.getComponent<engine::Text>();
+            if (!t || t->text.empty() || !o.activeInHierarchy() || !onMenuCanvas(o)) return;
+            const engine::Rect r = engine::rectOf(o).rect();
+            const engine::Vec2 c = engine::rectOf(o).localToCanvasRoot().apply({0, 0});
+            labels.push_back({c.x + r.x, c.y + r.y, r.w, r.h});
+        });
+        ASSERT_GE(labels.size(), 8u);  // the greeting and the seven names
+        int stars = 0;
+        for (const auto& star : h.obj("Estrellas").children()) {
+            ++stars;
+            for (const engine::Rect& l : labels)
+                EXPECT_FALSE(overlaps(starReach(*star), l))
+                    << "seed " << seed << ": " << star->name() << " over the label at " << l.x << "," << l.y;
+        }
+        EXPECT_GE(stars, 30) << "seed " << seed;
+    }
+    engine::Random::setGlobalSeed(std::nullopt);
+}
+
+// At a tall phone window the sky reaches the top and bottom rows of the
+// frame, at the camera's home and at the lowest icon it glides to.
+TEST(MainMenuSky, TheSkyFillsATallWindow) {
+    engine::Harness h;
+    auto renderer = engine::Renderer::openOffscreen(1080, 2340);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    registerMainMenuScenes(h.app());
+    h.clock().time = {2024, 5, 10, 21, 0, 0};
+    h.load("MenuDeOpciones");
+    h.advance(0.6);
+    const engine::Color sky = findAny(h.app(), "CieloNoche")->getComponent<engine::SpriteRenderer>()->color;
+    engine::TempFolder dir("menu-tall");
+    auto rowsAreSky = [&](const char* when) {
+        h.step();
+        const std::string file = (dir.path() / "menu.png").string();
+        ASSERT_TRUE(renderer->saveScreenshot(file));
+        auto frame = engine::Texture::loadFile(file);
+        ASSERT_TRUE(frame);
+        for (int y : {0, frame->height() - 1})
+            for (int x : {0, frame->width() / 2, frame->width() - 1}) {
+                const engine::Color c = frame->getPixel(x, y);
+                EXPECT_NEAR(c.b, sky.b, 0.02f) << when << " at " << x << "," << y;
+            }
+    };
+    rowsAreSky("home");
+    h.tapAt(engine::rectOf(*h.obj("HabilidadesSociales").childByName("BotonIcono")).screenCenter());
+    h.advance(1.0);
+    rowsAreSky("glided");
 }
 
 class CloudTest : public MainMenuTest {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,10 +16,14 @@
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/db/sqlite.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temp_folder.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 
 namespace ondrel {
@@ -300,6 +306,53 @@ TEST(Resultados, KeysAKillLostAreRepairedFromTheRowsAtTheNextStart) {
     r.h.log().clear();
     repairScoreKeys();
     EXPECT_FALSE(r.h.log().contains("autoestima_detective_"));
+}
+
+float luminance(Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float contrast(Color a, Color b) {
+    const float x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+// A full bar reads as full whatever its fill colour: round the bar, on
+// every side, the frame contrasts with the fill (a first attempt fills it
+// white, which on its own looked like an empty box).
+TEST(Resultados, AFullBarStandsOutFromItsSurroundingsOnEverySide) {
+    for (int stars : {0, 1, 3}) {
+        Results r;
+        auto renderer = engine::Renderer::openOffscreen(1280, 720);
+        ASSERT_TRUE(renderer);
+        engine::installRenderSystem(r.h.app(), *renderer);
+        r.open(1000, 3, 3, 0, stars);
+        r.runToEnd();
+        r.h.step();
+        engine::TempFolder dir("results-bar");
+        const std::string file = (dir.path() / "bar.png").string();
+        ASSERT_TRUE(renderer->saveScreenshot(file));
+        auto frame = engine::Texture::loadFile(file);
+        ASSERT_TRUE(frame);
+        engine::Vec2 c[4];
+        engine::rectOf(r.h.obj("Fill")).screenCorners(c);
+        const float midX = (c[0].x + c[2].x) / 2, midY = (c[0].y + c[2].y) / 2;
+        const Color fill = frame->getPixel(static_cast<int>(midX - 100), static_cast<int>(midY));
+        // From each side's middle outwards: within 8 pixels the frame stands out.
+        struct Side {
+            engine::Vec2 from, step;
+        } sides[] = {{{c[0].x - 1, midY}, {-1, 0}}, {{c[2].x, midY}, {1, 0}}, {{midX - 100, c[0].y - 1}, {0, -1}},
+                     {{midX - 100, c[2].y}, {0, 1}}};
+        for (const Side& s : sides) {
+            float best = 1;
+            for (int k = 0; k < 8; ++k) {
+                const engine::Vec2 p = s.from + s.step * static_cast<float>(k);
+                best = std::max(best, contrast(fill, frame->getPixel(static_cast<int>(p.x), static_cast<int>(p.y))));
+            }
+            EXPECT_GE(best, 3.f) << stars << " stars, out of " << s.from.x << "," << s.from.y;
+        }
+    }
 }
 
 TEST(Resultados, ADatabaseFailureIsLoggedAndTheScreenGoesOn) {

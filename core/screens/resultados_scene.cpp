@@ -95,6 +95,10 @@ Bar buildBar(Object& canvas) {
 
     kit::SliderParts s = kit::slider(canvas, "BarraDeProgreso", {0, 50, 900, 60}, 0, 1000);
     s.slider.wholeNumbers = false;
+    // A dark frame round the bar: a full bar of any tint, white too, reads as full.
+    s.fondo.outline = true;
+    s.fondo.outlineColor = color::texto;
+    s.fondo.outlineWidth = 4;
     engine::Text& pct = kit::label(s.slider.object(), "PorcentajeBarra", "0.00%", {0, 0, 300, 56},
                                    {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     // The screen colours it to match the bar; the outline keeps it readable on any fill.

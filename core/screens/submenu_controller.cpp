@@ -119,7 +119,10 @@ void SubmenuController::showProgress(int actividad) {
     if (i >= progreso.size()) return;
     const ProgresoActividad& p = progreso[i];
     const int estrellas = cantidadEstrellas[i];
-    if (auto* barra = p.barra.get()) barra->setValue(static_cast<float>(puntajeMaximo[i]));
+    // The bar shows the best run of all, as the progress reports do: the key
+    // holds the best since the last star, and a star took a run of 1000.
+    const int mejor = estrellas >= 1 ? 1000 : puntajeMaximo[i];
+    if (auto* barra = p.barra.get()) barra->setValue(static_cast<float>(mejor));
     rellenarEstrellas(p.estrellas.get(), estrellas);
     if (auto* t = p.terminada.get()) {
         const bool hecha = estrellas >= 1;

@@ -48,17 +48,22 @@ protected:
 TEST_F(Submenu, CardsShowStarsBarAndFinishedLabelFromTheStoredKeys) {
     const Color white = Color::bytes(255, 255, 255), gold = Color::bytes(255, 215, 0);
     const Color untouched = kit::color::acento;  // as the bar was built
+    // A card with a star shows a full bar: the key holds the best run since
+    // the last star (0 after a first perfect run), the bar the best of all.
     struct Case {
         int stars, best;
         int lit;
         const char* label;
         Color labelColor, barColor;
+        float bar;
     } cases[] = {
-        {0, 0, 0, "No terminada", white, white},
-        {1, 0, 1, "Terminada", gold, Color::bytes(0, 255, 0)},
-        {5, 1000, 5, "Terminada", gold, Color::bytes(239, 184, 16)},
-        {7, 640, 0, "Terminada", gold, untouched},
-        {-1, 300, 0, "No terminada", white, untouched},
+        {0, 0, 0, "No terminada", white, white, 0},
+        {0, 730, 0, "No terminada", white, white, 730},
+        {1, 0, 1, "Terminada", gold, Color::bytes(0, 255, 0), 1000},
+        {2, 640, 2, "Terminada", gold, Color::bytes(0, 0, 255), 1000},
+        {5, 1000, 5, "Terminada", gold, Color::bytes(239, 184, 16), 1000},
+        {7, 640, 0, "Terminada", gold, untouched, 1000},
+        {-1, 300, 0, "No terminada", white, untouched, 300},
     };
     for (const Case& c : cases) {
         auto& prefs = engine::PrefsStore::current();
@@ -70,7 +75,7 @@ TEST_F(Submenu, CardsShowStarsBarAndFinishedLabelFromTheStoredKeys) {
         auto& label = *h.obj("terminada" + w).getComponent<engine::Text>();
         EXPECT_EQ(label.text, c.label) << c.stars;
         EXPECT_EQ(label.color, c.labelColor) << c.stars;
-        EXPECT_EQ(h.obj("barra" + w).getComponent<engine::Slider>()->value(), c.best) << c.stars;
+        EXPECT_EQ(h.obj("barra" + w).getComponent<engine::Slider>()->value(), c.bar) << c.stars;
         EXPECT_EQ(h.obj("barra" + w).child(1)->child(0)->getComponent<engine::Image>()->color, c.barColor)
             << c.stars;
         // The other cards stay as a fresh install shows them.
@@ -88,7 +93,7 @@ TEST_F(Submenu, ACardShowsTheStarsItsRowsEarnedAfterAKillLostTheKeys) {
     h.load("SubmenuLiteralidad");
     EXPECT_EQ(litStars("estrellasEntendiendoRefranes"), 2);
     EXPECT_EQ(h.label("terminadaEntendiendoRefranes"), "Terminada");
-    EXPECT_EQ(h.obj("barraEntendiendoRefranes").getComponent<engine::Slider>()->value(), 640);
+    EXPECT_EQ(engine::PrefsStore::current().getInt("literalidad_entendiendo_maxScore"), 640);
     EXPECT_EQ(litStars("estrellasEncuentraElEjemplo"), 0);
 }
 

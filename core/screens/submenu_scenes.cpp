@@ -14,6 +14,7 @@
 #include "core/screens/saltar_video.h"
 #include "core/data/scores_service_holder.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/tira_paginas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -155,16 +156,8 @@ Card buildCard(Object& content, Object& fader, int apartado, const ActivityInfo&
 }
 
 engine::SnapStrip& buildStrip(Object& canvas) {
-    engine::Image& view = kit::image(canvas, "Tarjetas", {0, -55, 1280, 580}, color::transparente);
-    Object& content = canvas.app().createObject("Contenido", &view.object());
-    auto& scroll = view.object().addComponent<engine::ScrollRect>();
-    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
-    scroll.inertia = false;
-    auto& strip = view.object().addComponent<engine::SnapStrip>();
-    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
-    strip.panelWidth = kCardWidth;
-    strip.spacing = 40;
-    return strip;
+    return kit::tiraPaginas(canvas, "Tarjetas", {0, -55, 1280, 580},
+                            {.anchoPagina = kCardWidth, .espacio = 40, .mascara = false, .tomaToques = true});
 }
 
 // Leaves for a scene after the quick fade; stays when the scene is missing.

@@ -12,6 +12,11 @@ namespace ondrel::Velmar {
 
 using engine::Object;
 
+engine::Handle<IndexTableManager> IndexTableManager::deEscena(const engine::App& app) {
+    Object* o = app.find("Index Table");
+    return engine::Handle<IndexTableManager>(o ? o->getComponent<IndexTableManager>() : nullptr);
+}
+
 int IndexTableManager::pageCount() const {
     return scrollRect ? static_cast<int>(scrollRect->Elements().size()) : elementCount;
 }

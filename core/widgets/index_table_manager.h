@@ -12,6 +12,10 @@
 #include "engine/core/object.h"
 #include "engine/core/component.h"
 
+namespace engine {
+class App;
+}
+
 namespace ondrel::Velmar {
 
 class PagedScrollRect;
@@ -38,6 +42,9 @@ public:
     void MoveIndicator(int index, bool invertOrder);
 
     Alignment AlignmentEnum() const { return m_alignment; }
+
+    // The one on the scene's "Index Table"; empty without it.
+    static engine::Handle<IndexTableManager> deEscena(const engine::App& app);
     void AlignmentEnum(Alignment a);
     int AlignmentInt() const { return static_cast<int>(m_alignment); }
     void AlignmentInt(int a) { AlignmentEnum(static_cast<Alignment>(a)); }

@@ -30,9 +30,9 @@ protected:
     }
     PagedScrollRect& view() { return *h.obj("Vista").getComponent<PagedScrollRect>(); }
     int fase() { return kit::fase(); }
-    // The page whose centre lies at the view's centre, or -1.
+    // The page whose centre lies at the centre of the pages' frame, or -1.
     int centred() {
-        const engine::Vec2 mid = engine::rectOf(h.obj("Vista")).screenCenter();
+        const engine::Vec2 mid = engine::rectOf(h.obj("Viewport")).screenCenter();
         for (size_t i = 0; i < view().Elements().size(); ++i)
             if ((view().Elements()[i]->screenCenter() - mid).length() < 0.5f) return static_cast<int>(i);
         return -1;
@@ -48,6 +48,32 @@ TEST_F(Paged, TheRowHasOneNamedDotPerPageAndStartsOnPageZero) {
     EXPECT_EQ(fase(), 0);
     EXPECT_EQ(centred(), 0);
     EXPECT_EQ(h.obj("Indicator").parent()->name(), "Index 1");
+}
+
+// The dots take a band of their own at the bottom of the view: the pages
+// end above it, and without dots they fill the view.
+TEST_F(Paged, TheDotsLieInABandBelowThePages) {
+    for (bool dots : {true, false}) {
+        kit::PagedViewOptions o;
+        o.indexTable = dots;
+        build(3, o);
+        SCOPED_TRACE(dots ? "dots" : "no dots");
+        engine::Vec2 view[4], page[4];
+        engine::rectOf(h.obj("Vista")).screenCorners(view);
+        engine::rectOf(h.obj("Pagina1")).screenCorners(page);
+        EXPECT_FLOAT_EQ(page[1].y, view[1].y);  // same top
+        EXPECT_FLOAT_EQ(page[0].x, view[0].x);
+        EXPECT_FLOAT_EQ(page[2].x, view[2].x);
+        if (!dots) {
+            EXPECT_FLOAT_EQ(page[0].y, view[0].y);
+            continue;
+        }
+        engine::Vec2 row[4];
+        engine::rectOf(h.obj("Index Table")).screenCorners(row);
+        EXPECT_GE(row[0].y, view[0].y);            // inside the view
+        EXPECT_LT(row[1].y, page[0].y);            // under the pages, with air
+        EXPECT_EQ(centred(), 0);
+    }
 }
 
 TEST_F(Paged, FaseChangesBeforeScrollForwardReturnsAndASecondRequestIsIgnored) {

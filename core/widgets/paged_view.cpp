@@ -16,6 +16,8 @@ using engine::Object;
 
 namespace {
 
+constexpr float kDotsAir = 6;  // above and below the dots
+
 // Switched-off templates of the dots and of the indicator.
 Object& dotTemplate(Object& parent, const std::string& name, engine::Color c) {
     engine::Image& img = image(parent, name, {0, 0, 30, 30}, c);
@@ -25,10 +27,13 @@ Object& dotTemplate(Object& parent, const std::string& name, engine::Color c) {
     return img.object();
 }
 
+// The dots' band at the bottom of the view, below the pages.
+float dotsBand(const PagedViewOptions& o) { return o.indexTable ? o.indexHeight + 2 * kDotsAir : 0; }
+
 Velmar::IndexTableManager& indexRow(Object& view, const PagedViewOptions& o, Box box, int pages) {
     Object& row = view.app().createObject(o.indexName, &view);
     const float width = std::min(box.w, o.indexHeight * 1.6f * static_cast<float>(std::max(pages, 1)));
-    place(row, {0, -box.h / 2 + o.indexHeight / 2 + 6, width, o.indexHeight});
+    place(row, {0, -box.h / 2 + dotsBand(o) / 2, width, o.indexHeight});
     auto& m = row.addComponent<Velmar::IndexTableManager>();
     m.indexTemplate = Handle<Object>(&dotTemplate(view, "PlantillaIndice", color::estrellaApagada));
     m.indicatorTemplate = Handle<Object>(&dotTemplate(view, "PlantillaIndicador", color::acento));
@@ -44,6 +49,8 @@ PagedView pagedView(Object& parent, std::string name, Box box, int pages, const 
     Object& view = hit.object();
     Object& viewport = app.createObject("Viewport", &view);
     fill(viewport);
+    // The pages end above the dots, so nothing a page holds lies under them.
+    engine::rectOf(viewport).setOffsetMin({0, dotsBand(o)});
     viewport.addComponent<engine::RectMask>();
     std::vector<Object*> list;
     for (int i = 0; i < pages; ++i) {

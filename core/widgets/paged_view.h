@@ -2,7 +2,8 @@
 // A ready paged view for activity screens: a view object (PagedScrollRect,
 // clear hit-testable image), its clipped "Viewport" with the pages
 // "Pagina1".."PaginaN" filling it, and the page indicator "Index Table"
-// (IndexTableManager) below the pages. Build it inside a scene builder, so
+// (IndexTableManager) in a band of its own at the bottom of the box, below
+// the pages. Build it inside a scene builder, so
 // the settings are in place when the view wakes up.
 //
 //   kit::PagedView v = kit::pagedView(canvas, "Paginas", {0, -20, 1100, 560}, 6);

@@ -20,7 +20,9 @@ float RecyclingListView::viewHeight() const {
 }
 
 float RecyclingListView::contentHeight() const {
-    return itemCount_ > 0 ? itemCount_ * rowHeight + (itemCount_ - 1) * spacing : 0;
+    if (itemCount_ == 0) return 0;
+    const float rows = itemCount_ * rowHeight + (itemCount_ - 1) * spacing;
+    return lastReachesTop ? rows + std::max(0.f, viewHeight() - rowHeight) : rows;
 }
 
 void RecyclingListView::setItemCount(int n) {
@@ -62,7 +64,8 @@ void RecyclingListView::refresh(bool force) {
     const int first = static_cast<int>(std::floor(offset / stride()));
     const int visible = static_cast<int>(std::ceil(viewHeight() / stride())) + std::max(0, spareRows);
     const int pool = std::min(itemCount_, visible);
-    while (static_cast<int>(rows_.size()) < pool) {
+    const int made = itemCount_ > 0 ? std::max(pool, minimumRows) : pool;
+    while (static_cast<int>(rows_.size()) < made) {
         Object& row = app().instantiate(*rowTemplate, &scrollRect->content->object());
         row.setName(std::to_string(rows_.size()));
         rows_.emplace_back(&row);

@@ -71,6 +71,23 @@ TEST(RecyclingListView, AFewNamedRowsShowTheItemsInView) {
     EXPECT_EQ(l.shown().at("0"), 0);
 }
 
+// A short list can keep a full pool of rows (the spare ones off), and can
+// leave room after its last item so that item scrolls up to the top.
+TEST(RecyclingListView, AShortListKeepsItsPoolAndItsLastItemReachesTheTop) {
+    List l;
+    l.list->minimumRows = 4;
+    l.list->lastReachesTop = true;
+    l.list->setItemCount(2);
+    EXPECT_EQ(l.list->rowCount(), 4);
+    EXPECT_EQ(l.shown(), (std::map<std::string, int>{{"0", 0}, {"1", 1}}));
+    EXPECT_NEAR(l.scroll->content->size().y, 200 + 200, 1e-3);  // the rows, and the view less a row
+    l.list->scrollTo(1);
+    EXPECT_NEAR(l.scroll->content->anchoredPosition.y, 100, 1e-3);
+    l.list->setItemCount(0);
+    EXPECT_TRUE(l.shown().empty());
+    EXPECT_NEAR(l.scroll->content->size().y, 0, 1e-3);
+}
+
 TEST(RecyclingListView, AShorterListHidesTheRowsItNoLongerNeeds) {
     List l;
     l.list->setItemCount(2);

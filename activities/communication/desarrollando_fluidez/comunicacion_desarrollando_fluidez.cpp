@@ -55,8 +55,7 @@ void ComunicacionDesarrollandoFluidez::start() {
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     flechaAtras(false);
     flechaAdelante(false);
-    if (Object* o = app().find("Index Table"))
-        index = Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     engine::pairSwapShuffle(datosIteraciones, engine::Random::forClass(kClase));
     for (size_t p = 0; p < kPaginas; ++p) llenarPagina(p);
     for (ObjetosIteraciones& o : iteracionObjetos)

@@ -65,8 +65,7 @@ BocinaBotonScript* ScrollControlEscuchandoInfoPreguntas::bocina(int pagina) cons
 void ScrollControlEscuchandoInfoPreguntas::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     if (Object* o = app().find("Index Table Audios"))
         indexAudios = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
     engine::Random& rng = engine::Random::forClass(kClase);

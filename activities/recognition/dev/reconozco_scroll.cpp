@@ -14,8 +14,7 @@ namespace ondrel {
 
 void ReconozcoScroll::start() {
     app().setTargetFrameRate(30);
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());

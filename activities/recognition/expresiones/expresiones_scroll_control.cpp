@@ -22,8 +22,7 @@ constexpr const char* kClase = "ExpresionesScrollControl";
 void ExpresionesScrollControl::start() {
     if (botonContinuar) botonContinuar->Disable();
     actividad::inicioActividad(app(), false);
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0.157f, 0.196f, 1};
     amarillo = {0.941f, 0.819f, 0.251f, 1};

@@ -30,8 +30,7 @@ const PosturaCorporalScrollControl::ObjetosIteracion* PosturaCorporalScrollContr
 
 void PosturaCorporalScrollControl::start() {
     actividad::inicioActividad(app());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     engine::Random& rng = engine::Random::forClass(kClase);
     engine::pairSwapShuffle(iteracionDatosPreguntas3a16, rng);
     if (!iteracionDatosPreguntas1.empty()) engine::pairSwapShuffle(iteracionDatosPreguntas1[0].opciones, rng);

@@ -14,6 +14,7 @@
 #include "core/widgets/dialogs.h"
 #include "core/widgets/flecha.h"
 #include "core/widgets/regex_character_validation_script.h"
+#include "core/widgets/tira_paginas.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -39,19 +40,9 @@ constexpr engine::Color kCampo = engine::Color::bytes(255, 236, 179);
 
 void areaDeDisparo(Object& o) { o.addComponent<engine::BoxCollider>().isTrigger = true; }
 
+// Swipes off: a swipe would leave the page counter behind.
 engine::SnapStrip& tira(Object& canvas) {
-    engine::Image& view = kit::image(canvas, "Paginas", {-110, -50, kAnchoPagina, 400}, color::transparente);
-    view.raycastTarget = false;
-    view.object().addComponent<engine::RectMask>();
-    Object& content = canvas.app().createObject("Contenido", &view.object());
-    auto& scroll = view.object().addComponent<engine::ScrollRect>();
-    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
-    scroll.inertia = false;
-    auto& strip = view.object().addComponent<engine::SnapStrip>();
-    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
-    strip.panelWidth = kAnchoPagina;
-    strip.setSwipesEnabled(false);  // a swipe would leave the page counter behind
-    return strip;
+    return kit::tiraPaginas(canvas, "Paginas", {-110, -50, kAnchoPagina, 400}, {.anchoPagina = kAnchoPagina, .swipes = false});
 }
 
 // An answer field: one digit 1 to 3, typed or dropped; its marker turns

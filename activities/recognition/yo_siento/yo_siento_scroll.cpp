@@ -15,8 +15,7 @@ using actividad::textoDe;
 void YoSientoScroll::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     if (botonContinuar) botonContinuar->Disable();
     faseRespondida.fill(false);
 }

@@ -27,8 +27,7 @@ bool ComoEstaScrollControl::cuenta(const std::string& boton, int fase) {
 
 void ComoEstaScrollControl::start() {
     actividad::inicioActividad(app());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     for (size_t i = 0; i < objetosIteracion.size(); ++i)
         if (objetosIteracion[i] && i < iteracionDatosPreguntas.size())

@@ -44,12 +44,12 @@ void recomendaciones(Object& p, Control& c) {
         engine::Image& img = kit::image(p, "ImagenRecomendacion" + n, {-400, 20, 300, 300}, engine::Color::white());
         img.raycastTarget = false;
         img.object().setActive(false);
-        engine::Text& t = kit::label(p, "Recomendacion" + n, "", {170, 20, 760, 360},
+        engine::Text& t = kit::label(p, "Recomendacion" + n, "", {170, 40, 760, 320},
                                      {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
         c.recomendacionIteracion.push_back({Handle<engine::Text>(&t), Handle<engine::Image>(&img)});
     }
     Handle<Control> h(&c);
-    Boton& continuar = kit::textButton(p, "BotonContinuar", "Continuar", {0, -200, 320, 90}, [h] {
+    Boton& continuar = kit::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90}, [h] {
         if (!h) return;
         h->SonidoTerminar();
         h->Terminar();

@@ -65,9 +65,9 @@ public:
     void Seleccionar(engine::Object& boton);
     void TextChanged();
     void SeleccionarContinuar();
-    void SelectTerminar();
+    void SelectTerminar() override;
     void AudioCambiarIteracion() { reproducir(CambiarIteracion); }
-    void AudioTerminarActividad() { reproducir(TerminarActividad); }
+    void AudioTerminarActividad() override { reproducir(TerminarActividad); }
     void MostrarResultados() override;
     void Salir();
 

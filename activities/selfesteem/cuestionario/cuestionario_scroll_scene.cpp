@@ -78,20 +78,7 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
             if (h) h->ActualizarFase();
         });
 
-    for (auto& l : autoestima::lineasResumen(m.resumen, n + 1, false, [h] {
-             if (h) h->AdelantarEscribirResultado();
-         }))
-        c.textoResultado.push_back(l);
-    autoestima::controlesResumen(
-        m.resumen, content,
-        [h] {
-            if (h) h->OcultarResultados();
-        },
-        [h] {
-            if (!h || h->terminando()) return;
-            h->AudioTerminarActividad();
-            h->SelectTerminar();
-        });
+    autoestima::resumenDe(c, m.resumen, content, n + 1, false);
     c.fader = Handle<Object>(&kit::fader(app));
     c.ActualizarFase();
 }

@@ -97,8 +97,7 @@ int DetectiveScrollControl::slotDe(int pagina) const {
 void DetectiveScrollControl::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     engine::Random& rng = engine::Random::forClass(kClase);
     for (auto* lista : {&datosIteraciones1a3, &datosIteraciones4a5, &datosIteraciones6a9, &datosIteraciones10a11})
         engine::pairSwapShuffle(*lista, rng);

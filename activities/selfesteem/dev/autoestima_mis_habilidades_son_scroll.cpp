@@ -38,7 +38,7 @@ const std::array<const char*, AutoestimaMisHabilidadesSonScroll::kImagenes>& Aut
 
 void AutoestimaMisHabilidadesSonScroll::start() {
     app().setTargetFrameRate(30);
-    if (Object* o = app().find("Index Table")) index = Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     if (Object* o = app().find("Scroll contenido"))
         ScrollContenido = Handle<Velmar::PagedScrollRect>(o->getComponent<Velmar::PagedScrollRect>());
     if (!index || !ScrollContenido)

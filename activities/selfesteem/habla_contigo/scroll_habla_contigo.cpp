@@ -62,8 +62,7 @@ std::string ScrollHablaContigo::generoGuardado() {
 void ScrollHablaContigo::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     const bool hombre = esHombre(generoGuardado());
     for (auto* h : {&n1textoh, &n3textoh, &n6textoh}) setActive(h->get(), hombre);
     for (auto* m : {&n1textom, &n3textom, &n6textom}) setActive(m->get(), !hombre);

@@ -6,8 +6,8 @@
 
 namespace ondrel::mandala {
 
-void Aspecto(engine::Object& boton, engine::Color tinte, float escala, bool negrita) {
-    if (auto* img = boton.getComponent<engine::Image>()) img->color = tinte;
+void Aspecto(engine::Object& boton, engine::Color color, float escala, bool negrita) {
+    if (auto* img = boton.getComponent<engine::Image>()) img->color = color;
     boton.transform.localScale = {escala, escala, 1};
     if (boton.childCount() > 0)
         if (auto* t = boton.child(0)->getComponent<engine::Text>()) t->bold = negrita;

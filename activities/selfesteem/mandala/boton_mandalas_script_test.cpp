@@ -4,7 +4,9 @@
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "engine/ui/image.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 namespace {
@@ -58,6 +60,25 @@ TEST_F(Colouring, ToolTapsKeepExactlyOneToolActive) {
         const float escala = brocha ? slider().value() / 64 : 1;
         EXPECT_FLOAT_EQ(h.obj("sizeCircle").transform.localScale.x, escala);
         EXPECT_EQ(slider().interactable, c.panel);
+    }
+}
+
+// The screen's buttons wear the kit's button colours: the usual one at
+// rest, the pressed one on the active tool, the light label on both.
+TEST_F(Colouring, ButtonsWearTheKitsButtonColours) {
+    const kit::ButtonStyle kit;
+    const char* botones[] = {"BotonRellenar", "BotonPincel", "BotonBorrar",  "BotonDeshacer",
+                             "BotonGuardar",  "BotonRegresar", "BotonTerminar"};
+    for (const char* activo : {"BotonRellenar", "BotonPincel"}) {
+        SCOPED_TRACE(activo);
+        h.tap(activo);
+        h.tap("BotonDeshacer");  // down and up again
+        h.advance(0.3);
+        for (const char* b : botones) {
+            EXPECT_EQ(h.obj(b).getComponent<engine::Image>()->color, b == std::string(activo) ? kit.seleccionado : kit.normal)
+                << b;
+            EXPECT_EQ(h.obj(b).child(0)->getComponent<engine::Text>()->color, kit.colorTexto) << b;
+        }
     }
 }
 

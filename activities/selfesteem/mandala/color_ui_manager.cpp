@@ -1,7 +1,10 @@
 #include "activities/selfesteem/mandala/color_ui_manager.h"
 
+#include <cmath>
+
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/paint_manager.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -9,6 +12,21 @@
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel {
+namespace {
+
+double luminancia(engine::Color c) {
+    auto lineal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineal(c.r) + 0.7152 * lineal(c.g) + 0.0722 * lineal(c.b);
+}
+
+// White or dark brown, whichever has the higher contrast with `c`.
+engine::Color colorQueResalta(engine::Color c) {
+    const double l = luminancia(c);
+    const double blanco = 1.05 / (l + 0.05), oscuro = (l + 0.05) / (luminancia(kit::color::texto) + 0.05);
+    return blanco >= oscuro ? engine::Color::white() : kit::color::texto;
+}
+
+}  // namespace
 
 void ColorUIManager::awake() {
     audioS_ = object().getComponent<engine::AudioSource>();
@@ -25,6 +43,8 @@ void ColorUIManager::start() {
 
 void ColorUIManager::remap(const engine::CloneMap& map) {
     for (auto& c : colores) c.objetoColor.remap(map);
+    marco.remap(map);
+    elegido_.remap(map);
 }
 
 void ColorUIManager::SetCurrentColor(engine::Object& button) {
@@ -35,15 +55,36 @@ void ColorUIManager::SetCurrentColor(engine::Object& button) {
     if (currentColorImage_) currentColorImage_->color = c;
     using engine::Color;
     if (canvas_) canvas_->SetPaintColor({Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)});
+    elegido_ = {};
+    for (auto& k : colores)
+        if (k.objetoColor.get() == &button) elegido_ = k.objetoColor;
     if (offsetSelected) {
         ResetAllOffsets();
         SetButtonOffset(button, moveOffsetX);
     }
+    marcar();
 }
 
 void ColorUIManager::ResetAllOffsets() {
     for (auto& c : colores)
         if (c.objetoColor) SetButtonOffset(*c.objetoColor, defaultOffset);
+    marcar();
+}
+
+void ColorUIManager::marcar() {
+    if (!marco) return;
+    engine::RectTransform* r = elegido_ ? elegido_->getComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* m = marco->getComponent<engine::RectTransform>();
+    marco->setActive(r && m);
+    if (!r || !m) return;
+    m->anchorMin = r->anchorMin;
+    m->anchorMax = r->anchorMax;
+    m->pivot = r->pivot;
+    // Grown by kMarco on every side about the crayon's own centre.
+    m->anchoredPosition = r->anchoredPosition + engine::Vec2{2 * r->pivot.x - 1, 2 * r->pivot.y - 1} * kMarco;
+    m->sizeDelta = r->sizeDelta + engine::Vec2{2 * kMarco, 2 * kMarco};
+    if (auto* img = marco->getComponent<engine::Image>())
+        if (auto* c = elegido_->getComponent<engine::Image>()) img->color = colorQueResalta(c->color);
 }
 
 void ColorUIManager::SetButtonOffset(engine::Object& button, float offsetX) {

@@ -1,7 +1,8 @@
 #pragma once
 // The palette: the crayons, the image that shows the current colour, and
 // the choice that gives a crayon's colour to the canvas and moves that
-// crayon out of the row.
+// crayon out of the row. The palette shows the crayon's own colour, so a
+// frame drawn behind the chosen crayon sets it apart.
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     float defaultOffset = -46;
     float moveOffsetX = -24;
     std::shared_ptr<engine::AudioClip> sonidoSelect;
+    // Drawn behind the crayon that paints, a little larger, in white or dark
+    // brown, whichever stands out more from that crayon; hidden while the
+    // colour comes from elsewhere.
+    engine::Handle<engine::Object> marco;
+    static constexpr float kMarco = 5;  // how far the frame shows round the crayon
 
     void awake() override;
     void start() override;
@@ -41,7 +47,9 @@ public:
     static void SetButtonOffset(engine::Object& button, float offsetX);
 
 private:
+    void marcar();
     engine::AudioSource* audioS_ = nullptr;
+    engine::Handle<engine::Object> elegido_;  // the crayon that paints, if a crayon does
     engine::Image* currentColorImage_ = nullptr;
     engine::Handle<Trazalia> canvas_;
 };

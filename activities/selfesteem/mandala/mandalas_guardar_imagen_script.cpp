@@ -1,11 +1,13 @@
 #include "activities/selfesteem/mandala/mandalas_guardar_imagen_script.h"
 
+#include "activities/selfesteem/canvas/trazalia.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/device/device.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,6 +34,7 @@ void MandalasGuardarImagenScript::remap(const engine::CloneMap& map) {
     uiCanvas.remap(map);
     mensaje.remap(map);
     botonGuardar.remap(map);
+    lienzo.remap(map);
 }
 
 void MandalasGuardarImagenScript::TomarCaptura() {
@@ -77,6 +80,7 @@ void MandalasGuardarImagenScript::OnError(const std::string& error) {
 }
 
 void MandalasGuardarImagenScript::update() {
+    ocultarMensaje();
     if (capturando_ && !terminarCaptura && app().time().unscaledTime - desde_ >= kEsperaMaxima) {
         engine::Log::write("Error : sin respuesta de la galería");
         exito_ = false;
@@ -97,6 +101,21 @@ void MandalasGuardarImagenScript::mostrar(const std::string& texto) {
     kit::playState(mensaje.get(), "Expander");
     if (mensaje && mensaje->childCount() > 0)
         if (auto* t = mensaje->child(0)->getComponent<engine::Text>()) t->text = texto;
+    mensajeVisible_ = true;
+    mensajeDesde_ = app().time().unscaledTime;
+    pinturaAlMostrar_ = versionLienzo();
+}
+
+void MandalasGuardarImagenScript::ocultarMensaje() {
+    if (!mensajeVisible_) return;
+    const bool pintado = versionLienzo() != pinturaAlMostrar_;
+    if (!pintado && app().time().unscaledTime - mensajeDesde_ < kMensajeVisible) return;
+    mensajeVisible_ = false;
+    kit::playState(mensaje.get(), "Ocultar");
+}
+
+uint64_t MandalasGuardarImagenScript::versionLienzo() const {
+    return lienzo && lienzo->drawingTexture ? lienzo->drawingTexture->version() : 0;
 }
 
 void MandalasGuardarImagenScript::interfaz(bool visible) {

@@ -3,7 +3,9 @@
 // Android), the interface is hidden, the next rendered frame goes to the
 // gallery, and the result shows on the message panel with the interface
 // back. With no answer within five seconds the interface comes back with
-// the failure text. One capture at a time.
+// the failure text. One capture at a time. The message goes ("Ocultar")
+// after kMensajeVisible seconds, or as soon as the canvas is painted again.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -15,6 +17,8 @@ class Object;
 
 namespace ondrel {
 
+class Trazalia;
+
 class MandalasGuardarImagenScript : public engine::Component {
 public:
     ENGINE_CLONEABLE(MandalasGuardarImagenScript)
@@ -23,10 +27,12 @@ public:
     static constexpr const char* kTextoError = "ERROR, no se pudo guardar la captura de pantalla";
     static constexpr const char* kTextoPermiso = "ERROR, se necesita habilitar el permiso para crear archivos";
     static constexpr double kEsperaMaxima = 5;
+    static constexpr double kMensajeVisible = 4;
 
     engine::Handle<engine::Object> uiCanvas;  // has a CanvasGroup
     engine::Handle<engine::Object> mensaje;   // "Expander"; its first child carries the label
     engine::Handle<engine::Object> botonGuardar;
+    engine::Handle<Trazalia> lienzo;  // painting on it takes the message away
     bool terminarCaptura = false;
     std::string msg;
 
@@ -45,10 +51,15 @@ private:
     void capturar();
     void mostrar(const std::string& texto);
     void interfaz(bool visible);
+    void ocultarMensaje();
+    uint64_t versionLienzo() const;
     int suscripcion_ = 0;
     bool capturando_ = false;
     bool exito_ = false;
     double desde_ = 0;
+    bool mensajeVisible_ = false;
+    double mensajeDesde_ = 0;
+    uint64_t pinturaAlMostrar_ = 0;
 };
 
 }  // namespace ondrel

@@ -90,5 +90,33 @@ TEST_F(Saving, ALateAnswerAfterTheTimeoutChangesNothing) {
     EXPECT_EQ(h.label("Mensaje"), Guardar::kTextoError);
 }
 
+// The message shows over the drawing; it goes after a few seconds, or at
+// once when the child paints again, and a later save shows it anew.
+TEST_F(Saving, TheMessageGoesAfterAWhileOrWhenTheChildPaints) {
+    auto visible = [this] { return h.obj("Mensaje").transform.localScale.y > 0.5f; };
+    for (const bool pinta : {false, true}) {
+        SCOPED_TRACE(pinta ? "paints" : "waits");
+        h.load(kMandalas);
+        h.advance(0.3);
+        h.tap("BotonGuardar");
+        h.advance(0.5);
+        ASSERT_TRUE(visible());
+        if (pinta) {
+            tapIn("AreaDibujo", 0.5f, 0.5f);
+            h.advance(0.5);
+            EXPECT_FALSE(visible());
+        } else {
+            h.advance(Guardar::kMensajeVisible - 1.5);
+            EXPECT_TRUE(visible());
+            h.advance(1.5);
+            EXPECT_FALSE(visible());
+        }
+        h.tap("BotonGuardar");
+        h.advance(0.5);
+        EXPECT_TRUE(visible());
+        EXPECT_EQ(h.label("Mensaje"), Guardar::kTextoExito);
+    }
+}
+
 }  // namespace
 }  // namespace ondrel

@@ -55,6 +55,9 @@ constexpr std::array<Color, 12> kCrayones = {
     Color::bytes(46, 125, 50),  Color::bytes(0, 172, 193),  Color::bytes(30, 136, 229), Color::bytes(57, 73, 171),
     Color::bytes(142, 36, 170), Color::bytes(236, 64, 122), Color::bytes(121, 85, 72),  Color::bytes(255, 255, 255)};
 
+// The dim over the drawing behind the colour dialog, as deep as other dialogs' backdrops.
+constexpr Color kVelo = Color::bytes(0, 0, 0, 140);
+
 struct Diseno {
     kit::Box area, paleta, herramientas;  // herramientas: the column's top button
     float paso;                           // between tool rows
@@ -64,16 +67,16 @@ struct Diseno {
 // Wide screens, tall ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
-constexpr Diseno kAncho{{-10, -30, 620, 620}, {-575, -20, 130, 660}, {480, 240, 300, 110}, 96,
+constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110}, 96,
                         {-420, 322, 380, 90},  {440, 322, 300, 90},  {480, -57.2f, 260, 120},
                         {480, -191.6f, 300, 110}};
-constexpr Diseno kAlto{{0, 300, 600, 600},     {-255, -390, 130, 620}, {150, -120, 300, 110}, 96,
+constexpr Diseno kAlto{{0, 300, 600, 600},     {-263, -390, 114, 620}, {150, -120, 300, 110}, 96,
                        {-150, 650, 340, 90},   {190, 650, 280, 90},    {150, -427.2f, 260, 120},
                        {150, -561.6f, 300, 110}};
-constexpr Diseno k43{{30, 40, 560, 560}, {-470, 0, 130, 640}, {420, 230, 260, 110}, 92,
+constexpr Diseno k43{{30, 40, 560, 560}, {-478, 0, 114, 640}, {420, 230, 260, 110}, 92,
                      {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120},
                      {420, -193.2f, 260, 110}};
-constexpr Diseno k43Alto{{75, 150, 560, 560}, {-331, 90, 130, 660}, {-40, -205, 250, 100}, 95,
+constexpr Diseno k43Alto{{75, 150, 560, 560}, {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
                          {-190, 495, 340, 90}, {210, 495, 280, 90}, {250, -410, 250, 120},
                          {250, -205, 250, 100}};
 
@@ -89,15 +92,18 @@ struct Pantalla {
     std::string texto(const std::string& k, const std::string& f) const { return kit::contentText(content, k, f); }
 };
 
-// A white rounded button with its label as first child, scaled to the
-// inactive look.
-Object& botonBlanco(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
-    engine::Image& img = kit::image(parent, nombre, b, Color::white());
-    img.cornerRadius = 30;
-    img.shadowColor = Color::bytes(61, 38, 32, 90);
+// A button in the kit's look with its label as first child, scaled to the
+// inactive look (corners and shadow drawn to the kit's size at that scale).
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
+    const kit::ButtonStyle estilo;
+    constexpr float kEscala = 0.67f;
+    engine::Image& img = kit::image(parent, nombre, b, estilo.normal);
+    img.cornerRadius = estilo.cornerRadius / kEscala;
+    img.shadowColor = estilo.sombra;
+    img.shadowOffset = img.shadowOffset / kEscala;
     Object& o = img.object();
-    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, color::texto});
-    o.transform.localScale = {0.67f, 0.67f, 1};
+    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, estilo.colorTexto});
+    o.transform.localScale = {kEscala, kEscala, 1};
     kit::audioSource(o);
     o.addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
     return o;
@@ -163,7 +169,7 @@ void herramientas(Pantalla& p) {
     Object* o[3];
     BotonMandalasScript* s[3];
     for (int i = 0; i < 3; ++i) {
-        o[i] = &botonBlanco(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
+        o[i] = &boton(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
         s[i] = &scriptBoton(*o[i], p);
     }
     for (int i = 0; i < 3; ++i) {
@@ -197,6 +203,12 @@ ColorUIManager& paleta(Pantalla& p) {
     kit::audioSource(o);
     auto& m = o.addComponent<ColorUIManager>();
     m.sonidoSelect = engine::AudioClip::load("tick", 0.1f);
+    // Behind the crayons: the frame round the one that paints.
+    engine::Image& marco = kit::image(o, "MarcoCrayon", {0, 0, 150, 40}, Color::white());
+    marco.cornerRadius = 20 + ColorUIManager::kMarco;
+    marco.raycastTarget = false;
+    marco.object().setActive(false);  // until a crayon is chosen
+    m.marco = Handle<Object>(&marco.object());
     Handle<ColorUIManager> h(&m);
     const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
     for (size_t i = 0; i < kCrayones.size(); ++i) {
@@ -219,23 +231,34 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     kit::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40}, {kit::kFontPequena, color::texto});
     multi.object().addComponent<engine::Button>();
 
-    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, color::transparente);
+    // While the dialog is open it veils the drawing, which stays in sight.
+    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, kVelo);
     bloqueo.raycastTarget = false;
+    bloqueo.setEnabled(false);
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
+    // In the units of the screen's canvas, so the dialog sits on the drawing.
+    canvas.getComponent<engine::Canvas>()->scaleMode = p.ui.getComponent<engine::Canvas>()->scaleMode;
     // Cream with a shadow, so it stands apart from the white drawing under it.
-    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 480}, color::fondo);
+    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
     caja.cornerRadius = 36;
     caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
     modal.transform.localScale = {0, 0, 1};
-    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 195, 440, 60}, kit::titulo());
-    engine::Image& picker = kit::image(modal, "Selector", {-20, -30, 420, 320}, color::transparente);
-    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-40, 0, 300, 300}, Color::white());
+    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 205, 440, 60}, kit::titulo());
+    // Left to right: the square, the hue strip and the swatch, all 280 tall,
+    // with "Cerrar" clear below them.
+    engine::Image& picker = kit::image(modal, "Selector", {-42, 10, 348, 280}, color::transparente);
+    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-34, 0, 280, 280}, Color::white());
     cuadro.raycastTarget = false;
-    engine::Image& tono = kit::image(picker.object(), "Tono", {160, 0, 50, 300}, Color::white());
+    engine::Image& tono = kit::image(picker.object(), "Tono", {152, 0, 44, 280}, Color::white());
     tono.raycastTarget = false;
-    engine::Image& muestra = kit::image(modal, "Muestra", {215, -30, 50, 300}, Color::bytes(255, 0, 0));
+    // Taking its colour moves the swatch to the chosen crayons' inset from
+    // its parent's left edge: the parent's edge lies that far right of it.
+    Object& sitio = p.app.createObject("SitioMuestra", &modal);
+    kit::place(sitio, {156 - m.moveOffsetX, 10, 0, 280});
+    engine::Image& muestra = kit::image(sitio, "Muestra", {0, 0, 60, 280}, Color::bytes(255, 0, 0));
+    ColorUIManager::SetButtonOffset(muestra.object(), m.moveOffsetX);
     muestra.cornerRadius = 12;
     muestra.raycastTarget = false;
     auto& cp = picker.object().addComponent<engine::ColorPicker>();
@@ -261,12 +284,12 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     anim.addState("CerrarModal", std::move(cerrar));
     Handle<ModalColorPicker> h(&mc);
     multi.object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->SeleccionarCrayonMulticolor(); });
-    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -205, 220, 56}, [h] {
+    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
         if (h) h->CerrarModal();
     });
 }
 
-// The message panel: hidden until its "Expander" shows it.
+// The message panel: hidden until its "Expander" shows it; "Ocultar" hides it again.
 Object& panelMensaje(Pantalla& p) {
     engine::Image& img = kit::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
                                     color::texto);
@@ -274,7 +297,9 @@ Object& panelMensaje(Pantalla& p) {
     img.raycastTarget = false;
     kit::label(img.object(), "Texto", "", {0, 0, 600, 64}, {kit::kFontPequena, color::textoClaro});
     img.object().transform.localScale = {1, 0, 1};
-    img.object().addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    auto& anim = img.object().addComponent<engine::Animator>();
+    anim.addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
+    anim.addState("Ocultar", engine::clips::scalePop(1, 1.05f, 0, 0.2f));
     return img.object();
 }
 
@@ -287,26 +312,27 @@ void abrirDialogo(Object* modal) {
 
 void botonesAbajo(Pantalla& p) {
     const kit::Box t = p.d.deshacer;
-    Object& deshacer = botonBlanco(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
+    Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
     Handle<BotonMandalasScript> hd(&sd);
     deshacer.getComponent<engine::Button>()->onClick.add([hd] { if (hd) hd->BotonUndo(); });
 
-    Object& guardar = botonBlanco(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
+    Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
     BotonMandalasScript& sg = scriptBoton(guardar, p);
     bajarSubir(guardar, sg);
     auto& g = guardar.addComponent<MandalasGuardarImagenScript>();
     g.uiCanvas = Handle<Object>(&p.ui);
     g.mensaje = Handle<Object>(&panelMensaje(p));
     g.botonGuardar = Handle<Object>(&guardar);
+    g.lienzo = Handle<Trazalia>(&p.lienzo);
     Handle<MandalasGuardarImagenScript> hg(&g);
     guardar.getComponent<engine::Button>()->onClick.add([hg] { if (hg) hg->TomarCaptura(); });
 }
 
 // Back to the chooser, through its dialog; nothing is handed over.
 void regresar(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
+    Object& b = boton(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
     BotonMandalasScript& s = scriptBoton(b, p);
     bajarSubir(b, s);
     Handle<BotonMandalasScript> h(&s);
@@ -321,7 +347,7 @@ void regresar(Pantalla& p) {
 
 // Leave with the full points, through its dialog.
 void salir(Pantalla& p) {
-    Object& b = botonBlanco(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
+    Object& b = boton(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
     auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);

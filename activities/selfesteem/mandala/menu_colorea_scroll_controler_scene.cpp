@@ -9,6 +9,7 @@
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
+#include "core/widgets/tira_paginas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -29,16 +30,7 @@ constexpr float kAnchoPagina = 600;
 constexpr int kActividad = 10;
 
 engine::SnapStrip& tira(Object& canvas) {
-    engine::Image& view = kit::image(canvas, "Paginas", {0, -10, kAnchoPagina, 500}, color::transparente);
-    view.object().addComponent<engine::RectMask>();
-    Object& content = canvas.app().createObject("Contenido", &view.object());
-    auto& scroll = view.object().addComponent<engine::ScrollRect>();
-    scroll.content = Handle<engine::RectTransform>(&engine::rectOf(content));
-    scroll.inertia = false;
-    auto& strip = view.object().addComponent<engine::SnapStrip>();
-    strip.scrollRect = Handle<engine::ScrollRect>(&scroll);
-    strip.panelWidth = kAnchoPagina;
-    return strip;
+    return kit::tiraPaginas(canvas, "Paginas", {0, -10, kAnchoPagina, 500}, {.anchoPagina = kAnchoPagina, .tomaToques = true});
 }
 
 // Card k: white behind the picture; a tap that does not move records the

@@ -54,6 +54,12 @@ void ModalColorPicker::bloquear(engine::Object* o, bool on) {
     if (auto* img = o ? o->getComponent<engine::Image>() : nullptr) img->raycastTarget = on;
 }
 
+void ModalColorPicker::bloquearEscenario(bool on) {
+    bloquear(raycastEscenarioBlocker.get(), on);
+    if (auto* img = raycastEscenarioBlocker ? raycastEscenarioBlocker->getComponent<engine::Image>() : nullptr)
+        img->setEnabled(on);
+}
+
 void ModalColorPicker::namedHandlers(Handlers& h) {
     h.add("BloquearEscenarioRaycast", [this] { BloquearEscenarioRaycast(); });
     h.add("DesbloquearEscenarioRaycast", [this] { DesbloquearEscenarioRaycast(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The multicolour crayon and its colour dialog: the crayon opens it, and
 // closes it taking the swatch's colour; the close control closes it
-// keeping the colour there was.
+// keeping the colour there was. The painting area's blocker shows while
+// it blocks (the scene makes it a dim veil, so the painting stays in sight).
 #include <memory>
 
 #include "engine/core/component.h"
@@ -31,14 +32,15 @@ public:
     void SeleccionarCrayonMulticolor();
     void ActualizarColor();
     void CerrarModal();
-    void BloquearEscenarioRaycast() { bloquear(raycastEscenarioBlocker.get(), true); }
-    void DesbloquearEscenarioRaycast() { bloquear(raycastEscenarioBlocker.get(), false); }
+    void BloquearEscenarioRaycast() { bloquearEscenario(true); }
+    void DesbloquearEscenarioRaycast() { bloquearEscenario(false); }
     void BloquearModalRaycast() { bloquear(raycastModalBloquer.get(), true); }
     void DesbloquearModalRaycast() { bloquear(raycastModalBloquer.get(), false); }
     void namedHandlers(Handlers& h) override;
 
 private:
     static void bloquear(engine::Object* o, bool on);
+    void bloquearEscenario(bool on);
     engine::AudioSource* audioS_ = nullptr;
     engine::Animator* anim_ = nullptr;
 };

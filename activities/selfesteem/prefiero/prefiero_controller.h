@@ -54,9 +54,9 @@ public:
     void ActualizarFlechas();
     void TextChanged();
     void SeleccionarContinuar();
-    void SelectTerminar();
+    void SelectTerminar() override;
     void AudioCambiarIteracion();
-    void AudioTerminarActividad();
+    void AudioTerminarActividad() override;
     void MostrarResultados() override;
     void Salir();
 

@@ -64,20 +64,7 @@ void buildAutoestimaPrefiero(engine::App& app) {
         h->AudioCambiarIteracion();
     }));
 
-    for (auto& l : autoestima::lineasResumen(m.resumen, Control::kPares + 1, true, [h] {
-             if (h) h->AdelantarEscribirResultado();
-         }))
-        c.textoResultado.push_back(l);
-    autoestima::controlesResumen(
-        m.resumen, content,
-        [h] {
-            if (h) h->OcultarResultados();
-        },
-        [h] {
-            if (!h || h->terminando()) return;
-            h->AudioTerminarActividad();
-            h->SelectTerminar();
-        });
+    autoestima::resumenDe(c, m.resumen, content, Control::kPares + 1, true);
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

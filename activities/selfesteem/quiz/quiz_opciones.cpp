@@ -41,8 +41,7 @@ const char* QuizOpciones::clase() const {
 
 void QuizOpciones::start() {
     actividad::inicioActividad(app());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());

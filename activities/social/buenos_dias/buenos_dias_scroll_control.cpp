@@ -27,8 +27,7 @@ BuenosDiasScrollControl::Ajustes BuenosDiasScrollControl::pautasSociales() {
 
 void BuenosDiasScrollControl::start() {
     actividad::inicioActividad(app());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());

@@ -34,8 +34,7 @@ bool DistanciaScrollControl::bandaValida(float valorLejos, float valorCerca) {
 void DistanciaScrollControl::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (engine::Object* o = app().find("Index Table"))
-        index = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+    index = Velmar::IndexTableManager::deEscena(app());
     engine::pairSwapShuffle(datosIteraciones, engine::Random::forClass("DistanciaScrollControl"));
     for (int p = 0; p < kPaginas && p < static_cast<int>(iteracionObjetos.size()); ++p)
         if (const Imagenes* r = registro(p)) colocar(*r, iteracionObjetos[static_cast<size_t>(p)]);
