@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -141,35 +142,53 @@ TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
     EXPECT_TRUE(shown(*w.renderer) == skipped);
 }
 
-// A small quad moved across a picture scaled up and a picture scaled down
-// paints only the areas it touched, and they come out as a whole paint
-// would paint them: a scaled picture cut at an area's edge would be sampled
-// from another origin.
+// A small quad moved across pictures scaled up and down (smooth or to the
+// nearest pixel, tinted, cut by a mask), while the canvas changes a pixel at
+// a time, paints only the areas it touched, and they come out as a whole
+// paint would paint them: a scaled picture cut at an area's edge would be
+// sampled from another origin.
 TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
-    WindowScene w;
-    ASSERT_TRUE(w.renderer);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            w.canvasTexture->setPixel(x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
-    w.canvasTexture->apply();
-    rectOf(w.canvas->object()).sizeDelta = {101, 97};
-    rectOf(w.image->object()).sizeDelta = {7, 9};
-    Object& star = w.app.createObject("Estrella", &w.group->object());
-    rectOf(star).sizeDelta = {23, 23};
-    rectOf(star).anchoredPosition = {30, -30};
-    star.addComponent<Image>().sprite = "ui/estrella";
-    w.app.stepFrames(2);
-    int differ = 0;
-    for (float x = -50; x < 50; x += 3.37f) {
-        rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
-        w.app.stepFrames(1);
-        const std::vector<uint8_t> part = shown(*w.renderer);
-        w.renderer->setPaintEveryFrame(true);
-        w.app.stepFrames(1);
-        w.renderer->setPaintEveryFrame(false);
-        differ += part != shown(*w.renderer);
+    for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+        SCOPED_TRACE(filter == FilterMode::Point ? "nearest" : "smooth");
+        WindowScene w;
+        ASSERT_TRUE(w.renderer);
+        w.canvasTexture->filterMode = filter;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                w.canvasTexture->setPixel(x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
+        w.canvasTexture->apply();
+        rectOf(w.canvas->object()).sizeDelta = {101, 97};
+        rectOf(w.image->object()).sizeDelta = {7, 9};
+        Object& star = w.app.createObject("Estrella", &w.group->object());
+        rectOf(star).sizeDelta = {23, 23};
+        rectOf(star).anchoredPosition = {30, -30};
+        Image& starImage = star.addComponent<Image>();
+        starImage.sprite = "ui/estrella";
+        starImage.color = Color(1, 0.7f, 0.4f, 0.8f);
+        Object& window = w.app.createObject("Ventana", &w.group->object());
+        rectOf(window).sizeDelta = {30, 20};
+        rectOf(window).anchoredPosition = {-40, 30};
+        window.addComponent<RectMask>();
+        Object& cut = w.app.createObject("Recortada", &window);
+        rectOf(cut).sizeDelta = {47, 41};
+        cut.addComponent<Image>().sprite = "ui/estrella";
+        w.app.stepFrames(2);
+        int differ = 0, i = 0;
+        for (float x = -50; x < 50; x += 3.37f, ++i) {
+            rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
+            if (i % 3 == 0) {  // a changed canvas repaints it whole: not every time
+                w.canvasTexture->setPixel(i % 8, i * 3 % 8, Color(1, i % 2, 0));
+                w.canvasTexture->applyRegion(i % 8, i * 3 % 8, 1, 1);
+            }
+            w.app.stepFrames(1);
+            const std::vector<uint8_t> part = shown(*w.renderer);
+            w.renderer->setPaintEveryFrame(true);
+            w.app.stepFrames(1);
+            w.renderer->setPaintEveryFrame(false);
+            differ += part != shown(*w.renderer);
+        }
+        EXPECT_EQ(differ, 0);
     }
-    EXPECT_EQ(differ, 0);
 }
 
 // The frame a memo compares against: same commands and texture versions.
@@ -244,6 +263,10 @@ TEST(PaintedFrame, DamageCoversWhatMovedAndTakesInCutPictures) {
     ASSERT_TRUE(areas);
     ASSERT_EQ(areas->size(), 1u);
     EXPECT_EQ(areas->front(), (Rect{89, 9, 62, 52})) << "the picture it overlaps, whole";
+    areas = memo.damage(frame(95, false, true), PaintedFrame::kEverywhere, [](const DrawCommand&) { return true; });
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_EQ(areas->front(), (Rect{89, 19, 17, 13})) << "a picture drawn in part as whole stays out";
 
     DrawList withText = frame(10, true, false);
     memo.remember(withText);

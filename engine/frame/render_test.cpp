@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -180,6 +181,57 @@ TEST_F(RenderTest, AMarkedRegionIsSentAloneAndApplySendsEverything) {
     EXPECT_EQ(png.at(35, 35), (Rgba{0, 0, 255, 255}));
     tex->apply();
     EXPECT_EQ(frame().at(35, 35), (Rgba{255, 0, 0, 255}));
+}
+
+// A scaled or tinted picture is drawn from a copy kept ready at its drawn
+// size; after its pixels, a marked rectangle of them, its tint or its size
+// change, it shows what a renderer drawing it for the first time shows.
+TEST_F(RenderTest, AReadyPictureFollowsItsPixelsTintAndSize) {
+    struct State {
+        Rect at{13, 11, 57, 43};
+        Color tint = Color(1, 0.8f, 0.6f, 0.9f);
+    };
+    const struct {
+        const char* what;
+        FilterMode filter;
+        std::function<void(Texture&, State&)> change;
+    } cases[] = {
+        {"smooth, pixels", FilterMode::Bilinear, [](Texture& t, State&) { t.setPixel(2, 3, Color(0, 1, 0)); t.apply(); }},
+        {"nearest, pixels", FilterMode::Point, [](Texture& t, State&) { t.setPixel(6, 1, Color(0, 1, 0)); t.apply(); }},
+        {"nearest, a rectangle", FilterMode::Point, [](Texture& t, State&) {
+             for (int x = 1; x < 4; ++x) t.setPixel(x, 5, Color(1, 0, 1));
+             t.applyRegion(1, 5, 3, 1);
+         }},
+        {"tint", FilterMode::Bilinear, [](Texture&, State& s) { s.tint = Color(0.3f, 1, 1, 0.5f); }},
+        {"size", FilterMode::Point, [](Texture&, State& s) { s.at = {20, 30, 91, 64}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tex = std::make_shared<Texture>(8, 7);
+        tex->filterMode = c.filter;
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 7; ++y) tex->setPixel(x, y, Color((x * 3 % 8) / 7.f, (y * 5 % 7) / 6.f, ((x + y) % 3) / 2.f, y % 2 ? 1.f : 0.6f));
+        tex->apply();
+        State state;
+        auto frame = [&](Renderer& r) {
+            DrawList list;
+            list.quad(quadAt({0, 0, 160, 120}, Color(0.2f, 0.3f, 0.4f)));
+            DrawQuad q = quadAt(state.at, state.tint);
+            q.texture = tex;
+            list.quad(q);
+            r.execute(list);
+        };
+        auto keeping = Renderer::openOffscreen(160, 120), fresh = Renderer::openOffscreen(160, 120);
+        ASSERT_TRUE(keeping && fresh);
+        frame(*keeping);
+        EXPECT_EQ(keeping->readyPictures().count(), 1u);
+        c.change(*tex, state);
+        frame(*keeping);
+        frame(*fresh);
+        auto kept = keeping->readPixels({0, 0, 160, 120}), first = fresh->readPixels({0, 0, 160, 120});
+        ASSERT_TRUE(kept && first);
+        EXPECT_TRUE(kept->pixels() == first->pixels());
+    }
 }
 
 // A quarter-turned texture covers an upright rectangle on screen; it must

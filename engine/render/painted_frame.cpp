@@ -76,10 +76,11 @@ bool mergeOverlapping(std::vector<Rect>& areas) {
 
 // Areas take in every textured command they cut across within the frame,
 // until none does.
-void takeInTextured(const DrawList& list, const Rect& frame, std::vector<Rect>& areas) {
+void takeInTextured(const DrawList& list, const Rect& frame, std::vector<Rect>& areas,
+                    const PaintedFrame::ClipsExactly& clipsExactly) {
     std::vector<Rect> textured;
     for (const DrawCommand& c : list.commands())
-        if (auto b = boundsOf(c); b && textureOf(c))
+        if (auto b = boundsOf(c); b && textureOf(c) && !(clipsExactly && clipsExactly(c)))
             if (const Rect seen = intersect(*b, frame); !empty(seen)) textured.push_back(seen);
     for (bool grew = true; grew;) {
         grew = false;
@@ -104,7 +105,8 @@ bool PaintedFrame::changed(size_t i, const DrawCommand& next, size_t& textured) 
     return !same || textureOf(next)->version() != version;
 }
 
-std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next, Rect frame) const {
+std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next, Rect frame,
+                                                      const ClipsExactly& clipsExactly) const {
     const auto& a = list_.commands();
     const auto& b = next.commands();
     if (!valid_ || a.size() != b.size()) return std::nullopt;
@@ -119,7 +121,7 @@ std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next, Rect
     }
     if (areas.empty()) return areas;
     mergeOverlapping(areas);
-    takeInTextured(next, frame, areas);
+    takeInTextured(next, frame, areas, clipsExactly);
     return areas;
 }
 

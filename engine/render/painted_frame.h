@@ -3,6 +3,7 @@
 // pixels: commands that changed, or draw a texture whose version changed
 // since (a canvas whose pixels changed has a new version).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
     // none when it paints the same there; nothing (repaint it all) when
     // nothing is remembered, the lists differ in shape, or a clip or text
     // changed. A textured command that an area cuts across joins that area
-    // whole, so that no scaled picture is sampled from a clipped origin.
-    std::optional<std::vector<Rect>> damage(const DrawList& next, Rect frame = kEverywhere) const;
+    // whole, so that no scaled picture is sampled from a clipped origin,
+    // unless `clipsExactly` says it is drawn in part as it is drawn whole.
+    using ClipsExactly = std::function<bool(const DrawCommand&)>;
+    std::optional<std::vector<Rect>> damage(const DrawList& next, Rect frame = kEverywhere,
+                                            const ClipsExactly& clipsExactly = {}) const;
     bool sameAs(const DrawList& next) const;
     // Swaps `next` in (the caller gets the old list back to reuse) and notes
     // the versions of its textures.

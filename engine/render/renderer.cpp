@@ -125,14 +125,16 @@ std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
 
 void Renderer::setUp() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
     Screen::setSize(width(), height());
 }
 
 Renderer::~Renderer() {
     if (window_) SDL_DelEventWatch(&Renderer::watchWindow, this);
+    ready_.clear();
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
-    for (auto& [radius, t] : discs_) SDL_DestroyTexture(t);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -157,7 +159,8 @@ void Renderer::renderFrame(const App& app) {
     app.buildFrame(next_);
     std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
     if (!paintEveryFrame_) {
-        areas = painted_.damage(next_, {0, 0, static_cast<float>(width()), static_cast<float>(height())});
+        const Rect frame{0, 0, static_cast<float>(width()), static_cast<float>(height())};
+        areas = painted_.damage(next_, frame, [this](const DrawCommand& c) { return clipsExactly(c); });
         if (areas && areas->empty()) return;
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
@@ -194,26 +197,23 @@ void Renderer::paintPending() {
 void Renderer::execute(const DrawList& list) {
     unpainted_ = nullptr;  // whatever is drawn now replaces it
     if (&list != &painted_.list()) painted_.forget();
-    outW_ = width();
-    outH_ = height();
-    presented_ = false;
-    dropDeadTextures();
+    startPainting();
     area_.reset();
     clips_.clear();
     applyClip();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    draw(list);
+    const size_t from = coveredFrom(list, {0, 0, outW_, outH_});
+    if (from == 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    draw(list, from);
 }
 
 // A window whose pixels stay between presents (the software renderer's
 // framebuffer) paints and presents only the areas that changed; the rest
 // of the frame already shows the same list.
 void Renderer::paintAreas(const std::vector<Rect>& areas) {
-    outW_ = width();
-    outH_ = height();
-    presented_ = false;
-    dropDeadTextures();
+    startPainting();
     std::vector<SDL_Rect> shown;
     for (const Rect& a : areas) {
         const SDL_Rect px = pixelRect(a);
@@ -223,11 +223,14 @@ void Renderer::paintAreas(const std::vector<Rect>& areas) {
         area_ = a;
         clips_.clear();
         applyClip();
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        draw(painted_.list());
+        const size_t from = coveredFrom(painted_.list(), r);
+        if (from == 0) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        draw(painted_.list(), from);
         shown.push_back(r);
     }
     area_.reset();
@@ -237,11 +240,62 @@ void Renderer::paintAreas(const std::vector<Rect>& areas) {
     presented_ = true;
 }
 
-// The commands of `list` over what is there, within area_ when one is set.
-void Renderer::draw(const DrawList& list) {
+namespace {
+
+bool uprightRect(const std::vector<Vec2>& p, const std::vector<Vec2>& uv, bool textured);
+
+// Whether an opaque fill of the quad (y up in a frame `outH` high) sets
+// every pixel of `r` (y down), however SDL truncates its float rectangle.
+bool fills(const DrawQuad& q, int outH, const SDL_Rect& r) {
+    const float x0 = q.corners[0].x, x1 = q.corners[3].x, y0 = outH - q.corners[1].y, y1 = outH - q.corners[0].y;
+    auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+    if (whole(x0) && whole(x1) && whole(y0) && whole(y1))
+        return x0 <= r.x && y0 <= r.y && x1 >= r.x + r.w && y1 >= r.y + r.h;
+    return std::trunc(x0) <= r.x && std::trunc(y0) <= r.y && x1 - 2 >= r.x + r.w && y1 - 2 >= r.y + r.h;
+}
+
+}  // namespace
+
+// The last command outside every clip that paints all of `r` opaque (a
+// plain upright quad): what comes before it is painted over. 0 when none.
+size_t Renderer::coveredFrom(const DrawList& list, const SDL_Rect& r) const {
+    size_t from = 0;
+    int depth = 0;
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawCommand::Kind::ClipPush) ++depth;
+        if (c.kind == DrawCommand::Kind::ClipPop) --depth;
+        if (depth != 0 || c.kind != DrawCommand::Kind::Quad) continue;
+        const DrawQuad& q = c.quad;
+        const std::vector<Vec2> pts(q.corners, q.corners + 4);
+        if (!q.texture && q.cornerRadius <= 0 && toSdl(q.color).a == 255 && uprightRect(pts, {}, false) &&
+            fills(q, outH_, r))
+            from = i;
+    }
+    return from;
+}
+
+// Pictures made ready for another output size are of no more use.
+void Renderer::startPainting() {
+    outW_ = width();
+    outH_ = height();
+    presented_ = false;
+    dropDeadTextures();
+    if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
+    ready_.startPaint();
+    readyW_ = outW_;
+    readyH_ = outH_;
+}
+
+// The commands of `list` from `from` on over what is there, within area_
+// when one is set.
+void Renderer::draw(const DrawList& list, size_t from) {
     clips_.clear();
     applyClip();
-    for (const DrawCommand& c : list.commands()) {
+    const auto& commands = list.commands();
+    for (size_t i = from; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
             case DrawCommand::Kind::ClipPush: pushClip(c.clip); continue;
             case DrawCommand::Kind::ClipPop: popClip(); continue;
@@ -362,22 +416,31 @@ bool coversUprightRect(const std::vector<Vec2>& p) {
 
 }  // namespace
 
-bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c) {
-    if (!uprightRect(pts, uvs, tex != nullptr)) return false;
+bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                        const std::shared_ptr<Texture>* source) {
+    if (!uprightRect(pts, uvs, tex || source)) return false;
     const SDL_Color col = toSdl(c);
     const SDL_FRect dst{pts[0].x, outH_ - pts[1].y, pts[3].x - pts[0].x, pts[1].y - pts[0].y};
-    if (!tex) {
+    if (!tex && !source) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
     int w = 0, h = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    if (source) w = (*source)->width(), h = (*source)->height();
+    else SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     // Texture rows are bottom-up: v runs from the bottom row.
     const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
                        static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
                        static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
     if (src.w <= 0 || src.h <= 0) return false;
+    // Where SDL's software renderer places it: the rectangle truncated.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (SDL_Texture* ready = source ? readyCopy(source->get(), src, to, col) : nullptr) {
+        SDL_RenderCopy(renderer_, ready, nullptr, &to);
+        return true;
+    }
+    if (!tex && !(tex = textureFor(*source))) return true;
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -386,16 +449,50 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
     return true;
 }
 
+// A picture scaled or tinted, drawn by the software renderer: its ready
+// copy, when one shows the same pixels as SDL's own scaling would.
+SDL_Texture* Renderer::readyCopy(const Texture* source, const SDL_Rect& src, const SDL_Rect& to, SDL_Color col) {
+    if (!software_ || !source) return nullptr;
+    const ReadyPictures::Tint tint{col.r, col.g, col.b, col.a};
+    const bool scaled = to.w != src.w || to.h != src.h;
+    if (!scaled && tint == ReadyPictures::Tint{}) return nullptr;  // a plain blit already
+    return ready_.get(renderer_, *source, src, to.w, to.h, tint, source->filterMode == FilterMode::Bilinear);
+}
+
+// A picture the software renderer draws from a ready copy (an upright one)
+// is clipped from that copy, and so shows the same pixels drawn in part as
+// drawn whole.
+bool Renderer::clipsExactly(const DrawCommand& c) const {
+    if (!software_) return false;
+    std::vector<Vec2> pts, uvs;
+    const Texture* t = nullptr;
+    if (c.kind == DrawCommand::Kind::Quad && c.quad.texture) {
+        const DrawQuad& q = c.quad;
+        pts.assign(q.corners, q.corners + 4);
+        uvs = {{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
+        t = q.texture.get();
+    } else if (c.kind == DrawCommand::Kind::Polygon && c.polygon.texture) {
+        pts = c.polygon.points;
+        uvs = c.polygon.uvs;
+        t = c.polygon.texture.get();
+    }
+    if (!t || !uprightRect(pts, uvs, true)) return false;
+    return ReadyPictures::fits(static_cast<int>(pts[3].x - pts[0].x), static_cast<int>(pts[1].y - pts[0].y));
+}
+
+// A picture (`source`) is uploaded only when it is drawn from its own
+// texture rather than a ready copy.
 void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
-                        const std::vector<int>& indices) {
+                        const std::vector<int>& indices, const std::shared_ptr<Texture>* source) {
     const SDL_Color col = toSdl(c);
     if (col.a == 0 || indices.empty()) return;
     if (offFrame(pts)) return;
     // Opaque colour needs no blending, which the software renderer does per pixel.
-    const bool opaque = !tex && col.a == 255;
+    const bool opaque = !tex && !source && col.a == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool quad = indices.size() == 6 && pts.size() == 4;
-    if (quad && fastRect(tex, pts, uvs, c)) {
+    if (quad && fastRect(tex, pts, uvs, c, source)) {
+    } else if (source && !tex && !(tex = textureFor(*source))) {
     } else if (quad && tex && uvs.size() == 4 && coversUprightRect(pts)) {
         drawCentredQuad(tex, pts, uvs, col);
     } else {
@@ -448,10 +545,9 @@ void Renderer::drawQuad(const DrawQuad& q) {
         auto pts = roundedRectPolygon(q.corners, q.cornerRadius, segments);
         return geometry(nullptr, pts, {}, q.color, fanIndices(pts.size()));
     }
-    SDL_Texture* tex = q.texture ? textureFor(q.texture) : nullptr;
     std::vector<Vec2> pts(q.corners, q.corners + 4);
     std::vector<Vec2> uvs{{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
-    geometry(tex, pts, uvs, q.color, {0, 1, 2, 0, 2, 3});
+    geometry(nullptr, pts, uvs, q.color, {0, 1, 2, 0, 2, 3}, q.texture ? &q.texture : nullptr);
 }
 
 // An upright rounded rectangle on whole pixels: its corners are the four
@@ -466,7 +562,11 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;
     const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
-    SDL_Texture* disc = r > 0 ? discFor(r) : nullptr;
+    const Texture* discPicture = r > 0 ? discFor(r).get() : nullptr;
+    const SDL_Rect whole{0, 0, 2 * r, 2 * r};
+    SDL_Texture* disc = discPicture ? readyCopy(discPicture, whole, whole, col) : nullptr;
+    const bool tinted = disc != nullptr;
+    if (!disc && discPicture) disc = textureFor(discs_[r]);
     const int cr = disc ? r : 0;
 
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -476,8 +576,8 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
         if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer_, &p);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!disc) return true;
-    SDL_SetTextureColorMod(disc, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(disc, col.a);
+    SDL_SetTextureColorMod(disc, tinted ? 255 : col.r, tinted ? 255 : col.g, tinted ? 255 : col.b);
+    SDL_SetTextureAlphaMod(disc, tinted ? 255 : col.a);
     const SDL_Rect corners[4][2] = {{{0, 0, r, r}, {x0, y0, r, r}},
                                     {{r, 0, r, r}, {x1 - r, y0, r, r}},
                                     {{0, r, r, r}, {x0, y1 - r, r, r}},
@@ -487,30 +587,27 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
 }
 
 // A white disc of that radius whose alpha is the pixel's coverage.
-SDL_Texture* Renderer::discFor(int radius) {
+const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
     if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
     constexpr size_t kMaxDiscs = 64;
-    if (discs_.size() >= kMaxDiscs) {
-        for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
-        discs_.clear();
-    }
+    if (discs_.size() >= kMaxDiscs) discs_.clear();  // their uploads and ready copies go with them
     const int side = 2 * radius;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
-    if (!t) return nullptr;
-    std::vector<uint8_t> px(static_cast<size_t>(side) * side * 4, 255);
+    auto t = std::make_shared<Texture>(side, side);
+    std::vector<uint8_t>& px = t->pixels();
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-            px[(static_cast<size_t>(y) * side + x) * 4 + 3] = Color::toByte(std::clamp(radius - d + 0.5f, 0.f, 1.f));
+            uint8_t* p = &px[(static_cast<size_t>(y) * side + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = Color::toByte(std::clamp(radius - d + 0.5f, 0.f, 1.f));
         }
-    SDL_UpdateTexture(t, nullptr, px.data(), side * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return discs_[radius] = t;
+    t->apply();
+    return discs_[radius] = std::move(t);
 }
 
 void Renderer::drawPolygon(const DrawPolygon& p) {
-    SDL_Texture* tex = p.texture && p.uvs.size() == p.points.size() ? textureFor(p.texture) : nullptr;
-    geometry(tex, p.points, p.uvs, p.color, fanIndices(p.points.size()));
+    const bool textured = p.texture && p.uvs.size() == p.points.size();
+    geometry(nullptr, p.points, p.uvs, p.color, fanIndices(p.points.size()), textured ? &p.texture : nullptr);
 }
 
 // Glyphs are drawn white into a cached texture at the on-screen size and
@@ -613,6 +710,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
 void Renderer::dropDeadTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
+            ready_.drop(it->first);
             SDL_DestroyTexture(it->second.sdl);
             it = textures_.erase(it);
         } else {

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painted_frame.h"
+#include "engine/render/ready_pictures.h"
 #include "engine/render/renderer_choice.h"
 
 struct SDL_Window;
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<Texture> readPixels(Rect screenRect);
 
     size_t cachedTextCount() const { return texts_.size(); }
+    // Pictures kept scaled and tinted for the software renderer.
+    const ReadyPictures& readyPictures() const { return ready_; }
     static constexpr size_t kTextCacheSize = 256;
 
 private:
@@ -89,18 +92,23 @@ private:
     };
 
     void setUp();
-    void draw(const DrawList& list);
+    void draw(const DrawList& list, size_t from = 0);
+    size_t coveredFrom(const DrawList& list, const SDL_Rect& r) const;
     void paintAreas(const std::vector<Rect>& areas);
     bool mostlyUnchanged(const std::vector<Rect>& areas) const;
     SDL_Rect pixelRect(const Rect& r) const;
     void drawQuad(const DrawQuad& q);
-    bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c);
+    bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                  const std::shared_ptr<Texture>* source);
+    SDL_Texture* readyCopy(const Texture* source, const SDL_Rect& src, const SDL_Rect& to, SDL_Color col);
+    bool clipsExactly(const DrawCommand& c) const;
+    void startPainting();
     bool offFrame(const std::vector<Vec2>& pts) const;
     void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
                        const std::vector<int>& indices);
     void drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col);
     bool drawRoundedRect(const DrawQuad& q);
-    SDL_Texture* discFor(int radius);
+    const std::shared_ptr<Texture>& discFor(int radius);
     void drawPolygon(const DrawPolygon& p);
     void drawText(const DrawText& t);
     void pushClip(Rect r);
@@ -111,7 +119,7 @@ private:
     void evictTexts();
     void dropDeadTextures();
     void geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
-                  const std::vector<int>& indices);
+                  const std::vector<int>& indices, const std::shared_ptr<Texture>* source = nullptr);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -123,7 +131,10 @@ private:
     bool retained_ = false;     // a window whose pixels stay between presents
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
-    std::unordered_map<int, SDL_Texture*> discs_;  // anti-aliased discs by radius, for round corners
+    std::unordered_map<int, std::shared_ptr<Texture>> discs_;  // anti-aliased discs by radius, for round corners
+    ReadyPictures ready_;
+    bool software_ = false;          // SDL's software renderer, which ready_ serves
+    int readyW_ = 0, readyH_ = 0;    // the output size ready_ was made for
     uint64_t useCounter_ = 0;
     static int watchWindow(void* self, SDL_Event* e);
 

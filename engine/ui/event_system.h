@@ -13,6 +13,7 @@
 // (IPointerFilter) is passed by for the others.
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -38,7 +39,11 @@ public:
 
     // The frontmost hit-testable object under a screen point, or null.
     Object* raycast(Vec2 screenPoint) const;
+    // A pointer that has not moved over UI that has not changed (hit-test
+    // wise) is not hit-tested again.
     bool isPointerOverUi(int pointerId = 0) const;
+    // Hit-tests of still pointers run so far (moved ones are always hit-tested).
+    uint64_t stillHitTests() const { return stillHitTests_; }
 
     Object* selected() const { return selected_.get(); }
     // Deselects the old object's selectables and selects the new one's.
@@ -54,12 +59,20 @@ private:
         Handle<Object> pressed;  // took the down; gets up and click
         Handle<Object> drag;     // handles the drag
         std::vector<Handle<Object>> hovered;  // object under the pointer and its ancestors
+        // The last hit-test of the pointer standing still: where, over which
+        // UI (its hitState), and what it hit.
+        std::optional<Vec2> testedAt;
+        uint64_t testedOver = 0;
+        Handle<Object> tested;
     };
 
     void pointerDown(int id, PointerState& s, Vec2 p);
     void pointerMove(int id, PointerState& s, Vec2 p);
     void pointerUp(int id, PointerState& s, Vec2 p);
     void updateHover(int id, PointerState& s, Object* now);
+    std::optional<Object*> lastHit(const PointerState& s) const;
+    Object* stillHit(PointerState& s);
+    uint64_t hitState() const;
     void endSwitchedOffPresses();
     void routeScroll(Vec2 steps);
     void routeKeyboard();
@@ -67,6 +80,7 @@ private:
 
     App& app_;
     std::map<int, PointerState> pointers_;
+    uint64_t stillHitTests_ = 0;
     Handle<Object> selected_;
 };
 

@@ -323,6 +323,54 @@ TEST_F(Routing, PointerStateIsPolledEachFrame) {
     EXPECT_FALSE(EventSystem::current()->isPointerOverUi(1));
 }
 
+// A still pointer over an unchanged UI is not hit-tested again; a change
+// under it (moved, hidden, hits switched off, blocked by a group, a new
+// object on top) or a move still reaches the hover at once.
+TEST_F(Routing, AStillPointerIsHitTestedOnlyWhenTheUiUnderItChanges) {
+    Object& a = box("A", {0, 0});
+    moveTo({640, 360});
+    h.step();
+    EventSystem& es = *EventSystem::current();
+    const uint64_t settled = es.stillHitTests();
+    h.app().stepFrames(10);
+    EXPECT_EQ(es.stillHitTests(), settled) << "nothing changed";
+    EXPECT_TRUE(es.isPointerOverUi(0));
+    EXPECT_EQ(log, (Events{"A:enter"}));
+
+    auto& group = a.addComponent<CanvasGroup>();
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+        bool over;
+        Events after;
+    } changes[] = {
+        {"moved away", [&] { rectOf(a).anchoredPosition = {400, 0}; }, [&] { rectOf(a).anchoredPosition = {}; }, false,
+         {"A:exit"}},
+        {"hidden", [&] { a.setActive(false); }, [&] { a.setActive(true); }, false, {}},  // inactive: told nothing
+        {"hits off", [&] { a.getComponent<Box>()->raycastTarget = false; },
+         [&] { a.getComponent<Box>()->raycastTarget = true; }, false, {"A:exit"}},
+        {"group lets hits through", [&] { group.blocksRaycasts = false; }, [&] { group.blocksRaycasts = true; }, false,
+         {"A:exit"}},
+        {"covered", [&] { box("Encima", {0, 0}); }, [&] { h.app().find("Encima")->destroy(); }, true,
+         {"A:exit", "Encima:enter"}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        c.change();
+        h.step();
+        EXPECT_EQ(es.isPointerOverUi(0), c.over);
+        EXPECT_EQ(log, c.after);
+        c.undo();
+        h.app().stepFrames(2);
+        EXPECT_EQ(log.back(), "A:enter");
+    }
+    log.clear();
+    moveTo({1000, 100});
+    EXPECT_EQ(log, (Events{"A:exit"})) << "moved off it";
+    EXPECT_FALSE(es.isPointerOverUi(0));
+}
+
 TEST_F(Routing, DragPastThresholdHandsOverToTheScrollArea) {
     Object& area = makeBox(h.app(), "Area", canvas, {0, 0}, {600, 600});
     area.addComponent<DragLog>(log);

@@ -20,12 +20,37 @@ Canvas* rootCanvasOf(const Object& o) {
     return found;
 }
 
-bool isRootCanvas(const RectTransform& r) {
-    auto* c = r.object().getComponent<Canvas>();
-    return c && rootCanvasOf(r.object()) == c;
-}
+uint64_t g_still = 0;       // the Still alive now; 0: none
+uint64_t g_stills = 0;      // Stills made so far
+int g_stillDepth = 0;
 
 Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace
+
+RectTransform::Still::Still() {
+    if (g_stillDepth++ == 0) g_still = ++g_stills;
+}
+
+RectTransform::Still::~Still() {
+    if (--g_stillDepth == 0) g_still = 0;
+}
+
+// Starts the memo afresh under a new Still; false when none is alive.
+bool RectTransform::remembered() const {
+    if (!g_still) return false;
+    if (memo_.still != g_still) memo_ = Memo{g_still, rootCanvasOf(object()), false, false, {}, {}};
+    return true;
+}
+
+Canvas* RectTransform::rootCanvas() const { return remembered() ? memo_.root : rootCanvasOf(object()); }
+
+namespace {
+
+bool isRootCanvas(const RectTransform& r, Canvas* root) {
+    auto* c = r.object().getComponent<Canvas>();
+    return c && root == c;
+}
 
 }  // namespace
 
@@ -38,25 +63,31 @@ RectTransform* RectTransform::parentRect() const {
 Canvas* RectTransform::canvas() const { return object().getComponentInParent<Canvas>(); }
 
 Rect RectTransform::rect() const {
+    const bool memo = remembered();
+    if (memo && memo_.haveRect) return memo_.rect;
     Vec2 size;
-    if (isRootCanvas(*this)) {
+    Rect r;
+    if (isRootCanvas(*this, rootCanvas())) {
         // A world canvas has its own size; a screen canvas spans the screen.
         const Canvas* c = object().getComponent<Canvas>();
         size = c->mode == Canvas::Mode::World ? sizeDelta : screenSize() / c->scaleFactor();
-        return {-size.x / 2, -size.y / 2, size.x, size.y};
-    }
-    if (anchorMin == anchorMax) {
-        size = sizeDelta;  // the parent's size does not count: no walk up the tree
+        r = {-size.x / 2, -size.y / 2, size.x, size.y};
     } else {
-        // Without a parent rect the screen is the parent.
-        RectTransform* parent = parentRect();
-        size = sizeIn(parent ? parent->size() : screenSize());
+        if (anchorMin == anchorMax) {
+            size = sizeDelta;  // the parent's size does not count: no walk up the tree
+        } else {
+            // Without a parent rect the screen is the parent.
+            RectTransform* parent = parentRect();
+            size = sizeIn(parent ? parent->size() : screenSize());
+        }
+        r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (memo) memo_.rect = r, memo_.haveRect = true;
+    return r;
 }
 
 Vec2 RectTransform::localPivotPosition() const {
-    if (isRootCanvas(*this)) return {};
+    if (isRootCanvas(*this, rootCanvas())) return {};
     RectTransform* parent = parentRect();
     Rect pr = parent ? parent->rect() : Rect{0, 0, screenSize().x, screenSize().y};
     return anchorPointIn(pr) + anchoredPosition;
@@ -68,7 +99,7 @@ Vec2 RectTransform::anchorPointIn(const Rect& parent) const {
 }
 
 Affine2 RectTransform::localToParent() const {
-    if (isRootCanvas(*this)) return {};
+    if (isRootCanvas(*this, rootCanvas())) return {};
     const Transform& t = object().transform;
     // A turn about the vertical axis shows as a horizontal squeeze (a flip past 90 degrees).
     Vec2 scale{t.localScale.x * std::cos(t.localRotationY * kDegToRad), t.localScale.y};
@@ -76,14 +107,18 @@ Affine2 RectTransform::localToParent() const {
 }
 
 Affine2 RectTransform::localToCanvasRoot() const {
-    if (isRootCanvas(*this)) return {};
+    if (isRootCanvas(*this, rootCanvas())) return {};
+    const bool memo = remembered();
+    if (memo && memo_.haveToRoot) return memo_.toRoot;
     Affine2 own = localToParent();
     RectTransform* parent = parentRect();
-    return parent ? parent->localToCanvasRoot() * own : own;
+    const Affine2 m = parent ? parent->localToCanvasRoot() * own : own;
+    if (memo) memo_.toRoot = m, memo_.haveToRoot = true;
+    return m;
 }
 
 Affine2 RectTransform::localToScreen() const {
-    Canvas* root = rootCanvasOf(object());
+    Canvas* root = rootCanvas();
     Affine2 local = localToCanvasRoot();
     return root ? root->rootToScreen() * local : local;
 }
@@ -184,7 +219,7 @@ bool RectTransform::worldToRoot(Vec3 world, Vec2& root) const {
 }
 
 bool RectTransform::movePivotTo(Vec3 world) {
-    if (isRootCanvas(*this)) return false;
+    if (isRootCanvas(*this, rootCanvas())) return false;
     Vec2 root, inParent;
     Affine2 parentToRoot = parentRect() ? parentRect()->localToCanvasRoot() : Affine2{}, rootToParent;
     if (!worldToRoot(world, root) || !parentToRoot.inverse(rootToParent)) return true;

@@ -70,6 +70,30 @@ public:
 
     // Set by writes through the setters and by layout; cleared by the reader.
     bool changed = true;
+
+    // While one is alive nothing moves (the UI is walked to draw it or to
+    // hit-test it), and each rect transform works its rect, its root canvas
+    // and its map to the canvas root out once, not once for every descendant.
+    class Still {
+    public:
+        Still();
+        ~Still();
+        Still(const Still&) = delete;
+        Still& operator=(const Still&) = delete;
+    };
+
+private:
+    Canvas* rootCanvas() const;
+    bool remembered() const;
+
+    struct Memo {
+        uint64_t still = 0;  // the Still it was worked out under
+        Canvas* root = nullptr;
+        bool haveRect = false, haveToRoot = false;
+        Rect rect;
+        Affine2 toRoot;
+    };
+    mutable Memo memo_;
 };
 
 RectTransform& rectOf(Object& o);  // adds one when missing

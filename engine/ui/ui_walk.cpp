@@ -67,6 +67,7 @@ size_t rootRank(const App& app, const Object& o) {
 }  // namespace
 
 void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit) {
+    const RectTransform::Still still;  // visitors read the UI and change none of it
     struct Root {
         Canvas* canvas;
         Object* object;

@@ -1,0 +1,102 @@
+// Frames of a window on SDL's software renderer (the dummy video driver's
+// plain framebuffer, as a machine without a GPU gets): the main menu at
+// 1920x1080 while its clouds and stars move, the colouring screen at rest
+// with the pointer held still over it, and the colouring screen while the
+// brush strokes across the drawing.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <memory>
+#include <optional>
+
+#include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "bench/bench_util.h"
+#include "core/screens/core_scenes.h"
+#include "engine/core/app.h"
+#include "engine/engine_systems.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+using engine::PointerInput;
+
+struct WindowApp {
+    std::optional<engine::App> app;
+    std::unique_ptr<engine::Renderer> renderer;
+
+    WindowApp(const char* scene, int w, int h) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        app.emplace();
+        engine::installEngineSystems(*app);
+        ondrel::registerCoreScenes(*app);
+        ondrel::registerMandalaScenes(*app);
+        renderer = engine::Renderer::openWindow("Ondrel", w, h, engine::RendererMode::Software);
+        if (!renderer) return;
+        engine::installRenderSystem(*app, *renderer);
+        app->loadSceneNow(scene);
+        app->advance(4);
+    }
+    ~WindowApp() {
+        app.reset();
+        renderer.reset();
+    }
+    void pointer(PointerInput::Phase phase, engine::Vec2 p) { engine::Input::instance().queuePointer({phase, 0, p}); }
+    void frames(benchmark::State& state, int perIteration = 1) {
+        const uint64_t painted = renderer->paintedFrames();
+        for (auto _ : state)
+            for (int i = 0; i < perIteration; ++i) app->step(1.0 / 60);
+        state.counters["painted_per_frame"] =
+            static_cast<double>(renderer->paintedFrames() - painted) / static_cast<double>(state.iterations() * perIteration);
+    }
+};
+
+void BM_WindowMainMenuMoving(benchmark::State& state) {
+    bench::freshDataDir("ventana-menu");
+    WindowApp w("MenuDeOpciones", 1920, 1080);
+    if (!w.renderer) return state.SkipWithError("no window");
+    w.frames(state);
+}
+BENCHMARK(BM_WindowMainMenuMoving)->Unit(benchmark::kMicrosecond);
+
+// The drawing area of the colouring screen, (0, 0) its lower-left corner.
+engine::Vec2 drawingAt(engine::App& app, float u, float v) {
+    engine::Vec2 c[4];
+    engine::rectOf(*app.find("AreaDibujo")).screenCorners(c);
+    return c[0] + engine::Vec2{(c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v};
+}
+
+void BM_WindowColouringAtRest(benchmark::State& state) {
+    bench::freshDataDir("ventana-reposo");
+    WindowApp w("Autoestima_mandalas", 1280, 720);
+    if (!w.renderer) return state.SkipWithError("no window");
+    w.pointer(PointerInput::Phase::Move, drawingAt(*w.app, 0.5f, 0.5f));
+    w.app->advance(1);
+    w.frames(state);
+}
+BENCHMARK(BM_WindowColouringAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowColouringPainting(benchmark::State& state) {
+    bench::freshDataDir("ventana-pintar");
+    WindowApp w("Autoestima_mandalas", 1280, 720);
+    if (!w.renderer) return state.SkipWithError("no window");
+    w.app->find("BotonPincel")->getComponent<engine::Button>()->onClick.invoke();
+    w.app->advance(0.5);
+    const engine::Vec2 a = drawingAt(*w.app, 0.3f, 0.45f), b = drawingAt(*w.app, 0.7f, 0.55f);
+    w.pointer(PointerInput::Phase::Down, a);
+    w.app->step(1.0 / 60);
+    int i = 0;
+    for (auto _ : state) {
+        const float t = static_cast<float>(i++ % 120) / 60.f;
+        w.pointer(PointerInput::Phase::Move, t < 1 ? a + (b - a) * t : b + (a - b) * (t - 1));
+        w.app->step(1.0 / 60);
+    }
+    w.pointer(PointerInput::Phase::Up, a);
+    w.app->step(1.0 / 60);
+}
+BENCHMARK(BM_WindowColouringPainting)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
