@@ -180,7 +180,7 @@ void buildDiarioCuestionario(engine::App& app) {
 
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::acento, 100);
+    kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", "Cuestionario del diario", {0, 310, 900, 70}, 44);
     kit::PagedViewOptions opts;
     opts.draggable = false;

@@ -144,7 +144,7 @@ engine::InputField& otroField(Builder& b, Object& toggle, kit::Box at) {
     text.richText = false;
     engine::Text& hint = kit::label(o, "Placeholder", b.content.text("placeholderOtro", "Escribe aquí"),
                                     {0, 0, at.w - 40, at.h - 10},
-                                    {kit::kFontPequena, color::botonDeshabilitado, Align::MiddleLeft});
+                                    {kit::kFontPequena, color::textoPista, Align::MiddleLeft});
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&text);
     field.placeholder = Handle<engine::Graphic>(&hint);
@@ -322,7 +322,7 @@ void buildDiarioDeEmociones(engine::App& app) {
         bgAnim.addState(estados[e], engine::clips::colorChange(color::fondo, diario::colorSuave(e), 0.6f));
     c.background = Handle<Object>(&fondo.object());
 
-    kit::topBand(canvas, color::acento, 100);
+    kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", b.content.text("titulo", "Mi diario de emociones"), {0, 310, 760, 70}, 44);
     engine::Text& pagina = kit::label(canvas, "TextoIteracion", "1/6", {560, 310, 120, 60},
                                       {kit::kFontBoton, color::textoClaro, Align::MiddleCenter, true});

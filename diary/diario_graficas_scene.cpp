@@ -34,7 +34,7 @@ constexpr std::array<const char*, 4> kNombres = {"Alegría", "Enojo", "Miedo", "
 
 // Label, arrows, back button and fader of a month page.
 void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const ContentFile& content) {
-    kit::topBand(canvas, color::acento, 100);
+    kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis emociones del mes"), {80, 310, 800, 70}, 44);
     engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 230, 500, 60}, kit::titulo());
     s.textoFecha = Handle<engine::Text>(&mes);
@@ -44,11 +44,11 @@ void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const 
                                    {derecha ? 330.f : -330.f, 230, 76, 76});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? s.flechaDerecha : s.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.addComponent<engine::Button>().onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
             if (h) h->cambiarFecha(derecha);
         });
     }
-    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-520, 310, 200, 76}, [h] {
+    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
         if (h) h->Terminar();
     });
     s.sonidoFlecha = engine::AudioClip::load("pagina", 0.3f);

@@ -1,5 +1,6 @@
 #include "diary/diario_kit.h"
 
+#include "core/widgets/flecha.h"
 #include "diary/diario_opciones.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -11,7 +12,7 @@ namespace {
 
 engine::AnimClip alpha(float to) {
     engine::AnimClip c = engine::clips::tween(engine::AnimProperty::ColorA, to, to, 0.15f);
-    engine::clips::append(c, engine::clips::tween(engine::AnimProperty::ColorA, to, to, 0.15f, "Icono"));
+    engine::clips::append(c, engine::clips::tween(engine::AnimProperty::ColorA, to, to, 0.15f, "Texto"));
     return c;
 }
 
@@ -51,22 +52,17 @@ void addHighlightStates(engine::Animator& a, const std::string& on, const std::s
 }
 
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool derecha, kit::Box b) {
-    engine::Image& fondo = kit::image(parent, name, b, kit::color::acento);
-    fondo.cornerRadius = b.w / 2;
-    engine::Image& icono = kit::image(fondo.object(), "Icono", {0, 0, b.w * 0.7f, b.h * 0.7f}, engine::Color::white(),
-                                      derecha ? "diario/flechaDerecha" : "diario/flechaIzquierda",
-                                      derecha ? "Siguiente" : "Anterior");
-    icono.preserveAspect = true;
-    auto& anim = fondo.object().addComponent<engine::Animator>();
+    engine::Object& o = kit::arrow(parent, name, derecha, b);
+    auto& anim = o.addComponent<engine::Animator>();
     anim.addState("Select", engine::clips::scalePop(1, 1.12f, 1.08f, 0.15f));
     anim.addState("Soltar", engine::clips::scalePop(1.08f, 1.04f, 1, 0.1f));
-    anim.addState("Habilitar", alpha(1));
-    anim.addState("Deshabilitar", alpha(0.3f));
+    anim.addState("Habilitar", kit::arrowState(true));
+    anim.addState("Deshabilitar", kit::arrowState(false));
     engine::AnimClip fade = alpha(0);
     engine::clips::append(fade, engine::clips::tween(engine::AnimProperty::RaycastTarget, 0, 0, 0.3f));
-    engine::clips::append(fade, engine::clips::tween(engine::AnimProperty::RaycastTarget, 0, 0, 0.3f, "Icono"));
+    engine::clips::append(fade, engine::clips::tween(engine::AnimProperty::RaycastTarget, 0, 0, 0.3f, "Texto"));
     anim.addState("Desvanecer", std::move(fade));
-    return fondo.object();
+    return o;
 }
 
 }  // namespace ondrel::diario

@@ -19,14 +19,15 @@ namespace ondrel::diario {
 engine::Color colorEmocion(int emocion);
 engine::Color colorSuave(int emocion);
 
-// A round arrow with an icon child "Icono": states "Select", "Soltar",
-// "Habilitar", "Deshabilitar" and "Desvanecer" (which also stops its hit-testing).
 // A white card with rounded corners and a soft shadow.
 engine::Image& card(engine::Object& parent, const std::string& name, kit::Box b);
 // States `on` and `off`: to the soft colour and a little larger, and back.
 void addHighlightStates(engine::Animator& a, const std::string& on, const std::string& off, engine::Color soft,
                         float pop);
 
+// A page or month arrow of the app's look (kit::arrow): "Select" and "Soltar"
+// pop it, "Habilitar" and "Deshabilitar" show it on or greyed, "Desvanecer"
+// fades it out and stops its taps.
 engine::Object& flecha(engine::Object& parent, const std::string& name, bool derecha, kit::Box b);
 
 }  // namespace ondrel::diario

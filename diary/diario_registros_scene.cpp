@@ -142,7 +142,7 @@ void buildDiarioRegistros(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     list(canvas, c, content);
-    kit::topBand(canvas, color::acento, 100);
+    kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis registros"), {80, 310, 800, 70}, 44);
     engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 210, 500, 60}, kit::titulo());
     c.FechaTextoGlobal = Handle<engine::Text>(&mes);
@@ -152,7 +152,7 @@ void buildDiarioRegistros(engine::App& app) {
                                    {derecha ? 330.f : -330.f, 210, 70, 70});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? c.flechaDerecha : c.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.addComponent<engine::Button>().onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
             if (h) h->cambiarFecha(derecha);
         });
     }
@@ -162,7 +162,7 @@ void buildDiarioRegistros(engine::App& app) {
     aviso.raycastTarget = false;
     aviso.object().setActive(false);
     c.MensajeNoRegistros = Handle<Object>(&aviso.object());
-    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-520, 310, 200, 76}, [h] {
+    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
         if (h) h->Terminar();
     });
     c.fader = Handle<Object>(&kit::fader(app));

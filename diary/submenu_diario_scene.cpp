@@ -56,7 +56,7 @@ void buildSubmenuDiario(engine::App& app) {
     const ContentFile content = kit::loadContent(kEscena);
     Object& canvas = kit::screenCanvas(app);
     kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::acento, 130);
+    kit::topBand(canvas, color::diario, 130);
     kit::heading(canvas, "Titulo", content.text("titulo", "Diario de emociones"), {60, 295, 900, 80});
     Object& fader = kit::fader(app);
     const std::vector<ContentFile> cards = content.objects("tarjetas");

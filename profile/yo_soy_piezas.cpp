@@ -246,7 +246,7 @@ engine::InputField& nameInput(Object& parent, const std::string& name, kit::Box 
     const kit::Box inner{0, 0, box.w - 40, box.h - 10};
     engine::Text& texto = kit::label(o, "Texto", "", inner, {kit::kFontTitulo - 8, kit::color::texto});
     texto.richText = false;
-    engine::Text& pista = kit::label(o, "Placeholder", hint, inner, {kit::kFontCuerpo, kit::color::botonDeshabilitado});
+    engine::Text& pista = kit::label(o, "Placeholder", hint, inner, {kit::kFontCuerpo, kit::color::textoPista});
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = engine::Handle<engine::Text>(&texto);
     field.placeholder = engine::Handle<engine::Graphic>(&pista);

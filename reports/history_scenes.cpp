@@ -8,6 +8,7 @@
 #include "charts/chart_builder.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "core/widgets/dialogs.h"
+#include "core/widgets/flecha.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -34,17 +35,10 @@ engine::Text& line(Object& canvas, const std::string& name, const std::string& t
 // A month arrow: taps while enabled; "Deshabilitar" greys it.
 botonFlecha2Script& arrow(Object& canvas, const std::string& name, kit::Box b, bool adelante,
                           std::function<void()> alTocar) {
-    engine::Image& img = kit::image(canvas, name, b, color::boton);
-    img.cornerRadius = b.h / 2;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
-               {kit::kFontTitulo, color::textoClaro, Align::MiddleCenter, true});
+    Object& o = kit::arrow(canvas, name, adelante, b, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Deshabilitar", engine::clips::colorChange(color::botonDeshabilitado, color::botonDeshabilitado, 0.1f));
-    anim.addState("Habilitar", engine::clips::colorChange(color::boton, color::boton, 0.1f));
-    auto& button = o.addComponent<engine::Button>();
-    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    button.onClick.add(std::move(alTocar));
+    anim.addState("Deshabilitar", kit::arrowState(false));
+    anim.addState("Habilitar", kit::arrowState(true));
     return o.addComponent<botonFlecha2Script>();
 }
 
@@ -89,10 +83,10 @@ void buildResultadosActividad(engine::App& app) {
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
 
     Handle<ActividadesResultadosScript> h(&s);
-    s.flechaIzquierda = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaIzquierda", {-520, -290, 110, 80}, false, [h] {
+    s.flechaIzquierda = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaIzquierda", {-520, -290, 88, 88}, false, [h] {
         if (h) h->cambiarFecha(false);
     }));
-    s.flechaDerecha = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaDerecha", {80, -290, 110, 80}, true, [h] {
+    s.flechaDerecha = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaDerecha", {80, -290, 88, 88}, true, [h] {
         if (h) h->cambiarFecha(true);
     }));
     s.textoFecha = Handle<engine::Text>(&kit::label(canvas, "textoFecha", "", {-220, -290, 440, 60},

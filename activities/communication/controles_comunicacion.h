@@ -1,7 +1,6 @@
 #pragma once
-// The communication screens' own controls: their arrow in the area's
-// colour and the save dialog of a screen that ends on a confirmation.
-#include <functional>
+// The communication screens' own controls: the save dialog of a screen that
+// ends on a confirmation.
 #include <string>
 
 #include "core/widgets/dialogs.h"
@@ -9,12 +8,6 @@
 #include "engine/core/handle.h"
 
 namespace ondrel::comunicacion {
-
-// An arrow in the area's colour (BotonFlecha3Script): "Enable" and "Disable"
-// switch its look and its image's hit-testing, "Down" and "Up" its size.
-// `alTocar` runs on a click.
-engine::Object& flecha(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
-                       std::function<void()> alTocar);
 
 // The save dialog of a screen that ends on a confirmation: confirm runs the
 // screen's TerminarAct, back its DesactivarModalRegresar and ActivarModalSalir.

@@ -5,6 +5,7 @@
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
+#include "core/widgets/flecha.h"
 #include "core/widgets/tira_paginas.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -23,7 +24,6 @@
 
 namespace ondrel::autoestima {
 
-using engine::AnimProperty;
 using engine::Handle;
 using engine::Object;
 namespace color = kit::color;
@@ -45,10 +45,14 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
     return o;
 }
 
-engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
-    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
-    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
-    return clip;
+// Bands over whatever the camera sees above and below the reference area on
+// a screen narrower than it (the other view lies right below), taking the
+// taps there: the area's colour above, joining the title band as on every
+// screen, cream below.
+void marcoDeVista(Object& pantalla) {
+    constexpr float kAlto = 4000;
+    kit::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::autoestima);
+    kit::image(pantalla, "MarcoAbajo", {0, -360 - kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
 }
 
 }  // namespace
@@ -60,6 +64,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
     camara.transform.localPosition = {0, 0, -20};
     auto& cam = camara.addComponent<engine::Camera>();
     cam.orthographicSize = orto;
+    cam.minAspect = 16.f / 9.f;  // fitted to the width: no screen shape crops the pages
     cam.background = color::fondo;
 
     Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo, orto);
@@ -73,6 +78,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
                  kit::kFontTitulo - 8);
 
     Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
+    marcoDeVista(pantalla);
     leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
     return {camara, paginas, resumen, fase};
 }
@@ -155,17 +161,10 @@ std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const Conte
 
 Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
                            std::function<void()> alTocar) {
-    engine::Image& img = kit::image(parent, name, b, color::boton);
-    img.cornerRadius = b.h / 2;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
-               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    auto& button = o.addComponent<engine::Button>();
-    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    button.onClick.add(std::move(alTocar));
+    Object& o = kit::arrow(parent, name, adelante, b, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Habilitar", estadoFlecha(color::boton, true));
-    anim.addState("Deshabilitar", estadoFlecha(color::botonDeshabilitado, false));
+    anim.addState("Habilitar", kit::arrowState(true));
+    anim.addState("Deshabilitar", kit::arrowState(false));
     return o;
 }
 

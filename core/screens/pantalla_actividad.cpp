@@ -9,6 +9,7 @@
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
+#include "core/widgets/flecha.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/anim/animator.h"
@@ -25,20 +26,12 @@
 
 namespace ondrel::actividad {
 
-using engine::AnimProperty;
 using engine::Object;
 namespace color = kit::color;
 
 namespace {
 
 constexpr float kBanda = 96;
-
-// Colour and hit-testing at once: the look of an enabled or disabled arrow.
-engine::AnimClip estadoFlecha(engine::Color c, bool hitTesting) {
-    engine::AnimClip clip = engine::clips::colorChange(c, c, 0.1f);
-    clip.track("", AnimProperty::RaycastTarget, {{0, hitTesting ? 1.f : 0.f}});
-    return clip;
-}
 
 }  // namespace
 
@@ -61,22 +54,15 @@ kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {
 }
 
 Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, std::function<void()> alTocar) {
-    engine::Image& img = kit::image(parent, name, b, color::boton);
-    img.cornerRadius = b.h / 2;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
-               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& o = kit::arrow(parent, name, adelante, b, std::move(alTocar));
     kit::audioSource(o);
-    auto& button = o.addComponent<engine::Button>();
-    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    button.onClick.add(std::move(alTocar));
     auto& s = o.addComponent<BotonFlecha3Script>();
     s.colorIdle = color::boton;
     s.colorDisable = color::botonDeshabilitado;
     s.colorPress = color::botonSeleccionado;
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Enable", estadoFlecha(color::boton, true));
-    anim.addState("Disable", estadoFlecha(color::botonDeshabilitado, false));
+    anim.addState("Enable", kit::arrowState(true));
+    anim.addState("Disable", kit::arrowState(false));
     anim.addState("Down", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Up", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
     engine::Handle<BotonFlecha3Script> h(&s);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/widgets/boton_continuar_opciones.h"
 #include "core/widgets/ui_kit.h"
@@ -93,6 +94,17 @@ TEST(Boton, DisableWhileHeldRestoresTheLabelAndTheReleaseDoesNothing) {
     s.h.tap("BotonContinuar");
     EXPECT_EQ(s.clicks, 1);
     EXPECT_EQ(s.text(), kit::color::textoClaro);
+}
+
+TEST(Boton, TheLabelStaysReadableInEveryState) {
+    ButtonScreen s;
+    const std::pair<const char*, void (Boton::*)()> estados[] = {
+        {"pointer over", &Boton::Enter}, {"pressed", &Boton::Down}, {"released", &Boton::Up},
+        {"left", &Boton::Exit}, {"disabled", &Boton::Disable}};
+    for (const auto& [estado, handler] : estados) {
+        (s.boton->*handler)();
+        EXPECT_GE(contraste(s.text(), s.image()), 3) << estado;
+    }
 }
 
 TEST(BotonContinuarOpciones, FadesQuicklyAndDisablesOnlyTheContinueButton) {

@@ -135,10 +135,12 @@ Script& exitButton(Object& canvas, const std::string& name, const std::string& l
     r.anchorMin = r.anchorMax = {0, 1};
     r.pivot = {0, 1};
     r.anchoredPosition = {24, -24};
-    r.setSize({200, 84});
-    engine::Image& icon = kit::image(o, "Icono", {0, 0, 200, 84}, color::boton);
-    icon.cornerRadius = 24;
-    kit::label(icon.object(), "Texto", label, {0, 0, 184, 76},
+    // Wide enough that "Regresar" keeps clear of the edges.
+    r.setSize({240, 84});
+    engine::Image& icon = kit::image(o, "Icono", {0, 0, 240, 84}, color::boton);
+    icon.cornerRadius = kit::ButtonStyle{}.cornerRadius;  // the look of every text button
+    icon.shadowColor = kit::ButtonStyle{}.sombra;
+    kit::label(icon.object(), "Texto", label, {0, 0, 224, 76},
                {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     kit::audioSource(o);
     auto& s = o.addComponent<Script>();

@@ -42,10 +42,11 @@ inline constexpr Color texto = Color::bytes(61, 38, 32);            // dark brow
 inline constexpr Color textoClaro = Color::bytes(255, 255, 255);    // on dark or strong colours
 inline constexpr Color acento = Color::bytes(216, 84, 0);           // orange highlights, 3:1 on cream and under white
 inline constexpr Color boton = Color::bytes(230, 81, 0);            // button at rest
-inline constexpr Color botonHighlight = Color::bytes(251, 140, 0);  // pointer over
+inline constexpr Color botonHighlight = Color::bytes(240, 104, 0);  // pointer over; white still reads on it
 inline constexpr Color botonSeleccionado = Color::bytes(191, 54, 12);  // pressed
 inline constexpr Color botonDeshabilitado = Color::bytes(140, 125, 115);  // a disabled button; white reads on it
 inline constexpr Color textoDeshabilitado = Color::white();               // its label, readable on it
+inline constexpr Color textoPista = Color::bytes(112, 96, 88);  // an empty field's hint: softer than text, 4.5:1 on white
 inline constexpr Color barraFondo = Color::bytes(121, 85, 72);      // empty part of bars
 inline constexpr Color estrellaApagada = Color::bytes(160, 140, 130, 140);
 inline constexpr Color estrellaEncendida = Color::bytes(255, 193, 7);
@@ -57,6 +58,9 @@ inline constexpr Color reconocimiento = Color::bytes(214, 112, 0);   // 1 amber,
 inline constexpr Color literalidad = Color::bytes(67, 160, 71);      // 2 green
 inline constexpr Color comunicacion = Color::bytes(30, 136, 229);    // 3 blue
 inline constexpr Color habilidades = Color::bytes(142, 36, 170);     // 4 purple
+// The emotion diary's colour, as the main menu shows it; its title bands take
+// it so the orange buttons on them stand out.
+inline constexpr Color diario = Color::bytes(0, 137, 123);
 }  // namespace color
 
 // The colour of an area; a neutral brown outside 0..4.

@@ -348,11 +348,6 @@ double luminance(double r, double g, double b) {
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
 }
 
-double contrast(Color a, Color b) {
-    const double la = luminance(a.r, a.g, a.b), lb = luminance(b.r, b.g, b.b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 Color over(Color fg, float alpha, Color bg) {
     return {fg.r * alpha + bg.r * (1 - alpha), fg.g * alpha + bg.g * (1 - alpha), fg.b * alpha + bg.b * (1 - alpha), 1};
 }
@@ -394,7 +389,7 @@ void checkContrast(Scene& s, const Texture& frame) {
     for (const Label& l : s.labels) {
         if (coverAlpha(s, l.order, l.inkBounds) >= kDimmingAlpha) continue;  // dimmed behind a dialog
         const Text& t = *l.text;
-        if (t.outline && t.outlineColor.a * l.alpha >= 0.5f && contrast(t.drawColor(), t.outlineColor) >= kMinContrast)
+        if (t.outline && t.outlineColor.a * l.alpha >= 0.5f && contrastRatio(t.drawColor(), t.outlineColor) >= kMinContrast)
             continue;
         struct Sample {
             double ratio;
@@ -406,7 +401,7 @@ void checkContrast(Scene& s, const Texture& frame) {
             for (float f : {0.25f, 0.5f, 0.75f}) {
                 const Color bg = pixelAt(frame, {i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h});
                 const Color fg = over(i.color.clamped(), std::clamp(i.color.a, 0.f, 1.f) * l.alpha, bg);
-                samples.push_back({contrast(fg, bg), fg, bg});
+                samples.push_back({contrastRatio(fg, bg), fg, bg});
             }
         }
         if (samples.empty()) continue;
@@ -461,6 +456,11 @@ std::span<const LayoutException>& intended() {
 
 void setIntendedLayouts(std::span<const LayoutException> table) { intended() = table; }
 std::span<const LayoutException> intendedLayouts() { return intended(); }
+
+double contrastRatio(Color a, Color b) {
+    const double la = luminance(a.r, a.g, a.b), lb = luminance(b.r, b.g, b.b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 std::string_view ruleName(LayoutRule rule) {
     switch (rule) {

@@ -20,6 +20,9 @@ class Renderer;
 enum class LayoutRule { TextFit, WordBroken, TextOffScreen, TextOverlap, ControlOffScreen, ControlCovered,
                         Placeholder, LowContrast };
 
+// The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.
+double contrastRatio(Color a, Color b);
+
 // A rule's name as faults and the exceptions table print it ("text-fit").
 std::string_view ruleName(LayoutRule rule);
 

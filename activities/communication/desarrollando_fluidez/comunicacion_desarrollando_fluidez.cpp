@@ -115,8 +115,12 @@ void ComunicacionDesarrollandoFluidez::ActualizarFlechas() {
 
 void ComunicacionDesarrollandoFluidez::detenerSecuencias() {
     stopAllSequences();
-    for (Object* f : {botonAtras.get(), botonAdelante.get()})
-        if (auto* img = f ? f->getComponent<engine::Image>() : nullptr) img->color = Color::white();
+    for (Object* f : {botonAtras.get(), botonAdelante.get()}) mostrarEstado(f);
+}
+
+void ComunicacionDesarrollandoFluidez::mostrarEstado(Object* flecha) {
+    if (auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr)
+        kit::playState(flecha, img->raycastTarget ? "Habilitar" : "Deshabilitar");
 }
 
 void ComunicacionDesarrollandoFluidez::reiniciarPagina() {
@@ -255,7 +259,7 @@ void ComunicacionDesarrollandoFluidez::EscribirEnLasLineas(int) {
 engine::Sequence ComunicacionDesarrollandoFluidez::Colorear(Handle<Object> flecha) {
     if (auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr) img->color = lineaCeleste;
     co_await engine::wait(0.1);
-    if (auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr) img->color = Color::white();
+    mostrarEstado(flecha.get());
 }
 
 void ComunicacionDesarrollandoFluidez::SonidoIteracion(Object& boton) {

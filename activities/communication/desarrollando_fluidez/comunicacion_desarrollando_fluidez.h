@@ -97,8 +97,10 @@ private:
     void llenarPagina(size_t p);
     void reiniciarPagina();
     void colorearInputFieldNormal();
-    // Stops the text sequences and arrow flashes; the arrows take white again.
+    // Stops the text sequences and arrow flashes; the arrows show their state again.
     void detenerSecuencias();
+    // The arrow's own look, on or greyed by its hit-testing (the end of a flash).
+    void mostrarEstado(engine::Object* flecha);
     void guardarOriginal(const engine::Text& label);
     engine::Sequence Colorear(engine::Handle<engine::Object> flecha);
     engine::Sequence TerminarActividad();

@@ -12,6 +12,7 @@
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha3.h"
+#include "core/widgets/flecha.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
@@ -62,19 +63,15 @@ std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
     return datos;
 }
 
-// An arrow: a white disc with its triangle; "Habilitar" and "Deshabilitar"
-// show the triangle full or faint. Its tap goes to SonidoIteracion.
+// An arrow of the app's look; "Habilitar" and "Deshabilitar" show it on or
+// greyed. Its tap goes to SonidoIteracion.
 Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, Handle<Control> c) {
-    engine::Image& img = kit::image(parent, name, b, engine::Color::white());
-    img.cornerRadius = b.h / 2;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, b.w, b.h},
-               {kit::kFontTitulo, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    Object& o = kit::arrow(parent, name, adelante, b);
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Habilitar", engine::clips::fadeAlpha(0.3f, 1, 0.15f, "Texto"));
-    anim.addState("Deshabilitar", engine::clips::fadeAlpha(1, 0.3f, 0.15f, "Texto"));
+    anim.addState("Habilitar", kit::arrowState(true));
+    anim.addState("Deshabilitar", kit::arrowState(false));
     Handle<Object> self(&o);
-    o.addComponent<engine::Button>().onClick.add([c, self] {
+    o.getComponent<engine::Button>()->onClick.add([c, self] {
         if (c && self) c->SonidoIteracion(*self);
     });
     return o;
@@ -128,7 +125,7 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                 if (b) c->NoSeleccionado(*b);
     };
 
-    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-350, -175, 320, 72}, [c, sinElegir] {
+    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-330, -175, 360, 72}, [c, sinElegir] {
         sinElegir();
         if (c) c->ActivarInputField("OtraRespuesta");
     });
@@ -141,7 +138,7 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                                        {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     escrito.richText = false;
     engine::Text& ph = kit::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
-                                  {kit::kFontPequena, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
+                                  {kit::kFontPequena, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     engine::Text& cuenta = kit::label(f, "Contador", contador(0), {280, 0, 90, 64}, {kit::kFontPequena, kCuenta});
     cuenta.richText = false;
@@ -195,8 +192,8 @@ void buildDesarrollandoFluidez(engine::App& app) {
     c.botonAtras = Handle<Object>(&flecha(p.canvas, "BotonAtras", false, {-590, -70, 84, 84}, h));
     Object& adelante = flecha(p.canvas, "BotonAdelante", true, {590, -70, 84, 84}, h);
     auto& f3 = adelante.addComponent<botonFlecha3>();
-    f3.normal = engine::Color::white();
-    f3.deshabilitado = engine::Color::white();
+    f3.normal = color::boton;
+    f3.deshabilitado = color::botonDeshabilitado;
     c.botonAdelante = Handle<Object>(&adelante);
     c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
     c.fader = Handle<Object>(&kit::fader(app));

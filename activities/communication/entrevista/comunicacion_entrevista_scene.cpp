@@ -32,7 +32,7 @@ engine::InputField& campoRespuesta(Object& parent, const std::string& placeholde
                                  {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft});
     t.richText = false;
     engine::Text& ph = kit::label(o, "Placeholder", placeholder, {0, 0, b.w - 40, b.h - 20},
-                                  {kit::kFontCuerpo, color::botonDeshabilitado, engine::Text::Align::MiddleLeft});
+                                  {kit::kFontCuerpo, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);

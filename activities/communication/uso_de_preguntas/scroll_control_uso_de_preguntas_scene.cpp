@@ -134,12 +134,12 @@ void buildUsoDePreguntas(engine::App& app) {
         c.iteracionObjetos.push_back(pagina(pg, i, h, content));
     }
 
-    Object& atras = comunicacion::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84}, [h = h] {
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84}, [h = h] {
         if (!h) return;
         h->SonidoIteracion(false);
         h->clickAtras();
     });
-    Object& continuar = comunicacion::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84}, [h = h] {
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84}, [h = h] {
         if (!h) return;
         h->SonidoIteracion(true);
         h->clickContinuar();

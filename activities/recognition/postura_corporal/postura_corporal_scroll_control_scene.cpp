@@ -90,7 +90,9 @@ Control::ObjetosIteracion pagina(Object& p, int imagenes, Handle<Control> c) {
         engine::Text& t = kit::label(eo, "Texto", "", {0, 0, b.w - 24, b.h - 14},
                                      {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, false});
         eo.addComponent<engine::BoxCollider>().isTrigger = true;
-        eo.addComponent<engine::Animator>().addState("deshabilitar", engine::clips::fadeAlpha(1, 0.55f, 0.3f));
+        // Greyed like a disabled button: its white text still reads.
+        eo.addComponent<engine::Animator>().addState(
+            "deshabilitar", engine::clips::colorChange(color::boton, color::botonDeshabilitado, 0.3f));
         r[k - 1] = &eo.addComponent<PosturaCorporalRespuesta>();
         r[k - 1]->objetoPosicionOriginal = Handle<Object>(&lugar.object());
         r[k - 1]->textoRespuesta = Handle<engine::Text>(&t);

@@ -12,6 +12,7 @@
 #include "core/screens/pantalla_actividad.h"
 #include "core/screens/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
+#include "core/widgets/flecha.h"
 #include "core/widgets/regex_character_validation_script.h"
 #include "core/widgets/tira_paginas.h"
 #include "engine/anim/animator.h"
@@ -125,20 +126,13 @@ void carta(Object& canvas, int n) {
 
 // An arrow: "Select" and "Soltar" while pressed, "Deshabilitar" and "Habilitar" for its look.
 botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelante, std::function<void()> alTocar) {
-    engine::Image& img = kit::image(canvas, name, {adelante ? 160.f : -380.f, -300, 120, 84}, color::boton);
-    img.cornerRadius = 42;
-    Object& o = img.object();
-    kit::label(o, "Texto", adelante ? "▶" : "◀", {0, 0, 120, 84},
-               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    Object& o = kit::arrow(canvas, name, adelante, {adelante ? 160.f : -380.f, -300, 92, 92}, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("Select", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Soltar", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
-    anim.addState("Deshabilitar", engine::clips::colorChange(color::botonDeshabilitado, color::botonDeshabilitado, 0.1f));
-    anim.addState("Habilitar", engine::clips::colorChange(color::boton, color::boton, 0.1f));
+    anim.addState("Deshabilitar", kit::arrowState(false));
+    anim.addState("Habilitar", kit::arrowState(true));
     auto& s = o.addComponent<botonFlecha2Script>();
-    auto& button = o.addComponent<engine::Button>();
-    button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    button.onClick.add(std::move(alTocar));
     Handle<botonFlecha2Script> h(&s);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();

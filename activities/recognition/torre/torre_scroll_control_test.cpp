@@ -1,9 +1,15 @@
 #include "activities/recognition/torre/torre_scroll_control.h"
 
+#include <regex>
+#include <string>
+
 #include "activities/recognition/recognition_fixture.h"
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "engine/anim/animator.h"
+#include "engine/script/layout_check.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 namespace {
@@ -44,6 +50,24 @@ protected:
         h.advance(1);
     }
 };
+
+// Each instruction's coloured words, and its plain text, read on the band
+// behind them.
+TEST_F(Torre, TheInstructionsColouredWordsReadOnTheirBand) {
+    const engine::Color banda = h.obj("FondoInstruccion").getComponent<engine::Image>()->color;
+    const engine::Color texto = h.obj("TextoInstruccion").getComponent<engine::Text>()->color;
+    EXPECT_GE(engine::contrastRatio(texto, banda), 4.5);
+    const std::regex etiqueta("<color=#([0-9A-Fa-f]{6})>");
+    for (const char* instruccion : TorreScrollControl::kInstrucciones) {
+        const std::string t = instruccion;
+        for (std::sregex_iterator m(t.begin(), t.end(), etiqueta), fin; m != fin; ++m) {
+            const unsigned rgb = static_cast<unsigned>(std::stoul((*m)[1].str(), nullptr, 16));
+            const auto canal = [rgb](int corrimiento) { return static_cast<int>((rgb >> corrimiento) & 0xFF); };
+            const engine::Color c = engine::Color::bytes(canal(16), canal(8), canal(0));
+            EXPECT_GE(engine::contrastRatio(c, banda), 3) << (*m)[0].str();
+        }
+    }
+}
 
 TEST_F(Torre, ForwardChecksThatThePageIsFullAndItsNumbersDiffer) {
     struct Caso {

@@ -56,7 +56,7 @@ Object& boton(Object& parent, const std::string& nombre, const std::string& text
 engine::Button& botonAngosto(Object& canvas, const std::string& nombre, const std::string& texto, float y) {
     kit::ButtonStyle estilo;
     estilo.fontSize = kit::kFontPequena;
-    return *kit::textButton(canvas, nombre, texto, {-560, y, 150, 56}, nullptr, estilo).object().getComponent<engine::Button>();
+    return *kit::textButton(canvas, nombre, texto, {-550, y, 170, 56}, nullptr, estilo).object().getComponent<engine::Button>();
 }
 
 void modos(Object& canvas) {
@@ -112,7 +112,7 @@ void interruptores(Object& canvas) {
 void botones(Object& canvas, Trazalia& t) {
     boton(canvas, "BotonLimpiarAlTocar", "Limpiar", {470, -120, 280, 56}).addComponent<ClearButton>().painter =
         Handle<Trazalia>(&t);
-    boton(canvas, "BotonLimpiarImagen", "Limpiar (clic)", {470, -185, 280, 56}).addComponent<ClearImageButton>();
+    boton(canvas, "BotonLimpiarImagen", "Limpiar (clic)", {460, -185, 300, 56}).addComponent<ClearImageButton>();
     auto& mascara = boton(canvas, "BotonSiguienteMascara", "Máscara", {470, -250, 280, 56}).addComponent<SetNewMaskImage>();
     auto& dibujo = boton(canvas, "BotonSiguienteDibujo", "Dibujo", {470, -315, 280, 56}).addComponent<SetNewCanvasImageExample>();
     for (SetNewImages* s : {static_cast<SetNewImages*>(&mascara), static_cast<SetNewImages*>(&dibujo)}) {
