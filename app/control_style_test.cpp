@@ -107,6 +107,23 @@ TEST_P(ControlStyle, ButtonLabelsKeepClearOfTheEdges) {
     });
 }
 
+// The exit button at the top left leaves the screen's title clear: the
+// title's drawn text starts to the right of the button.
+TEST_P(ControlStyle, TheExitButtonLeavesTheTitleClear) {
+    Object* boton = h.app().find("BotonSalir");
+    Object* titulo = h.app().find("Titulo");
+    if (!boton || !titulo || !boton->activeInHierarchy() || !titulo->activeInHierarchy()) return;
+    const auto* t = titulo->getComponent<engine::Text>();
+    if (!t || t->text.empty() || t->alignment != engine::Text::Align::MiddleCenter) return;
+    engine::Vec2 c[4];
+    engine::RectTransform& rt = engine::rectOf(*titulo);
+    rt.screenCorners(c);
+    const float escala = (c[2].x - c[1].x) / rt.size().x;
+    const float inicio = rt.screenCenter().x - t->layout().width * escala / 2;
+    engine::rectOf(*boton).screenCorners(c);
+    EXPECT_GE(inicio, c[2].x) << "\"" << t->text << "\" starts under the exit button";
+}
+
 // An empty field's hint, softer than typed text, still reads like body text.
 TEST_P(ControlStyle, InputHintsReadOnTheirField) {
     h.app().forEachObject([](Object& o) {

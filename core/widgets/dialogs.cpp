@@ -1,6 +1,8 @@
 #include "core/widgets/dialogs.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "core/data/activity_catalogue.h"
@@ -20,6 +22,7 @@
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/text/font.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -126,6 +129,15 @@ void yesNo(Script& s, const std::string& suffix, float y) {
     }));
 }
 
+// As wide as its label needs to keep clear of the edges ("Regresar"), and
+// no wider: a wider "Salir" would reach under the screen's title.
+float exitButtonWidth(const std::string& label) {
+    constexpr float kMinimo = 200, kMargen = 24;
+    const engine::Font* font = engine::Font::get(kit::kFontBoton, true);
+    const float texto = font ? font->measure(label) : 0;
+    return std::max(kMinimo, std::ceil(texto + 2 * kMargen));
+}
+
 // An exit button at the top left: the button rect holds its icon (first
 // child), a rounded image with a label.
 template <class Script>
@@ -135,12 +147,12 @@ Script& exitButton(Object& canvas, const std::string& name, const std::string& l
     r.anchorMin = r.anchorMax = {0, 1};
     r.pivot = {0, 1};
     r.anchoredPosition = {24, -24};
-    // Wide enough that "Regresar" keeps clear of the edges.
-    r.setSize({240, 84});
-    engine::Image& icon = kit::image(o, "Icono", {0, 0, 240, 84}, color::boton);
+    const float ancho = exitButtonWidth(label);
+    r.setSize({ancho, 84});
+    engine::Image& icon = kit::image(o, "Icono", {0, 0, ancho, 84}, color::boton);
     icon.cornerRadius = kit::ButtonStyle{}.cornerRadius;  // the look of every text button
     icon.shadowColor = kit::ButtonStyle{}.sombra;
-    kit::label(icon.object(), "Texto", label, {0, 0, 224, 76},
+    kit::label(icon.object(), "Texto", label, {0, 0, ancho - 16, 76},
                {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     kit::audioSource(o);
     auto& s = o.addComponent<Script>();
