@@ -2,13 +2,18 @@
 // plain framebuffer, as a machine without a GPU gets): the main menu at
 // 1920x1080 while its clouds and stars move, the colouring screen at rest
 // with the pointer held still over it, and the colouring screen while the
-// brush strokes across the drawing.
+// brush strokes across the drawing. The paced ones sleep between frames as
+// the window's loop does, and time the frame's own processor time: a frame
+// that starts from cold caches costs several times one run back to back.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <time.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "bench/bench_util.h"
@@ -52,6 +57,22 @@ struct WindowApp {
         state.counters["painted_per_frame"] =
             static_cast<double>(renderer->paintedFrames() - painted) / static_cast<double>(state.iterations() * perIteration);
     }
+    // Frames at the screen's own pace, each timed by the thread's processor
+    // time (use with UseManualTime).
+    void pacedFrames(benchmark::State& state) {
+        const double dt = app->frameDt();
+        for (auto _ : state) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+            const double t0 = threadSeconds();
+            app->step(dt);
+            state.SetIterationTime(threadSeconds() - t0);
+        }
+    }
+    static double threadSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
 };
 
 void BM_WindowMainMenuMoving(benchmark::State& state) {
@@ -78,6 +99,26 @@ void BM_WindowColouringAtRest(benchmark::State& state) {
     w.frames(state);
 }
 BENCHMARK(BM_WindowColouringAtRest)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowColouringAtRestPaced(benchmark::State& state) {
+    bench::freshDataDir("ventana-reposo-pausado");
+    WindowApp w("Autoestima_mandalas", 1280, 720);
+    if (!w.renderer) return state.SkipWithError("no window");
+    w.pointer(PointerInput::Phase::Move, drawingAt(*w.app, 0.5f, 0.5f));
+    w.app->advance(1);
+    w.pacedFrames(state);
+}
+BENCHMARK(BM_WindowColouringAtRestPaced)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowSubmenuAtRestPaced(benchmark::State& state) {
+    bench::freshDataDir("ventana-submenu-pausado");
+    WindowApp w("SubmenuComunicacion", 1280, 720);
+    if (!w.renderer) return state.SkipWithError("no window");
+    w.pointer(PointerInput::Phase::Move, {640, 360});
+    w.app->advance(1);
+    w.pacedFrames(state);
+}
+BENCHMARK(BM_WindowSubmenuAtRestPaced)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowColouringPainting(benchmark::State& state) {
     bench::freshDataDir("ventana-pintar");
