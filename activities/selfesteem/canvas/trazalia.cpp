@@ -490,6 +490,9 @@ std::vector<Trazalia::Touch> Trazalia::ReadTouches() {
     for (const auto& p : input.pointers()) {
         if (p.id > 0 && !input.multiTouchEnabled) continue;
         Touch* t = find(p.id);
+        // A pointer touches from its press to its lift: a mouse that only
+        // moves over the drawing is no touch.
+        if (!t && p.phase != engine::PointerInput::Phase::Down) continue;
         if (!t) {
             out.push_back({p.id, Phase::Stationary, p.position});
             t = &out.back();

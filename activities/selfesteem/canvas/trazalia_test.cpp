@@ -157,6 +157,25 @@ TEST_F(TrazaliaTest, MouseStrokeLeavingTheQuadJumpsTheGapATouchBridgesIt) {
     }
 }
 
+// A mouse that moves over the drawing without a press paints nothing, with
+// the brush or the fill, read as touches or as the mouse.
+TEST_F(TrazaliaTest, AMouseMovingWithoutAPressPaintsNothing) {
+    t->painting.useLockArea = false;
+    for (bool touch : {false, true})
+        for (bool fill : {false, true}) {
+            SCOPED_TRACE(std::string(touch ? "touch" : "mouse") + (fill ? ", fill" : ", brush"));
+            t->ClearImage(false);
+            t->enableTouch = touch;
+            if (fill) t->SetDrawModeFill();
+            else t->SetDrawModeBrush();
+            for (Vec2 p : {Vec2{float(seeds.centreX), float(seeds.centreY)}, Vec2{float(seeds.petalX), float(seeds.petalY)}})
+                finger(0, P::Move, screenAt(p.x, p.y));
+            h.app().stepFrames(3);
+            EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
+            EXPECT_EQ(at(seeds.petalX, seeds.petalY), kWhite);
+        }
+}
+
 TEST_F(TrazaliaTest, FingerOverAButtonPaintsNothing) {
     // A button moved over the quad, and a second finger on another button.
     kit::place(h.obj("BotonPincel"), {-180, 0, 200, 64});
