@@ -93,6 +93,12 @@ void App::stepFrames(int frames) {
 void App::addSystem(Phase phase, std::function<void(App&)> fn) { systems_.emplace_back(phase, std::move(fn)); }
 
 void App::runSystems(Phase phase) {
+    struct Running {  // a nested step gives the outer phase back
+        std::optional<Phase>& now;
+        std::optional<Phase> outer;
+        ~Running() { now = outer; }
+    } running{systemsPhase_, systemsPhase_};
+    systemsPhase_ = phase;
     for (size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i].first == phase) systems_[i].second(*this);
 }

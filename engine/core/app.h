@@ -73,6 +73,8 @@ public:
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
     double frameDt() const { return 1.0 / targetFrameRate_; }
     void addSystem(Phase phase, std::function<void(App&)> fn);
+    // The phase whose systems are running now; nothing between them.
+    std::optional<Phase> systemsPhase() const { return systemsPhase_; }
     // For installers that must run once per app: true the first time a key is seen.
     bool markInstalled(std::string_view key) { return installed_.insert(std::string(key)).second; }
     bool isInstalled(std::string_view key) const { return installed_.find(key) != installed_.end(); }
@@ -230,6 +232,7 @@ private:
     std::vector<Invoke> invokes_;
 
     std::vector<std::pair<Phase, std::function<void(App&)>>> systems_;
+    std::optional<Phase> systemsPhase_;
     std::vector<std::function<void()>> endOfFrame_;
     std::set<std::string, std::less<>> installed_;
     std::function<void(const std::string&)> failureListener_;

@@ -133,6 +133,19 @@ public:
     }
     template <class T>
     bool hasComponent() const { return !lookup<T>().empty(); }
+    // Calls fn with each component of type T; the usual single one without
+    // copying the list (the calls may look up other types).
+    template <class T, class Fn>
+    void eachComponent(Fn&& fn) const {
+        const auto& found = lookup<T>();
+        if (found.empty()) return;
+        if (found.size() == 1) {
+            T* only = static_cast<T*>(found.front());
+            fn(only);
+            return;
+        }
+        for (T* t : getComponents<T>()) fn(t);
+    }
     // Self first, then children depth first (inactive ones too when asked).
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {

@@ -52,9 +52,9 @@ struct Gathered {
 
 template <class T, class Fn>
 void eachEnabled(const Object& o, Fn&& fn) {
-    if (!o.hasComponent<T>()) return;
-    for (auto* c : o.getComponents<T>())
+    o.eachComponent<T>([&](T* c) {
         if (c->enabled()) fn(c);
+    });
 }
 
 // Scene order, depth first; inactive subtrees hold nothing to draw. The

@@ -119,59 +119,20 @@ Object* EventSystem::raycast(Vec2 p) const {
     return hit;
 }
 
-namespace {
-
-// A running hash of the values added, a word at a time.
-struct Hash {
-    uint64_t h = 0;
-    void word(uint64_t v) {
-        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    void add(float f) { word(std::bit_cast<uint32_t>(f)); }
-    void add(int i) { word(static_cast<uint32_t>(i)); }
-    void add(bool b) { word(b); }
-    void add(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
-    void add(Vec2 v) { add(v.x), add(v.y); }
-    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
-};
-
-}  // namespace
-
-// What a hit-test reads, cheaply: every object the UI walk visits, its
-// place in its parent (rect, turn, scale), what its canvas groups and masks
-// say, and which of its graphics take hits; each canvas's map to the screen.
-uint64_t EventSystem::hitState() const {
-    Hash h;
-    const Canvas* canvas = nullptr;
-    walkUi(app_, [&](const UiVisit& v) {
-        if (&v.canvas != canvas) {
-            canvas = &v.canvas;
-            const Affine2 m = canvas->rootToScreen();
-            h.add(static_cast<const void*>(canvas));
-            for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h.add(f);
-        }
-        h.add(static_cast<const void*>(&v.object));
-        h.add(static_cast<const void*>(v.object.parent()));
-        h.add(v.blocksRaycasts);
-        if (v.clip) h.add(*v.clip);
-        const Transform& t = v.object.transform;
-        for (float f : {t.localPosition.x, t.localPosition.y, t.localRotationZ, t.localRotationY, t.localScale.x, t.localScale.y})
-            h.add(f);
-        if (const auto* r = v.object.getComponent<RectTransform>())
-            for (Vec2 f : {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta}) h.add(f);
-        if (v.object.hasComponent<Graphic>())
-            for (auto* g : v.object.getComponents<Graphic>()) h.add(g->raycastTarget && g->enabled());
-    });
-    h.add(Screen::width());
-    h.add(Screen::height());
-    return h.h;
+// What a hit-test reads (see UiHitState), from a walk of its own; or, for
+// the input phase's still pointers, from the walk that drew the frame before
+// when there was one: it came after every change of that frame.
+uint64_t EventSystem::hitState(bool drawnWalkServes) const {
+    const UiHitState& last = lastWalkHitState();
+    const bool drawnLastFrame = last.app == &app_ && last.frame + 1 == app_.time().frameCount && last.phase &&
+                                *last.phase >= static_cast<int>(Phase::Render);
+    return drawnWalkServes && drawnLastFrame ? last.hash : walkHitState(app_);
 }
 
 // What the pointer's last still hit-test found, while it has not moved and
 // the UI it was made over has not changed; nothing when it must be made again.
-std::optional<Object*> EventSystem::lastHit(const PointerState& s) const {
-    if (!s.testedAt || *s.testedAt != s.position || s.testedOver != hitState()) return std::nullopt;
+std::optional<Object*> EventSystem::lastHit(const PointerState& s, bool drawnWalkServes) const {
+    if (!s.testedAt || *s.testedAt != s.position || s.testedOver != hitState(drawnWalkServes)) return std::nullopt;
     Object* last = s.tested.get();
     if (!last && s.tested) return std::nullopt;  // destroyed since: looked for again
     return last;
@@ -179,11 +140,11 @@ std::optional<Object*> EventSystem::lastHit(const PointerState& s) const {
 
 // A pointer that has not moved is hit-tested again only when the UI changed.
 Object* EventSystem::stillHit(PointerState& s) {
-    if (auto last = lastHit(s)) return *last;
+    if (auto last = lastHit(s, true)) return *last;
     ++stillHitTests_;
     Object* hit = raycast(s.position);
     s.testedAt = s.position;
-    s.testedOver = hitState();
+    s.testedOver = lastWalkHitState().hash;  // the raycast's walk, just now
     s.tested = Handle<Object>(hit);
     return hit;
 }
@@ -191,7 +152,7 @@ Object* EventSystem::stillHit(PointerState& s) {
 bool EventSystem::isPointerOverUi(int pointerId) const {
     auto it = pointers_.find(pointerId);
     if (it == pointers_.end()) return false;
-    if (auto last = lastHit(it->second)) return *last != nullptr;
+    if (auto last = lastHit(it->second, false)) return *last != nullptr;
     return raycast(it->second.position) != nullptr;
 }
 

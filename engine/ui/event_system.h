@@ -70,9 +70,9 @@ private:
     void pointerMove(int id, PointerState& s, Vec2 p);
     void pointerUp(int id, PointerState& s, Vec2 p);
     void updateHover(int id, PointerState& s, Object* now);
-    std::optional<Object*> lastHit(const PointerState& s) const;
+    std::optional<Object*> lastHit(const PointerState& s, bool drawnWalkServes) const;
     Object* stillHit(PointerState& s);
-    uint64_t hitState() const;
+    uint64_t hitState(bool drawnWalkServes) const;
     void endSwitchedOffPresses();
     void routeScroll(Vec2 steps);
     void routeKeyboard();

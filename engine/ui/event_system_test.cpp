@@ -6,12 +6,14 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_walk.h"
 
 namespace engine {
 namespace {
@@ -369,6 +371,55 @@ TEST_F(Routing, AStillPointerIsHitTestedOnlyWhenTheUiUnderItChanges) {
     moveTo({1000, 100});
     EXPECT_EQ(log, (Events{"A:exit"})) << "moved off it";
     EXPECT_FALSE(es.isPointerOverUi(0));
+}
+
+// Runs a change from inside a frame's updates, as a screen's own code does.
+class InFrame : public Component {
+public:
+    std::function<void()> pending;
+    void update() override {
+        if (auto fn = std::exchange(pending, {})) fn();
+    }
+};
+
+// With the frame drawn (a walk of the UI after the updates, as the window's
+// frames do), a still pointer costs no walk of its own, and a change made
+// during a frame still reaches the hover at the next one.
+TEST_F(Routing, AStillPointerOverADrawnFrameTakesTheDrawingsWalk) {
+    h.app().addSystem(Phase::Render, [](App& app) { walkUi(app, [](const UiVisit&) {}); });
+    Object& a = box("A", {0, 0});
+    InFrame& inFrame = canvas.addComponent<InFrame>();
+    moveTo({640, 360});
+    h.step();
+    EventSystem& es = *EventSystem::current();
+    const uint64_t walks = lastWalkHitState().walks, tests = es.stillHitTests();
+    h.app().stepFrames(10);
+    EXPECT_EQ(lastWalkHitState().walks - walks, 10u) << "the drawing's walk only";
+    EXPECT_EQ(es.stillHitTests(), tests);
+    EXPECT_EQ(log, (Events{"A:enter"}));
+
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+        Events after;
+    } changes[] = {
+        {"moved away", [&] { rectOf(a).anchoredPosition = {400, 0}; }, [&] { rectOf(a).anchoredPosition = {}; },
+         {"A:exit"}},
+        {"hits off", [&] { a.getComponent<Box>()->raycastTarget = false; },
+         [&] { a.getComponent<Box>()->raycastTarget = true; }, {"A:exit"}},
+        {"covered", [&] { box("Encima", {0, 0}); }, [&] { h.app().find("Encima")->destroy(); },
+         {"A:exit", "Encima:enter"}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        inFrame.pending = c.change;
+        h.app().stepFrames(2);
+        EXPECT_EQ(log, c.after);
+        inFrame.pending = c.undo;
+        h.app().stepFrames(2);
+        EXPECT_EQ(log.back(), "A:enter");
+    }
 }
 
 TEST_F(Routing, DragPastThresholdHandsOverToTheScrollArea) {

@@ -1,16 +1,55 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/core/app.h"
 #include "engine/ui/canvas.h"
+#include "engine/device/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
+
+UiHitState g_last;  // walks happen on the main thread only
+
+// A running hash of the values added, a word at a time.
+struct Hash {
+    uint64_t h = 0;
+    void word(uint64_t v) {
+        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    void add(float f) { word(std::bit_cast<uint32_t>(f)); }
+    void add(int i) { word(static_cast<uint32_t>(i)); }
+    void add(bool b) { word(b); }
+    void add(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
+    void add(Vec2 v) { add(v.x), add(v.y); }
+    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
+};
+
+void hashCanvas(const Canvas& canvas, Hash& h) {
+    const Affine2 m = canvas.rootToScreen();
+    h.add(static_cast<const void*>(&canvas));
+    for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h.add(f);
+}
+
+void hashVisit(const UiVisit& v, Hash& h) {
+    h.add(static_cast<const void*>(&v.object));
+    h.add(static_cast<const void*>(v.object.parent()));
+    h.add(v.blocksRaycasts);
+    if (v.clip) h.add(*v.clip);
+    const Transform& t = v.object.transform;
+    for (float f : {t.localPosition.x, t.localPosition.y, t.localRotationZ, t.localRotationY, t.localScale.x, t.localScale.y})
+        h.add(f);
+    if (const auto* r = v.object.getComponent<RectTransform>())
+        for (Vec2 f : {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta}) h.add(f);
+    v.object.eachComponent<Graphic>([&](const Graphic* g) { h.add(g->raycastTarget && g->enabled()); });
+}
 
 struct State {
     float alpha;
@@ -39,7 +78,7 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void visitTree(Object& o, Canvas& canvas, State s, const std::function<void(const UiVisit&)>& visit) {
+void visitTree(Object& o, Canvas& canvas, State s, const std::function<void(const UiVisit&)>& visit, Hash& h) {
     if (!o.activeInHierarchy() || !o.alive()) return;
     if (auto* g = o.getComponent<CanvasGroup>()) {
         if (g->ignoreParentGroups) s = {1, true, true, s.clip};
@@ -47,10 +86,12 @@ void visitTree(Object& o, Canvas& canvas, State s, const std::function<void(cons
         s.blocks = s.blocks && g->blocksRaycasts;
         s.interactable = s.interactable && g->interactable;
     }
-    visit(UiVisit{o, canvas, s.alpha, s.blocks, s.interactable, s.clip});
+    const UiVisit v{o, canvas, s.alpha, s.blocks, s.interactable, s.clip};
+    hashVisit(v, h);
+    visit(v);
     if (o.getComponent<RectMask>())
         if (auto* r = o.getComponent<RectTransform>()) s.clip = intersect(s.clip, screenBounds(*r));
-    for (size_t i = 0; i < o.childCount(); ++i) visitTree(*o.child(i), canvas, s, visit);
+    for (size_t i = 0; i < o.childCount(); ++i) visitTree(*o.child(i), canvas, s, visit, h);
 }
 
 // The place of the object's scene root among the roots: canvases of one
@@ -84,7 +125,23 @@ void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.rank < b.rank;
     });
-    for (auto& r : canvases) visitTree(*r.object, *r.canvas, State{1, true, true, {}}, visit);
+    Hash h;
+    for (auto& r : canvases) {
+        hashCanvas(*r.canvas, h);
+        visitTree(*r.object, *r.canvas, State{1, true, true, {}}, visit, h);
+    }
+    h.add(Screen::width());
+    h.add(Screen::height());
+    const std::optional<Phase> phase = app.systemsPhase();
+    g_last = {&app, app.time().frameCount, phase ? std::optional<int>(static_cast<int>(*phase)) : std::nullopt, h.h,
+              g_last.walks + 1};
+}
+
+const UiHitState& lastWalkHitState() { return g_last; }
+
+uint64_t walkHitState(const App& app) {
+    walkUi(app, [](const UiVisit&) {});
+    return g_last.hash;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (then scene order), each subtree depth first, parents before children,
 // earlier siblings before later ones. Drawing goes in this order; the
 // pointer hits the last (frontmost) graphic under it.
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,5 +26,20 @@ struct UiVisit {
 
 // Visits every active object under every active root canvas.
 void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit);
+
+// What a hit-test reads, hashed by every walk as it goes: each canvas's map
+// to the screen, and each visited object's place in its parent (rect, turn,
+// scale), what its canvas groups and masks say, and which of its graphics
+// take hits. The latest walk's hash, and the frame and phase it was made in.
+struct UiHitState {
+    const App* app = nullptr;
+    uint64_t frame = 0;
+    std::optional<int> phase;  // the App's systems phase, as a number
+    uint64_t hash = 0;
+    uint64_t walks = 0;  // every walk so far
+};
+const UiHitState& lastWalkHitState();
+// Walks only to hash it.
+uint64_t walkHitState(const App& app);
 
 }  // namespace engine
