@@ -49,6 +49,8 @@ public:
     // Enabled and on an active object.
     bool isActiveAndEnabled() const;
     bool alive() const { return !destroyed_; }
+    // Taken off its object, gone at the end of the frame.
+    bool removed() const { return removed_; }
     bool started() const { return started_; }
 
     // Sequences: run up to the first wait before returning.

@@ -1,6 +1,8 @@
 #include "engine/frame/frame_builder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
+#include "engine/world/world_drawn.h"
 
 namespace engine {
 namespace {
@@ -38,7 +41,7 @@ struct WorldItem {
     const Component* renderer;
 };
 
-// What one walk over the scene collects, reused from frame to frame.
+// What one frame draws besides the UI, each list in scene order.
 struct Gathered {
     std::vector<WorldItem> world;
     std::vector<const LineRenderer*> lines;
@@ -50,28 +53,70 @@ struct Gathered {
     }
 };
 
+// Where a renderer comes in scene order (depth first, parents before
+// children): its root's place among the roots, each object's place among
+// its siblings down to the renderer's, then its kind (an object's sprites,
+// particles, meshes, lines) and its place among the object's components.
+using ScenePlace = std::vector<uint32_t>;
+
+uint32_t indexIn(const std::vector<std::shared_ptr<Object>>& list, const Object& o) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &o) return static_cast<uint32_t>(i);
+    return static_cast<uint32_t>(list.size());
+}
+
+ScenePlace placeOf(const App& app, const Component& c, uint32_t kind) {
+    ScenePlace place;
+    for (const Object* o = &c.object(); o; o = o->parent())
+        place.push_back(indexIn(o->parent() ? o->parent()->children() : app.roots(), *o));
+    std::reverse(place.begin(), place.end());
+    const auto& own = c.object().components();
+    uint32_t at = 0;
+    while (at < own.size() && own[at].get() != &c) ++at;
+    place.push_back(kind);
+    place.push_back(at);
+    return place;
+}
+
+// The renderers that draw this frame: enabled, on an active object; sprites
+// and meshes only off canvases (a sprite under a UI object is drawn by the UI
+// walk), particles apart by whether a canvas holds them.
+void gather(const App& app, Gathered& g) {
+    struct Found {
+        ScenePlace place;
+        const Component* c;
+    };
+    static std::vector<Found> found;
+    found.clear();
+    for (const Component* c : app.tracked(WorldDrawn::kTrackKind)) {
+        if (!c->enabled() || !c->alive() || c->removed() || !c->object().activeInHierarchy()) continue;
+        const uint32_t kind = dynamic_cast<const SpriteRenderer*>(c)   ? 0
+                              : dynamic_cast<const ParticleSystem*>(c) ? 1
+                              : dynamic_cast<const MeshRenderer*>(c)   ? 2
+                                                                       : 3;
+        found.push_back({placeOf(app, *c, kind), c});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
+    for (const Found& f : found) {
+        const bool onCanvas = f.c->object().getComponentInParent<Canvas>() != nullptr;
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(f.c)) {
+            if (!onCanvas) g.world.push_back({WorldItem::Kind::Sprite, s->sortingOrder, s});
+        } else if (const auto* p = dynamic_cast<const ParticleSystem*>(f.c)) {
+            if (onCanvas) g.canvasParticles.push_back(p);
+            else g.world.push_back({WorldItem::Kind::Particles, 0, p});
+        } else if (const auto* m = dynamic_cast<const MeshRenderer*>(f.c)) {
+            if (!onCanvas) g.world.push_back({WorldItem::Kind::Mesh, m->sortingOrder, m});
+        } else if (const auto* l = dynamic_cast<const LineRenderer*>(f.c)) {
+            g.lines.push_back(l);
+        }
+    }
+}
+
 template <class T, class Fn>
 void eachEnabled(const Object& o, Fn&& fn) {
     o.eachComponent<T>([&](T* c) {
         if (c->enabled()) fn(c);
     });
-}
-
-// Scene order, depth first; inactive subtrees hold nothing to draw. The
-// canvas flag goes down the walk: on a canvas when the object or an
-// ancestor carries one.
-void gather(const Object& o, bool onCanvas, Gathered& g) {
-    if (!o.activeInHierarchy()) return;
-    onCanvas = onCanvas || o.hasComponent<Canvas>();
-    if (!onCanvas) {
-        eachEnabled<SpriteRenderer>(o, [&](auto* s) { g.world.push_back({WorldItem::Kind::Sprite, s->sortingOrder, s}); });
-        eachEnabled<ParticleSystem>(o, [&](auto* p) { g.world.push_back({WorldItem::Kind::Particles, 0, p}); });
-        eachEnabled<MeshRenderer>(o, [&](auto* m) { g.world.push_back({WorldItem::Kind::Mesh, m->sortingOrder, m}); });
-    } else {
-        eachEnabled<ParticleSystem>(o, [&](auto* p) { g.canvasParticles.push_back(p); });
-    }
-    eachEnabled<LineRenderer>(o, [&](auto* l) { g.lines.push_back(l); });
-    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), onCanvas, g);
 }
 
 void draw(const WorldItem& i, DrawList& out) {
@@ -118,7 +163,7 @@ void lines(std::vector<const LineRenderer*>& all, DrawList& out) {
 void buildFrame(const App& app, DrawList& out) {
     static Gathered g;  // frames are built on the main thread only
     g.clear();
-    for (size_t i = 0; i < app.roots().size(); ++i) gather(*app.roots()[i], false, g);
+    gather(app, g);
     out.clear();
     background(out);
     worldObjects(g.world, out);

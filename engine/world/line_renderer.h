@@ -4,13 +4,13 @@
 // position to the pointer's world point ends under the pointer.
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world_drawn.h"
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public WorldDrawn {
 public:
     ENGINE_CLONEABLE(LineRenderer)
     std::vector<Vec3> points;  // world points; fewer than two draw nothing

@@ -3,15 +3,15 @@
 // material in turn (the first at the bottom).
 #include <memory>
 
-#include "engine/core/component.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world_drawn.h"
 
 namespace engine {
 
 class Material;
 struct Mesh;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public WorldDrawn {
 public:
     ENGINE_CLONEABLE(MeshRenderer)
     std::shared_ptr<Mesh> mesh;

@@ -2,13 +2,13 @@
 // A simple particle effect: sparkles emitted around the object while playing.
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world_drawn.h"
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public WorldDrawn {
 public:
     ENGINE_CLONEABLE(ParticleSystem)
     Color color = Color::white();  // material tint

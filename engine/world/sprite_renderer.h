@@ -4,13 +4,13 @@
 // in the parent's rect, its size in the parent's rect units.
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
+#include "engine/world/world_drawn.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public WorldDrawn {
 public:
     ENGINE_CLONEABLE(SpriteRenderer)
     std::string sprite;      // assets path without extension; missing: placeholder
