@@ -3,8 +3,9 @@
 # (Xvfb, Mesa's software OpenGL), measured from outside through /proc.
 # For each screen, the CPU it takes per second once it has settled (100%:
 # one core busy), and the peak RSS of the process; the main menu runs at
-# 1920x1080 and its CPU per frame is given at the 60 frames a second it
-# runs at. With several --app, one column each (say, before and after).
+# 1920x1080, and its CPU per frame and the painting's are given at the
+# frames a second each screen runs at (60 and 120). With several --app, one
+# column each (say, before and after).
 #
 #   scripts/bench --window [--seconds N] [--app LABEL=PATH]...
 #
@@ -106,25 +107,26 @@ measure() {
   awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" -v r="$rss" 'BEGIN {printf "%.1f %s\n", 100 * c / k / (t1 - t0), r}'
 }
 
-rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720|"
-      "results menu at rest, 1280x720|SubmenuResultados|1280x720|"
-      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080|"
-      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720|"
-      "colouring screen while painting, 1280x720|Autoestima_mandalas|1280x720|paint")
+# name|scene|size|paint|frames a second the screen runs at (for "ms a frame")
+rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||"
+      "results menu at rest, 1280x720|SubmenuResultados|1280x720||"
+      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60"
+      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||"
+      "colouring screen while painting, 1280x720|Autoestima_mandalas|1280x720|paint|120")
 header="| measure |"
 rule="|---|"
 for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
 echo "$header"
 echo "$rule"
 for row in "${rows[@]}"; do
-  IFS='|' read -r name scene size paint <<<"$row"
+  IFS='|' read -r name scene size paint rate <<<"$row"
   line="| $name |"
   for a in "${apps[@]}"; do
     label=${a%%=*}
     read -r cpu rss < <(measure "${a#*=}" "$scene" "$size" "$paint")
     cell="$cpu% CPU"
-    if [ "$scene" = MenuDeOpciones ] || [ -n "$paint" ]; then
-      cell+=", $(awk -v c="$cpu" 'BEGIN {printf "%.1f", c * 10 / 60}') ms a frame"
+    if [ -n "$rate" ]; then
+      cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
     fi
     cell+=", peak RSS $rss MB"
     line+=" $cell |"

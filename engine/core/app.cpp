@@ -28,6 +28,7 @@ App::~App() {
     invokes_.clear();
     components_.clear();
     newComponents_.clear();
+    unstarted_.clear();
     roots_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -137,8 +138,9 @@ bool App::ensureStarted(Component& c) {
 
 void App::runStarts() {
     mergeNewComponents();
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) ensureStarted(*components_[i]);
+    const size_t n = unstarted_.size();  // those made by these starts wait for the next pass
+    for (size_t i = 0; i < n && i < unstarted_.size(); ++i) ensureStarted(*unstarted_[i]);
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void App::runUpdate() {
@@ -164,11 +166,14 @@ void App::mergeNewComponents() {
         if (c->destroyed_) continue;
         reorder = reorder || c->executionOrder() != 0;
         components_.push_back(c);
+        if (!c->started_) unstarted_.push_back(c);
     }
     newComponents_.clear();
-    if (reorder)
-        std::stable_sort(components_.begin(), components_.end(),
-                         [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); });
+    if (reorder) {
+        const auto byOrder = [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); };
+        std::stable_sort(components_.begin(), components_.end(), byOrder);
+        std::stable_sort(unstarted_.begin(), unstarted_.end(), byOrder);
+    }
 }
 
 // ---- scenes ---------------------------------------------------------------
@@ -497,6 +502,7 @@ void App::runDestroys() {
 void App::compactComponents() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(newComponents_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
 }
 
 void App::untrack(std::string_view kind, Component& c) {

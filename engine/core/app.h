@@ -209,6 +209,9 @@ private:
     // Components in hook order; new ones wait in newComponents_ until merged.
     std::vector<Component*> components_;
     std::vector<Component*> newComponents_;
+    // Those of components_ whose start has not run yet, in the same order:
+    // a frame's start passes look at these only.
+    std::vector<Component*> unstarted_;
     // While a scene is built or a template copied, awake waits until the
     // fields are set: the builder's or the copy's last step runs it.
     int deferAwake_ = 0;
