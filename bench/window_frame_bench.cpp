@@ -100,23 +100,27 @@ void BM_WindowColouringAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowColouringAtRest)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowColouringAtRestPaced(benchmark::State& state) {
-    bench::freshDataDir("ventana-reposo-pausado");
-    WindowApp w("Autoestima_mandalas", 1280, 720);
+// A screen at rest at its own pace, the pointer still over `at` (screen
+// coordinates, worked out once the screen is up).
+template <class At>
+void pacedAtRest(benchmark::State& state, const char* data, const char* scene, At at) {
+    bench::freshDataDir(data);
+    WindowApp w(scene, 1280, 720);
     if (!w.renderer) return state.SkipWithError("no window");
-    w.pointer(PointerInput::Phase::Move, drawingAt(*w.app, 0.5f, 0.5f));
+    w.pointer(PointerInput::Phase::Move, at(*w.app));
     w.app->advance(1);
     w.pacedFrames(state);
+}
+
+void BM_WindowColouringAtRestPaced(benchmark::State& state) {
+    pacedAtRest(state, "ventana-reposo-pausado", "Autoestima_mandalas",
+                [](engine::App& app) { return drawingAt(app, 0.5f, 0.5f); });
 }
 BENCHMARK(BM_WindowColouringAtRestPaced)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowSubmenuAtRestPaced(benchmark::State& state) {
-    bench::freshDataDir("ventana-submenu-pausado");
-    WindowApp w("SubmenuComunicacion", 1280, 720);
-    if (!w.renderer) return state.SkipWithError("no window");
-    w.pointer(PointerInput::Phase::Move, {640, 360});
-    w.app->advance(1);
-    w.pacedFrames(state);
+    pacedAtRest(state, "ventana-submenu-pausado", "SubmenuComunicacion",
+                [](engine::App&) { return engine::Vec2{640, 360}; });
 }
 BENCHMARK(BM_WindowSubmenuAtRestPaced)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -78,6 +78,16 @@ ScenePlace placeOf(const App& app, const Component& c, uint32_t kind) {
     return place;
 }
 
+// The four kinds, in the order one object's renderers draw.
+enum Drawn : uint32_t { kSprite, kParticles, kMesh, kLine };
+
+Drawn drawnKind(const Component* c) {
+    if (dynamic_cast<const SpriteRenderer*>(c)) return kSprite;
+    if (dynamic_cast<const ParticleSystem*>(c)) return kParticles;
+    if (dynamic_cast<const MeshRenderer*>(c)) return kMesh;
+    return kLine;
+}
+
 // The renderers that draw this frame: enabled, on an active object; sprites
 // and meshes only off canvases (a sprite under a UI object is drawn by the UI
 // walk), particles apart by whether a canvas holds them.
@@ -85,29 +95,32 @@ void gather(const App& app, Gathered& g) {
     struct Found {
         ScenePlace place;
         const Component* c;
+        Drawn kind;
     };
     static std::vector<Found> found;
     found.clear();
     for (const Component* c : app.tracked(WorldDrawn::kTrackKind)) {
         if (!c->enabled() || !c->alive() || c->removed() || !c->object().activeInHierarchy()) continue;
-        const uint32_t kind = dynamic_cast<const SpriteRenderer*>(c)   ? 0
-                              : dynamic_cast<const ParticleSystem*>(c) ? 1
-                              : dynamic_cast<const MeshRenderer*>(c)   ? 2
-                                                                       : 3;
-        found.push_back({placeOf(app, *c, kind), c});
+        const Drawn kind = drawnKind(c);
+        found.push_back({placeOf(app, *c, kind), c, kind});
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
     for (const Found& f : found) {
         const bool onCanvas = f.c->object().getComponentInParent<Canvas>() != nullptr;
-        if (const auto* s = dynamic_cast<const SpriteRenderer*>(f.c)) {
-            if (!onCanvas) g.world.push_back({WorldItem::Kind::Sprite, s->sortingOrder, s});
-        } else if (const auto* p = dynamic_cast<const ParticleSystem*>(f.c)) {
-            if (onCanvas) g.canvasParticles.push_back(p);
-            else g.world.push_back({WorldItem::Kind::Particles, 0, p});
-        } else if (const auto* m = dynamic_cast<const MeshRenderer*>(f.c)) {
-            if (!onCanvas) g.world.push_back({WorldItem::Kind::Mesh, m->sortingOrder, m});
-        } else if (const auto* l = dynamic_cast<const LineRenderer*>(f.c)) {
-            g.lines.push_back(l);
+        switch (f.kind) {
+            case kSprite:
+                if (!onCanvas)
+                    g.world.push_back({WorldItem::Kind::Sprite, static_cast<const SpriteRenderer*>(f.c)->sortingOrder, f.c});
+                break;
+            case kParticles:
+                if (onCanvas) g.canvasParticles.push_back(static_cast<const ParticleSystem*>(f.c));
+                else g.world.push_back({WorldItem::Kind::Particles, 0, f.c});
+                break;
+            case kMesh:
+                if (!onCanvas)
+                    g.world.push_back({WorldItem::Kind::Mesh, static_cast<const MeshRenderer*>(f.c)->sortingOrder, f.c});
+                break;
+            case kLine: g.lines.push_back(static_cast<const LineRenderer*>(f.c)); break;
         }
     }
 }

@@ -1,19 +1,15 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
-#include "engine/device/screen.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_walk.h"
 
@@ -124,8 +120,8 @@ Object* EventSystem::raycast(Vec2 p) const {
 // when there was one: it came after every change of that frame.
 uint64_t EventSystem::hitState(bool drawnWalkServes) const {
     const UiHitState& last = lastWalkHitState();
-    const bool drawnLastFrame = last.app == &app_ && last.frame + 1 == app_.time().frameCount && last.phase &&
-                                *last.phase >= static_cast<int>(Phase::Render);
+    const bool drawnLastFrame = last.app == &app_ && last.frame + 1 == app_.time().frameCount &&
+                                last.phase >= Phase::Render;
     return drawnWalkServes && drawnLastFrame ? last.hash : walkHitState(app_);
 }
 

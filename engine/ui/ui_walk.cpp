@@ -132,9 +132,7 @@ void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit) {
     }
     h.add(Screen::width());
     h.add(Screen::height());
-    const std::optional<Phase> phase = app.systemsPhase();
-    g_last = {&app, app.time().frameCount, phase ? std::optional<int>(static_cast<int>(*phase)) : std::nullopt, h.h,
-              g_last.walks + 1};
+    g_last = {&app, app.time().frameCount, app.systemsPhase(), h.h, g_last.walks + 1};
 }
 
 const UiHitState& lastWalkHitState() { return g_last; }

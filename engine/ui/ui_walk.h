@@ -12,6 +12,7 @@
 namespace engine {
 
 class App;
+enum class Phase;
 class Object;
 class Canvas;
 
@@ -34,7 +35,7 @@ void walkUi(const App& app, const std::function<void(const UiVisit&)>& visit);
 struct UiHitState {
     const App* app = nullptr;
     uint64_t frame = 0;
-    std::optional<int> phase;  // the App's systems phase, as a number
+    std::optional<Phase> phase;  // the App's systems phase
     uint64_t hash = 0;
     uint64_t walks = 0;  // every walk so far
 };
