@@ -5,7 +5,8 @@
 # one core busy), and the peak RSS of the process; the main menu runs at
 # 1920x1080, and its CPU per frame and the painting's are given at the
 # frames a second each screen runs at (60 and 120). With several --app, one
-# column each (say, before and after).
+# column each (say, before and after). Last, the floor: the same window loop
+# with nothing in its frames, at 60 and 120 frames a second.
 #
 #   scripts/bench --window [--seconds N] [--app LABEL=PATH]...
 #
@@ -93,18 +94,40 @@ measure() {
       done ) >/dev/null 2>&1 &
     stroke=$!
   fi
-  local t0 c0 t1 c1
-  t0=$(date +%s.%N); c0=$(cpu_ticks "$app_pid")
-  sleep "$seconds"
-  t1=$(date +%s.%N); c1=$(cpu_ticks "$app_pid")
+  local cpu
+  cpu=$(cpu_for_seconds "$app_pid")
   [ -n "$stroke" ] && { kill "$stroke" 2>/dev/null; wait "$stroke" 2>/dev/null || true; xdotool mouseup 1 2>/dev/null || true; }
   local rss
   rss=$(peak_rss_mb "$app_pid")
+  stop_app
+  grep -m1 '^Renderer:' "$work/app.log" >"$work/renderer-$label" 2>/dev/null || true
+  echo "$cpu $rss"
+}
+
+# cpu_for_seconds PID: the CPU percentage it takes over the measured seconds.
+cpu_for_seconds() {
+  local t0 c0 t1 c1
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$1")
+  sleep "$seconds"
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$1")
+  awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.1f\n", 100 * c / k / (t1 - t0)}'
+}
+
+stop_app() {
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-  grep -m1 '^Renderer:' "$work/app.log" >"$work/renderer-$label" 2>/dev/null || true
-  awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" -v r="$rss" 'BEGIN {printf "%.1f %s\n", 100 * c / k / (t1 - t0), r}'
+}
+
+# floor RATE: the CPU of the window loop with nothing in its frames
+# (bench/floor/idle_floor.cpp) at RATE frames a second, 1280x720.
+floor() {
+  "$work/idle_floor" "$1" 1280x720 >/dev/null 2>&1 &
+  app_pid=$!
+  timeout 20 xdotool search --sync --name '^Ondrel$' >/dev/null 2>&1 || true
+  sleep "$settle"
+  cpu_for_seconds "$app_pid"
+  stop_app
 }
 
 # name|scene|size|paint|frames a second the screen runs at (for "ms a frame")
@@ -133,6 +156,15 @@ for row in "${rows[@]}"; do
   done
   echo "$line"
 done
+
+# What any window loop costs on this machine before its frames do anything.
+if command -v sdl2-config >/dev/null &&
+   c++ -std=c++20 -O2 -Wall -Wextra bench/floor/idle_floor.cpp $(sdl2-config --cflags --libs) -o "$work/idle_floor" 2>"$work/floor.log"; then
+  echo
+  echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
+  echo "|---|---|---|"
+  echo "| CPU | $(floor 60)% | $(floor 120)% |"
+fi
 echo
 for a in "${apps[@]}"; do
   choice=$(cat "$work/renderer-${a%%=*}" 2>/dev/null || true)

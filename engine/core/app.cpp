@@ -119,10 +119,7 @@ void App::runFixedSteps() {
         }
         if (steps > 1) runStarts();  // made during the step before
         time_.inFixedStep = true;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (runsHooks(*c) && !c->removed_) guarded(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
-        }
+        runHook(fixedUpdates_, "fixedUpdate", &Component::fixedUpdate);
         time_.inFixedStep = false;
         runSystems(Phase::AfterFixedStep);
     }
@@ -143,20 +140,29 @@ void App::runStarts() {
     std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
-void App::runUpdate() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (runsHooks(*c) && !c->removed_) guarded(*c, "update", [c] { c->update(); });
+void App::runUpdate() { runHook(updates_, "update", &Component::update); }
+
+void App::runLateUpdate() { runHook(lateUpdates_, "lateUpdate", &Component::lateUpdate); }
+
+// The pass's list is its own: components made or destroyed by the hooks
+// change it only for the next pass.
+void App::runHook(HookPass& pass, std::string_view name, void (Component::*hook)()) {
+    if (pass.stale) {
+        pass.list.clear();
+        for (Component* c : components_)
+            if (!(c->emptyHooks_ & pass.empty)) pass.list.push_back(c);
+        pass.stale = false;
+    }
+    for (size_t i = 0; i < pass.list.size(); ++i) {  // by index: a nested step may remake it
+        Component* c = pass.list[i];
+        if (!runsHooks(*c) || c->removed_) continue;
+        guarded(*c, name, [c, hook] { (c->*hook)(); });
+        if (c->emptyHooks_ & pass.empty) pass.stale = true;
     }
 }
 
-void App::runLateUpdate() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (runsHooks(*c) && !c->removed_) guarded(*c, "lateUpdate", [c] { c->lateUpdate(); });
-    }
+void App::componentsListChanged() {
+    for (HookPass* p : {&updates_, &fixedUpdates_, &lateUpdates_}) p->stale = true;
 }
 
 void App::mergeNewComponents() {
@@ -169,6 +175,7 @@ void App::mergeNewComponents() {
         if (!c->started_) unstarted_.push_back(c);
     }
     newComponents_.clear();
+    componentsListChanged();
     if (reorder) {
         const auto byOrder = [](Component* a, Component* b) { return a->executionOrder() < b->executionOrder(); };
         std::stable_sort(components_.begin(), components_.end(), byOrder);
@@ -501,6 +508,7 @@ void App::runDestroys() {
 
 void App::compactComponents() {
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    componentsListChanged();
     std::erase_if(newComponents_, [](Component* c) { return c->destroyed_; });
     std::erase_if(unstarted_, [](Component* c) { return c->destroyed_; });
 }

@@ -212,6 +212,18 @@ private:
     // Those of components_ whose start has not run yet, in the same order:
     // a frame's start passes look at these only.
     std::vector<Component*> unstarted_;
+    // Per hook, those of components_ that may do something in it, in the
+    // same order; made again after components_ changes or one is found empty.
+    struct HookPass {
+        explicit HookPass(uint8_t flag) : empty(flag) {}
+        uint8_t empty;  // the component's flag for this hook
+        std::vector<Component*> list;
+        bool stale = true;
+    };
+    HookPass updates_{Component::kEmptyUpdate}, fixedUpdates_{Component::kEmptyFixedUpdate},
+        lateUpdates_{Component::kEmptyLateUpdate};
+    void runHook(HookPass& pass, std::string_view name, void (Component::*hook)());
+    void componentsListChanged();
     // While a scene is built or a template copied, awake waits until the
     // fields are set: the builder's or the copy's last step runs it.
     int deferAwake_ = 0;

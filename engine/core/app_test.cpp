@@ -406,6 +406,59 @@ TEST_F(AppTest, StartsComeBeforeFixedStepsAndObjectsMadeDuringAFrameStartBeforeT
                                                "nueva:update", "primera:lateUpdate", "nueva:lateUpdate"}));
 }
 
+// Components whose class keeps a per-frame hook empty leave that hook's pass
+// after its first call; the others go on in creation order, frame after
+// frame, whether they have the hook themselves or from a base class.
+struct Hooked : Component {
+    std::vector<std::string>* trace = nullptr;
+    std::string label;
+    void note(const char* hook) { trace->push_back(label + ":" + hook); }
+};
+struct Updates : Hooked {
+    void update() override { note("update"); }
+};
+struct UpdatesFromItsBase : Updates {};
+struct LateOnly : Hooked {
+    void lateUpdate() override { note("lateUpdate"); }
+};
+struct FixedOnly : Hooked {
+    void fixedUpdate() override { note("fixedUpdate"); }
+};
+struct NoHooks : Hooked {};
+
+template <class T>
+T& hooked(App& app, std::vector<std::string>& trace, const char* label) {
+    auto& c = app.createObject(label).addComponent<T>();
+    c.trace = &trace;
+    c.label = label;
+    return c;
+}
+
+TEST_F(AppTest, PerFrameHooksRunOnTheComponentsWhoseClassHasThemInCreationOrder) {
+    hooked<NoHooks>(app, trace, "n");
+    auto& a = hooked<Updates>(app, trace, "a");
+    hooked<LateOnly>(app, trace, "l");
+    hooked<FixedOnly>(app, trace, "f");
+    hooked<UpdatesFromItsBase>(app, trace, "b");
+    const std::vector<std::string> frame{"a:update", "b:update", "l:lateUpdate"};
+    app.step(0.01);
+    EXPECT_EQ(trace, frame);
+    trace.clear();
+    app.step(0.01);  // the first fixed step
+    std::vector<std::string> withFixed{"f:fixedUpdate"};
+    withFixed.insert(withFixed.end(), frame.begin(), frame.end());
+    EXPECT_EQ(trace, withFixed);
+    trace.clear();
+    a.setEnabled(false);
+    app.step(0.01);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b:update", "l:lateUpdate"}));
+    trace.clear();
+    a.setEnabled(true);
+    hooked<Updates>(app, trace, "c");
+    app.step(0.01);
+    EXPECT_EQ(trace, (std::vector<std::string>{"f:fixedUpdate", "a:update", "b:update", "c:update", "l:lateUpdate"}));
+}
+
 // A capture inside another gives the lines back to the outer one when it ends.
 TEST(LogTest, NestedCaptureRestoresTheOuterSink) {
     LogCapture outer;

@@ -1,5 +1,6 @@
 #pragma once
 // Components: behaviour attached to an object, called by the frame loop.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,9 +29,11 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
+    // The three per-frame hooks: a class that keeps these empty ones is
+    // dropped from that hook's pass after its first call.
+    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
     virtual void onDestroy() {}
 
     // Hooks of one kind run in creation order; a class whose set-up others
@@ -96,6 +99,8 @@ private:
     bool destroyed_ = false;
     bool removed_ = false;
     bool failed_ = false;  // a hook threw; logged once
+    enum : uint8_t { kEmptyUpdate = 1, kEmptyFixedUpdate = 2, kEmptyLateUpdate = 4 };
+    uint8_t emptyHooks_ = 0;  // per-frame hooks found to be the empty ones
     uint64_t creationSeq_ = 0;
     Handlers handlers_;
 };

@@ -119,29 +119,28 @@ public:
         return ref;
     }
     template <class T>
-    T* getComponent() const {
-        const auto& found = lookup<T>();
-        return found.empty() ? nullptr : static_cast<T*>(found.front());
-    }
+    T* getComponent() const { return static_cast<T*>(lookupFirst_[lookup<T>()]); }
     template <class T>
     std::vector<T*> getComponents() const {
-        const auto& found = lookup<T>();
+        const size_t at = lookup<T>();
         std::vector<T*> out;
-        out.reserve(found.size());
-        for (void* t : found) out.push_back(static_cast<T*>(t));
+        if (!lookupFirst_[at]) return out;
+        if (lookupMore_[at].empty()) return {static_cast<T*>(lookupFirst_[at])};
+        out.reserve(lookupMore_[at].size());
+        for (void* t : lookupMore_[at]) out.push_back(static_cast<T*>(t));
         return out;
     }
     template <class T>
-    bool hasComponent() const { return !lookup<T>().empty(); }
+    bool hasComponent() const { return getComponent<T>() != nullptr; }
     // Calls fn with each component of type T; the usual single one without
     // copying the list (the calls may look up other types).
     template <class T, class Fn>
     void eachComponent(Fn&& fn) const {
-        const auto& found = lookup<T>();
-        if (found.empty()) return;
-        if (found.size() == 1) {
-            T* only = static_cast<T*>(found.front());
-            fn(only);
+        const size_t at = lookup<T>();
+        T* first = static_cast<T*>(lookupFirst_[at]);
+        if (!first) return;
+        if (lookupMore_[at].empty()) {
+            fn(first);
             return;
         }
         for (T* t : getComponents<T>()) fn(t);
@@ -184,22 +183,27 @@ private:
     void refreshActive(bool parentActive);
     // Lookups by type, remembered until a component is added, removed or
     // destroyed: drawing and routing ask the same questions every frame.
-    struct Lookup {
-        const std::type_info* type;
-        std::vector<void*> found;  // T* of each live component of that type
-    };
+    // Kept side by side: the types to search, the first live component of
+    // each type (null: none), and all of them when there is more than one.
     template <class T>
-    const std::vector<void*>& lookup() const {
+    size_t lookup() const {
         const std::type_info* type = &typeid(T);
-        for (auto& l : lookups_)
-            if (l.type == type) return l.found;
-        Lookup l{type, {}};
+        for (size_t i = 0; i < lookupTypes_.size(); ++i)
+            if (lookupTypes_[i] == type) return i;
+        std::vector<void*> found;  // T* of each live component of that type
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) l.found.push_back(t);
-        lookups_.push_back(std::move(l));
-        return lookups_.back().found;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) found.push_back(t);
+        lookupTypes_.push_back(type);
+        lookupFirst_.push_back(found.empty() ? nullptr : found.front());
+        if (found.size() < 2) found.clear();
+        lookupMore_.push_back(std::move(found));
+        return lookupTypes_.size() - 1;
     }
-    void componentsChanged() { lookups_.clear(); }
+    void componentsChanged() {
+        lookupTypes_.clear();
+        lookupFirst_.clear();
+        lookupMore_.clear();
+    }
 
     App* app_;
     std::string name_;
@@ -212,7 +216,9 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    mutable std::vector<Lookup> lookups_;
+    mutable std::vector<const std::type_info*> lookupTypes_;
+    mutable std::vector<void*> lookupFirst_;
+    mutable std::vector<std::vector<void*>> lookupMore_;
 };
 
 template <class T>

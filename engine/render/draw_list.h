@@ -47,7 +47,18 @@ struct DrawCommand {
     DrawPolygon polygon;
     DrawText text;
     Rect clip;  // ClipPush: screen-space rectangle
-    bool operator==(const DrawCommand&) const = default;
+    // Compares what its kind draws only.
+    bool operator==(const DrawCommand& o) const {
+        if (kind != o.kind) return false;
+        switch (kind) {
+            case Kind::Quad: return quad == o.quad;
+            case Kind::Polygon: return polygon == o.polygon;
+            case Kind::Text: return text == o.text;
+            case Kind::ClipPush: return clip == o.clip;
+            case Kind::ClipPop: return true;
+        }
+        return true;
+    }
 };
 
 class DrawList {

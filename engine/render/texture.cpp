@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -128,16 +130,68 @@ std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissin
 
 std::shared_ptr<Texture> Texture::load(const std::string& assetPath) { return loadCached(assetPath, true); }
 
-std::shared_ptr<Texture> Texture::loadSprite(const std::string& sprite, Vec2 pixels, bool keepAspect) {
-    std::shared_ptr<Texture> tex = load("images/" + sprite + ".png");
-    if (!tex) return tex;
-    const float sx = pixels.x / tex->width(), sy = pixels.y / tex->height();
-    constexpr float kEnlarged = 1.1f;  // a tenth larger still looks sharp
-    if ((keepAspect ? std::min(sx, sy) : std::max(sx, sy)) <= kEnlarged) return tex;
-    std::shared_ptr<Texture> large = loadCached("images/" + sprite + "@2x.png", false);
-    return large ? large : tex;
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+std::map<std::string, std::optional<Size>>& sizes() {
+    static std::map<std::string, std::optional<Size>> s;
+    return s;
 }
 
-void Texture::clearCache() { cache().clear(); }
+// A PNG's size from its header, so that a picture replaced by its "@2x"
+// version is never decoded; nothing when the file is no readable PNG.
+std::optional<Size> pngSize(const std::filesystem::path& file) {
+    unsigned char h[24];
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
+    std::fclose(f);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto word = [&h](int at) {
+        return (uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) | h[at + 3];
+    };
+    const uint32_t w = word(16), ht = word(20);
+    constexpr uint32_t kLargest = 1u << 16;
+    if (w == 0 || ht == 0 || w > kLargest || ht > kLargest) return std::nullopt;
+    return Size{static_cast<int>(w), static_cast<int>(ht)};
+}
+
+// The picture's size, from the cache when it is loaded.
+std::optional<Size> pictureSize(const std::string& assetPath) {
+    if (auto it = cache().find(assetPath); it != cache().end() && it->second.texture)
+        return Size{it->second.texture->width(), it->second.texture->height()};
+    auto& known = sizes();
+    if (auto it = known.find(assetPath); it != known.end()) return it->second;
+    return known[assetPath] = pngSize(Paths::current().assets / assetPath);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::loadSprite(const std::string& sprite, Vec2 pixels, bool keepAspect) {
+    const std::string plain = "images/" + sprite + ".png";
+    const std::optional<Size> size = pictureSize(plain);
+    if (!size) return load(plain);  // missing or unreadable: logged once
+    const float sx = pixels.x / size->w, sy = pixels.y / size->h;
+    constexpr float kEnlarged = 1.1f;  // a tenth larger still looks sharp
+    if ((keepAspect ? std::min(sx, sy) : std::max(sx, sy)) <= kEnlarged) return load(plain);
+    std::shared_ptr<Texture> large = loadCached("images/" + sprite + "@2x.png", false);
+    return large ? large : load(plain);
+}
+
+namespace {
+uint64_t g_cacheGeneration = 1;
+}  // namespace
+
+void Texture::clearCache() {
+    cache().clear();
+    sizes().clear();
+    ++g_cacheGeneration;
+}
+
+uint64_t Texture::cacheGeneration() { return g_cacheGeneration; }
 
 }  // namespace engine

@@ -72,6 +72,8 @@ public:
     // A PNG file anywhere; nullptr when it cannot be read (not cached).
     static std::shared_ptr<Texture> loadFile(const std::string& file);
     static void clearCache();
+    // Changes at every clearCache: what was looked up before may be stale.
+    static uint64_t cacheGeneration();
 
 private:
     int width_, height_;

@@ -1,7 +1,5 @@
 #include "engine/render/texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
-#include "engine/testing/temp_folder.h"
+#include "engine/testing/temp_assets.h"
 
 namespace engine {
 namespace {
@@ -82,26 +80,13 @@ TEST(Texture, MissingPictureIsNullAndLoggedOnce) {
     EXPECT_EQ(log.count("images/no/existe.png"), 1);
 }
 
-void writePng(const std::filesystem::path& file, int w, int h) {
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
-    SDL_FreeSurface(s);
-}
-
 // A picture drawn larger than it was rendered takes its twice-as-large
 // version when there is one; a missing one is no error.
 TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
-    TempFolder dir("sprites");
-    Paths saved = Paths::current();
-    Paths p = saved;
-    p.assets = dir.path();
-    Paths::set(p);
-    Texture::clearCache();
-    writePng(dir.path() / "images/a/cara.png", 100, 100);
-    writePng(dir.path() / "images/a/cara@2x.png", 200, 200);
-    writePng(dir.path() / "images/a/sola.png", 100, 50);
+    TempAssets assets("sprites");
+    assets.picture("images/a/cara.png", 100, 100);
+    assets.picture("images/a/cara@2x.png", 200, 200);
+    assets.picture("images/a/sola.png", 100, 50);
     LogCapture log;
     const struct {
         const char* sprite;
@@ -109,11 +94,11 @@ TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
         bool keepAspect;
         int width;
     } cases[] = {
+        {"a/cara", {300, 300}, true, 200},  // first, before the plain one is loaded: its size from the file
         {"a/cara", {100, 100}, false, 100},
         {"a/cara", {108, 60}, false, 100},   // within a tenth
         {"a/cara", {150, 60}, false, 200},   // stretched wider
         {"a/cara", {150, 60}, true, 100},    // fitted: drawn 60 high
-        {"a/cara", {300, 300}, true, 200},
         {"a/sola", {400, 200}, false, 100},  // no large version
     };
     for (const auto& c : cases) {
@@ -124,8 +109,6 @@ TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
     EXPECT_EQ(log.count("Picture missing"), 0);
     EXPECT_EQ(Texture::loadSprite("a/ninguna", {10, 10}, false), nullptr);
     EXPECT_EQ(log.count("Picture missing"), 1);
-    Texture::clearCache();
-    Paths::set(saved);
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ std::string Image::spriteName() const {
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
 
+std::shared_ptr<Texture> Image::spriteTexture(Vec2 pixels) const {
+    SpriteMemo& m = spriteMemo_;
+    const uint64_t generation = Texture::cacheGeneration();
+    if (m.generation != generation || m.pixels != pixels || m.keepAspect != preserveAspect || m.sprite != sprite)
+        m = {sprite, pixels, preserveAspect, generation, Texture::loadSprite(sprite, pixels, preserveAspect)};
+    return m.texture;
+}
+
 void Image::draw(DrawList& out, float alpha) const {
     Rect r = rect().rect();
     if (r.w <= 0 || r.h <= 0) return;
@@ -64,7 +72,7 @@ void Image::draw(DrawList& out, float alpha) const {
 
     const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
-    if (!tex && !sprite.empty()) tex = Texture::loadSprite(sprite, {r.w * scale, r.h * scale}, preserveAspect);
+    if (!tex && !sprite.empty()) tex = spriteTexture({r.w * scale, r.h * scale});
     if (tex && preserveAspect) r = fitAspect(r, *tex);
     if (outline) {
         Color oc = outlineColor.clamped();

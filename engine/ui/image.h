@@ -47,6 +47,19 @@ public:
     std::string spriteName() const;
 
     void draw(DrawList& out, float alpha) const override;
+
+private:
+    // The sprite's picture for a box of `pixels`, asked of the texture cache
+    // only when the sprite, the box, the aspect or the cache changed.
+    std::shared_ptr<Texture> spriteTexture(Vec2 pixels) const;
+    struct SpriteMemo {
+        std::string sprite;
+        Vec2 pixels;
+        bool keepAspect = false;
+        uint64_t generation = 0;
+        std::shared_ptr<Texture> texture;
+    };
+    mutable SpriteMemo spriteMemo_;
 };
 
 }  // namespace engine

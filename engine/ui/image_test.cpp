@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/frame_fixture.h"
+#include "engine/testing/temp_assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -51,6 +52,39 @@ TEST(ImageSprite, ItsNameIsTheLastPartOfThePath) {
         f.image->sprite = path;
         EXPECT_EQ(f.image->spriteName(), name) << path;
     }
+}
+
+// The picture a sprite draws with follows its drawn size, its name and the
+// texture cache from frame to frame.
+TEST(ImageSprite, ThePictureFollowsTheDrawnSizeTheNameAndTheCache) {
+    const int savedW = Screen::width(), savedH = Screen::height();
+    Screen::setSize(160, 120);
+    TempAssets assets("image-sprites");
+    assets.picture("images/a/cara.png", 80, 80);
+    assets.picture("images/a/cara@2x.png", 160, 160);
+    assets.picture("images/a/otra.png", 40, 40);
+    ImageFixture f;
+    auto drawn = [&] {
+        DrawList list;
+        f.image->draw(list, 1);
+        return list.commands().empty() ? nullptr : list.commands().back().quad.texture;
+    };
+    const struct {
+        const char* sprite;
+        float size;
+        int width;
+    } cases[] = {{"a/cara", 80, 80}, {"a/cara", 120, 160}, {"a/cara", 80, 80}, {"a/otra", 80, 40}, {"a/cara", 80, 80}};
+    for (const auto& c : cases) {
+        f.image->sprite = c.sprite;
+        rectOf(f.image->object()).sizeDelta = {c.size, c.size};
+        auto tex = drawn();
+        ASSERT_TRUE(tex) << c.sprite;
+        EXPECT_EQ(tex->width(), c.width) << c.sprite << " at " << c.size;
+    }
+    const auto before = drawn();
+    Texture::clearCache();
+    EXPECT_NE(drawn(), before);  // loaded again, not the one the cache let go
+    Screen::setSize(savedW, savedH);
 }
 
 TEST(ImageTexture, ARunTimeTextureIsShownInsteadOfTheSpriteAndKeepsTheRadialFill) {

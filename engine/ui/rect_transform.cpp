@@ -39,8 +39,26 @@ RectTransform::Still::~Still() {
 // Starts the memo afresh under a new Still; false when none is alive.
 bool RectTransform::remembered() const {
     if (!g_still) return false;
-    if (memo_.still != g_still) memo_ = Memo{g_still, rootCanvasOf(object()), false, false, {}, {}};
+    if (memo_.still != g_still) {
+        Canvas* root = rootCanvasFromParent();
+        memo_ = Memo{g_still, root, false, false, {}, {}};
+    }
     return true;
+}
+
+// As rootCanvasOf, taking the parent rect's remembered root: each rect
+// transform looks up only the objects up to its parent rect.
+Canvas* RectTransform::rootCanvasFromParent() const {
+    Canvas* found = nullptr;
+    for (const Object* p = &object(); p; p = p->parent()) {
+        if (p != &object())
+            if (auto* r = p->getComponent<RectTransform>()) {
+                Canvas* above = r->rootCanvas();
+                return above ? above : found;
+            }
+        if (auto* c = p->getComponent<Canvas>()) found = c;
+    }
+    return found;
 }
 
 Canvas* RectTransform::rootCanvas() const { return remembered() ? memo_.root : rootCanvasOf(object()); }

@@ -84,6 +84,7 @@ public:
 
 private:
     Canvas* rootCanvas() const;
+    Canvas* rootCanvasFromParent() const;
     bool remembered() const;
 
     struct Memo {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -116,6 +118,35 @@ TEST(RectTransform, ScreenToLocalAndContains) {
     o.transform.localScale = {0, 1, 1};
     EXPECT_FALSE(r.screenToLocal({760, 370}, local));
     EXPECT_FALSE(r.containsScreenPoint({740, 360}));
+}
+
+// While the UI is still, each rect transform remembers its root canvas from
+// its parent rect's: the outermost canvas, past nested canvases and objects
+// without a rect between, as when nothing is remembered.
+TEST(RectTransform, UnderAStillTheCornersAreThoseWorkedOutAlone) {
+    Harness h;
+    Object& root = makeCanvas(h.app());
+    root.getComponent<Canvas>()->referenceResolution = {640, 360};  // two pixels a unit
+    Object& panel = h.app().createObject("Panel", &root);
+    rectOf(panel).anchoredPosition = {50, 20};
+    Object& plain = h.app().createObject("SinRect", &panel);
+    Object& inner = h.app().createObject("Interior", &plain);
+    inner.addComponent<Canvas>();
+    rectOf(inner).anchoredPosition = {-30, 10};
+    RectTransform& leaf = rectOf(h.app().createObject("Hoja", &inner));
+    leaf.anchoredPosition = {5, 5};
+    leaf.sizeDelta = {20, 10};
+    auto corners = [](const RectTransform& r) {
+        std::array<Vec2, 4> c;
+        r.screenCorners(c.data());
+        return c;
+    };
+    RectTransform* rects[] = {&leaf, &rectOf(inner), &rectOf(panel)};  // children first: each works its root out
+    std::map<RectTransform*, std::array<Vec2, 4>> alone;
+    for (RectTransform* r : rects) alone[r] = corners(*r);
+    const RectTransform::Still still;
+    for (RectTransform* r : rects)
+        for (int k = 0; k < 4; ++k) expectNear(corners(*r)[k], alone[r][k], r->object().name());
 }
 
 TEST(RectTransform, WithoutCanvasTheScreenIsTheParent) {
