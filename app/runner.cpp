@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/scenes.h"
+#include "core/data/database_file.h"
 #include "core/data/first_run_prefs.h"
 #include "core/data/score_keys.h"
 #include "core/screens/core_scenes.h"
@@ -139,6 +140,9 @@ int run(const Options& o) {
     }
     engine::Paths paths = pathsFrom(o);
     engine::Paths::set(paths);
+    // A run checks its database files afresh: a file seen by an earlier run
+    // in this process (tests run many) may be gone, its inode reused.
+    forgetDatabaseChecks();
     paths.ensureFolders();
     if (o.seed) engine::Random::setGlobalSeed(*o.seed);
     engine::Screen::setSize(o.width, o.height);

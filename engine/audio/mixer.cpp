@@ -149,7 +149,8 @@ void Mixer::render(float* out, int frames, int channels, int rate) {
 void Mixer::mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate) {
     if (frames <= 0 || channels <= 0) return;
     std::fill(out, out + static_cast<size_t>(frames) * channels, 0.f);
-    if (rate <= 0) return;
+    if (rate <= 0 || std::none_of(voices.begin(), voices.end(), [](const MixVoice& v) { return v.clip != nullptr; }))
+        return;  // silence: nothing to add up
     std::vector<float> mono(static_cast<size_t>(frames), 0.f);
     for (auto& v : voices)
         if (v.clip) mixVoice(v, mono.data(), frames, rate);

@@ -119,15 +119,16 @@ public:
         return ref;
     }
     template <class T>
-    T* getComponent() const { return static_cast<T*>(lookupFirst_[lookup<T>()]); }
+    T* getComponent() const { return static_cast<T*>(lookups_[lookup<T>()].first); }
     template <class T>
     std::vector<T*> getComponents() const {
         const size_t at = lookup<T>();
+        const Lookup& l = lookups_[at];
+        if (!l.first) return {};
+        if (!l.several) return {static_cast<T*>(l.first)};
         std::vector<T*> out;
-        if (!lookupFirst_[at]) return out;
-        if (lookupMore_[at].empty()) return {static_cast<T*>(lookupFirst_[at])};
-        out.reserve(lookupMore_[at].size());
-        for (void* t : lookupMore_[at]) out.push_back(static_cast<T*>(t));
+        out.reserve(lookupAll_[at].size());
+        for (void* t : lookupAll_[at]) out.push_back(static_cast<T*>(t));
         return out;
     }
     template <class T>
@@ -136,11 +137,10 @@ public:
     // copying the list (the calls may look up other types).
     template <class T, class Fn>
     void eachComponent(Fn&& fn) const {
-        const size_t at = lookup<T>();
-        T* first = static_cast<T*>(lookupFirst_[at]);
-        if (!first) return;
-        if (lookupMore_[at].empty()) {
-            fn(first);
+        const Lookup l = lookups_[lookup<T>()];
+        if (!l.first) return;
+        if (!l.several) {
+            fn(static_cast<T*>(l.first));
             return;
         }
         for (T* t : getComponents<T>()) fn(t);
@@ -183,26 +183,29 @@ private:
     void refreshActive(bool parentActive);
     // Lookups by type, remembered until a component is added, removed or
     // destroyed: drawing and routing ask the same questions every frame.
-    // Kept side by side: the types to search, the first live component of
-    // each type (null: none), and all of them when there is more than one.
+    // Each holds the first live component of its type (null: none); the
+    // whole list, when there are several, waits beside it.
+    struct Lookup {
+        const std::type_info* type;
+        void* first;
+        bool several;
+    };
     template <class T>
     size_t lookup() const {
         const std::type_info* type = &typeid(T);
-        for (size_t i = 0; i < lookupTypes_.size(); ++i)
-            if (lookupTypes_[i] == type) return i;
+        for (size_t i = 0; i < lookups_.size(); ++i)
+            if (lookups_[i].type == type) return i;
         std::vector<void*> found;  // T* of each live component of that type
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !isRemoved(*c)) found.push_back(t);
-        lookupTypes_.push_back(type);
-        lookupFirst_.push_back(found.empty() ? nullptr : found.front());
+        lookups_.push_back({type, found.empty() ? nullptr : found.front(), found.size() > 1});
         if (found.size() < 2) found.clear();
-        lookupMore_.push_back(std::move(found));
-        return lookupTypes_.size() - 1;
+        lookupAll_.push_back(std::move(found));
+        return lookups_.size() - 1;
     }
     void componentsChanged() {
-        lookupTypes_.clear();
-        lookupFirst_.clear();
-        lookupMore_.clear();
+        lookups_.clear();
+        lookupAll_.clear();
     }
 
     App* app_;
@@ -216,9 +219,8 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    mutable std::vector<const std::type_info*> lookupTypes_;
-    mutable std::vector<void*> lookupFirst_;
-    mutable std::vector<std::vector<void*>> lookupMore_;
+    mutable std::vector<Lookup> lookups_;
+    mutable std::vector<std::vector<void*>> lookupAll_;  // beside lookups_
 };
 
 template <class T>
