@@ -78,8 +78,7 @@ measure() {
     >"$work/app.log" 2>&1 &
   app_pid=$!
   local wid
-  wid=$(timeout 20 xdotool search --sync --name '^Ondrel$' 2>/dev/null | head -1 || true)
-  sleep "$settle"
+  wid=$(settled_window)
   local stroke=""
   if [ -n "$paint" ]; then
     local w=${size%x*} h=${size#*x}
@@ -104,6 +103,12 @@ measure() {
   echo "$cpu $rss"
 }
 
+# settled_window: the window's id once it is up and has settled.
+settled_window() {
+  timeout 20 xdotool search --sync --name '^Ondrel$' 2>/dev/null | head -1 || true
+  sleep "$settle"
+}
+
 # cpu_for_seconds PID: the CPU percentage it takes over the measured seconds.
 cpu_for_seconds() {
   local t0 c0 t1 c1
@@ -124,8 +129,7 @@ stop_app() {
 floor() {
   "$work/idle_floor" "$1" 1280x720 >/dev/null 2>&1 &
   app_pid=$!
-  timeout 20 xdotool search --sync --name '^Ondrel$' >/dev/null 2>&1 || true
-  sleep "$settle"
+  settled_window >/dev/null
   cpu_for_seconds "$app_pid"
   stop_app
 }

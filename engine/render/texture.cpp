@@ -28,6 +28,8 @@ std::map<std::string, CacheEntry>& cache() {
     return c;
 }
 
+uint64_t g_cacheGeneration = 1;  // changes with every clearCache
+
 }  // namespace
 
 Texture::Texture(int width, int height)
@@ -181,10 +183,6 @@ std::shared_ptr<Texture> Texture::loadSprite(const std::string& sprite, Vec2 pix
     std::shared_ptr<Texture> large = loadCached("images/" + sprite + "@2x.png", false);
     return large ? large : load(plain);
 }
-
-namespace {
-uint64_t g_cacheGeneration = 1;
-}  // namespace
 
 void Texture::clearCache() {
     cache().clear();

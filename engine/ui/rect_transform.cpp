@@ -39,10 +39,7 @@ RectTransform::Still::~Still() {
 // Starts the memo afresh under a new Still; false when none is alive.
 bool RectTransform::remembered() const {
     if (!g_still) return false;
-    if (memo_.still != g_still) {
-        Canvas* root = rootCanvasFromParent();
-        memo_ = Memo{g_still, root, false, false, {}, {}};
-    }
+    if (memo_.still != g_still) memo_ = Memo{g_still, rootCanvasFromParent(), false, false, {}, {}};
     return true;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "engine/ui/canvas.h"
 #include "engine/device/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
