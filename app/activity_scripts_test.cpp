@@ -3,7 +3,7 @@
 // an app with every scene registered. A script lives in its activity's
 // folder; the table names it from `activities/`.
 #include "app/scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 
 namespace ondrel {
 namespace {

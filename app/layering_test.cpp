@@ -1,7 +1,8 @@
 // Includes point down. Each rule names a folder and the folders its files
 // (tests too) may not include: the engine knows nothing of the app and its
 // own sub-folders form floors; the core uses no activity, diary, chart,
-// profile or report, and inside it screens -> widgets -> data; charts use
+// profile or report, and inside it the activity kit -> screens -> widgets ->
+// data; charts use
 // only the core's widgets and data; no area includes another area's files.
 #include <filesystem>
 #include <fstream>
@@ -76,9 +77,10 @@ std::vector<Rule> rules() {
     std::vector<Rule> r = {
         {"engine", {"app/", "core/", "activities/", "charts/", "diary/", "reports/", "profile/"}},
         {"core", {"app/", "activities/", "charts/", "diary/", "profile/", "reports/"}},
-        {"core/widgets", {"core/screens/"}},
-        {"core/data", {"core/widgets/", "core/screens/"}},
-        {"charts", {"app/", "activities/", "core/screens/", "diary/", "profile/", "reports/"}},
+        {"core/screens", {"core/actividad/"}},
+        {"core/widgets", {"core/actividad/", "core/screens/"}},
+        {"core/data", {"core/actividad/", "core/widgets/", "core/screens/"}},
+        {"charts", {"app/", "activities/", "core/actividad/", "core/screens/", "diary/", "profile/", "reports/"}},
     };
     for (const char* area : kAreas) r.push_back({std::string("activities/") + area, areasOtherThan(area)});
     for (Rule& e : engineRules()) r.push_back(std::move(e));

@@ -4,7 +4,7 @@
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/selfesteem/canvas/canvas_scenes.h"
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "activities/social/social_scenes.h"

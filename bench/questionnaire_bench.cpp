@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/dev/dev_habilidades_scenes.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "activities/communication/communication_scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 #include "engine/script/script_runner.h"
 
 namespace ondrel {

@@ -2,7 +2,7 @@
 // A harness with the app's scenes and the literal-language scenes
 // registered, for this area's tests.
 #include "activities/literal/literal_scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 
 namespace ondrel {
 

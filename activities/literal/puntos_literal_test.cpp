@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/area_horizontal.h"
 #include "engine/core/log.h"
 

@@ -2,7 +2,7 @@
 // A harness with the app's scenes and the recognition scenes registered,
 // for the tests of this area.
 #include "activities/recognition/recognition_scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 
 namespace ondrel {
 

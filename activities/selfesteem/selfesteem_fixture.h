@@ -1,7 +1,7 @@
 #pragma once
 // A harness with the app's scenes and this area's scenes registered.
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 
 namespace ondrel {
 

@@ -2,7 +2,7 @@
 // A harness with the app's scenes and the social skills scenes registered,
 // for the tests of this area.
 #include "activities/social/social_scenes.h"
-#include "core/screens/activity_fixture.h"
+#include "core/actividad/activity_fixture.h"
 
 namespace ondrel {
 

@@ -1,7 +1,7 @@
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/boton_flecha3.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"

@@ -1,8 +1,8 @@
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
 
 #include "activities/communication/mecanografo.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"

@@ -5,9 +5,9 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

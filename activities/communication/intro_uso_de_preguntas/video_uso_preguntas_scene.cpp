@@ -5,7 +5,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"

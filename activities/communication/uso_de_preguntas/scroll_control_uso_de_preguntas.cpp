@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "activities/communication/mecanografo.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"

@@ -2,8 +2,8 @@
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -1,6 +1,6 @@
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 
-#include "core/screens/areas.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"

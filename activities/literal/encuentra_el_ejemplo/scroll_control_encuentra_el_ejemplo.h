@@ -1,13 +1,13 @@
 #pragma once
 // Find the example: 11 pages of an expression, its meaning and two
 // captioned pictures, either of which may stand left. One tap a page on the
-// two-picture screen (core/screens/scroll_control_dos_imagenes.h); the tap
+// two-picture screen (core/actividad/scroll_control_dos_imagenes.h); the tap
 // on the last page fades out at once, and 1 s later the hits go to
 // "Resultados".
 #include <string>
 #include <vector>
 
-#include "core/screens/scroll_control_dos_imagenes.h"
+#include "core/actividad/scroll_control_dos_imagenes.h"
 
 namespace ondrel {
 

@@ -5,9 +5,9 @@
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "activities/literal/literal_scenes.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/pantalla_dos_imagenes.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/pantalla_dos_imagenes.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "activities/literal/escribir_en_blanco.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/deslizar_scroll.h"
 #include "core/widgets/menu_helpers.h"

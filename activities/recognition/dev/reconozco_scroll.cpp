@@ -1,7 +1,7 @@
 #include "activities/recognition/dev/reconozco_scroll.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"

@@ -7,8 +7,8 @@
 
 #include "activities/recognition/dev/reconozco_scroll.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"

@@ -1,7 +1,7 @@
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 
 #include "core/screens/menu_music_singleton.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/text/utf8.h"

@@ -2,7 +2,7 @@
 
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"

@@ -7,9 +7,9 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"

@@ -1,7 +1,7 @@
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 
 #include "activities/recognition/torre/torre_respuesta.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/log.h"
 #include "engine/text/utf8.h"

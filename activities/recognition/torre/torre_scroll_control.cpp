@@ -1,8 +1,8 @@
 #include "activities/recognition/torre/torre_scroll_control.h"
 
 #include "activities/recognition/torre/torre_campo_respuesta.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"

@@ -1,7 +1,7 @@
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"

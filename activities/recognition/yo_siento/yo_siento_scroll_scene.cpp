@@ -6,9 +6,9 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/escritura_resumen.h"
-#include "activities/selfesteem/resumen_cuestionario.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"

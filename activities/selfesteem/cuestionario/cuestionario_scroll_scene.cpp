@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
-#include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

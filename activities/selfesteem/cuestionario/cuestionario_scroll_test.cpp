@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/refused_key.h"
 #include "engine/ui/image.h"

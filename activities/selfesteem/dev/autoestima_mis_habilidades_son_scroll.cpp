@@ -1,9 +1,9 @@
 #include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/escritura_resumen.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"

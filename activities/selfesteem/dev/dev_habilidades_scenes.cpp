@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/dev/actividad_mis_habilidades_son_controller.h"
 #include "activities/selfesteem/dev/autoestima_mis_habilidades_son_scroll.h"
 #include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
 #include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/dev/megusta_previo_bordes.h"
 #include "activities/selfesteem/dev/megusta_previo_boton.h"
 #include "activities/selfesteem/dev/megusta_previo_iman.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
-#include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
 #include "activities/selfesteem/dev/dev_megusta_scenes.h"
 #include "activities/selfesteem/dev/megusta_previo_bordes.h"
 #include "activities/selfesteem/dev/megusta_previo_boton.h"

@@ -1,8 +1,8 @@
 // Developer scenes of the earlier "Lo que prefiero" screens, reached only
 // with --scene: "Dev_PrefieroPares" (pairs, likes wording, no keys) and
 // "Dev_PrefieroResultados" (the summary alone, pictures 1, 2 and 9 set).
-#include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/dev/prefiero_resultados_controller.h"
 #include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 #include "engine/core/app.h"

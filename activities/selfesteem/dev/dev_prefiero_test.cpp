@@ -2,7 +2,7 @@
 // reads the first seven, and the summary-only screen with no flag set.
 #include <string>
 
-#include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
 #include "activities/selfesteem/dev/prefiero_resultados_controller.h"
 #include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "engine/core/log.h"
 
 namespace ondrel {

@@ -1,6 +1,6 @@
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
-#include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -1,9 +1,9 @@
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
-#include "activities/selfesteem/escritura_resumen.h"
-#include "core/screens/areas.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

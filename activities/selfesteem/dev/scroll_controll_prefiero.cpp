@@ -1,7 +1,7 @@
 #include "activities/selfesteem/dev/scroll_controll_prefiero.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -1,8 +1,8 @@
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 
 #include "core/data/profile_keys.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/menu_helpers.h"

@@ -4,9 +4,9 @@
 
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"

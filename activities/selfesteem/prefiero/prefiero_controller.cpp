@@ -1,9 +1,9 @@
 #include "activities/selfesteem/prefiero/prefiero_controller.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
-#include "activities/selfesteem/escritura_resumen.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

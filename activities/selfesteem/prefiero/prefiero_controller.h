@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/resumen_cuestionario.h"
+#include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_mundo.h"
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/prefiero/prefiero_controller.h"
 #include "engine/core/app.h"
 #include "engine/ui/snap_strip.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "activities/selfesteem/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/refused_key.h"
 #include "engine/text/rich_text.h"

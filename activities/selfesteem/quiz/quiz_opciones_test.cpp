@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/selfesteem/selfesteem_fixture.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"

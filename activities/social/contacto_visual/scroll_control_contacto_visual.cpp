@@ -1,6 +1,6 @@
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 
-#include "core/screens/areas.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"

@@ -1,13 +1,13 @@
 #pragma once
 // Eye contact: 10 pages of two drawn pictures of two children talking; the
 // child taps the one where they look each other in the eye. One tap a page
-// on the two-picture screen (core/screens/scroll_control_dos_imagenes.h),
+// on the two-picture screen (core/actividad/scroll_control_dos_imagenes.h),
 // every accepted press clicks; 2 s after the tenth tap the screen fades
 // out, and 1 s later hits x 100 go to "Resultados".
 #include <string>
 #include <vector>
 
-#include "core/screens/scroll_control_dos_imagenes.h"
+#include "core/actividad/scroll_control_dos_imagenes.h"
 
 namespace ondrel {
 

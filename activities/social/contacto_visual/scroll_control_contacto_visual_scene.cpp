@@ -6,8 +6,8 @@
 
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 #include "activities/social/social_scenes.h"
-#include "core/screens/pantalla_dos_imagenes.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/pantalla_dos_imagenes.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"

@@ -7,9 +7,9 @@
 
 #include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/social_scenes.h"
-#include "core/screens/areas.h"
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/raiz_actividad.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/raiz_actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "engine/audio/audio_source.h"

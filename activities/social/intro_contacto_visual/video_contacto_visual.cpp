@@ -1,7 +1,7 @@
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 
 #include "core/screens/menu_music_singleton.h"
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 

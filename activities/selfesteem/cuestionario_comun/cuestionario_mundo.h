@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/resumen_cuestionario.h"
+#include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"

@@ -1,4 +1,4 @@
-#include "core/screens/return_test_button.h"
+#include "core/screens/dev/return_test_button.h"
 
 #include "engine/core/app.h"
 

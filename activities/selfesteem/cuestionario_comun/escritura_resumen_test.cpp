@@ -1,7 +1,7 @@
 // The summary typewriter on the stepped clock: the frame a line completes
 // and the one the next starts, for each questionnaire's pause; a skip
 // request while typing, in the pause, and in the frame after the pause.
-#include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/data/activity_catalogue.h"
-#include "core/screens/areas.h"
+#include "core/actividad/areas.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/modal_salir_script.h"

@@ -1,9 +1,9 @@
-#include "core/screens/scroll_control_dos_imagenes.h"
+#include "core/actividad/scroll_control_dos_imagenes.h"
 
 #include <algorithm>
 #include <string>
 
-#include "core/screens/pantalla_actividad.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/deslizar_scroll.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/tarjeta_imagen.h"

@@ -1,6 +1,6 @@
-#include "activities/selfesteem/resumen_cuestionario.h"
+#include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "core/widgets/ui_kit.h"
 
 namespace ondrel {

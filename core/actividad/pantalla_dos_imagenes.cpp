@@ -1,7 +1,7 @@
-#include "core/screens/pantalla_dos_imagenes.h"
+#include "core/actividad/pantalla_dos_imagenes.h"
 
-#include "core/screens/pantalla_actividad.h"
-#include "core/screens/scroll_control_dos_imagenes.h"
+#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/scroll_control_dos_imagenes.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/tarjeta_imagen.h"
 #include "engine/audio/audio_source.h"

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/cuestionario_mundo.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/data/content_file.h"
-#include "core/screens/areas.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 

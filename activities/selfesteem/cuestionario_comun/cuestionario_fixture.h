@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/selfesteem/cuestionario_scenes.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"

@@ -1,4 +1,4 @@
-#include "activities/selfesteem/escritura_resumen.h"
+#include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 
 #include <algorithm>
 

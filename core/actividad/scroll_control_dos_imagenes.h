@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/screens/areas.h"
+#include "core/actividad/areas.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

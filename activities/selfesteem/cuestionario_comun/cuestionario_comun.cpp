@@ -1,4 +1,4 @@
-#include "activities/selfesteem/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
