@@ -1,5 +1,12 @@
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "activities/recognition/recognition_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
@@ -90,6 +97,47 @@ TEST_F(Reconozco, TheLastPageEndsOnceWithTheGradedPoints) {
     EXPECT_EQ(ResultadosController::puntos, 770);
     EXPECT_EQ(ResultadosController::actividad, ReconozcoScrollControl::kActividad);
     EXPECT_EQ(SubmenuController::ultimaActividad, ReconozcoScrollControl::kActividad);
+}
+
+// The situation's picture never answers for the child: no emoji face in
+// it, and where "Alegría" is a wrong option the child in it does not smile
+// (the plain OpenMoji girl, boy and person pictures all smile).
+TEST(ReconozcoImagenes, NoSituationShowsAnEmojiFaceOrASmilingChildOnAPageThatIsNotJoy) {
+    const std::filesystem::path raiz = ONDREL_SOURCE_DIR;
+    auto leer = [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json contenido = leer(raiz / "assets/content/Reconocimiento_ReconozcoTusEmociones.json");
+    const nlohmann::json mapa = leer(raiz / "assets/pictures.json");
+    ASSERT_TRUE(contenido.is_object() && mapa.is_object());
+    auto primero = [](const std::string& codigo) { return codigo.substr(0, codigo.find('-')); };
+    auto esCara = [&](const std::string& codigo) {
+        const unsigned long c = std::stoul(primero(codigo), nullptr, 16);
+        return (c >= 0x1F600 && c <= 0x1F637) || (c >= 0x1F641 && c <= 0x1F644) || (c >= 0x1F910 && c <= 0x1F92F) ||
+               (c >= 0x1F970 && c <= 0x1F97A) || (c >= 0x1FAE0 && c <= 0x1FAE8) || c == 0x2639 || c == 0x263A;
+    };
+    const std::set<std::string> sonrien = {"1F466", "1F467", "1F468", "1F469", "1F471", "1F9D1", "1F9D2"};
+    int vistas = 0;
+    for (const auto& [clave, registros] : contenido.items()) {
+        if (clave.rfind("iteracion", 0) != 0) continue;
+        for (const auto& r : registros)
+            for (const auto& i : r.at("imagenes")) {
+                const std::string nombre = "reconocimiento/" + i.at("imagen").get<std::string>();
+                ASSERT_TRUE(mapa.contains(nombre)) << nombre;
+                ++vistas;
+                const auto& entrada = mapa[nombre];
+                const std::string figura = entrada.value("code", "");
+                const auto& o = r.at("opciones");
+                const bool alegriaEquivocada = i.at("respuestaCorrecta") != "Alegría" &&
+                                               std::find(o.begin(), o.end(), "Alegría") != o.end();
+                EXPECT_FALSE(alegriaEquivocada && sonrien.count(primero(figura))) << nombre << ": a smiling " << figura;
+                EXPECT_FALSE(esCara(figura)) << nombre << ": " << figura;
+                for (const auto& p : entrada.value("parts", nlohmann::json::array()))
+                    EXPECT_FALSE(esCara(p.value("code", ""))) << nombre << ": " << p.value("code", "");
+            }
+    }
+    EXPECT_EQ(vistas, 16);
 }
 
 }  // namespace
