@@ -34,8 +34,8 @@ std::vector<Pose> PosesTristeza() {
     a.hombros = -4, a.cabeza = -9, a.brazoIzq = a.brazoDer = {4, 2}, a.piernaIzq = a.piernaDer = {2, 0};
     a.boca = Boca::Triste, a.cejas = -6;
     Pose b = Base("se abraza");
-    b.inclinacion = -3, b.hombros = -3, b.cabeza = -9, b.brazoIzq = {12, -82}, b.brazoDer = {14, -76};
-    b.piernaIzq = b.piernaDer = {1, -2}, b.boca = Boca::Triste, b.cejas = -6;
+    b.inclinacion = -3, b.hombros = -4, b.cabeza = -9, b.brazoIzq = {6, -72}, b.brazoDer = {8, -66};
+    b.piernaIzq = b.piernaDer = {0, -3}, b.boca = Boca::Triste, b.cejas = -6;
     Pose c = Base("ladeada, se toma un brazo, un pie hacia dentro");
     c.inclinacion = 7, c.hombros = -4, c.cabeza = -9, c.brazoIzq = {6, -4}, c.brazoDer = {8, -62};
     c.piernaIzq = {3, 0}, c.piernaDer = {-3, 5}, c.boca = Boca::Triste, c.cejas = -6;
@@ -47,8 +47,8 @@ std::vector<Pose> PosesEnojo() {
     a.hombros = 1, a.cabeza = -2, a.brazoIzq = a.brazoDer = {50, -40}, a.piernaIzq = a.piernaDer = {16, 12};
     a.manos = Mano::Puno, a.boca = Boca::Recta, a.cejas = 8;
     Pose b = Base("brazos cruzados");
-    b.hombros = 1, b.cabeza = -1, b.brazoIzq = {20, -95}, b.brazoDer = {22, -102};
-    b.piernaIzq = b.piernaDer = {12, 10}, b.manos = Mano::Puno, b.boca = Boca::Triste, b.cejas = 8;
+    b.hombros = 2, b.cabeza = -1, b.brazoIzq = {-4, -94}, b.brazoDer = {-4, -86}, b.alFrente = {0.35f, 0.35f};
+    b.piernaIzq = b.piernaDer = {17, 12}, b.manos = Mano::Puno, b.boca = Boca::Triste, b.cejas = 8;
     Pose c = Base("puños apretados en alto, piernas abiertas");
     c.hombros = 3, c.cabeza = -4, c.brazoIzq = c.brazoDer = {30, 165}, c.piernaIzq = c.piernaDer = {20, 14};
     c.manos = Mano::Puno, c.boca = Boca::Recta, c.cejas = 8;
@@ -377,7 +377,7 @@ void Cabeza(Lienzo& l, const Esqueleto& e, const Pose& p, const Figura& f, const
     l.Pintar({{Trazo(pts, 0.5f, negro)}, true});
 }
 
-void Mano(Grupo& g, const Esqueleto& e, int i, const Pose& p, Color piel) {
+void PonerMano(Grupo& g, const Esqueleto& e, int i, const Pose& p, Color piel) {
     if (p.manos == Mano::Puno) {
         g.formas.push_back(Circulo(e.mano[i], 2.6f, piel));
         return;
@@ -398,7 +398,7 @@ void Brazos(Lienzo& l, const Esqueleto& e, const Pose& p, const Colores& c) {
         g.formas.push_back(Capsula(e.hombro[i], e.codo[i], 2.2f, c.piel));
         g.formas.push_back(Capsula(e.codo[i], e.muneca[i], 2.1f, c.piel));
         g.formas.push_back(Capsula(e.hombro[i], manga, 2.9f, c.ropa));
-        Mano(g, e, i, p, c.piel);
+        PonerMano(g, e, i, p, c.piel);
         l.Pintar(g);
     }
 }
