@@ -183,7 +183,7 @@ Forma Trazo(std::vector<V> pts, float r, Color col) {
             lo - V{r, r}, hi + V{r, r}, col};
 }
 
-// Shapes drawn as one piece: a shared outline under them (unless `sinLinea`),
+// Shapes drawn as one: a shared outline under them (unless `sinLinea`),
 // then each fill in order.
 struct Grupo {
     std::vector<Forma> formas;

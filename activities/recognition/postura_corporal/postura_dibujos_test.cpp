@@ -98,23 +98,38 @@ TEST(PosturaDibujos, EdgesAreSmoothAndTheFaceIsLeftBlankOnRequest) {
 }
 
 // Every picture the activity's content names is one the build draws, of the
-// emotion its name gives.
-TEST(PosturaDibujos, EveryPictureTheContentNamesIsDrawn) {
+// emotion its name gives, and each page mixes girls and boys and shows no
+// skin twice.
+TEST(PosturaDibujos, EveryPictureTheContentNamesIsDrawnAndEachPageMixesGendersAndSkins) {
     std::ifstream in(std::filesystem::path(ONDREL_SOURCE_DIR) / "assets" / "content" /
                      "Reconocimiento_PosturaCorporal.json");
     const nlohmann::json c = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(c.is_object());
-    std::set<std::string> dibujadas;
-    for (const Figura& f : Figuras()) dibujadas.insert(f.archivo());
+    auto figura = [](const std::string& nombre) -> const Figura* {
+        for (const Figura& f : Figuras())
+            if (f.archivo() == reconocimiento::rutaDeImagen(nombre)) return &f;
+        return nullptr;
+    };
     int vistas = 0;
     for (const char* clave : {"iteracionDatosPreguntas1", "iteracionDatosPreguntas2", "iteracionDatosPreguntas3a16"})
-        for (const auto& registro : c.at(clave))
+        for (const auto& registro : c.at(clave)) {
+            std::set<bool> generos;
+            std::set<uint32_t> pieles;
+            const size_t n = registro.at("preguntas").size();
             for (const auto& p : registro.at("preguntas")) {
                 const std::string nombre = p.at("imagen");
                 ++vistas;
-                EXPECT_TRUE(dibujadas.count(reconocimiento::rutaDeImagen(nombre))) << nombre;
-                EXPECT_FALSE(PosesDe(reconocimiento::emocionDeImagen(nombre).value_or("")).empty()) << nombre;
+                const Figura* f = figura(nombre);
+                ASSERT_TRUE(f) << nombre << " is not drawn";
+                EXPECT_EQ(f->emocion, reconocimiento::emocionDeImagen(nombre).value_or("")) << nombre;
+                generos.insert(f->nina);
+                pieles.insert(f->piel);
             }
+            EXPECT_EQ(pieles.size(), n) << clave << ": a skin twice on a page";
+            if (n > 1) {
+                EXPECT_EQ(generos.size(), 2u) << clave << ": one gender on a page";
+            }
+        }
     EXPECT_EQ(vistas, 1 + 2 + 8 * 3);
 }
 
