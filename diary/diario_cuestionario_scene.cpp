@@ -123,8 +123,7 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     Handle<DiarioScrollControl> h(&c);
     const auto& ops = diario::opciones(kDiario[e], q);
     for (size_t i = 0; i < ops.size(); ++i) {
-        std::string text(ops[i]);
-        text.pop_back();
+        const std::string text = diario::etiquetaOpcion(ops[i], diario::esNina());
         engine::Toggle& t = optionToggle(o, "Op" + std::to_string(i + 1) + sufijo, text, slot(i));
         t.onValueChanged.add([h, ht = Handle<engine::Toggle>(&t)](bool) {
             if (h && ht) h->SeleccionarOpcion(*ht);
