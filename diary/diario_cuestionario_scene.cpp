@@ -43,8 +43,8 @@ void idleStates(engine::Animator& a, std::initializer_list<const char*> states) 
 
 void emotionButtons(Object& page, DiarioScrollControl& c) {
     kit::label(page, "Pregunta", "¿Cómo te sientes hoy?", {0, 200, 1000, 60}, kit::titulo());
-    engine::Text& fecha = kit::label(page, "Fecha", "", {-200, 145, 420, 44}, {kit::kFontCuerpo, color::acento});
-    engine::Text& hora = kit::label(page, "Hora", "", {200, 145, 300, 44}, {kit::kFontCuerpo, color::acento});
+    engine::Text& fecha = kit::label(page, "Fecha", "", {-190, 145, 560, 44}, {kit::kFontCuerpo, color::acento});
+    engine::Text& hora = kit::label(page, "Hora", "", {250, 145, 260, 44}, {kit::kFontCuerpo, color::acento});
     c.Fecha = Handle<engine::Text>(&fecha);
     c.Hora = Handle<engine::Text>(&hora);
     std::vector<Handle<Object>> all;

@@ -85,9 +85,9 @@ void emotionButton(Builder& b, Object& page, int e) {
 void pageZero(Builder& b, Object& page) {
     kit::label(page, "Pregunta", b.content.text("preguntaEmocion", "¿Cómo te sientes hoy?"), {0, 200, 1000, 60},
                kit::titulo());
-    engine::Text& fecha = kit::label(page, "Fecha", "", {-200, 145, 420, 44},
+    engine::Text& fecha = kit::label(page, "Fecha", "", {-190, 145, 560, 44},
                                      {kit::kFontCuerpo, color::acento, Align::MiddleCenter, true});
-    engine::Text& hora = kit::label(page, "Hora", "", {200, 145, 300, 44},
+    engine::Text& hora = kit::label(page, "Hora", "", {250, 145, 260, 44},
                                     {kit::kFontCuerpo, color::acento, Align::MiddleCenter, true});
     b.c.textoFechaI1 = Handle<engine::Text>(&fecha);
     b.c.textoHoraI2 = Handle<engine::Text>(&hora);
