@@ -113,5 +113,21 @@ TEST(PictureMap, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
     }
 }
 
+// The green check the screens put on a right pick is the app's "right" mark:
+// a picture to choose from that carries it gives its answer away.
+TEST(PictureMap, OnlyTheRightMarkItselfCarriesTheRightMark) {
+    ASSERT_TRUE(pictureMap().is_object());
+    std::set<std::string> marks;
+    for (const auto& [name, entry] : pictureMap().items())
+        if (name.size() > 9 && name.compare(name.size() - 9, 9, "/correcto") == 0) marks.insert(entry.value("code", ""));
+    ASSERT_FALSE(marks.empty()) << "no right mark in the map";
+    for (const auto& [name, entry] : pictureMap().items()) {
+        if (name.size() > 9 && name.compare(name.size() - 9, 9, "/correcto") == 0) continue;
+        std::vector<std::string> codes = {entry.value("code", "")};
+        for (const auto& part : entry.value("parts", nlohmann::json::array())) codes.push_back(part.value("code", ""));
+        for (const std::string& code : codes) EXPECT_FALSE(marks.count(code)) << name << " carries the right mark " << code;
+    }
+}
+
 }  // namespace
 }  // namespace ondrel

@@ -43,8 +43,8 @@ void idleStates(engine::Animator& a, std::initializer_list<const char*> states) 
 
 void emotionButtons(Object& page, DiarioScrollControl& c) {
     kit::label(page, "Pregunta", "¿Cómo te sientes hoy?", {0, 200, 1000, 60}, kit::titulo());
-    engine::Text& fecha = kit::label(page, "Fecha", "", {-200, 145, 420, 44}, {kit::kFontCuerpo, color::acento});
-    engine::Text& hora = kit::label(page, "Hora", "", {200, 145, 300, 44}, {kit::kFontCuerpo, color::acento});
+    engine::Text& fecha = kit::label(page, "Fecha", "", {-190, 145, 560, 44}, {kit::kFontCuerpo, color::acento});
+    engine::Text& hora = kit::label(page, "Hora", "", {250, 145, 260, 44}, {kit::kFontCuerpo, color::acento});
     c.Fecha = Handle<engine::Text>(&fecha);
     c.Hora = Handle<engine::Text>(&hora);
     std::vector<Handle<Object>> all;
@@ -123,8 +123,7 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     Handle<DiarioScrollControl> h(&c);
     const auto& ops = diario::opciones(kDiario[e], q);
     for (size_t i = 0; i < ops.size(); ++i) {
-        std::string text(ops[i]);
-        text.pop_back();
+        const std::string text = diario::etiquetaOpcion(ops[i], diario::esNina());
         engine::Toggle& t = optionToggle(o, "Op" + std::to_string(i + 1) + sufijo, text, slot(i));
         t.onValueChanged.add([h, ht = Handle<engine::Toggle>(&t)](bool) {
             if (h && ht) h->SeleccionarOpcion(*ht);

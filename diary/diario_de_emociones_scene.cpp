@@ -47,6 +47,7 @@ struct Builder {
     ContentFile content;
     DiarioDeEmocionesScript& c;
     std::vector<std::string> invalidos;
+    bool nina = diario::esNina();
 
     Handle<DiarioDeEmocionesScript> self() const { return Handle<DiarioDeEmocionesScript>(&c); }
 };
@@ -54,12 +55,19 @@ struct Builder {
 using diario::addHighlightStates;
 using diario::card;
 
+// A text of the emotion's content entry; to a girl its "...Nina" form where
+// the entry has one ("Enojada").
+std::string textoEmocion(const Builder& b, int e, const std::string& key, const std::string& fallback) {
+    const std::vector<ContentFile> emociones = b.content.objects("emociones");
+    if (e < 0 || e >= static_cast<int>(emociones.size())) return fallback;
+    const ContentFile& entrada = emociones[static_cast<size_t>(e)];
+    const std::string texto = entrada.text(key, fallback);
+    return b.nina ? entrada.optionalText(key + "Nina", texto) : texto;
+}
+
 void emotionButton(Builder& b, Object& page, int e) {
     const std::string word(diario::palabra(e));
-    const std::vector<ContentFile> emociones = b.content.objects("emociones");
-    const std::string etiqueta = e < static_cast<int>(emociones.size())
-                                     ? emociones[static_cast<size_t>(e)].text("etiqueta", word)
-                                     : word;
+    const std::string etiqueta = textoEmocion(b, e, "etiqueta", word);
     engine::Image& bg = card(page, diario::nombreBoton(e), {-420 + e * 280.f, -30, 240, 280});
     Object& o = bg.object();
     engine::Image& face = kit::image(o, "Cara", {0, 30, 170, 170}, Color::white(), "diario/Boton" + word, etiqueta);
@@ -77,9 +85,9 @@ void emotionButton(Builder& b, Object& page, int e) {
 void pageZero(Builder& b, Object& page) {
     kit::label(page, "Pregunta", b.content.text("preguntaEmocion", "¿Cómo te sientes hoy?"), {0, 200, 1000, 60},
                kit::titulo());
-    engine::Text& fecha = kit::label(page, "Fecha", "", {-200, 145, 420, 44},
+    engine::Text& fecha = kit::label(page, "Fecha", "", {-190, 145, 560, 44},
                                      {kit::kFontCuerpo, color::acento, Align::MiddleCenter, true});
-    engine::Text& hora = kit::label(page, "Hora", "", {200, 145, 300, 44},
+    engine::Text& hora = kit::label(page, "Hora", "", {250, 145, 260, 44},
                                     {kit::kFontCuerpo, color::acento, Align::MiddleCenter, true});
     b.c.textoFechaI1 = Handle<engine::Text>(&fecha);
     b.c.textoHoraI2 = Handle<engine::Text>(&hora);
@@ -172,16 +180,12 @@ kit::Box slotBox(int slot) {
 
 void questionPage(Builder& b, Object& page, int e, int q) {
     Object& o = emotionContent(b, page, e, q + 2);
-    const std::vector<ContentFile> emociones = b.content.objects("emociones");
-    const std::string pregunta = e < static_cast<int>(emociones.size())
-                                     ? emociones[static_cast<size_t>(e)].text("pregunta" + std::to_string(q + 1), "")
-                                     : "";
+    const std::string pregunta = textoEmocion(b, e, "pregunta" + std::to_string(q + 1), "");
     kit::label(o, "Pregunta", pregunta, {0, 200, 1060, 70}, {36, color::texto, Align::MiddleCenter, true});
     Handle<DiarioDeEmocionesScript> h = b.self();
     const auto& ops = diario::opciones(e, q);
     for (size_t i = 0; i < ops.size(); ++i) {
-        std::string text(ops[i]);
-        text.pop_back();  // the stored "~"
+        const std::string text = diario::etiquetaOpcion(ops[i], b.nina);
         Object& t = toggleBox(b, o, "Opcion" + std::to_string(i + 1), text, slotBox(static_cast<int>(i)), e);
         t.getComponent<engine::Toggle>()->onClick.add([h, ht = Handle<Object>(&t), e, i] {
             if (!h || !ht) return;

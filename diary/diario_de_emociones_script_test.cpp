@@ -10,6 +10,7 @@
 #include "diary/boton_flecha_diario_emociones.h"
 #include "diary/diary_scenes.h"
 #include "engine/core/random.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -31,7 +32,9 @@ struct Diario {
     DiarioDeEmocionesScript* c = nullptr;
     int menuLoads = 0;
 
-    Diario() {
+    // `genero`: the child's stored gender, when the test sets one.
+    explicit Diario(const char* genero = nullptr) {
+        if (genero) engine::PrefsStore::current().setString("Genero", genero);
         registerDiaryScenes(h.app());
         h.app().registerScene("MenuDeOpciones", [this](engine::App& app) {
             ++menuLoads;
@@ -70,6 +73,11 @@ struct Diario {
             tapOption(e, page, 0);
             forward();
         }
+    }
+    // The object's own label, or its child "Texto"'s.
+    std::string label(engine::Object& o) {
+        engine::Object* t = o.getComponent<engine::Text>() ? &o : o.findDescendant("Texto");
+        return t ? t->getComponent<engine::Text>()->text : "(no label)";
     }
     std::vector<preguntas_diarias> rows() { return Diario_DataService("OndrelDB.db").GetTabla(); }
 };
@@ -142,6 +150,46 @@ TEST(DiarioDeEmociones, TicksAndTheTypedAnswerAreStoredInOptionOrder) {
     EXPECT_EQ(rows[0].Pregunta3, "Con abrazos~Platico~");
     EXPECT_EQ(rows[0].Fecha.substr(0, 11), "05/03/2020 ");
     EXPECT_EQ(rows[0].Imagen, 1);
+}
+
+// The child reads the labels spelt right and in the stored gender; the row
+// keeps the stored option texts exactly.
+TEST(DiarioDeEmociones, LabelsReadRightInTheChildsGenderWhileTheRowKeepsTheStoredTexts) {
+    const struct {
+        const char* genero;
+        const char* emocion;
+        const char* pensamiento;
+        const char* pregunta;
+    } casos[] = {
+        {"Hombre", "Enojado", "Que estoy fastidiado", "Cuando estás enojado, ¿en qué piensas?"},
+        {"Mujer", "Enojada", "Que estoy fastidiada", "Cuando estás enojada, ¿en qué piensas?"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.genero);
+        Diario d(caso.genero);
+        EXPECT_EQ(d.h.label("Fecha"), "5 de marzo de 2020");
+        EXPECT_EQ(d.label(d.h.obj("BotonEnojado")), caso.emocion);
+        d.h.tap("BotonEnojado");
+        d.forward();
+        d.h.tap("Button1E");
+        d.forward();
+        EXPECT_EQ(d.label(d.part(Enojado, 2, "Opcion6")), "Tensión");
+        d.tapOption(Enojado, 2, 5);
+        d.forward();
+        EXPECT_EQ(d.label(d.part(Enojado, 3, "Pregunta")), caso.pregunta);
+        EXPECT_EQ(d.label(d.part(Enojado, 3, "Opcion2")), caso.pensamiento);
+        EXPECT_EQ(d.label(d.part(Enojado, 3, "Opcion3")), "Que me dejen en paz");
+        d.tapOption(Enojado, 3, 1);
+        d.tapOption(Enojado, 3, 2);
+        d.forward();
+        d.tapOption(Enojado, 4, 0);
+        d.forward();
+        const auto rows = d.rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Emocion, "Enojado");
+        EXPECT_EQ(rows[0].Pregunta1, "Tension~");
+        EXPECT_EQ(rows[0].Pregunta2, "Que estoy fastidiado~QUe me dejen en paz~");
+    }
 }
 
 TEST(DiarioDeEmociones, AnotherEmotionKeepsTheFirstOnesChoicesButSavesOnlyItsOwn) {

@@ -1,10 +1,12 @@
 #include "diary/diario_kit.h"
 
+#include "core/data/profile_keys.h"
 #include "core/widgets/flecha.h"
 #include "diary/diario_opciones.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/object.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
 
 namespace ondrel::diario {
@@ -17,6 +19,11 @@ engine::AnimClip alpha(float to) {
 }
 
 }  // namespace
+
+bool esNina() {
+    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero), std::string(profile_keys::kHombre)) ==
+           profile_keys::kMujer;
+}
 
 engine::Color colorEmocion(int emocion) {
     switch (emocion) {

@@ -19,6 +19,9 @@ namespace ondrel::diario {
 engine::Color colorEmocion(int emocion);
 engine::Color colorSuave(int emocion);
 
+// The child's stored gender (`Genero`) is "Mujer": the labels read in the feminine.
+bool esNina();
+
 // A white card with rounded corners and a soft shadow.
 engine::Image& card(engine::Object& parent, const std::string& name, kit::Box b);
 // States `on` and `off`: to the soft colour and a little larger, and back.

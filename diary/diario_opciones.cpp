@@ -37,6 +37,35 @@ const std::array<std::array<Lista, kPreguntas>, kEmociones>& tabla() {
 
 bool valida(int emocion) { return emocion >= 0 && emocion < kEmociones; }
 
+// The stored texts a child must not read as they are stored: misspelt, or
+// in the masculine where a girl says it otherwise.
+struct Etiqueta {
+    std::string_view guardado, nino, nina;
+};
+constexpr Etiqueta kEtiquetas[] = {
+    {"Siento que sonrio inevitablemente", "Siento que sonrío inevitablemente", "Siento que sonrío inevitablemente"},
+    {"Me rio", "Me río", "Me río"},
+    {"Tension", "Tensión", "Tensión"},
+    {"QUe me dejen en paz", "Que me dejen en paz", "Que me dejen en paz"},
+    {"Que estoy contento", "Que estoy contento", "Que estoy contenta"},
+    {"Que estoy fastidiado", "Que estoy fastidiado", "Que estoy fastidiada"},
+    {"Quiero estar solo", "Quiero estar solo", "Quiero estar sola"},
+    {"Enojado", "Enojado", "Enojada"},
+    {"Miedoso", "Miedoso", "Miedosa"},
+};
+
+std::string_view sinTilde(std::string_view texto) {
+    if (!texto.empty() && texto.back() == '~') texto.remove_suffix(1);
+    return texto;
+}
+
+std::string etiqueta(std::string_view texto, bool mujer) {
+    texto = sinTilde(texto);
+    for (const Etiqueta& e : kEtiquetas)
+        if (e.guardado == texto) return std::string(mujer ? e.nina : e.nino);
+    return std::string(texto);
+}
+
 }  // namespace
 
 std::string_view palabra(int emocion) { return valida(emocion) ? kPalabras[emocion] : std::string_view(); }
@@ -84,6 +113,23 @@ std::vector<std::string> lineas(std::string_view respuesta) {
         size_t hasta = respuesta.find('~', desde);
         if (hasta == std::string_view::npos) hasta = respuesta.size();
         if (hasta > desde) out.emplace_back(respuesta.substr(desde, hasta - desde));
+        desde = hasta + 1;
+    }
+    return out;
+}
+
+std::string etiquetaOpcion(std::string_view guardado, bool mujer) { return etiqueta(guardado, mujer); }
+
+std::string etiquetaEmocion(std::string_view p, bool mujer) { return etiqueta(p, mujer); }
+
+std::vector<std::string> lineasMostradas(std::string_view respuesta, bool mujer) {
+    std::vector<std::string> out;
+    size_t desde = 0;
+    while (desde < respuesta.size()) {
+        const size_t hasta = respuesta.find('~', desde);
+        const std::string_view pieza = respuesta.substr(desde, hasta == std::string_view::npos ? hasta : hasta - desde);
+        if (!pieza.empty()) out.push_back(hasta == std::string_view::npos ? std::string(pieza) : etiqueta(pieza, mujer));
+        if (hasta == std::string_view::npos) break;
         desde = hasta + 1;
     }
     return out;

@@ -35,6 +35,17 @@ std::string respuesta(int emocion, int pregunta, const std::vector<bool>& marcad
 // The answer lines of a stored answer: split at "~", empty pieces dropped.
 std::vector<std::string> lineas(std::string_view respuesta);
 
+// What the child reads for a stored option text (with or without its "~"):
+// spelt right and in the child's gender ("Tensión", "Que estoy fastidiada"
+// to a girl). The stored texts themselves never change; any other text
+// (a free answer) comes back as it is, without a trailing "~".
+std::string etiquetaOpcion(std::string_view guardado, bool mujer);
+// The lines of a stored answer as the child reads them: each option's label,
+// and the free answer (the piece with no "~" after it) exactly as typed.
+std::vector<std::string> lineasMostradas(std::string_view respuesta, bool mujer);
+// The emotion's stored word as the child reads it: "Enojada" and "Miedosa" to a girl.
+std::string etiquetaEmocion(std::string_view palabra, bool mujer);
+
 // The recommendation entries of an emotion: first, first + 1, ...
 struct Recomendaciones {
     int primera;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ondrel::diario {
 namespace {
 
@@ -54,6 +57,36 @@ TEST(DiarioOpciones, NamesAndRecommendationsOfEachEmotion) {
     EXPECT_EQ(recomendaciones(Enojado).primera, 3);
     EXPECT_EQ(recomendaciones(Triste).primera, 7);
     EXPECT_EQ(recomendaciones(Miedoso).primera, 9);
+}
+
+// What the child reads: stored texts spelt right and in the child's gender;
+// a free answer, the piece with no "~" after it, exactly as typed.
+TEST(DiarioOpciones, LabelsCorrectTheStoredTextsOnScreenOnly) {
+    const struct {
+        std::string_view guardado;
+        const char* nino;
+        const char* nina;
+    } casos[] = {
+        {"Tension~", "Tensión", "Tensión"},
+        {"QUe me dejen en paz~", "Que me dejen en paz", "Que me dejen en paz"},
+        {"Me rio~", "Me río", "Me río"},
+        {"Siento que sonrio inevitablemente~", "Siento que sonrío inevitablemente", "Siento que sonrío inevitablemente"},
+        {"Que estoy fastidiado~", "Que estoy fastidiado", "Que estoy fastidiada"},
+        {"Quiero estar solo~", "Quiero estar solo", "Quiero estar sola"},
+        {"Que estoy contento~", "Que estoy contento", "Que estoy contenta"},
+        {"Ganas de abrazar~", "Ganas de abrazar", "Ganas de abrazar"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(etiquetaOpcion(c.guardado, false), c.nino);
+        EXPECT_EQ(etiquetaOpcion(c.guardado, true), c.nina);
+    }
+    EXPECT_EQ(etiquetaEmocion("Enojado", true), "Enojada");
+    EXPECT_EQ(etiquetaEmocion("Miedoso", true), "Miedosa");
+    EXPECT_EQ(etiquetaEmocion("Miedoso", false), "Miedoso");
+    EXPECT_EQ(etiquetaEmocion("Triste", true), "Triste");
+    EXPECT_EQ(lineasMostradas("Tension~~Quiero estar solo~Tension", true),
+              (std::vector<std::string>{"Tensión", "Quiero estar sola", "Tension"}));
+    EXPECT_TRUE(lineasMostradas("", false).empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
+#include "diary/diario_kit.h"
 #include "diary/diario_mes.h"
 #include "diary/diario_opciones.h"
 #include "engine/audio/audio_source.h"
@@ -111,20 +112,28 @@ std::vector<std::string> RealTimeInsertItemExample::GetStringsSeparados(const st
     return out;
 }
 
+// The answer's lines as the child reads them (option labels), padded like GetStringsSeparados.
+std::vector<std::string> RealTimeInsertItemExample::lineasMostradas(const std::string& respuesta, bool nina) {
+    std::vector<std::string> out = diario::lineasMostradas(respuesta, nina);
+    if (out.size() < 8) out.resize(8);
+    return out;
+}
+
 void RealTimeInsertItemExample::ActualizarFlechas() {
     diario::actualizarFlechas(flechaIzquierda.get(), flechaDerecha.get(), FechaMostrar);
 }
 
 std::vector<CustomData> RealTimeInsertItemExample::leerMes(int mes, int ano) {
     std::vector<CustomData> out;
+    const bool nina = diario::esNina();
     for (const preguntas_diarias& row : Diario_DataService("OndrelDB.db").GetTablaAlReves()) {
         const auto fecha = fechaDe(row);  // an unreadable date is logged and skipped
         if (!fecha || fecha->month != mes || fecha->year != ano) continue;
         CustomData d;
-        d.fechaEmocion = row.Fecha.substr(0, row.Fecha.find(' ', 1)) + " - " + row.Emocion;
+        d.fechaEmocion = row.Fecha.substr(0, row.Fecha.find(' ', 1)) + " - " + diario::etiquetaEmocion(row.Emocion, nina);
         d.rostro = GetRostro(row.Imagen, row.Emocion);
-        const auto a = GetStringsSeparados(row.Pregunta1), b = GetStringsSeparados(row.Pregunta2),
-                   c = GetStringsSeparados(row.Pregunta3);
+        const auto a = lineasMostradas(row.Pregunta1, nina), b = lineasMostradas(row.Pregunta2, nina),
+                   c = lineasMostradas(row.Pregunta3, nina);
         for (size_t k = 0; k < 7; ++k) {
             d.sentiResultado[k] = a[k];
             d.penseResultado[k] = b[k];

@@ -76,6 +76,7 @@ public:
     static std::string GetNombreMes(const std::string& Mes);
     std::string GetRostro(int Index, const std::string& Emocion) const;
     static std::vector<std::string> GetStringsSeparados(const std::string& StringSinSeparar);
+    static std::vector<std::string> lineasMostradas(const std::string& respuesta, bool nina);
     void ActualizarFlechas();
     void MoveScroll(float direction, float distancia);
 

@@ -10,6 +10,7 @@
 #include "core/widgets/boton_flecha2_script.h"
 #include "diary/diary_scenes.h"
 #include "diary/fila.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -90,6 +91,22 @@ TEST(DiarioRegistros, AnswerLinesShowAsTypedAndManyLinesTakeInput) {
     Fila& few = r.fila(0);
     EXPECT_FALSE(few.panelSenti->getComponent<engine::Image>()->raycastTarget);
     EXPECT_FALSE(few.rostro->enabled()) << "an unknown emotion or face index shows no face";
+}
+
+// A girl reads her entries in the feminine and the stored options spelt
+// right; what she typed shows as typed.
+TEST(DiarioRegistros, ARowReadsInTheChildsGenderWithTheOptionsLabels) {
+    Registros r;
+    engine::PrefsStore::current().setString("Genero", "Mujer");
+    r.add("05/03/2020 04:07:09 p. m.", "Enojado", "Tension~QUe me dejen en paz~Tension");
+    r.add("06/03/2020 04:07:09 p. m.", "Miedoso");
+    r.open();
+    EXPECT_EQ(r.text(0), "06/03/2020 - Miedosa");
+    EXPECT_EQ(r.text(1), "05/03/2020 - Enojada");
+    const Fila& f = r.fila(1);
+    EXPECT_EQ(f.sentiResultadoText[0]->text, "Tensión");
+    EXPECT_EQ(f.sentiResultadoText[1]->text, "Que me dejen en paz");
+    EXPECT_EQ(f.sentiResultadoText[2]->text, "Tension") << "the free answer as typed";
 }
 
 TEST(DiarioRegistros, AMonthStepClampsTheDayAndReloadsOnlyTheNewMonth) {

@@ -45,6 +45,26 @@ TEST_F(UngradedHistory, TimesAndFirstAndLastDates) {
     EXPECT_TRUE(logged("Autoestima - Dibuja tu autoestima - Estrellas= 2"));
 }
 
+// The names are shown spelt right; the log lines keep their own labels.
+TEST_F(UngradedHistory, NamesAreShownWithTheirAccentsAndLoggedWithTheirLabels) {
+    const struct {
+        int actividad;
+        const char* titulo;
+        const char* log;
+    } casos[] = {
+        {3, "Resultados: Me resulta difícil", "Autoestima - Me resulta dificil - Estrellas= 1"},
+        {9, "Resultados: ¿Y cómo está tu autoestima?", "Autoestima - Y como esta tu autoestima - Estrellas= 1"},
+    };
+    for (const auto& c : casos) {
+        setPref(0, c.actividad, 1);
+        ActividadNoCalificadaResultadosScript::apartado = 0;
+        ActividadNoCalificadaResultadosScript::actividad = c.actividad;
+        h.load("ResultadosActividadNoCalificada");
+        EXPECT_EQ(text("Titulo"), c.titulo);
+        EXPECT_TRUE(logged(c.log)) << c.log;
+    }
+}
+
 TEST_F(UngradedHistory, FinishGoesToTheResultsMenu) {
     h.load("ResultadosActividadNoCalificada");
     EXPECT_EQ(tapAndWait("BotonTerminar"), "SubmenuResultados");

@@ -25,6 +25,7 @@ struct LogLabel {
     std::string_view label;
 };
 constexpr LogLabel kLogLabels[] = {
+    {0, 3, "Me resulta dificil"},
     {0, 9, "Y como esta tu autoestima"},
     {0, 10, "Dibuja tu autoestima"},
     {3, 0, "Escuchar informacion personal"},

@@ -29,7 +29,7 @@ void pantallaDosImagenes(engine::App& app, ScrollControlDosImagenes& c, const Co
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);
     for (Object* pg : area.paginas) llenarPagina(*pg);
     kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), m.instruccion,
-               {kit::kFontPequena, kit::color::texto});
+               m.estiloInstruccion);
     c.correcto = Handle<Object>(&kit::marcaCorrecto(p.canvas, m.marca, m.spriteMarca));
     c.fader = Handle<Object>(&kit::fader(app));
 }

@@ -26,6 +26,7 @@ struct MarcoDosImagenes {
     const char* titulo;       // when the content has none
     kit::Box area;            // the horizontal area
     kit::Box instruccion;
+    kit::LabelStyle estiloInstruccion;  // sized for the youngest readers of the screen
     engine::Vec2 marca;       // the check mark's corner
     const char* spriteMarca;
 };

@@ -211,7 +211,7 @@ std::string formatFechaHora(const DateTime& d) {
 }
 
 std::string formatFechaLarga(const DateTime& d) {
-    return twoDigits(d.day) + " " + std::string(nombreMes(d.month)) + " " + fourDigits(d.year);
+    return std::to_string(d.day) + " de " + std::string(nombreMes(d.month)) + " de " + fourDigits(d.year);
 }
 
 std::optional<DateTime> parseFechaHora(std::string_view text) {

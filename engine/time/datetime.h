@@ -34,7 +34,7 @@ DateTime fromDaysSinceEpoch(int64_t days);
 std::string formatFechaHora(const DateTime& d);
 // "dd/MM/yyyy".
 std::string formatFecha(const DateTime& d);
-// "dd MMMM yyyy" with the lower-case Spanish month name.
+// The date as a reader says it: "5 de marzo de 2020" (lower-case Spanish month name).
 std::string formatFechaLarga(const DateTime& d);
 // "hh:mm tt".
 std::string formatHoraCorta(const DateTime& d);

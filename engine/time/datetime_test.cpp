@@ -37,7 +37,8 @@ TEST(DateTimeTest, LongDateUsesLowerCaseSpanishMonths) {
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(nombreMes(m), names[static_cast<std::size_t>(m - 1)]);
     EXPECT_EQ(nombreMes(0), "");
     EXPECT_EQ(nombreMes(13), "");
-    EXPECT_EQ(formatFechaLarga(at(2020, 9, 7)), "07 septiembre 2020");
+    EXPECT_EQ(formatFechaLarga(at(2020, 9, 7)), "7 de septiembre de 2020");
+    EXPECT_EQ(formatFechaLarga(at(2026, 12, 19)), "19 de diciembre de 2026");
 }
 
 TEST(DateTimeTest, ParsesStoredTextAndItsVariants) {

@@ -62,8 +62,10 @@ BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
     img.cornerRadius = 55;
     Object& o = img.object();
     kit::audioSource(o);
-    engine::Text& icono = kit::label(o, "Icono", "♪", {-12, 0, 60, 80}, {kit::kFontTitulo, color::textoClaro});
-    icono.object().getComponent<engine::Text>()->raycastTarget = false;
+    // A speaker, the sign of "listen" (a note would say "music").
+    engine::Image& icono = kit::image(o, "Icono", {-14, 0, 76, 76}, Color::white(), "comunicacion/bocina", "Escuchar");
+    icono.preserveAspect = true;
+    icono.raycastTarget = false;
     std::vector<Object*> lineas;
     for (int i = 0; i < 3; ++i) {
         engine::Image& l = kit::image(o, "Linea" + std::to_string(i + 1), {22.f + 10 * i, 0, 5, 20.f + 12 * i},

@@ -72,7 +72,8 @@ void buildEncuentraElEjemplo(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEncuentraElEjemplo");
     c.iteracionDatos = leerDatos(content);
     pantallaDosImagenes(app, c, content,
-                        {kEscena, "Encuentra el ejemplo", {0, -48, 1280, 624}, {0, -332, 1100, 44}, {190, 180},
+                        {kEscena, "Encuentra el ejemplo", {0, -48, 1280, 624}, {0, -332, 1100, 44},
+                         {kit::kFontPequena, kit::color::texto}, {190, 180},
                          "literalidad/correcto"},
                         Control::kPaginas, [h = h](Object& pg) {
                             if (h) h->iteracionObjetos.push_back(pagina(pg, h, h->opcion));

@@ -1,6 +1,6 @@
 #pragma once
 // The picture questionnaires of the self-esteem area ("Lo que me gusta",
-// "Me resulta dificil", "Mis habilidades son..."): pages of a snap strip with
+// "Me resulta difícil", "Mis habilidades son..."): pages of a snap strip with
 // pictures to mark and a text field, continue glides the camera down to a
 // summary typed line by line (the chosen pictures in order, the typed text
 // last in cyan), back glides up, finish stores one 0/1 key per picture and

@@ -23,7 +23,7 @@ class MandalasGuardarImagenScript : public engine::Component {
 public:
     ENGINE_CLONEABLE(MandalasGuardarImagenScript)
     static constexpr const char* kPermiso = "android.permission.WRITE_EXTERNAL_STORAGE";
-    static constexpr const char* kTextoExito = "Se guardo exitosamente la captura de pantalla";
+    static constexpr const char* kTextoExito = "Se guardó exitosamente la captura de pantalla";
     static constexpr const char* kTextoError = "ERROR, no se pudo guardar la captura de pantalla";
     static constexpr const char* kTextoPermiso = "ERROR, se necesita habilitar el permiso para crear archivos";
     static constexpr double kEsperaMaxima = 5;

@@ -57,7 +57,8 @@ void buildContactoVisual(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlContactoVisual");
     c.iteracionDatos = leerDatos(content);
     pantallaDosImagenes(app, c, content,
-                        {kEscena, "Contacto visual", {0, -20, 1280, 500}, {0, -310, 1100, 48}, {185, 185},
+                        {kEscena, "Contacto visual", {0, -20, 1280, 500}, {0, -306, 1200, 64},
+                         {38, kit::color::texto, engine::Text::Align::MiddleCenter, true}, {185, 185},
                          "habilidades/correcto"},
                         Control::kPaginas, [h = h](Object& pg) {
                             if (h) h->iteracionObjetos.push_back(pagina(pg, h));
