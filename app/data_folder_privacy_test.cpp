@@ -70,6 +70,7 @@ struct Caso {
     std::function<void(const fs::path& root)> antes;
     std::vector<std::pair<std::string, int>> modos;  // paths under the test's folder
     bool narrowed;
+    const char* said = "";  // in the line that says what was narrowed
 };
 
 TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
@@ -92,8 +93,27 @@ TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
           {"datos/OndrelDB.db.corrupt-1", 0600},
           {"datos/prefs.db.corrupt-1", 0600}},
          true},
-        // A folder the user keeps other things in (a home folder, /tmp) keeps its modes; the stores do not.
-        {"a --data-dir shared with other files", 022, "compartida",
+        // Whatever else it holds, a wide folder is narrowed (others could rename the stores and plant
+        // their own); the files that are not ours keep their modes.
+        {"a world-writable folder holding another file", 022, "abierta",
+         [](const fs::path& r) {
+             folder(r / "abierta", 0777);
+             write(r / "abierta/notas.txt", "mías", 0666);
+         },
+         {{"abierta", 0700}, {"abierta/notas.txt", 0666}, {"abierta/prefs.db", 0600}}, true, "abierta 0777 -> 0700"},
+        // A store that is a link to a file of the folder: its target takes the store's modes.
+        {"a store linked within the folder", 022, "enlazada",
+         [](const fs::path& r) {
+             folder(r / "enlazada", 0700);
+             folder(r / "enlazada/guardado", 0700);
+             write(r / "enlazada/guardado/preferencias", "", 0644);
+             fs::create_symlink("guardado/preferencias", r / "enlazada/prefs.db");
+         },
+         {{"enlazada/guardado/preferencias", 0600}, {"enlazada/prefs.db", 0600}}, true,
+         "guardado/preferencias) 0644 -> 0600"},
+        // A sticky folder is shared on purpose (like /tmp): others cannot rename what is in it, and
+        // it keeps its modes; the stores do not.
+        {"a sticky --data-dir shared with other files", 022, "compartida",
          [](const fs::path& r) {
              folder(r / "compartida", 01777);
              write(r / "compartida/prefs.db", "", 0644);
@@ -130,7 +150,11 @@ TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
         for (const auto& [path, mode] : c.modos) EXPECT_EQ(modeOf(root / path), mode) << path;
         EXPECT_EQ(modeOf(root / "galeria"), static_cast<int>(0777 & ~c.umask));  // the gallery's ordinary modes
         int lines = 0;
-        for (const std::string& l : log.lines()) lines += l.rfind("Data folder made private to its user: ", 0) == 0;
+        for (const std::string& l : log.lines())
+            if (l.rfind("Data folder made private to its user: ", 0) == 0) {
+                ++lines;
+                EXPECT_NE(l.find(c.said), std::string::npos) << l;
+            }
         EXPECT_EQ(lines, c.narrowed ? 1 : 0);
     }
 }

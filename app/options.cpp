@@ -4,8 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/render/renderer_choice.h"
+#include "engine/storage/store_file.h"
 
 namespace ondrel {
 namespace {
@@ -62,30 +65,37 @@ std::optional<engine::DateTime> parseNow(std::string_view t) {
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Ondrel: actividades de habilidades sociales y emocionales"};
     std::string size, seed, now;
-    cli.add_option("--scene", o.scene, "Start on this scene instead of the logo screen");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the preferences and the database");
-    cli.add_option("--assets-dir", o.assetsDir, "Folder of the packaged assets");
-    cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved");
-    cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side");
+    // The options that take a text: an empty one is refused, never read as unset.
+    std::vector<CLI::Option*> texts;
+    texts.push_back(cli.add_option("--scene", o.scene, "Start on this scene instead of the logo screen"));
+    texts.push_back(cli.add_option("--data-dir", o.dataDir, "Folder of the preferences and the database"));
+    texts.push_back(cli.add_option("--assets-dir", o.assetsDir, "Folder of the packaged assets"));
+    texts.push_back(cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved"));
+    texts.push_back(cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side"));
     auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
     auto* frames =
         cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
-    cli.add_option("--script", o.script,
+    texts.push_back(cli.add_option("--script", o.script,
                    "Headless: run the steps of FILE, then exit (0: every step passed, 1: a step failed, "
                    "2: malformed); steps: app/scripts/README.md")
         ->needs(headless)
-        ->excludes(frames);
-    cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
+        ->excludes(frames));
+    texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
-    cli.add_option("--renderer", o.renderer,
-                   "Window renderer: auto (software when OpenGL runs on the CPU), software or accelerated; "
-                   "default: $ONDREL_RENDERER, else auto");
+    texts.push_back(cli.add_option("--renderer", o.renderer,
+                                   "Window renderer: auto (software when OpenGL runs on the CPU), software or "
+                                   "accelerated; default: $ONDREL_RENDERER, else auto"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
+    for (const CLI::Option* opt : texts)
+        if (opt->count() > 0 && opt->as<std::string>().empty())
+            return refuse(opt->get_name() + ": expected a value, not an empty one");
+    if (std::string why; !o.screenshot.empty() && !engine::usableOutputPath(o.screenshot, why))
+        return refuse("--screenshot: " + o.screenshot + " is " + why + "; give a PNG file to write");
     if (!size.empty() && !parseSize(size, o.width, o.height))
         return refuse("--size: expected WxH, each side 1 to 8192, not \"" + size + "\"");
     if (!o.renderer.empty() && !engine::parseRendererMode(o.renderer))

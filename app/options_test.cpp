@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/testing/temp_folder.h"
 
 namespace {
 
@@ -48,6 +55,9 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
         {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"}, {"--renderer", "gpu"},
         {"--now", "9999-12-31T00:00:00"}, {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
+        // An empty value is refused like any bad one, never read as unset.
+        {"--data-dir", ""}, {"--screenshot", ""}, {"--size", ""}, {"--scene", ""}, {"--renderer", ""},
+        {"--gallery-dir", ""}, {"--assets-dir", ""}, {"--seed", ""}, {"--now", ""},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);
@@ -56,6 +66,33 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
         EXPECT_EQ(p.err.rfind(args[0], 0), 0u) << p.err;
     }
+}
+
+// --screenshot writes a regular file or a path where nothing is yet; a
+// FIFO, a device, a link or a folder there is refused before the run and
+// left as it is.
+TEST(Options, AScreenshotOverAnythingButARegularFileIsRefused) {
+    namespace fs = std::filesystem;
+    engine::TempFolder dir("options-shot");
+    const fs::path fifo = dir.path() / "fifo", link = dir.path() / "link.png", device = dir.path() / "null",
+                   file = dir.path() / "old.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(file, link);
+    std::ofstream(file) << "png";
+    std::vector<fs::path> refused = {fifo, link, dir.path()};
+    // A device node of our own (never one under /dev): only root may make one.
+    if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) refused.push_back(device);
+    for (const fs::path& p : refused) {
+        SCOPED_TRACE(p.string());
+        const Parsed r = parse({"--headless", "--screenshot", p.c_str()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("--screenshot: " + p.string() + " is ", 0), 0u) << r.err;
+    }
+    struct stat st {};
+    EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+    for (const fs::path& p : {file, dir.path() / "new.png"}) EXPECT_FALSE(parse({"--screenshot", p.c_str()}).code) << p;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The project's own scripts, run on the real scenes through the same
 // runner as `ondrel --headless --script FILE`, and the command itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/options.h"
 #include "app/runner.h"
@@ -195,7 +198,7 @@ TEST_F(ScriptCommand, AMalformedScriptExitsWithTwoBeforeTheRunStarts) {
     EXPECT_EQ(out, "script: line 3: unknown step \"espera\"\n");
     EXPECT_FALSE(fs::exists(data)) << "no folder, no window, no frame";
     EXPECT_EQ(run(dir.path() / "none.txt", "DevResultados"), 2);
-    EXPECT_EQ(lastLine(), "script: cannot read " + (dir.path() / "none.txt").string());
+    EXPECT_EQ(lastLine(), "script: cannot read " + (dir.path() / "none.txt").string() + ": No such file or directory");
 }
 
 TEST_F(ScriptCommand, AFolderOrAScriptWithoutStepsIsRefusedAndAByteOrderMarkIsSkipped) {
@@ -216,6 +219,35 @@ TEST_F(ScriptCommand, AFolderOrAScriptWithoutStepsIsRefusedAndAByteOrderMarkIsSk
         writeFile(script, c.text);
         EXPECT_EQ(run(script, "DevResultados"), c.code) << out;
     }
+}
+
+// Anything but a regular file is refused with one line and 2, never read
+// without end nor waited on: a FIFO, a link to one, a device node of our own
+// making (never one under /dev) and a file larger than any script.
+TEST_F(ScriptCommand, ASpecialOrHugeFileIsRefusedAsAScript) {
+    const fs::path fifo = dir.path() / "fifo", link = dir.path() / "link.txt", zero = dir.path() / "zero",
+                   huge = dir.path() / "huge.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, link);
+    {
+        std::ofstream out(huge, std::ios::binary);
+        for (int i = 0; i < 500'000; ++i) out << "wait 0.1\n";  // past 4 MiB
+    }
+    struct Case {
+        fs::path file;
+        const char* why;
+    };
+    std::vector<Case> cases = {{fifo, "a FIFO, not a regular file"}, {link, "a FIFO, not a regular file"},
+                               {huge, "larger than 4 MiB"}};
+    if (::mknod(zero.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0) cases.push_back({zero, "a device, not a regular file"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        EXPECT_EQ(run(c.file, "DevResultados"), 2);
+        EXPECT_EQ(out, "script: cannot read " + c.file.string() + ": " + c.why + "\n");
+    }
+    struct stat st {};
+    EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(::lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
 }
 
 // The menu scripts check colours by the hour: each passes at its own hour

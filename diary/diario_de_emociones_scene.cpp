@@ -227,6 +227,12 @@ void recommendationPage(Builder& b, Object& page) {
     engine::Text& text = kit::label(page, "TextoRecomendacion", "", {170, 60, 640, 260},
                                     {36, color::texto, Align::MiddleLeft, true});
     b.c.textoRecomendacion = Handle<engine::Text>(&text);
+    // Shown only when the entry could not be stored.
+    engine::Text& aviso = kit::label(page, "AvisoNoGuardado",
+                                     b.content.text("avisoNoGuardado", "Esta vez no se pudo guardar tu registro"),
+                                     {170, -97, 640, 44}, {28, color::texto, Align::MiddleLeft, true});
+    aviso.object().setActive(false);
+    b.c.avisoNoGuardado = Handle<Object>(&aviso.object());
 
     engine::Image& speaker = kit::image(page, "Bocina", {-330, -200, 90, 90}, Color::white(), "diario/bocina",
                                         "Escuchar");

@@ -234,6 +234,7 @@ void DiarioDeEmocionesScript::GuardarResultados() {
         Log::write("Registro del diario guardado: ID=" + std::to_string(fila.ID));  // once committed
     } catch (const std::exception& ex) {
         Log::write(std::string("No se pudo guardar el registro del diario: ") + ex.what());
+        if (avisoNoGuardado) avisoNoGuardado->setActive(true);  // the child is told, as a failed picture save does
     }
 }
 
@@ -255,7 +256,7 @@ void DiarioDeEmocionesScript::Salir() { app().loadScene("MenuDeOpciones"); }
 
 void DiarioDeEmocionesScript::remap(const engine::CloneMap& map) {
     for (auto* h : {&textoFechaI1, &textoHoraI2, &textoIteracion, &textoRecomendacion}) h->remap(map);
-    for (auto* h : {&fader, &index, &background, &botonSalir, &bocina, &botonAbandonar}) h->remap(map);
+    for (auto* h : {&fader, &index, &background, &botonSalir, &bocina, &botonAbandonar, &avisoNoGuardado}) h->remap(map);
     flechaIzquierda.remap(map);
     flechaDerecha.remap(map);
     imagenRecomendacion.remap(map);

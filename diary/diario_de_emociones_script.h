@@ -52,6 +52,7 @@ public:
     engine::Handle<engine::Text> textoFechaI1, textoHoraI2, textoIteracion, textoRecomendacion;
     engine::Handle<engine::Object> fader, index, background, botonSalir, bocina;
     engine::Handle<engine::Object> botonAbandonar;  // the leave button, until the entry is stored
+    engine::Handle<engine::Object> avisoNoGuardado;  // inactive; shown when the entry could not be stored
     engine::Handle<botonFlechaDiarioEmociones> flechaIzquierda, flechaDerecha;
     engine::Handle<engine::Image> imagenRecomendacion;
     std::array<EmocionDiario, diario::kEmociones> emociones;

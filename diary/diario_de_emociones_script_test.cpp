@@ -295,6 +295,15 @@ TEST(DiarioDeEmociones, ADatabaseErrorIsLoggedAndTheExitStillComes) {
     d.h.advance(2);
     EXPECT_TRUE(d.h.log().contains("No se pudo guardar el registro del diario"));
     EXPECT_EQ(d.h.animState("BotonTerminar"), "Aparecer");
+    EXPECT_EQ(d.h.label("AvisoNoGuardado"), "Esta vez no se pudo guardar tu registro") << "the child was not told";
+}
+
+TEST(DiarioDeEmociones, AStoredEntrySaysNothingOfAFailure) {
+    Diario d;
+    d.entry(Alegre);
+    d.h.advance(2);
+    ASSERT_EQ(d.rows().size(), 1u);
+    EXPECT_EQ(d.h.app().find("AvisoNoGuardado"), nullptr);
 }
 
 TEST(DiarioDeEmociones, AnOptionIndexOutsideTheQuestionIsLoggedAndIgnored) {

@@ -45,11 +45,9 @@ void BotonSiNoScript::Guardar() {
         store.batch([&] {
             for (const auto& [key, value] : perfil) store.setString(std::string(key), *value);
         });
-        std::string line = "Perfil guardado:";
-        for (const auto& [key, value] : perfil) {
-            line += ' ';
-            line.append(key).append("=").append(*value).append(";");
-        }
+        // The keys saved, never what the child chose or typed.
+        std::string line = "Perfil guardado: " + std::to_string(std::size(perfil)) + " claves:";
+        for (const auto& entry : perfil) line.append(" ").append(entry.first).append(";");
         engine::Log::write(line);
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar el perfil: ") + e.what());

@@ -44,6 +44,11 @@ TEST(BotonSiNoScript, YesSavesTheSixKeysOneSecondLaterHandsOver1000AndOpensTheRe
     EXPECT_TRUE(store().hasKey("HexColorOjos"));
     EXPECT_EQ(store().getString("HexColorOjos", "x"), "");
     EXPECT_EQ(store().getString("HexColorCamisa"), "RGBA(0.369, 0.208, 0.694, 1.000)");
+    // The log says the save happened and which keys, never the child's name or choices.
+    EXPECT_TRUE(y.h.log().contains(
+        "Perfil guardado: 6 claves: Genero; Nombre; HexColorPelo; HexColorPiel; HexColorOjos; HexColorCamisa;"));
+    EXPECT_FALSE(y.h.log().contains("Ana"));
+    EXPECT_FALSE(y.h.log().contains("RGBA(0.500"));
     EXPECT_EQ(ResultadosController::puntos, 1000);
     EXPECT_EQ(ResultadosController::actividad, 0);
     EXPECT_EQ(ResultadosController::apartado, 0);

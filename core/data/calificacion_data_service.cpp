@@ -7,6 +7,7 @@
 
 #include "core/data/database_file.h"
 #include "engine/core/log.h"
+#include "engine/time/datetime.h"
 
 namespace ondrel {
 using engine::Log;
@@ -39,6 +40,23 @@ std::optional<int> puntajeLeido(const engine::db::Value& v, int64_t id) {
 
 }  // namespace
 
+std::optional<calificacion_actividades> calificacion_actividades::siCuenta(const Record& r) {
+    const int64_t id = r.getInt64("ID");
+    if (!puntajeLeido(r.get("Puntaje"), id)) return std::nullopt;
+    for (const char* columna : {"Actividad", "Apartado"})
+        if (!std::holds_alternative<int64_t>(r.get(columna))) {
+            Log::write("Score row skipped, " + std::string(columna) + " not a whole number: ID=" + std::to_string(id) +
+                       ", " + columna + "=" + textoDe(r.get(columna)));
+            return std::nullopt;
+        }
+    calificacion_actividades row = fromRecord(r);
+    if (!engine::parseFecha(row.Fecha)) {
+        Log::write("Score row skipped, unreadable date: ID=" + std::to_string(id) + ", Fecha=" + row.Fecha);
+        return std::nullopt;
+    }
+    return row;
+}
+
 std::string calificacion_actividades::ToString() const {
     return "[Calificacion: ID=" + std::to_string(ID) + ", Actividad=" + std::to_string(Actividad) +
            ",  Apartado=" + std::to_string(Apartado) + ", Puntaje=" + std::to_string(Puntaje) +
@@ -58,13 +76,14 @@ Calificacion_DataService::Calificacion_DataService(const std::string& DatabaseNa
     : _connection(openDatabaseFile(DatabaseName)) {}
 
 std::vector<calificacion_actividades> Calificacion_DataService::select(std::string_view sql, const Params& params,
-                                                                       size_t limite) {
+                                                                       size_t limite, int* ultimoLeido) {
     std::vector<calificacion_actividades> out;
     auto st = _connection.prepare(sql);
     st.bind(params);
     while ((limite == 0 || out.size() < limite) && st.step()) {
         const Record r = st.record();
-        if (puntajeLeido(r.get("Puntaje"), r.getInt64("ID"))) out.push_back(calificacion_actividades::fromRecord(r));
+        if (ultimoLeido) *ultimoLeido = r.getInt("ID");
+        if (auto row = calificacion_actividades::siCuenta(r)) out.push_back(std::move(*row));
     }
     return out;
 }
@@ -73,8 +92,13 @@ std::vector<calificacion_actividades> Calificacion_DataService::GetTabla() {
     return select("select * from calificacion_actividades", {});
 }
 
-std::vector<calificacion_actividades> Calificacion_DataService::ConseguirDespuesDe(int id) {
-    return select("select * from calificacion_actividades where ID > ? order by ID", {int64_t{id}});
+std::vector<calificacion_actividades> Calificacion_DataService::ConseguirDespuesDe(int id, int* ultimoLeido) {
+    return select("select * from calificacion_actividades where ID > ? order by ID", {int64_t{id}}, 0, ultimoLeido);
+}
+
+int Calificacion_DataService::MayorID() {
+    return static_cast<int>(
+        _connection.query("select ifnull(max(ID), 0) as m from calificacion_actividades").front().getInt64("m"));
 }
 
 calificacion_actividades Calificacion_DataService::Insertar(int actividad, int apartado, int puntaje,

@@ -1,7 +1,8 @@
 #pragma once
 // The scores table: one row per finished attempt, and the service that owns
-// a connection to OndrelDB.db for the life of its screen. Every read skips
-// (and logs) a row whose score is not a whole number from 0 to 1000.
+// a connection to OndrelDB.db for the life of its screen. Every read (the
+// reports and the start's repair alike) counts only the rows the app could
+// have written, and skips the others with one line each.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct calificacion_actividades {
 
     std::string ToString() const;
     static calificacion_actividades fromRecord(const engine::db::Record& r);
+    // The row when it counts: Actividad and Apartado whole numbers, Puntaje
+    // a whole number from 0 to 1000 and a readable date; otherwise nothing,
+    // after one line saying why.
+    static std::optional<calificacion_actividades> siCuenta(const engine::db::Record& r);
 };
 
 // SQLite's table of autoincrement counters.
@@ -43,16 +48,18 @@ public:
                                                                   const std::string& fecha);
     std::vector<calificacion_actividades> ConseguirUltimoRegistro(int actividad, int apartado);
     std::vector<calificacion_actividades> ConseguirPrimerRegistro(int actividad, int apartado);
-    // Every row whose ID is above `id`, in ascending ID.
-    std::vector<calificacion_actividades> ConseguirDespuesDe(int id);
+    // Every row whose ID is above `id`, in ascending ID; `ultimoLeido`, when
+    // given, takes the ID of the last row read, counted or skipped.
+    std::vector<calificacion_actividades> ConseguirDespuesDe(int id, int* ultimoLeido = nullptr);
+    // The largest ID in the table (0 when empty), without reading the rows.
+    int MayorID();
     void ConseguirFechas();
     void EliminarTodo();
 
 private:
-    // The rows whose score is one the app writes (0..1000); the others are
-    // skipped with one line each. At most `limite` rows when it is not 0.
+    // The rows that count (siCuenta); at most `limite` when it is not 0.
     std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params,
-                                                 size_t limite = 0);
+                                                 size_t limite = 0, int* ultimoLeido = nullptr);
 
     engine::db::Database _connection;
     // Prepared once: the results screen inserts on every attempt. Declared

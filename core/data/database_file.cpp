@@ -223,7 +223,12 @@ DatabaseCheck checkDatabase(const fs::path& file, std::string& why) {
         why = "empty file";
         return DatabaseCheck::Damaged;
     }
-    if (!engine::hasSqliteHeader(file)) {
+    const engine::Header head = engine::readSqliteHeader(file);
+    if (head == engine::Header::Unreadable) {
+        why = "cannot be read";
+        return DatabaseCheck::Unreadable;
+    }
+    if (head == engine::Header::Other) {
         why = "not an SQLite file";
         return DatabaseCheck::Damaged;
     }
@@ -253,6 +258,13 @@ Database openDatabaseFile(const std::string& name) {
     engine::createPrivateFolder(target.parent_path(), ec);
     if (fs::is_directory(target, ec)) {
         const std::string line = name + " is a folder, not a file: " + target.string();
+        Log::write(line);
+        throw DbError(line);
+    }
+    // Not this user's to use (another owner, no access, a link out of the
+    // folder, a FIFO or a device): left untouched, and nothing is stored.
+    if (std::string problem = engine::storeAccessProblem(target); !problem.empty()) {
+        const std::string line = "Database not used: " + problem;
         Log::write(line);
         throw DbError(line);
     }

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/temp_folder.h"
+#include "engine/testing/unprivileged.h"
 
 namespace ondrel {
 namespace {
@@ -197,6 +198,50 @@ TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {
     std::ofstream(root / "data" / "OndrelDB.db.tmp-1") << "left by a crash";
     openDatabaseFile("OndrelDB.db");
     EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
+}
+
+// An intact database its user cannot read (mode 000, or root's after a
+// `sudo cp`) is not damage: it is never moved aside nor made again, and the
+// open fails with a line that says what to run.
+TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    const fs::path data = root / "data", file = data / "OndrelDB.db";
+    const struct {
+        const char* name;
+        uid_t owner;  // the unprivileged user, or root
+        fs::perms mode;
+        const char* logged;
+    } cases[] = {
+        {"mode 000", engine::unprivilegedUid(), fs::perms::none, "chmod 600"},
+        {"owned by root", 0, static_cast<fs::perms>(0644), "sudo chown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.owner == 0 && ::geteuid() != 0) continue;  // only root can hand a file to another user
+        fs::remove_all(data);
+        fs::create_directories(data);
+        openDatabaseFile("OndrelDB.db").insert(
+            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 1000, 'x')");
+        for (const fs::path& f : {data, file}) ASSERT_EQ(::chown(f.c_str(), engine::unprivilegedUid(), engine::unprivilegedGid()), 0);
+        ASSERT_EQ(::chown(file.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
+        fs::permissions(file, c.mode);
+        forgetDatabaseChecks();
+        const engine::ChildRun run = engine::runUnprivileged([] {
+            try {
+                openDatabaseFile("OndrelDB.db");
+                return 1;
+            } catch (const engine::db::DbError& e) {
+                return std::string(e.what()).rfind("Database not used: ", 0) == 0 ? 0 : 2;
+            }
+        });
+        EXPECT_EQ(run.code, 0);
+        EXPECT_TRUE(run.logged("Database not used: " + file.string())) << (run.log.empty() ? "" : run.log[0]);
+        EXPECT_TRUE(run.logged(c.logged));
+        EXPECT_FALSE(run.logged("unusable"));
+        EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
+        fs::permissions(file, static_cast<fs::perms>(0600));
+        EXPECT_EQ(Database(file.string()).query("select * from calificacion_actividades").size(), 1u);
+    }
 }
 
 TEST_F(DatabaseFileTest, AnUnwritableDataFolderIsNamedAsTheCause) {

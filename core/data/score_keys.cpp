@@ -24,10 +24,13 @@ KeyWrites catchUpScoreKeys(Calificacion_DataService& scores, engine::PrefsStore&
     const int after = marked ? prefs.getInt(kCalificacionesAplicadas) : 0;
     std::map<const ActivityInfo*, ScoreKeys> state;
     std::map<const ActivityInfo*, ScoreKeys> stored;
-    int last = after;
-    for (const calificacion_actividades& row : scores.ConseguirDespuesDe(after)) {
+    int read = after;
+    const std::vector<calificacion_actividades> rows = scores.ConseguirDespuesDe(after, &read);
+    // The marker passes the skipped rows too, so they are not read again at every start.
+    int last = beforeId ? std::min(read, *beforeId - 1) : read;
+    last = std::max(last, after);
+    for (const calificacion_actividades& row : rows) {
         if (beforeId && row.ID >= *beforeId) break;
-        last = row.ID;
         const ActivityInfo* a = findActivity(row.Apartado, row.Actividad);
         if (!a) continue;
         if (!state.contains(a)) {
@@ -67,10 +70,9 @@ void repairScoreKeys() {
         Calificacion_DataService scores("OndrelDB.db");
         prefs.batch([&] {
             // A database made again holds fewer rows than the keys saw: its
-            // new rows start after its own last one.
-            const auto rows = scores.GetTabla();
-            int maxId = 0;
-            for (const auto& r : rows) maxId = std::max(maxId, r.ID);
+            // new rows start after its own last one. Only the largest ID is
+            // read, so a start costs the same at any table size.
+            const int maxId = scores.MayorID();
             if (prefs.getInt(kCalificacionesAplicadas) > maxId) prefs.setInt(kCalificacionesAplicadas, maxId);
             written = catchUpScoreKeys(scores, prefs);
         });

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data/activity_catalogue.h"
 #include "core/data/calificacion_data_service.h"
+#include "engine/db/sqlite.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 
@@ -42,6 +44,31 @@ TEST(ScoreKeys, TheStartAppliesTheRowsTheKeysDoNotHoldYet) {
         EXPECT_EQ(prefs.getInt(kBest), c.wantBest);
         EXPECT_EQ(prefs.getInt(kCalificacionesAplicadas), c.wantMarker + 1);  // the skipped row too
     }
+}
+
+// One rule for which rows count, for the repair and the reports alike: a row
+// with an unreadable date, or a text where a number goes (read as activity
+// 0 of area 0), earns nothing, and the marker passes it so that it is not
+// read again at the next start.
+TEST(ScoreKeys, TheRepairCountsOnlyTheRowsTheReportsCount) {
+    engine::Harness h;
+    Calificacion_DataService scores("OndrelDB.db");
+    scores.Insertar(7, 0, 1000, "05/03/2024 04:07:09 p. m.");
+    scores.Insertar(7, 0, 1000, "ayer por la tarde");
+    engine::db::Database db((h.paths().data / "OndrelDB.db").string());
+    db.exec("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values "
+            "('siete', 0, 1000, '05/03/2024 04:08:00 p. m.'), (0, 'cero', 1000, '05/03/2024 04:09:00 p. m.')");
+    auto& prefs = engine::PrefsStore::current();
+    prefs.setInt(kCalificacionesAplicadas, 0);
+    repairScoreKeys();
+    EXPECT_EQ(prefs.getInt(kStars), 1);
+    EXPECT_EQ(scores.ConseguirCalificaciones(7, 0, "%/%").size(), 1u);
+    EXPECT_FALSE(prefs.hasKey(estrellasKey(findActivity(0, 0)->keyStem))) << "a text read as activity 0 of area 0";
+    EXPECT_TRUE(scores.ConseguirCalificaciones(0, 0, "%/%").empty());
+    EXPECT_EQ(prefs.getInt(kCalificacionesAplicadas), 4);
+    h.log().clear();
+    repairScoreKeys();
+    EXPECT_FALSE(h.log().contains("Score row skipped"));
 }
 
 }  // namespace

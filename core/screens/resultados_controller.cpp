@@ -81,38 +81,51 @@ void ResultadosController::update() { delayEntreClicks += static_cast<float>(app
 void ResultadosController::onDestroy() { service_.reset(); }
 
 void ResultadosController::storeAttempt() {
-    // The row first: it is the record. The keys follow in one batch with the
-    // marker naming this row, so a kill in between leaves a row that the next
-    // start applies to the keys (see score_keys.h).
+    // The row first: it is the record, and the keys change only for a row
+    // that is stored. They follow in one batch with the marker naming this
+    // row, so a kill in between leaves a row that the next start applies
+    // (see score_keys.h).
     const std::optional<int> id = appendRow();
-    auto& prefs = engine::PrefsStore::current();
-    bool ran = false;
-    auto keys = [&] {
-        ran = true;
-        // Rows an earlier kill left unapplied come first, so this attempt
-        // starts from the keys they earned.
-        if (id && service_ && prefs.hasKey(kCalificacionesAplicadas))
-            for (const auto& [key, value] : catchUpScoreKeys(*service_, prefs, *id))
-                heldLines_->push_back(key + " = " + std::to_string(value));
+    guardado_ = id.has_value();
+    if (!id) {
         puntajeMaximo = ObtenerPuntajeMaximo();
         cantidadEstrellas = ObtenerEstrellas();
-        applyBestScoreRule();
-        applyStarRule();
-        if (id) prefs.setInt(kCalificacionesAplicadas, *id);
-    };
+        if (avisoNoGuardado) avisoNoGuardado->setActive(true);
+        return;
+    }
+    auto& prefs = engine::PrefsStore::current();
     // The key lines wait for the commit: the log never reports a write a
     // kill could still take back.
     heldLines_.emplace();
     try {
-        prefs.batch(keys);
+        prefs.batch([&] { applyKeys(prefs, *id); });
     } catch (const std::exception& e) {
-        heldLines_.reset();  // rolled back: nothing was written
+        heldLines_.reset();  // rolled back: nothing was written; the next start applies the row
         engine::Log::write(std::string("No se pudieron guardar las estrellas: ") + e.what());
-        if (!ran) keys();  // the batch never began: each write goes (and logs) on its own
+        if (!graded_) grade(false);  // the stored row earned what it earned: show it
     }
     if (heldLines_)
         for (const std::string& line : *heldLines_) engine::Log::write(line);
     heldLines_.reset();
+}
+
+void ResultadosController::applyKeys(engine::PrefsStore& prefs, int id) {
+    const bool marked = prefs.hasKey(kCalificacionesAplicadas);
+    const int applied = marked ? prefs.getInt(kCalificacionesAplicadas) : 0;
+    if (marked && applied >= id) {
+        // Another copy's start applied this row already: counted once.
+        puntajeMaximo = ObtenerPuntajeMaximo();
+        cantidadEstrellas = ObtenerEstrellas();
+        graded_ = true;
+        return;
+    }
+    // Rows an earlier kill (or another copy) left unapplied come first, so
+    // this attempt starts from the keys they earned.
+    if (marked && service_)
+        for (const auto& [key, value] : catchUpScoreKeys(*service_, prefs, id))
+            heldLines_->push_back(key + " = " + std::to_string(value));
+    grade(true);
+    prefs.setInt(kCalificacionesAplicadas, id);
 }
 
 std::optional<int> ResultadosController::appendRow() {
@@ -139,20 +152,18 @@ void ResultadosController::tintByStars() {
     engine::Log::write(std::to_string(std::clamp(cantidadEstrellas, 0, 5)) + " estrella");
 }
 
-void ResultadosController::applyBestScoreRule() {
-    if (auto best = attemptWrites({puntajeMaximo, cantidadEstrellas}, p_).best) ModificarPuntajeMaximo(*best);
-}
-
-void ResultadosController::applyStarRule() {
-    if (p_ != kMaxPuntos) return;
-    const int s = cantidadEstrellas;
-    if (s >= 5) {
-        de5a5Estrella = true;
-        return;
+void ResultadosController::grade(bool write) {
+    graded_ = true;
+    puntajeMaximo = ObtenerPuntajeMaximo();
+    cantidadEstrellas = ObtenerEstrellas();
+    const AttemptWrites w = attemptWrites({puntajeMaximo, cantidadEstrellas}, p_);
+    if (p_ == kMaxPuntos) {
+        bool* steps[] = {&de0a1Estrella, &de1a2Estrella, &de2a3Estrella, &de3a4Estrella, &de4a5Estrella};
+        *(cantidadEstrellas >= 5 ? &de5a5Estrella : steps[std::max(cantidadEstrellas, 0)]) = true;
     }
-    bool* steps[] = {&de0a1Estrella, &de1a2Estrella, &de2a3Estrella, &de3a4Estrella, &de4a5Estrella};
-    *steps[std::max(s, 0)] = true;
-    ModificarCantidadEstrellas(*attemptWrites({puntajeMaximo, s}, p_).stars);
+    if (!write) return;
+    if (w.best) ModificarPuntajeMaximo(*w.best);
+    if (w.stars) ModificarCantidadEstrellas(*w.stars);
 }
 
 engine::Sequence ResultadosController::Paso1_LlenarBarra() {
@@ -215,7 +226,8 @@ void ResultadosController::showValue(float valor) {
 }
 
 engine::Sequence ResultadosController::Paso2_Estrellas() {
-    if (p_ == kMaxPuntos) {
+    // A score that was not stored earns no star on screen either.
+    if (p_ == kMaxPuntos && guardado_) {
         const std::array<std::pair<bool, const char*>, 6> steps{{
             {de0a1Estrella, "1estrella"},
             {de1a2Estrella, "2estrellas"},
@@ -323,7 +335,7 @@ void ResultadosController::setButtonsEnabled(bool on) {
 
 void ResultadosController::remap(const engine::CloneMap& map) {
     for (auto* h : {&fader, &barraDeProgreso, &barraFillArea, &porcentajeBarra, &puntosSobreBarra, &estrellas,
-                    &retroalimentacion, &botonVolver, &botonContinuar})
+                    &retroalimentacion, &botonVolver, &botonContinuar, &avisoNoGuardado})
         h->remap(map);
     for (auto* h : {&particles1, &particles2, &particles3}) h->remap(map);
     audioS.remap(map);

@@ -19,6 +19,10 @@
 #include "engine/world/particle_system.h"
 
 
+namespace engine {
+class PrefsStore;
+}
+
 namespace ondrel {
 
 class Calificacion_DataService;
@@ -44,6 +48,7 @@ public:
     engine::Handle<engine::Object> estrellas;         // the star row's states
     engine::Handle<engine::Object> retroalimentacion; // state "expander"; first child: the text
     engine::Handle<engine::Object> botonVolver, botonContinuar;  // with Boton
+    engine::Handle<engine::Object> avisoNoGuardado;  // inactive; shown when the score could not be stored
     engine::Handle<engine::ParticleSystem> particles1, particles2, particles3;
     std::shared_ptr<engine::AudioClip> scoring, estrellaObtenida, sonidoRetroalimentacion, sonidoClick;
     std::shared_ptr<engine::AudioClip> sonidoPositivo1, sonidoPositivo2, sonidoPositivo3, sonidoPositivo4;
@@ -82,8 +87,11 @@ private:
     void storeAttempt();
     std::optional<int> appendRow();  // the row's ID
     void tintByStars();
-    void applyBestScoreRule();
-    void applyStarRule();
+    // Inside the attempt's batch: the keys for row `id`, unless the marker
+    // already covers it.
+    void applyKeys(engine::PrefsStore& prefs, int id);
+    // Reads the keys, marks the star step and, with `write`, writes the rules' keys.
+    void grade(bool write);
     void showValue(float valor);
     engine::Sequence fillBar();
     void setButtonsEnabled(bool on);
@@ -95,6 +103,8 @@ private:
 
     int p_ = 0;  // the attempt's points, capped
     bool leaving_ = false;
+    bool guardado_ = false;  // the attempt's row is stored
+    bool graded_ = false;
     std::shared_ptr<Calificacion_DataService> service_;  // open for the screen's life
     // While the attempt's batch runs: the key lines to log once it commits.
     std::optional<std::vector<std::string>> heldLines_;

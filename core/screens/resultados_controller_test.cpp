@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "core/data/activity_catalogue.h"
 #include "core/widgets/boton.h"
 #include "core/data/calificacion_data_service.h"
@@ -365,6 +367,66 @@ TEST(Resultados, ADatabaseFailureIsLoggedAndTheScreenGoesOn) {
     EXPECT_EQ(r.h.label("Retroalimentacion"), "Excelente, lo hiciste bien");
     EXPECT_TRUE(r.answering("BotonContinuar"));
     EXPECT_TRUE(r.answering("BotonVolver"));
+}
+
+// The rows are the record: where the row cannot be stored, no key changes,
+// no new star is shown, and the child is told the score was not saved.
+TEST(Resultados, AScoreThatCannotBeStoredChangesNoKeyAndTheChildIsTold) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        void (*breakStore)(const fs::path& file);
+    } cases[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
+        {"a dangling link", [](const fs::path& f) { fs::create_symlink(f.parent_path() / "nada.db", f); }},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Results r;
+        c.breakStore(r.h.paths().data / "OndrelDB.db");
+        for (int run = 0; run < 3; ++run) {
+            r.open(1000, 4, 3, 0, run == 0 ? 0 : engine::PrefsStore::current().getInt("habilidades_pautas_estrellas"));
+            r.runToEnd();
+            EXPECT_TRUE(r.h.obj("AvisoNoGuardado").activeInHierarchy());
+            EXPECT_EQ(r.h.label("AvisoNoGuardado"), "Esta vez no se pudo guardar tu puntaje");
+            EXPECT_EQ(r.h.animState("Estrellas"), "") << "a new star was shown";
+            EXPECT_TRUE(r.sounds("estrellaObtenida").empty());
+            EXPECT_TRUE(r.answering("BotonContinuar"));
+        }
+        EXPECT_EQ(engine::PrefsStore::current().getInt("habilidades_pautas_estrellas"), 0);
+        EXPECT_FALSE(r.h.log().contains("habilidades_pautas_estrellas = "));
+        EXPECT_FALSE(engine::PrefsStore::current().hasKey(kCalificacionesAplicadas));
+    }
+    Results stored;
+    stored.open(1000, 4, 3);
+    stored.runToEnd();
+    EXPECT_EQ(stored.h.app().find("AvisoNoGuardado"), nullptr) << "shown though the score was stored";
+}
+
+// A second copy of the app that starts while this screen sits between its
+// row and its keys applies the row at its start; the screen then must not
+// apply it again, nor move the marker back.
+TEST(Resultados, ARowAnotherCopyAppliedBetweenTheRowAndTheKeysCountsOnce) {
+    Results r;
+    setUpAllPrefs();
+    repairScoreKeys();
+    int secondCopyStarts = 0;
+    engine::ScopedLogSink secondCopy([&](std::string_view line) {
+        if (line.starts_with("Calificación guardada:") && secondCopyStarts++ == 0) repairScoreKeys();
+    });
+    r.open(1000, 4, 3);
+    r.runToEnd();
+    auto& prefs = engine::PrefsStore::current();
+    ASSERT_EQ(secondCopyStarts, 1);
+    EXPECT_EQ(prefs.getInt("habilidades_pautas_estrellas"), 1) << "one perfect row, one star";
+    EXPECT_EQ(prefs.getInt(kCalificacionesAplicadas), r.rows().back().ID);
+    // A marker past this row (another copy's later rows applied) stays where it is.
+    prefs.setInt(kCalificacionesAplicadas, 50);
+    r.open(1000, 4, 3, 0, 1);
+    r.runToEnd();
+    EXPECT_EQ(prefs.getInt(kCalificacionesAplicadas), 50);
+    EXPECT_EQ(prefs.getInt("habilidades_pautas_estrellas"), 1);
 }
 
 }  // namespace

@@ -159,6 +159,12 @@ void buildResultados(engine::App& app) {
     kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Tus puntos"), {0, 305, 1100, 70});
     const ActivityInfo* a = findActivity(ResultadosController::apartado, ResultadosController::actividad);
     kit::heading(canvas, "NombreActividad", a ? cardName(*a) : "", {0, 245, 1100, 50}, kit::kFontCuerpo);
+    // Shown only when the score could not be stored.
+    engine::Text& aviso = kit::label(
+        canvas, "AvisoNoGuardado",
+        kit::contentText(content, "avisoNoGuardado", "Esta vez no se pudo guardar tu puntaje"), {0, 188, 1100, 44},
+        {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    aviso.object().setActive(false);
 
     Bar bar = buildBar(canvas);
     Object& stars = buildStarRow(canvas);
@@ -191,6 +197,7 @@ void buildResultados(engine::App& app) {
     c.retroalimentacion = Handle<Object>(&balloon);
     c.botonVolver = Handle<Object>(&volver.object());
     c.botonContinuar = Handle<Object>(&continuar.object());
+    c.avisoNoGuardado = Handle<Object>(&aviso.object());
     c.particles1 = Handle<engine::ParticleSystem>(bar.particles[0]);
     c.particles2 = Handle<engine::ParticleSystem>(bar.particles[1]);
     c.particles3 = Handle<engine::ParticleSystem>(bar.particles[2]);

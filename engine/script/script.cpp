@@ -6,10 +6,11 @@
 #include <charconv>
 #include <cstddef>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <utility>
+
+#include "engine/storage/store_file.h"
 
 namespace engine::script {
 namespace {
@@ -402,11 +403,11 @@ Script parse(std::string_view source) {
 Script load(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw ParseError(0, file.string() + " is a folder, not a script");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ParseError(0, "cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    Script script = parse(text.str());
+    // No real script comes near this size; a device read as a script would never end.
+    constexpr size_t kLargestScript = size_t{4} << 20;
+    std::string text, why;
+    if (!readRegularFile(file, kLargestScript, text, why)) throw ParseError(0, "cannot read " + file.string() + ": " + why);
+    Script script = parse(text);
     if (script.steps.empty()) throw ParseError(0, "no steps in " + file.string());
     return script;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -24,20 +25,27 @@ fs::path home() {
     return h.empty() ? fs::path(".") : h;
 }
 
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
 // The data folder is made private to its user, and what an earlier run (or
-// another program) left wider is narrowed once, with one line; a folder
-// that also holds other files keeps its own modes. The gallery keeps the
-// ordinary modes.
+// another program) left wider is narrowed once, with one line naming each
+// change; a sticky folder keeps its own modes, said in a line of its own.
+// The gallery keeps the ordinary modes.
 bool ensureFolder(const fs::path& folder, const char* what, bool privat) {
     std::error_code ec;
     if (privat) {
         createPrivateFolder(folder, ec);
         const Narrowing n = narrowToPrivate(folder);
-        if (n.narrowed > 0 || n.folderKept)
-            Log::write("Data folder made private to its user: " + std::to_string(n.narrowed) + " entries narrowed in " +
-                       folder.string() + (n.folderKept ? "; the folder holds other files and keeps its modes" : ""));
+        if (!n.changes.empty())
+            Log::write("Data folder made private to its user: " + joined(n.changes) + " (in " + folder.string() + ")");
+        if (n.folderKept) Log::write("Data folder keeps its modes: " + folder.string() + " (" + n.why + ")");
     } else {
         fs::create_directories(folder, ec);
+        removeStaleTempsIn(folder);  // pictures a kill during a save left half written
     }
     removeStaleWriteProbes(folder);
     // Writable means a file can really be created there (permission bits

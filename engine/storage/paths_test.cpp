@@ -81,21 +81,28 @@ pid_t deadPid() {
     return child;
 }
 
-TEST(Paths, EnsureFoldersRemovesProbesOfKilledRunsOnly) {
+// What a killed run left (write probes, and in the gallery the temporary
+// file of a picture being saved) goes at start; a running process's stays.
+TEST(Paths, EnsureFoldersRemovesWhatKilledRunsLeftOnly) {
     fs::path root = freshFolder("probes");
     Paths p{root / "data", root / "assets", root / "pics"};
     fs::create_directories(p.data);
     fs::create_directories(p.gallery);
-    const std::string dead = ".write-probe-" + std::to_string(deadPid());
-    const std::string alive = ".write-probe-" + std::to_string(::getppid());
+    const std::string deadPidText = std::to_string(deadPid()), alivePidText = std::to_string(::getppid());
+    const std::string dead = ".write-probe-" + deadPidText, alive = ".write-probe-" + alivePidText;
     for (const fs::path& folder : {p.data, p.gallery})
         for (const std::string& name : {dead, alive, std::string(".write-probe-notapid")}) std::ofstream(folder / name);
+    const std::string deadPicture = "Ondrel_20240510_080000.png.tmp-" + deadPidText;
+    const std::string savingPicture = "Ondrel_20240510_080001.png.tmp-" + alivePidText;
+    for (const std::string& name : {deadPicture, savingPicture}) std::ofstream(p.gallery / name) << "half a picture";
     ASSERT_TRUE(p.ensureFolders());
     for (const fs::path& folder : {p.data, p.gallery}) {
         EXPECT_FALSE(fs::exists(folder / dead)) << folder;
         EXPECT_TRUE(fs::exists(folder / alive)) << folder;
         EXPECT_TRUE(fs::exists(folder / ".write-probe-notapid")) << folder;
     }
+    EXPECT_FALSE(fs::exists(p.gallery / deadPicture));
+    EXPECT_TRUE(fs::exists(p.gallery / savingPicture));
     fs::remove_all(root);
 }
 

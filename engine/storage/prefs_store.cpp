@@ -16,14 +16,6 @@ constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, seq INTEGER NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
 
-// A non-empty file must start with the SQLite header (an empty file is an
-// empty database to SQLite).
-bool emptyOrSqlite(const fs::path& file) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    return ec || size == 0 || hasSqliteHeader(file);
-}
-
 // Usable: open in `out`. Damaged: not a database, or a prefs table of another
 // layout; moved aside and made again. Busy: another connection holds the lock
 // past the busy timeout. Failed: anything else (a read-only file, I/O).
@@ -49,9 +41,19 @@ std::string tablesOfAnotherProgram(db::Database& db) {
 
 OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why,
                    std::string& otherTables) {
-    if (!emptyOrSqlite(file)) {
-        why = "not an SQLite file";
-        return OpenResult::Damaged;
+    // A non-empty file must start with the SQLite header (an empty file is
+    // an empty database to SQLite); one that cannot be read is not damaged.
+    std::error_code ec;
+    if (fs::file_size(file, ec) > 0 && !ec) {
+        const Header head = readSqliteHeader(file);
+        if (head == Header::Unreadable) {
+            why = "cannot be read";
+            return OpenResult::Failed;
+        }
+        if (head == Header::Other) {
+            why = "not an SQLite file";
+            return OpenResult::Damaged;
+        }
     }
     createPrivateFile(file);
     try {
@@ -108,6 +110,12 @@ void PrefsStore::openFile(const fs::path& file) {
     }
     if (fs::is_directory(file, ec)) {
         fallBack("Preference store is a folder, not a file: " + file.string());
+        return;
+    }
+    // Not this user's to use (another owner, no access, a link out of the
+    // folder): left as it is, and the run keeps its preferences in memory.
+    if (std::string problem = storeAccessProblem(file); !problem.empty()) {
+        fallBack("Preference store not used: " + problem);
         return;
     }
     RepairLock lock(file);

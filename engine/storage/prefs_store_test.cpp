@@ -7,12 +7,14 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/testing/temp_folder.h"
+#include "engine/testing/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -243,6 +245,68 @@ TEST_F(PrefsFileTest, EachFallBackToMemoryNamesItsCause) {
         EXPECT_EQ(log.lines()[0].rfind(c.logged, 0), 0u) << log.lines()[0];
         EXPECT_FALSE(log.contains("corrupt"));
         holder.reset();
+    }
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store its user may not use (no access, another owner, a link out of the
+// folder) is not damage: it stays as it is, the log says what to run, and the
+// run keeps its preferences in memory. Run as an unprivileged user, since
+// root reads everything.
+TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::string logged;
+        bool needsRoot = false;
+    };
+    const fs::path data = folder / "data", outside = folder / "fuera";
+    const uid_t user = unprivilegedUid();
+    const gid_t group = unprivilegedGid();
+    const Case cases[] = {
+        {"mode 000", [&] { fs::permissions(data / "prefs.db", fs::perms::none); }, "mode 0000): to give it back, run: chmod 600"},
+        {"owned by root after a sudo cp",
+         [&] {
+             ASSERT_EQ(::chown((data / "prefs.db").c_str(), 0, 0), 0);
+             fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
+         },
+         "belongs to another user (owner root, mode 0666), not to nobody: to give it back, run: sudo chown", true},
+        {"a link out of the folder",
+         [&] {
+             fs::rename(data / "prefs.db", outside / "prefs.db");
+             fs::create_symlink(outside / "prefs.db", data / "prefs.db");
+         },
+         "outside the data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0) continue;  // only root can hand a file to another user
+        for (const fs::path& f : {data, outside}) {
+            fs::remove_all(f);
+            fs::create_directories(f);
+        }
+        PrefsStore(data / "prefs.db").setInt("autoestima_yo_soy_estrellas", 3);
+        for (const fs::path& f : {data, outside, data / "prefs.db"}) ASSERT_EQ(::chown(f.c_str(), user, group), 0);
+        fs::permissions(data, fs::perms::owner_all);
+        c.prepare();
+        const fs::path real = fs::canonical(data / "prefs.db");
+        const std::string before = bytesOf(real);
+        const ChildRun run = runUnprivileged([&] {
+            PrefsStore s(data / "prefs.db");
+            s.setInt("autoestima_yo_soy_estrellas", 4);
+            return s.inMemory() && s.getInt("autoestima_yo_soy_estrellas") == 4 ? 0 : 1;
+        });
+        EXPECT_EQ(run.code, 0) << "not in memory";
+        ASSERT_EQ(run.log.size(), 1u);
+        EXPECT_EQ(run.log[0].rfind("Preference store not used: " + (data / "prefs.db").string(), 0), 0u) << run.log[0];
+        EXPECT_NE(run.log[0].find(c.logged), std::string::npos) << run.log[0];
+        EXPECT_NE(run.log[0].find("run: "), std::string::npos) << run.log[0];
+        EXPECT_FALSE(fs::exists(data / "prefs.db.corrupt-1"));
+        EXPECT_EQ(bytesOf(real), before) << "the store was touched";
     }
 }
 

@@ -1,15 +1,17 @@
 #include "engine/storage/store_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -37,6 +39,65 @@ bool narrow(const fs::path& p) {
     if ((fs::status(p, ec).permissions() & kShared) == fs::perms::none || ec) return false;
     fs::permissions(p, kShared, fs::perm_options::remove, ec);
     return !ec;
+}
+
+std::string modeText(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+std::string userName(uid_t uid) {
+    const passwd* p = ::getpwuid(uid);
+    return p ? std::string(p->pw_name) : std::to_string(uid);
+}
+
+// A path as a shell reads it back, in single quotes.
+std::string shellQuoted(const fs::path& p) {
+    std::string out = "'";
+    for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Narrows `p` as narrow() does and says so in `changes` under `label`.
+void narrowNoted(const fs::path& p, const std::string& label, std::vector<std::string>& changes) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0 || (st.st_mode & 077) == 0) return;
+    if (::chmod(p.c_str(), st.st_mode & 07700) == 0)
+        changes.push_back(label + " " + modeText(st.st_mode) + " -> " + modeText(st.st_mode & 07700));
+}
+
+// True when `p` lies within `folder` (both made absolute, links resolved).
+bool within(const fs::path& p, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path a = fs::weakly_canonical(p, ec), f = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    auto [fi, ai] = std::mismatch(f.begin(), f.end(), a.begin(), a.end());
+    return fi == f.end() && ai != a.end();
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The access problem of one regular file already stat'ed as `st`.
+std::string fileProblem(const fs::path& shown, const fs::path& real, const struct stat& st) {
+    const std::string me = userName(::geteuid());
+    const std::string facts = " (owner " + userName(st.st_uid) + ", mode " + modeText(st.st_mode) + ")";
+    if (!S_ISREG(st.st_mode))
+        return shown.string() + " is " + kindOf(st.st_mode) + facts + ": move it out of the way, run: mv " +
+               shellQuoted(shown) + " " + shellQuoted(shown.string() + ".aside");
+    if (st.st_uid != ::geteuid())
+        return shown.string() + " belongs to another user" + facts + ", not to " + me +
+               ": to give it back, run: sudo chown " + me + ": " + shellQuoted(real) + " && chmod 600 " + shellQuoted(real);
+    if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+        return shown.string() + " cannot be read and written by " + me + facts +
+               ": to give it back, run: chmod 600 " + shellQuoted(real);
+    return {};
 }
 
 }  // namespace
@@ -70,24 +131,64 @@ bool isStoreFileName(const std::string& name) {
 
 Narrowing narrowToPrivate(const fs::path& folder) {
     Narrowing n;
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return n;
+    if ((st.st_mode & 077) != 0) {
+        if (st.st_mode & S_ISVTX) {
+            n.why = "a shared folder (sticky, like /tmp): others cannot rename what is in it";
+        } else {
+            narrowNoted(folder, folder.string(), n.changes);
+            if (n.changes.empty()) n.why = std::strerror(errno) + (" (owner " + userName(st.st_uid) + ")");
+        }
+        n.folderKept = n.changes.empty();
+        if (n.folderKept) n.why = modeText(st.st_mode) + ", " + n.why;
+    }
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return n;
-    bool onlyOurs = true;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
+        if (!isStoreFileName(name)) continue;
         std::error_code kind;
-        const bool store = isStoreFileName(name);
-        onlyOurs = onlyOurs && (store || probeOwner(name) > 0);
-        // A link is left alone: what it points to is not the folder's own.
-        if (store && !it->is_symlink(kind) && it->is_regular_file(kind) && narrow(it->path())) ++n.narrowed;
-    }
-    if (onlyOurs && !ec) {
-        if (narrow(folder)) ++n.narrowed;
-    } else {
-        n.folderKept = (fs::status(folder, ec).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
-                       fs::perms::none;
+        if (!it->is_symlink(kind)) {
+            if (it->is_regular_file(kind)) narrowNoted(it->path(), name, n.changes);
+            continue;
+        }
+        // A link's target takes the store's modes when it is a file of the
+        // folder; one leading outside is refused when the store is opened.
+        const fs::path target = fs::weakly_canonical(it->path(), kind);
+        struct stat t {};
+        if (!kind && within(target, folder) && ::stat(target.c_str(), &t) == 0 && S_ISREG(t.st_mode) &&
+            t.st_uid == ::geteuid())
+            narrowNoted(target, name + " (" + target.string() + ")", n.changes);
     }
     return n;
+}
+
+std::string storeAccessProblem(const fs::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::string() : file.string() + ": " + std::strerror(errno);
+    fs::path real = file;
+    if (S_ISLNK(st.st_mode)) {
+        std::error_code ec;
+        real = fs::weakly_canonical(file, ec);
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        if (ec || !within(real, folder))
+            return file.string() + " is a link to " + real.string() +
+                   ", outside the data folder: put the file itself in its place, run: mv " + shellQuoted(real) + " " +
+                   shellQuoted(file);
+        if (::stat(real.c_str(), &st) != 0)
+            return file.string() + " is a link to " + real.string() + ", which is missing: remove the link, run: rm " +
+                   shellQuoted(file);
+    }
+    if (std::string why = fileProblem(file, real, st); !why.empty()) return why;
+    for (const char* extra : {"-wal", "-shm", "-journal"}) {
+        fs::path side = real;
+        side += extra;
+        struct stat s {};
+        if (::lstat(side.c_str(), &s) != 0) continue;
+        if (std::string why = fileProblem(side, side, s); !why.empty()) return why;
+    }
+    return {};
 }
 
 bool folderWritable(const fs::path& folder, std::string& why) {
@@ -119,11 +220,24 @@ void removeStaleWriteProbes(const fs::path& folder) {
     }
 }
 
-bool hasSqliteHeader(const fs::path& file) {
+Header readSqliteHeader(const fs::path& file) {
+    // Non-blocking, so that a FIFO put in the store's place cannot hold the app.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return Header::Unreadable;
+    struct stat st {};
     std::array<char, 16> head{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(head.data(), head.size());
-    return in.gcount() == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0;
+    size_t got = 0;
+    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (readable && got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) readable = false;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (!readable) return Header::Unreadable;
+    return got == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0 ? Header::Sqlite : Header::Other;
 }
 
 fs::path moveAside(const fs::path& file) {
@@ -153,9 +267,57 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
+bool readRegularFile(const fs::path& file, size_t limit, std::string& out, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) why = std::strerror(errno);
+    if (ok && !S_ISREG(st.st_mode)) {
+        why = std::string(kindOf(st.st_mode)) + ", not a regular file";
+        ok = false;
+    }
+    out.clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            ok = false;
+        }
+        if (n <= 0) break;
+        if (out.size() + static_cast<size_t>(n) > limit) {
+            why = "larger than " + std::to_string(limit >> 20) + " MiB";
+            ok = false;
+            break;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool usableOutputPath(const fs::path& file, std::string& why) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    why = S_ISLNK(st.st_mode) ? std::string("a link, not a regular file") : std::string(kindOf(st.st_mode)) + ", not a regular file";
+    return false;
+}
+
 bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string& why, FileAccess access) {
     const bool priv = access == FileAccess::Private;
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, priv ? 0600 : 0666);
+    // Never through a link, never waiting on a FIFO put in the file's place.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                    priv ? 0600 : 0666);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
@@ -185,6 +347,10 @@ bool writeFileAtomically(const fs::path& file, const std::string& bytes, std::st
     fs::path tmp = file;
     tmp += ".tmp-" + std::to_string(::getpid());
     std::error_code ec;
+    if (!usableOutputPath(file, why)) {
+        why = file.string() + " is " + why + ": not replaced";
+        return false;
+    }
     if (writeFileSynced(tmp, bytes, why, access)) {
         fs::rename(tmp, file, ec);
         if (!ec) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -23,15 +24,25 @@ void createPrivateFile(const std::filesystem::path& file);
 // A store file: a name with ".db" at its end or before '-' or '.' (the
 // store, its -wal, -shm, -journal, .corrupt-N and .tmp- files).
 bool isStoreFileName(const std::string& name);
-// Takes the group and other bits from the store files of the folder (links
-// aside), 0644 becoming 0600, and from the folder itself (0755 becoming
-// 0700) unless it also holds other files: a folder the user shares with
-// other things (a home folder, /tmp) keeps its modes.
+// Takes the group and other bits from the folder itself and from its store
+// files (a link's target when it is a file of the folder), 0755 becoming
+// 0700 and 0644 0600. Files that are not stores keep their modes. A sticky
+// folder (shared on purpose, like /tmp) keeps its modes too: others cannot
+// rename what is in it. `changes` says what was changed, as
+// "NAME 0755 -> 0700", the folder first.
 struct Narrowing {
-    int narrowed = 0;         // entries whose modes were narrowed
-    bool folderKept = false;  // the folder is wider than 0700 and holds other files
+    std::vector<std::string> changes;
+    bool folderKept = false;  // the folder is wider than 0700 and keeps its modes
+    std::string why;          // why it keeps them
 };
 Narrowing narrowToPrivate(const std::filesystem::path& folder);
+
+// Why a store file must not be used by the running user: empty when it may
+// (missing, or a regular file of this user that it can read and write, and
+// so are its -wal, -shm and -journal; a link must lead to such a file within
+// the store's folder). Otherwise one line with the path, its owner and mode,
+// and what to run to give the file back.
+std::string storeAccessProblem(const std::filesystem::path& file);
 
 // True when a file can really be created in the folder; otherwise `why`
 // holds the system's reason.
@@ -41,8 +52,10 @@ bool folderWritable(const std::filesystem::path& folder, std::string& why);
 // the folder; a probe whose process still runs is left alone.
 void removeStaleWriteProbes(const std::filesystem::path& folder);
 
-// True when the file starts with the 16-byte SQLite header.
-bool hasSqliteHeader(const std::filesystem::path& file);
+// Whether the file starts with the 16-byte SQLite header; Unreadable when
+// it cannot be opened or read (a permission is not damage).
+enum class Header { Sqlite, Other, Unreadable };
+Header readSqliteHeader(const std::filesystem::path& file);
 
 // Moves the file and its -wal, -shm and -journal companions to the first
 // free <file>.corrupt-<n> (group and other bits taken away) and returns
@@ -54,13 +67,23 @@ std::filesystem::path moveAside(const std::filesystem::path& file);
 // modes of the umask.
 enum class FileAccess { Private, Ordinary };
 
+// Reads a whole regular file of at most `limit` bytes into `out`. Anything
+// else (a FIFO, a device, a folder, a larger file) is refused without
+// blocking or reading on, with `why` saying what it is.
+bool readRegularFile(const std::filesystem::path& file, size_t limit, std::string& out, std::string& why);
+// True when `file` may be written as an output: a regular file, or a path
+// where nothing is yet. A link, a FIFO, a device or a folder there is
+// refused, with `why` saying what it is.
+bool usableOutputPath(const std::filesystem::path& file, std::string& why);
+
 // Writes the bytes to the file and flushes them to disk; every write, the
 // flush and the close are checked.
 bool writeFileSynced(const std::filesystem::path& file, const std::string& bytes, std::string& why,
                      FileAccess access = FileAccess::Private);
 // Writes the bytes to <file>.tmp-<pid> in the same folder, flushes it and
 // renames it over the file, so the file is either the old one or the whole
-// new one, whatever stops the write. On any failure the temporary file is
+// new one, whatever stops the write. It never renames over anything but a
+// regular file (usableOutputPath). On any failure the temporary file is
 // removed and `why` holds the reason.
 bool writeFileAtomically(const std::filesystem::path& file, const std::string& bytes, std::string& why,
                          FileAccess access = FileAccess::Private);

@@ -64,6 +64,12 @@ TEST_F(CuestionarioScrollTest, FinishStoresEveryPictureKeyAsZeroOrOneAndTheTextA
             EXPECT_EQ(prefs.getInt(c.datos->imagenes[i].clave, -1), k.elegidas.count(static_cast<int>(i)) ? 1 : 0)
                 << c.datos->imagenes[i].clave;
         EXPECT_EQ(prefs.getString(c.datos->claveTexto, "?"), k.texto);
+        // The log says the save happened, never what the child typed.
+        EXPECT_EQ(h.log().count(" claves: "), 1);
+        if (k.texto.size() > 3 && k.texto.find(' ') == std::string::npos) {
+            EXPECT_FALSE(h.log().contains(k.texto)) << "the typed answer is in the log";
+        }
+        h.log().clear();
         const int actividad = c.datos->actividad;
         h.advance(1.2);  // the questionnaire is gone
         EXPECT_EQ(h.app().activeSceneName(), "Resultados");

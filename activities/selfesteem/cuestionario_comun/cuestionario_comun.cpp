@@ -116,10 +116,9 @@ void guardarRespuestas(const std::string& cuestionario, const std::vector<Respue
         engine::Log::write("No se pudieron guardar las respuestas de " + cuestionario + ": " + e.what());
         return;
     }
-    for (const Respuesta& r : respuestas) {
-        const int* n = std::get_if<int>(&r.valor);
-        line += " " + r.clave + "=" + (n ? std::to_string(*n) : std::get<std::string>(r.valor)) + ";";
-    }
+    // The keys saved, never the child's answers.
+    line += " " + std::to_string(respuestas.size()) + " claves:";
+    for (const Respuesta& r : respuestas) line += " " + r.clave + ";";
     engine::Log::write(line);
 }
 
