@@ -312,7 +312,8 @@ void ScriptRunner::tapText(const Step& s) {
     if (!found.at) {
         std::string shown;
         for (const std::string& t : found.onScreen) shown += (shown.empty() ? "" : ", ") + quote(t);
-        fail("no control shows " + quote(s.text) + "; on screen: " + (shown.empty() ? "no text" : shown));
+        fail("no control shows " + quote(s.text) + (found.why.empty() ? "" : ": " + found.why) +
+             "; on screen: " + (shown.empty() ? "no text" : shown));
     }
     tapAt(*found.at);
 }
