@@ -5,6 +5,7 @@
 
 #include "activities/communication/communication_fixture.h"
 #include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 
@@ -117,6 +118,15 @@ TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
     h.step(60);
     EXPECT_EQ(c->fase, 0);
     EXPECT_TRUE(adelante());  // the page kept its answer
+    // The forward arrow's flash ends in its enabled colour, also where it
+    // stays enabled (from an answered page to an answered page).
+    for (const char* paso : {"BotonAdelante", "Pagina2/Opcion1", "BotonAtras", "BotonAdelante"}) {
+        tap(paso);
+        h.step(60);
+    }
+    EXPECT_EQ(c->fase, 1);
+    EXPECT_TRUE(adelante());
+    EXPECT_EQ(h.obj("BotonAdelante").getComponent<engine::Image>()->color, kit::color::boton);
 }
 
 TEST_F(Fluidez, TheFinishRunsOnceAndNothingAnswersAfterIt) {
