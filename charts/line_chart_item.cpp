@@ -75,7 +75,7 @@ void LineChartItem::UpdateToolTip(bool show) {
     const std::string& unit = chart->options->yAxis.unit;
     std::string lines = "<b>" + category + "</b>";
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
-        if (!series[s].show || !dataList[s]->show) continue;
+        if (!series[s].show) continue;
         const float v = dataList[s]->value;
         lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
     }

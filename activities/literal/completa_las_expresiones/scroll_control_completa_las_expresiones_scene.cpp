@@ -114,8 +114,8 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     l5.raycastTarget = false;
     circulo(o, b.w / 2 + 22);
     x.expresion = Handle<engine::Text>(&kit::label(
-        o, "TextoExpresion", "", {0, 34, b.w - 30, 72}, {kit::kFontCuerpo, kVerdeExpresion, engine::Text::Align::MiddleCenter, true}));
-    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -37, b.w - 30, 64},
+        o, "TextoExpresion", "", {0, 33, b.w - 30, 76}, {kit::kFontCuerpo, kVerdeExpresion, engine::Text::Align::MiddleCenter, true}));
+    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -38, b.w - 30, 64},
                                                      {kit::kFontPequena, kit::color::texto}));
     kit::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(), "literalidad/correcto")
         .object()
