@@ -2,8 +2,13 @@
 // through the same runner as `ondrel --headless --seed N --script FILE`, on
 // an app with every scene registered. A script lives in its activity's
 // folder; the table names it from `activities/`.
+#include <ostream>
+#include <utility>
+#include <vector>
+
 #include "app/scenes.h"
 #include "core/actividad/activity_fixture.h"
+#include "engine/device/screen.h"
 
 namespace ondrel {
 namespace {
@@ -78,6 +83,37 @@ const Guion kGuiones[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ActivityScript, ::testing::ValuesIn(kGuiones), nombreDeGuion);
+
+// Each script again at a wide and a near-square screen, with the layout
+// check after every step: each page, answer, dialog and summary it reaches.
+// One CTest entry each, so they run in parallel.
+struct EnForma {
+    Guion guion;
+    int ancho, alto;
+};
+void PrintTo(const EnForma& e, std::ostream* os) { *os << e.guion.archivo << " at " << e.ancho << "x" << e.alto; }
+
+std::vector<EnForma> enFormas() {
+    std::vector<EnForma> out;
+    for (const Guion& g : kGuiones)
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{2048, 1536}}) out.push_back({g, w, h});
+    return out;
+}
+
+class ActivityScriptLayout : public ActivityFixture, public ::testing::WithParamInterface<EnForma> {
+protected:
+    ActivityScriptLayout() : ActivityFixture(11) {
+        engine::Screen::setSize(GetParam().ancho, GetParam().alto);
+        registerAllScenes(h.app());
+    }
+};
+
+TEST_P(ActivityScriptLayout, EveryStateIsLaidOut) { correrGuion(GetParam().guion, "activities", true); }
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, ActivityScriptLayout, ::testing::ValuesIn(enFormas()), [](const auto& info) {
+    ::testing::TestParamInfo<Guion> g(info.param.guion, info.index);
+    return nombreDeGuion(g) + "_" + std::to_string(info.param.ancho) + "x" + std::to_string(info.param.alto);
+});
 
 }  // namespace
 }  // namespace ondrel

@@ -15,9 +15,9 @@ constexpr std::string_view kCirculo = "a drop on an example's circle or on its b
 // scene ("" any), rule, object (the end of its path), other ("" any), reason.
 // Rows marked "known fault" are faults still to mend, one line each.
 constexpr engine::LayoutException kTable[] = {
-    {"Autoestima_mandalas", R::ControlOffScreen, "Paleta/Crayon*", "",
+    {"Autoestima_mandalas", R::ControlOffScreen, "Paleta/Crayon#", "",
      "the crayons lie out of the screen's left edge; the chosen one slides further in"},
-    {"Autoestima_mandalas43", R::ControlOffScreen, "Paleta/Crayon*", "",
+    {"Autoestima_mandalas43", R::ControlOffScreen, "Paleta/Crayon#", "",
      "the crayons lie out of the screen's left edge; the chosen one slides further in"},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo1/Circulo", "Blank", kCirculo},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo2/Circulo", "Blank", kCirculo},
@@ -28,9 +28,12 @@ constexpr engine::LayoutException kTable[] = {
     {"", R::ControlOffScreen, "CanvasResumen/*", "", kVistas},
     {"", R::ControlCovered, "", "MarcoAbajo", kVistas},
     {"", R::ControlCovered, "", "MarcoArriba", kVistas},
-    {"Literalidad_EntendiendoRefranes", R::LowContrast, "Imagen1/Texto", "",
+    {"Literalidad_EntendiendoRefranes", R::LowContrast, "Imagen#/Texto", "",
      "a right pick colours its caption with the activity's bright green, the colour of its border"},
-    {"Comunicacion_EscucharInformacionPersonal", R::LowContrast, "Opcion1/Texto", "",
+    {"Autoestima_Detective", R::LowContrast, "Pagina#/TextoFrase", "",
+     "the word being unscrambled is shown in the activity's fixed cyan; a page whose sentence is mostly that word "
+     "reads under 3:1 on the cream background"},
+    {"Comunicacion_EscucharInformacionPersonal", R::LowContrast, "Opcion#/Texto", "",
      "a wrong pick turns the option's background red and leaves its blue text as it was"},
 };
 

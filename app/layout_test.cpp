@@ -2,9 +2,10 @@
 // label that leaves its box or the screen, breaks a word or overlaps
 // another, no control off screen or under another, no placeholder picture,
 // no text under 3:1 contrast, except the intended layouts of the table. At
-// a tall phone window every scene keeps its controls on screen and usable;
-// the canvas scenes, which have their own upright layouts, are checked
-// whole at each shape the chooser sends them.
+// upright phone and tablet windows every scene keeps its controls on screen
+// and usable; the colouring scenes (the chooser, the canvas scenes, which
+// have upright layouts of their own, and the canvas scenes' dialogs) are
+// checked whole at every upright shape from 9:19.5 to 3:4.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -29,20 +30,29 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}};
-constexpr Shape kTall{1080, 2340};
-// The canvas scenes meet the upright shapes too: the chooser sends each
-// shape to one of the two.
-constexpr Shape kCanvasShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
+constexpr Shape kUpright[] = {{1080, 2340}, {1080, 1920}, {800, 1280}};
+// The colouring scenes meet every upright shape too (9:19.5, 9:16, 10:16,
+// 2:3, 3:4); the chooser sends each shape to one of the two canvas scenes.
+constexpr Shape kColouringShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340},
+                                      {1080, 1920}, {720, 1280},  {900, 1600},  {800, 1280},  {1200, 1920},
+                                      {1600, 2560}, {1080, 1620}, {1536, 2048}};
+
+enum class Opened { Nothing, ColourDialog, LeaveDialog };
 
 struct Case {
     std::string scene;
     Shape shape;
     bool whole;  // every rule, or only the controls'
+    Opened opened = Opened::Nothing;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " at " << c.shape.width << "x" << c.shape.height; }
+constexpr const char* kOpenedNames[] = {"", "_ColourDialog", "_LeaveDialog"};
 
-bool canvasScene(const std::string& scene) { return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43"; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.scene << kOpenedNames[static_cast<int>(c.opened)] << " at " << c.shape.width << "x" << c.shape.height;
+}
+
+bool canvasScene(const std::string& scene) { return scene == kMandalas || scene == kMandalas43; }
 
 std::vector<Case> cases() {
     engine::App app;
@@ -50,14 +60,27 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (const std::string& scene : app.sceneNames()) {
         if (canvasScene(scene)) {
-            for (Shape s : kCanvasShapes)
-                if (MenuColoreaScrollControler::EscenaPorTamano(s.width, s.height) == scene) out.push_back({scene, s, true});
+            for (Shape s : kColouringShapes)
+                if (MenuColoreaScrollControler::EscenaPorTamano(s.width, s.height) == scene)
+                    for (Opened o : {Opened::Nothing, Opened::ColourDialog, Opened::LeaveDialog})
+                        out.push_back({scene, s, true, o});
+            continue;
+        }
+        if (scene == kMenuMandalas) {
+            for (Shape s : kColouringShapes) out.push_back({scene, s, true});
             continue;
         }
         for (Shape s : kShapes) out.push_back({scene, s, true});
-        out.push_back({scene, kTall, false});
+        for (Shape s : kUpright) out.push_back({scene, s, false});
     }
     return out;
+}
+
+// Opens the dialog the case looks at, as a child would.
+void open(engine::Harness& h, Opened opened) {
+    if (opened == Opened::Nothing) return;
+    h.tap(opened == Opened::ColourDialog ? "CrayonMulticolor" : "BotonTerminar");
+    h.advance(1.0);
 }
 
 class Layout : public ::testing::TestWithParam<Case> {};
@@ -72,14 +95,16 @@ TEST_P(Layout, SettledSceneHasNoFault) {
     h.clock().time = {2024, 5, 10, 10, 0, 0};
     h.load(c.scene);
     h.advance(3.0);
+    open(h, c.opened);
     engine::LayoutCheck check{layoutExceptions(), {}, renderer.get()};
     if (!c.whole) check.rules = {LayoutRule::ControlOffScreen, LayoutRule::ControlCovered};
+    check.ownLayout = canvasScene(c.scene);
     for (const engine::LayoutFault& f : engine::checkLayout(h.app(), check))
         ADD_FAILURE() << h.app().activeSceneName() << ": " << engine::describe(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Layout, ::testing::ValuesIn(cases()), [](const auto& info) {
-    std::string n = info.param.scene + "_" + std::to_string(info.param.shape.width) + "x" +
+    std::string n = info.param.scene + kOpenedNames[static_cast<int>(info.param.opened)] + "_" + std::to_string(info.param.shape.width) + "x" +
                     std::to_string(info.param.shape.height);
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -80,6 +80,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                    "2: malformed); steps: app/scripts/README.md")
         ->needs(headless)
         ->excludes(frames));
+    auto* script = cli.get_option("--script");
+    cli.add_flag("--layout-every-step", o.layoutEveryStep,
+                 "Script: run the layout check (as `expect layout`) after every step")
+        ->needs(script);
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");

@@ -44,6 +44,8 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
     EXPECT_EQ(parse({"--now", "9999-12-30T23:59:59"}).o.now, ondrel::kLatestNow);  // a day before year 10000
     EXPECT_EQ(parse({"--renderer", "software"}).o.renderer, "software");
+    EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
+    EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
 }
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {

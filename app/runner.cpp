@@ -98,8 +98,10 @@ std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     }
 }
 
-int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer) {
-    const engine::script::Result r = engine::script::ScriptRunner(app, &renderer).run(script);
+int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer, bool layoutEveryStep) {
+    engine::script::ScriptRunner runner(app, &renderer);
+    runner.checkLayoutAfterEveryStep(layoutEveryStep);
+    const engine::script::Result r = runner.run(script);
     printLine(engine::script::summaryLine(r));
     return r.ok() ? 0 : 1;
 }
@@ -182,7 +184,7 @@ int run(const Options& o) {
                     *o.now, [&app] { return app.time().unscaledTime; }));
             app.loadSceneNow(first);
             if (script)
-                code = runScript(app, *script, *renderer);
+                code = runScript(app, *script, *renderer, o.layoutEveryStep);
             else if (o.headless)
                 runHeadless(app, o);
             else

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -387,6 +388,50 @@ void ChartBase::InitHorizontalThresholdLine() {
 
 // ---- run time -----------------------------------------------------------------
 
+namespace {
+
+struct Span {
+    float x0, y0, x1, y1;
+};
+
+Span screenSpan(const RectTransform& r) {
+    Vec2 c[4];
+    r.screenCorners(c);
+    Span s{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const Vec2& p : c) {
+        s.x0 = std::min(s.x0, p.x), s.x1 = std::max(s.x1, p.x);
+        s.y0 = std::min(s.y0, p.y), s.y1 = std::max(s.y1, p.y);
+    }
+    return s;
+}
+
+// How far to move [a0, a1] so it lies inside [b0, b1] (its start when it is wider).
+float shiftInto(float a0, float a1, float b0, float b1) {
+    if (a1 - a0 >= b1 - b0 || a0 < b0) return b0 - a0;
+    return a1 > b1 ? b1 - a1 : 0.f;
+}
+
+}  // namespace
+
+// The tooltip moved by whole screen pixels so it lies inside the chart: a
+// tooltip at the plot's edge is not cut by the panel round the chart.
+void ChartBase::keepInside(RectTransform& tip, const RectTransform& chart) {
+    const Span t = screenSpan(tip);
+    Span c = screenSpan(chart);
+    for (const engine::Object* o = chart.object().parent(); o; o = o->parent())
+        if (o->getComponent<engine::RectMask>())
+            if (const auto* m = o->getComponent<RectTransform>()) {
+                const Span v = screenSpan(*m);
+                c = {std::max(c.x0, v.x0), std::max(c.y0, v.y0), std::min(c.x1, v.x1), std::min(c.y1, v.y1)};
+                break;
+            }
+    const Vec2 shift{shiftInto(t.x0, t.x1, c.x0, c.x1), shiftInto(t.y0, t.y1, c.y0, c.y1)};
+    const float scale = std::sqrt(std::fabs(chart.localToScreen().determinant()));
+    if (scale <= 0 || (shift.x == 0 && shift.y == 0)) return;
+    tip.anchoredPosition = tip.anchoredPosition + shift / scale;
+    tip.changed = true;
+}
+
 void ChartBase::UpdateTooltip() {
     ToolTip* tip = tooltip.get();
     if (!tip || !tip->object().activeInHierarchy()) return;
@@ -398,6 +443,7 @@ void ChartBase::UpdateTooltip() {
     Vec2 base = r.localPivotPosition() - r.anchoredPosition;
     r.anchoredPosition = local - base;
     r.changed = true;
+    keepInside(r, *parent);
 }
 
 void ChartBase::UpdateLegend(int index) {

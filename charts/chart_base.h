@@ -92,6 +92,9 @@ public:
     void UpdateChart();
     void UpdateTooltip();
     void UpdateLegend(int index);
+    // Moves the tooltip into the part of the chart seen: the chart's rect,
+    // within the nearest mask above it (a scrolled month's view).
+    static void keepInside(engine::RectTransform& tip, const engine::RectTransform& chart);
 
     // Whether the chart is a pie (no value axis); read from the controller.
     bool isPie() const;

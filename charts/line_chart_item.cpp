@@ -73,15 +73,13 @@ void LineChartItem::UpdateToolTip(bool show) {
     if (!text) return;
     const auto& series = chart->seriesData->series;
     const std::string& unit = chart->options->yAxis.unit;
-    text->text = "<b>" + category + "</b>";
-    engine::RectTransform& box = engine::rectOf(tip->object());
+    std::string lines = "<b>" + category + "</b>";
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
         if (!series[s].show) continue;
         const float v = dataList[s]->value;
-        text->text += "\n" + series[s].name + ": " +
-                      engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
-        box.setSize({text->preferredWidth() + 16, text->preferredHeight() + 6});
+        lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
     }
+    tip->show(lines);
 }
 
 void LineChartItem::remap(const engine::CloneMap& map) {

@@ -73,8 +73,10 @@ std::shared_ptr<engine::Texture> ringTexture(float size, float outerSize, float 
     return tex;
 }
 
-// The label's text: the series name and the slice's share in percent.
+// The label's text: the series name and the slice's share in percent, once:
+// a name that already shows its share ("Alegría: 15 (48.4%)") stands alone.
 std::string labelText(const std::string& name, float fill) {
+    if (name.find('%') != std::string::npos) return name;
     return name + ": " + engine::formatF(fill * 100.f, 2, engine::Culture::EsMX) + "%";
 }
 
@@ -311,7 +313,7 @@ void PieChartItem::follow() {
         if (ToolTip* tip = chart->tooltip.get(); tip && tip->tooltipText && chart->seriesData) {
             const auto& series = chart->seriesData->series;
             const size_t k = static_cast<size_t>(c);
-            tip->tooltipText->text = labelText(k < series.size() ? series[k].name : "", fills_[k]);
+            tip->show(labelText(k < series.size() ? series[k].name : "", fills_[k]));
         }
     UpdateToolTip(c >= 0);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "charts/chart_state_fixture.h"
 #include "charts/legend_item.h"
@@ -353,6 +356,39 @@ TEST(PieChartBuilt, AfterTheLegendHidesTheFirstSeriesTheRemainingSliceStartsAtTh
     EXPECT_EQ(rebuilt.item->currCircle, 1);
     EXPECT_NEAR(rebuilt.item->circleList[1]->object().transform.localScale.x, 1.05f, 1e-6f);
     EXPECT_FLOAT_EQ(rebuilt.item->circleList[1]->fillAmount, 1);
+}
+
+// The tooltip of a slice whose name already shows its share, at the pie's
+// rim and near the chart's edges: one share, a box that holds its text, all
+// inside the chart.
+TEST(PieChartBuilt, TheTooltipShowsOneShareInABoxThatFitsItInsideTheChart) {
+    testing::BuiltChart f(ChartType::PieChart);
+    f.series("Alegría: 15 (48.4%)", {15});
+    f.series("Tristeza: 16 (51.6%)", {16});
+    PieChart& chart = f.draw<PieChart>();
+    PieChartItem& pie = *chart.item;
+    const Vec2 centre = pie.rectTransform->screenCenter();
+    const float r = pie.rectTransform->rect().w / 2 * 0.95f;
+    auto span = [](engine::Object& o) {
+        Vec2 c[4];
+        engine::rectOf(o).screenCorners(c);
+        return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+                                    std::max(c[0].y, c[2].y)};
+    };
+    for (Vec2 at : {Vec2{0.1f, 1}, Vec2{-0.1f, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0.1f, -1}}) {
+        SCOPED_TRACE(::testing::PrintToString(at.x) + ", " + ::testing::PrintToString(at.y));
+        f.pointerAt(centre + at * r);
+        ToolTip& tip = *chart.tooltip;
+        ASSERT_TRUE(tip.object().activeSelf());
+        const std::string& text = tip.tooltipText->text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '%'), 1) << text;
+        EXPECT_GE(engine::rectOf(tip.tooltipText->object()).rect().w + 0.5f, tip.tooltipText->preferredWidth()) << text;
+        const auto t = span(tip.object()), c = span(chart.object());
+        EXPECT_GE(t[0], c[0] - 0.5f);
+        EXPECT_GE(t[1], c[1] - 0.5f);
+        EXPECT_LE(t[2], c[2] + 0.5f);
+        EXPECT_LE(t[3], c[3] + 0.5f);
+    }
 }
 
 }  // namespace

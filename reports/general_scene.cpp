@@ -48,17 +48,20 @@ constexpr AreaCampo kAreas[] = {{0, "Autoestima"}, {3, "Comunicacion"}, {4, "Hab
                                 {1, "Reconocimiento"}};
 
 // Centres and widths of the four cells of a table's first row, from the card's middle.
-constexpr float kColumnas[] = {-120, 40, 165, 300}, kAnchos[] = {180, 110, 110, 110};
+// Wide enough apart that the heads over them ("En 1000", "Estrellas") read apart.
+constexpr float kColumnas[] = {-140, 10, 145, 305}, kAnchos[] = {180, 110, 110, 110};
+// The five cards, stacked under the heads, the last clear of the screen's foot.
+constexpr float kAltoTabla = 100, kPasoTabla = 110;
 
 engine::Text& cell(Object& parent, const std::string& name, kit::Box b) { return kit::label(parent, name, "", b, kCelda); }
 
 ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo) {
     const std::string w = a.palabra;
-    engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, 104}, color::fondoPanel);
+    engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, kAltoTabla}, color::fondoPanel);
     card.cornerRadius = 18;
     card.raycastTarget = false;
     Object& o = card.object();
-    engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, 104}, kit::areaColor(a.apartado));
+    engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, kAltoTabla}, kit::areaColor(a.apartado));
     band.cornerRadius = 18;
     band.raycastTarget = false;
     reportes::nombreSinCortes(kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
@@ -89,9 +92,9 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
         f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&kit::label(
             o, w + "Logro" + n + "Valor", "", {x + 86, -26, 90, 40}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
     }
-    engine::Image& contorno = kit::image(o, contornoCampo, {385, -22, 62, 62}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& contorno = kit::image(o, contornoCampo, {385, -20, 58, 58}, color::texto, "ui/estrella", "Estrella");
     contorno.raycastTarget = false;
-    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -22, 48, 48}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -20, 46, 46}, color::texto, "ui/estrella", "Estrella");
     estrella.raycastTarget = false;
     f.estrella = Handle<engine::Image>(&estrella);
     f.estrellaContorno = Handle<engine::Image>(&contorno);
@@ -110,8 +113,9 @@ void buildResultadosGenerales(engine::App& app) {
     backButton(canvas, "SubmenuResultados");
 
     // The emotions: a pie of four series, each count under it.
-    kit::image(canvas, "FondoGrafica", {-445, -20, 380, 560}, color::fondoPanel).cornerRadius = 24;
-    charts::ChartParts chart = charts::addChart(canvas, "Grafica", {-450, 80, 340, 340}, charts::ChartType::PieChart);
+    // The panel starts below "Regresar" and ends above the screen's foot.
+    kit::image(canvas, "FondoGrafica", {-445, -40, 380, 520}, color::fondoPanel).cornerRadius = 24;
+    charts::ChartParts chart = charts::addChart(canvas, "Grafica", {-450, 55, 330, 320}, charts::ChartType::PieChart);
     chart.options.title.enableMainTitle = true;
     chart.options.title.mainTitle = kit::contentText(content, "tituloGrafica", "Mi diario");
     chart.options.title.mainTitleFontSize = 26;
@@ -154,7 +158,7 @@ void buildResultadosGenerales(engine::App& app) {
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);
         s.areas[i] = areaTable(canvas, kAreas[i], ty, kit::contentText(content, kAreas[i].palabra, std::string(area->name)));
-        ty -= 114;
+        ty -= kPasoTabla;
     }
     kit::fader(app);
 }

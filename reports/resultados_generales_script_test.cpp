@@ -1,11 +1,14 @@
 #include "reports/resultados_generales_script.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "reports/report_fixture.h"
 
 namespace ondrel {
@@ -98,6 +101,29 @@ TEST_F(GeneralResults, TheWidestValuesFitTheirCellsOnOneLine) {
         EXPECT_LE(t->preferredWidth(), engine::rectOf(o).size().x + 0.5f) << n << " \"" << t->text << "\"";
     });
     EXPECT_GE(revisadas, 5 * 7 + 4 + 8);
+}
+
+// At 1280x720: the diary panel starts below "Regresar", the column heads'
+// words stand apart, and the last table ends clear of the screen's foot.
+TEST_F(GeneralResults, PanelHeadsAndTablesStandApart) {
+    h.load("ResultadosGenerales");
+    h.step(2);
+    auto caja = [&](const std::string& name) {
+        engine::Vec2 q[4];
+        engine::rectOf(h.obj(name)).screenCorners(q);
+        return std::array<float, 4>{std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[2].x),
+                                    std::max(q[0].y, q[2].y)};  // y up
+    };
+    EXPECT_LT(caja("FondoGrafica")[3], caja("BotonSalirMenus")[1]);
+    EXPECT_GE(caja("TablaReconocimiento")[1], 12.f);
+    const char* cabeceras[] = {"CabeceraPromedio", "CabeceraHechas", "CabeceraEn 1000", "CabeceraEstrellas"};
+    auto tinta = [&](const char* name) {
+        const auto b = caja(name);
+        const float c = (b[0] + b[2]) / 2, w = h.obj(name).getComponent<engine::Text>()->preferredWidth();
+        return std::pair{c - w / 2, c + w / 2};
+    };
+    for (size_t i = 0; i + 1 < std::size(cabeceras); ++i)
+        EXPECT_GE(tinta(cabeceras[i + 1]).first - tinta(cabeceras[i]).second, 12.f) << cabeceras[i];  // wider than a space
 }
 
 TEST_F(GeneralResults, EmptyDiaryShowsTheNoticeAndNoNaN) {

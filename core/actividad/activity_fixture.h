@@ -63,13 +63,14 @@ protected:
 
     // Runs `g` from the area's folder `carpeta` (from the source root) and
     // checks it passes and ends on its scene.
-    void correrGuion(const Guion& g, const std::string& carpeta) {
+    // With `cadaPaso`, the layout check runs after every step.
+    void correrGuion(const Guion& g, const std::string& carpeta, bool cadaPaso = false) {
         engine::Random::setGlobalSeed(static_cast<uint64_t>(g.semilla));
         h.clock().time = {2026, 3, 9, 10, 0, 0};
         if (g.genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), g.genero);
         h.load(g.escena);
         const auto file = std::filesystem::path(ONDREL_SOURCE_DIR) / carpeta / g.archivo;
-        const engine::script::Result r = h.runScript(file);
+        const engine::script::Result r = h.runScript(file, nullptr, cadaPaso);
         EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
         EXPECT_EQ(h.app().activeSceneName(), g.terminaEn);
     }

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 
 #include "core/screens/startup_scenes.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
 namespace {
@@ -19,9 +24,11 @@ int played(const Harness& h, const std::string& clip) {
     return static_cast<int>(std::count_if(s.begin(), s.end(), [&](const auto& p) { return p.clip == clip; }));
 }
 
-// The start screen on a device clock set to `fecha`, with a stand-in main menu.
+// The start screen on a device clock set to `fecha`, with a stand-in main
+// menu, on a screen of that size.
 struct StartScreen {
-    explicit StartScreen(DateTime fecha) {
+    explicit StartScreen(DateTime fecha, int ancho = 1280, int alto = 720) {
+        engine::Screen::setSize(ancho, alto);
         h.clock().time = fecha;
         registerStartupScenes(h.app());
         h.app().registerScene("MenuDeOpciones", [this](engine::App&) { ++menus; });
@@ -32,6 +39,25 @@ struct StartScreen {
     Harness h;
     int menus = 0;
 };
+
+// On wide, 4:3 and tall screens the ground covers the screen's foot and
+// every peak's lower half, so no peak shows upside down below the ground.
+TEST(StartScreen, TheGroundHidesThePeaksLowerHalvesAtEveryShape) {
+    for (auto [w, alto] : {std::pair{1280, 720}, std::pair{2048, 1536}, std::pair{1080, 2340}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(alto));
+        StartScreen s({2024, 5, 10, 10, 0, 0}, w, alto);
+        const engine::Camera& cam = *engine::Camera::main();
+        engine::Object& suelo = s.h.obj("Suelo");
+        const float fondo = suelo.worldPosition().y - suelo.getComponent<engine::SpriteRenderer>()->size.y / 2;
+        EXPECT_LE(cam.worldToScreen({0, fondo, 0}).y, 0.f) << "the ground reaches the screen's foot";
+        for (const char* pico : {"Montana", "Colina"})
+            for (int i = 1; i <= 4; ++i) {
+                engine::Object& o = s.h.obj(pico + std::to_string(i));
+                const float mitad = o.getComponent<engine::SpriteRenderer>()->size.y * std::sqrt(2.f) / 2;
+                EXPECT_GE(o.worldPosition().y - mitad, fondo) << o.name();
+            }
+    }
+}
 
 TEST(StartScreen, RejectsDatesBeforeAugust2019WithTheDialog) {
     std::vector<DateTime> rechazadas{{2019, 7, 31, 23, 59}};

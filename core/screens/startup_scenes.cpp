@@ -127,7 +127,10 @@ Object& escenario(engine::App& app) {
         colina.transform.localRotationZ = 45;
         *capa2[i] = Handle<Object>(&colina);
     }
-    forma(grupo, "Suelo", {0, -3.2f}, {22, 1.4f}, Color::bytes(85, 139, 47), 3);
+    // The ground reaches far below the screen's foot, so a tall or 4:3
+    // screen never sees the peaks' lower halves under it.
+    constexpr float kCimaSuelo = -2.5f, kFondoSuelo = -30.f;
+    forma(grupo, "Suelo", {0, (kCimaSuelo + kFondoSuelo) / 2}, {22, kCimaSuelo - kFondoSuelo}, Color::bytes(85, 139, 47), 3);
     return grupo;
 }
 

@@ -16,7 +16,8 @@ using engine::Object;
 
 namespace {
 constexpr float kGrosor = 10;
-constexpr float kPie = 110;  // caption height below the picture
+constexpr float kLinea = 34;  // a caption line's height
+constexpr float kMargenPie = 8;
 const engine::Color kBordeReposo = engine::Color::bytes(224, 200, 180);
 
 void borde(Object& carta, int n, engine::Vec2 centro, engine::Vec2 tam) {
@@ -29,7 +30,7 @@ void borde(Object& carta, int n, engine::Vec2 centro, engine::Vec2 tam) {
 }  // namespace
 
 Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
-                      std::function<void(Object&)> alTocar, bool conTexto) {
+                      std::function<void(Object&)> alTocar, bool conTexto, int lineas) {
     engine::Image& fondo = kit::image(parent, name, box, kit::color::fondoPanel);
     fondo.cornerRadius = 20;
     Object& carta = fondo.object();
@@ -38,13 +39,13 @@ Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
     borde(carta, 2, {0, -h / 2 + kGrosor / 2}, {w, kGrosor});
     borde(carta, 3, {-w / 2 + kGrosor / 2, 0}, {kGrosor, h});
     borde(carta, 4, {w / 2 - kGrosor / 2, 0}, {kGrosor, h});
-    const float pie = conTexto ? kPie : 0;
+    const float pie = conTexto ? kLinea * static_cast<float>(lineas) + kMargenPie : 0;
     const float alto = std::min(h - pie - 2 * kGrosor, w - 2 * kGrosor);
     engine::Image& dibujo = kit::image(carta, "Dibujo", {0, pie / 2, alto, alto}, engine::Color::white());
     dibujo.preserveAspect = true;
     dibujo.raycastTarget = false;
     if (conTexto)
-        kit::label(carta, "Texto", "", {0, -h / 2 + kPie / 2 + kGrosor, w - 3 * kGrosor, kPie - 6},
+        kit::label(carta, "Texto", "", {0, -h / 2 + pie / 2 + kGrosor, w - 3 * kGrosor, pie - 6},
                    {kit::kFontPequena, kit::color::texto});
     engine::Handle<Object> self(&carta);
     carta.addComponent<engine::EventTrigger>().on(

@@ -18,9 +18,10 @@ class Object;
 namespace ondrel::kit {
 
 // A click on the card (a press and release without a drag) calls
-// `alTocar` with the card. Without a caption the picture fills the card.
+// `alTocar` with the card. Without a caption the picture fills the card;
+// with one, the caption takes `lineas` lines below the picture.
 engine::Object& tarjetaImagen(engine::Object& parent, const std::string& name, kit::Box box,
-                              std::function<void(engine::Object&)> alTocar, bool conTexto = true);
+                              std::function<void(engine::Object&)> alTocar, bool conTexto = true, int lineas = 3);
 
 // The card's picture "Dibujo"; null without one.
 engine::Image* dibujoDe(engine::Object* carta);

@@ -156,6 +156,7 @@ struct Control {
 };
 
 struct Scene {
+    bool ownLayout = false;
     std::vector<Label> labels;
     std::vector<Cover> covers;
     std::vector<Control> controls;
@@ -265,7 +266,8 @@ void collectControl(Scene& s, const UiVisit& v) {
     if (!r) return;
     const Rect box = screenBox(*r);
     const Rect reference = referenceArea(v.canvas);
-    if (box.w >= 1 && box.h >= 1 && !parked(box, v.clip, reference)) s.controls.push_back({&v.object, box, v.clip, reference});
+    const bool aside = s.ownLayout ? v.clip && !meets(box, *v.clip) : parked(box, v.clip, reference);
+    if (box.w >= 1 && box.h >= 1 && !aside) s.controls.push_back({&v.object, box, v.clip, reference});
 }
 
 void collectImage(Scene& s, const UiVisit& v, const Image& img, size_t order) {
@@ -417,23 +419,38 @@ void checkContrast(Scene& s, const Texture& frame) {
     }
 }
 
-// The end of the path, name by name; a last name ending in "*" matches
-// every name it begins ("Paleta/Crayon*").
-bool endsWith(std::string_view path, std::string_view tail) {
-    if (tail.empty()) return true;
-    if (tail.back() == '*') {
-        tail.remove_suffix(1);
-        const size_t cut = path.rfind('/');
-        const std::string_view last = cut == std::string_view::npos ? path : path.substr(cut + 1);
-        const size_t slash = tail.rfind('/');
-        const std::string_view stem = slash == std::string_view::npos ? tail : tail.substr(slash + 1);
-        if (!last.starts_with(stem)) return false;
-        const std::string_view head = slash == std::string_view::npos ? std::string_view{} : tail.substr(0, slash);
-        const std::string_view rest = cut == std::string_view::npos ? std::string_view{} : path.substr(0, cut);
-        return endsWith(rest, head) || head.empty();
+// One name against one name of a row: "#" stands for a run of digits
+// ("Crayon#" is "Crayon1" to "Crayon12", not "CrayonMulticolor"), a final
+// "*" for any ending.
+bool nameMatches(std::string_view name, std::string_view pattern) {
+    size_t i = 0;
+    for (size_t k = 0; k < pattern.size(); ++k) {
+        if (pattern[k] == '*' && k + 1 == pattern.size()) return true;
+        if (pattern[k] == '#') {
+            const size_t from = i;
+            while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+            if (i == from) return false;
+            continue;
+        }
+        if (i >= name.size() || name[i] != pattern[k]) return false;
+        ++i;
     }
-    if (path.size() < tail.size() || path.substr(path.size() - tail.size()) != tail) return false;
-    return path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/';
+    return i == name.size();
+}
+
+// The end of the path, name by name.
+bool endsWith(std::string_view path, std::string_view tail) {
+    while (!tail.empty()) {
+        const size_t t = tail.rfind('/'), p = path.rfind('/');
+        const std::string_view tn = t == std::string_view::npos ? tail : tail.substr(t + 1);
+        const std::string_view pn = p == std::string_view::npos ? path : path.substr(p + 1);
+        if (!nameMatches(pn, tn)) return false;
+        if (t == std::string_view::npos) return true;
+        if (p == std::string_view::npos) return false;
+        tail = tail.substr(0, t);
+        path = path.substr(0, p);
+    }
+    return true;
 }
 
 bool excused(const LayoutFault& f, const App& app, std::span<const LayoutException> table) {
@@ -478,6 +495,7 @@ std::string_view ruleName(LayoutRule rule) {
 
 std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     Scene s;
+    s.ownLayout = check.ownLayout;
     size_t order = 0;
     walkUi(app, [&](const UiVisit& v) {
         ++order;

@@ -55,6 +55,9 @@ struct LayoutCheck {
     std::vector<LayoutRule> rules;
     // Paints the frame for the contrast rule; without one it is skipped.
     Renderer* renderer = nullptr;
+    // The scene has a layout of its own for this screen's shape: a control
+    // wholly off screen is a fault, not a page parked beside the screen.
+    bool ownLayout = false;
 };
 
 std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check);

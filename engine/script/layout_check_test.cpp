@@ -139,28 +139,49 @@ TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
     }
 }
 
+// A control wholly beside the screen is a page parked there, unless the
+// scene has a layout of its own for the screen's shape.
+TEST(LayoutCheck, AControlWhollyOffScreenIsAFaultWhereTheSceneHasItsOwnLayout) {
+    for (bool own : {false, true}) {
+        Harness h;
+        Object& canvas = makeCanvas(h.app());
+        button(h.app(), canvas, "Terminar", {0, 900}, {200, 100});
+        h.step();
+        LayoutCheck check;
+        check.ownLayout = own;
+        EXPECT_EQ(found(checkLayout(h.app(), check)),
+                  own ? std::vector<std::string>{"control-off-screen Canvas/Terminar"} : std::vector<std::string>{});
+    }
+}
+
 // A row of the table lets its fault pass, by scene, rule and the end of the
-// object's path; a last name ending in "*" takes every name it begins.
-TEST(LayoutCheck, TheExceptionsTableLetsItsRowsPass) {
+// object's path, and no other: in a name "#" stands for a run of digits, a
+// final "*" for any ending.
+TEST(LayoutCheck, TheExceptionsTableLetsExactlyItsRowsPass) {
+    const std::string crayon = "control-off-screen Canvas/Crayon12", mas = "control-off-screen Canvas/CrayonMas";
     struct Row {
         LayoutException row;
-        bool passes;
+        std::vector<std::string> left;
     } rows[] = {
-        {{"", LayoutRule::ControlOffScreen, "Canvas/Crayon1", "", "r"}, true},
-        {{"", LayoutRule::ControlOffScreen, "Crayon*", "", "r"}, true},
-        {{"", LayoutRule::ControlOffScreen, "Canvas/Cray*", "", "r"}, true},
-        {{"", LayoutRule::ControlOffScreen, "Otro/Crayon*", "", "r"}, false},
-        {{"", LayoutRule::ControlOffScreen, "rayon1", "", "r"}, false},
-        {{"", LayoutRule::TextFit, "Crayon1", "", "r"}, false},
-        {{"OtraEscena", LayoutRule::ControlOffScreen, "Crayon1", "", "r"}, false},
+        {{"", LayoutRule::ControlOffScreen, "Canvas/Crayon12", "", "r"}, {mas}},
+        {{"", LayoutRule::ControlOffScreen, "Crayon#", "", "r"}, {mas}},
+        {{"", LayoutRule::ControlOffScreen, "Canvas/Crayon#", "", "r"}, {mas}},
+        {{"", LayoutRule::ControlOffScreen, "Crayon*", "", "r"}, {}},
+        {{"", LayoutRule::ControlOffScreen, "Canvas/Cray*", "", "r"}, {}},
+        {{"", LayoutRule::ControlOffScreen, "Otro/Crayon#", "", "r"}, {crayon, mas}},
+        {{"", LayoutRule::ControlOffScreen, "Crayon#Mas", "", "r"}, {crayon, mas}},
+        {{"", LayoutRule::ControlOffScreen, "rayon12", "", "r"}, {crayon, mas}},
+        {{"", LayoutRule::TextFit, "Crayon12", "", "r"}, {crayon, mas}},
+        {{"OtraEscena", LayoutRule::ControlOffScreen, "Crayon12", "", "r"}, {crayon, mas}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.row.object);
         Harness h;
         Object& canvas = makeCanvas(h.app());
-        button(h.app(), canvas, "Crayon1", {-640, 0}, {200, 100});
+        button(h.app(), canvas, "Crayon12", {-640, 100}, {200, 100});
+        button(h.app(), canvas, "CrayonMas", {-640, -100}, {200, 100});
         h.step();
-        EXPECT_EQ(checkLayout(h.app(), {{&r.row, 1}, {}, nullptr}).empty(), r.passes);
+        EXPECT_EQ(found(checkLayout(h.app(), {{&r.row, 1}, {}, nullptr})), r.left);
     }
 }
 

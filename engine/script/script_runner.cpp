@@ -206,6 +206,7 @@ Result ScriptRunner::run(const Script& script) {
         try {
             if (app_.quitRequested()) fail("the app quit before this step");
             perform(step);
+            if (layoutEveryStep_ && step.op == Op::Wait && !app_.quitRequested()) expectLayout("after this wait, ");
         } catch (const std::exception& e) {
             result.failedLine = step.line;
             result.message = dynamic_cast<const StepFailed*>(&e) ? e.what() : std::string("the app threw: ") + e.what();
@@ -312,7 +313,8 @@ void ScriptRunner::tapText(const Step& s) {
     if (!found.at) {
         std::string shown;
         for (const std::string& t : found.onScreen) shown += (shown.empty() ? "" : ", ") + quote(t);
-        fail("no control shows " + quote(s.text) + "; on screen: " + (shown.empty() ? "no text" : shown));
+        fail("no control shows " + quote(s.text) + (found.why.empty() ? "" : ": " + found.why) +
+             "; on screen: " + (shown.empty() ? "no text" : shown));
     }
     tapAt(*found.at);
 }
@@ -453,11 +455,11 @@ void ScriptRunner::expectRows(const Step& s) {
 }
 
 // Every fault at once, so one run shows what a screen needs.
-void ScriptRunner::expectLayout() {
+void ScriptRunner::expectLayout(std::string_view when) {
     if (renderer_) renderer_->paintPending();
     const std::vector<LayoutFault> faults = checkLayout(app_, {intendedLayouts(), {}, renderer_});
     if (faults.empty()) return;
-    std::string message = std::to_string(faults.size()) + " layout fault(s) on " + quote(app_.activeSceneName()) + ":";
+    std::string message = std::string(when) + std::to_string(faults.size()) + " layout fault(s) on " + quote(app_.activeSceneName()) + ":";
     for (const LayoutFault& f : faults) message += "\n  " + describe(f);
     fail(message);
 }

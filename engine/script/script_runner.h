@@ -49,6 +49,12 @@ public:
 
     Result run(const Script& script);
 
+    // Runs `expect layout` after every `wait` step too, so each state the
+    // script lets settle is checked (a tap or a drag leaves its screen in
+    // motion: a page sliding, a card snapping into place, a fade); a fault
+    // fails the wait that reached it.
+    void checkLayoutAfterEveryStep(bool on) { layoutEveryStep_ = on; }
+
 private:
     void perform(const Step& step);
     void frame();
@@ -79,11 +85,12 @@ private:
     void expectActive(const Step& step, bool active);
     void expectPref(const Step& step);
     void expectRows(const Step& step);
-    void expectLayout();
+    void expectLayout(std::string_view when = {});
 
     App& app_;
     Renderer* renderer_;
     bool pressed_ = false;
+    bool layoutEveryStep_ = false;
     Vec2 pointerAt_;
 };
 

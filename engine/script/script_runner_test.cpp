@@ -246,6 +246,47 @@ TEST(ScriptRunner, TapTextTapsTheFrontmostReachableControlShowingTheText) {
     EXPECT_EQ(back + front + other, 2);
 }
 
+// A pager that takes presses over three options, each a button with its
+// caption beside it in the hierarchy, drawn over it; and a caption that
+// lies beside its button instead of over it.
+TEST(ScriptRunner, TapTextTapsTheOptionACaptionIsDrawnOver) {
+    Fixture f;
+    App& app = f.h.app();
+    Object& pager = makeBox(app, "Paginas", *app.find("Canvas"), {0, -150}, {900, 360});
+    pager.addComponent<EventTrigger>().on(PointerEventType::Down, EventTrigger::Action([](Object&, PointerEvent&) {}));
+    const char* captions[] = {"Cinco años", "Seis años", "Siete años"};
+    int picked[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        Object& option = app.createObject("Opcion" + std::to_string(i + 1), &pager);
+        rectOf(option).anchoredPosition = {0, 100.f - 100.f * static_cast<float>(i)};
+        rectOf(option).sizeDelta = {500, 80};
+        f.button(app, "Fondo", option, {0, 0}, picked[i]);
+        Object& caption = app.createObject("Texto", &option);
+        rectOf(caption).sizeDelta = {400, 60};
+        caption.addComponent<Text>().text = captions[i];
+    }
+    Object& beside = app.createObject("Aparte", &pager);
+    rectOf(beside).sizeDelta = {900, 80};
+    rectOf(beside).anchoredPosition = {0, -150};
+    int besideTaps = 0;
+    f.button(app, "Casilla", beside, {-400, 0}, besideTaps);
+    Object& caption = app.createObject("Nota", &beside);
+    rectOf(caption).anchoredPosition = {340, 0};
+    rectOf(caption).sizeDelta = {200, 60};
+    caption.addComponent<Text>().text = "Acepto";
+    f.h.step();
+
+    ASSERT_TRUE(f.run("tap-text \"Siete años\"").ok());
+    EXPECT_EQ(picked[2], 1) << "the option under the caption, not the pager's middle";
+    EXPECT_EQ(picked[0] + picked[1], 0);
+
+    const Result r = f.run("tap-text \"Acepto\"");
+    EXPECT_EQ(r.message.substr(0, r.message.find(';')),
+              "no control shows \"Acepto\": it lies on no control of its own: a tap on it reaches \"Paginas\", "
+              "which holds other controls (\"Fondo\")");
+    EXPECT_EQ(besideTaps, 0);
+}
+
 TEST(ScriptRunner, TapsAndDragsAtPointsOfABoxAndByReferencePixels) {
     Fixture f;
     ASSERT_TRUE(f.run("tap Fondo at 0.1 0.9").ok());

@@ -130,10 +130,11 @@ std::string Harness::animState(std::string_view name) {
 
 const std::vector<PlayedSound>& Harness::sounds() const { return playedSounds(); }
 
-script::Result Harness::runScript(const std::filesystem::path& file, Renderer* renderer) {
+script::Result Harness::runScript(const std::filesystem::path& file, Renderer* renderer, bool layoutEveryStep) {
     const script::Script s = script::load(file);
-    const bool checksLayout =
-        std::any_of(s.steps.begin(), s.steps.end(), [](const script::Step& st) { return st.op == script::Op::ExpectLayout; });
+    const bool checksLayout = layoutEveryStep || std::any_of(s.steps.begin(), s.steps.end(), [](const script::Step& st) {
+                                  return st.op == script::Op::ExpectLayout;
+                              });
     if (!renderer && checksLayout) {
         if (!renderer_) {
             renderer_ = Renderer::openOffscreen(Screen::width(), Screen::height());
@@ -141,7 +142,9 @@ script::Result Harness::runScript(const std::filesystem::path& file, Renderer* r
         }
         renderer = renderer_.get();
     }
-    return script::ScriptRunner(*app_, renderer).run(s);
+    script::ScriptRunner runner(*app_, renderer);
+    runner.checkLayoutAfterEveryStep(layoutEveryStep);
+    return runner.run(s);
 }
 
 }  // namespace engine

@@ -118,9 +118,13 @@ void ComunicacionDesarrollandoFluidez::detenerSecuencias() {
     for (Object* f : {botonAtras.get(), botonAdelante.get()}) mostrarEstado(f);
 }
 
+// The arrow's state colour, also after a flash where its state is unchanged
+// (an animator does not replay the state it is in).
 void ComunicacionDesarrollandoFluidez::mostrarEstado(Object* flecha) {
-    if (auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr)
-        kit::playState(flecha, img->raycastTarget ? "Habilitar" : "Deshabilitar");
+    auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    img->color = img->raycastTarget ? kit::color::boton : kit::color::botonDeshabilitado;
+    kit::playState(flecha, img->raycastTarget ? "Habilitar" : "Deshabilitar");
 }
 
 void ComunicacionDesarrollandoFluidez::reiniciarPagina() {

@@ -79,7 +79,7 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
 
 // An option: picture, text (first child) and underline (second child).
 Object& opcion(Object& pagina, int n, float x, Control::ObjetosIteraciones& o) {
-    engine::Image& fondo = kit::image(pagina, "Opcion" + std::to_string(n), {x, -10, 320, 220}, color::fondoPanel);
+    engine::Image& fondo = kit::image(pagina, "Opcion" + std::to_string(n), {x, -30, 320, 220}, color::fondoPanel);
     fondo.cornerRadius = 24;
     Object& b = fondo.object();
     engine::Text& t = kit::label(b, "Texto", "", {0, -55, 300, 76}, {kit::kFontCuerpo, color::texto});
@@ -101,10 +101,11 @@ std::string contador(int n) { return std::to_string(n) + "/" + std::to_string(kL
 
 void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const std::string& otra,
             const std::string& ayuda) {
-    engine::Image& banda = kit::image(p, "Banda", {0, 210, 1040, 110}, kBandaFrase);
+    // Three lines: a sentence with the longest own answer.
+    engine::Image& banda = kit::image(p, "Banda", {0, 163, 1040, 150}, kBandaFrase);
     banda.cornerRadius = 24;
     banda.raycastTarget = false;
-    engine::Text& frase = kit::label(banda.object(), "TextoFrase", "", {0, 0, 1000, 100},
+    engine::Text& frase = kit::label(banda.object(), "TextoFrase", "", {0, 0, 1000, 140},
                                      {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, false});
     frase.outline = true;
     frase.outlineColor = color::texto;
@@ -125,13 +126,13 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                 if (b) c->NoSeleccionado(*b);
     };
 
-    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-330, -175, 360, 72}, [c, sinElegir] {
+    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-330, -195, 360, 72}, [c, sinElegir] {
         sinElegir();
         if (c) c->ActivarInputField("OtraRespuesta");
     });
     o.otraRespuesta = Handle<Object>(&otraRespuesta.object());
 
-    engine::Image& campo = kit::image(p, "InputField", {175, -175, 670, 72}, engine::Color::white());
+    engine::Image& campo = kit::image(p, "InputField", {175, -195, 670, 72}, engine::Color::white());
     campo.cornerRadius = 20;
     Object& f = campo.object();
     engine::Text& escrito = kit::label(f, "Texto", "", {-50, 0, 550, 68},
@@ -177,12 +178,13 @@ void buildDesarrollandoFluidez(engine::App& app) {
     p.textoFase.text = "1/9";
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 56},
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 232, 1100, 56},
                {kit::kFontCuerpo, color::texto});
 
     kit::PagedViewOptions opciones;
     opciones.draggable = false;
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -60, 1100, 500}, Control::kPaginas, opciones);
+    // The view starts under the instruction and holds the sentence band whole.
+    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -70, 1100, 540}, Control::kPaginas, opciones);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     const std::string otra = kit::contentText(content, "otraRespuesta", "Otra respuesta");
     const std::string ayuda = kit::contentText(content, "ayuda", "Escribe tu respuesta");

@@ -1,12 +1,17 @@
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "activities/communication/communication_fixture.h"
 #include "core/widgets/paged_scroll_rect.h"
+#include "core/widgets/ui_kit.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ondrel {
 namespace {
@@ -117,6 +122,35 @@ TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
     h.step(60);
     EXPECT_EQ(c->fase, 0);
     EXPECT_TRUE(adelante());  // the page kept its answer
+    // The forward arrow's flash ends in its enabled colour, also where it
+    // stays enabled (from an answered page to an answered page).
+    for (const char* paso : {"BotonAdelante", "Pagina2/Opcion1", "BotonAtras", "BotonAdelante"}) {
+        tap(paso);
+        h.step(60);
+    }
+    EXPECT_EQ(c->fase, 1);
+    EXPECT_TRUE(adelante());
+    EXPECT_EQ(h.obj("BotonAdelante").getComponent<engine::Image>()->color, kit::color::boton);
+}
+
+// Every answer the field takes, up to its 40 characters of wide letters,
+// shows whole in each page's sentence, and the sentence band lies whole
+// inside the paged view (none of it clipped by the view's mask).
+TEST_F(Fluidez, TheLongestOwnAnswerShowsWholeInEverySentence) {
+    const std::string larga = "mmmmmmmmm mmmmmmmmm mmmmmmmmm mmmmmmmmm";
+    ASSERT_EQ(larga.size(), 39u);
+    auto caja = [](engine::Object& o) {
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        return std::array<float, 2>{std::min(q[0].y, q[2].y), std::max(q[0].y, q[2].y)};
+    };
+    const float techo = caja(h.obj("Paginas"))[1];
+    for (int p = 0; p < static_cast<int>(c->iteracionObjetos.size()); ++p) {
+        engine::Text& t = *c->iteracionObjetos[static_cast<size_t>(p)].textoFrase;
+        t.text = fraseConRespuesta(stem(p), larga + "m");
+        EXPECT_LE(t.layout().height, t.rect().rect().h) << p;
+        EXPECT_LE(caja(*t.object().parent())[1], techo) << p;
+    }
 }
 
 TEST_F(Fluidez, TheFinishRunsOnceAndNothingAnswersAfterIt) {

@@ -63,7 +63,9 @@ engine::Text& globo(Object& pagina, int n, const std::string& ayuda, std::functi
     Object& o = img.object();
     engine::Text& linea = kit::label(o, "TextoDialogo" + std::to_string(n), "", {0, 0, 520, 150},
                                      {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
-    engine::Text& pista = kit::label(o, "Ayuda", ayuda, {0, 0, 520, 150}, {kit::kFontPequena, color::comunicacion});
+    // A deeper blue than the area's, so the hint reads on the blue bubble at 3:1.
+    engine::Text& pista =
+        kit::label(o, "Ayuda", ayuda, {0, 0, 520, 150}, {kit::kFontPequena, engine::Color::bytes(21, 101, 192)});
     Handle<Object> hp(&pista.object());
     o.addComponent<engine::Button>().onClick.add([alTocar = std::move(alTocar), hp] {
         if (alTocar() && hp) hp->setActive(false);

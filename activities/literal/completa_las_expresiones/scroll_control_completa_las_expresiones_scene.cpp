@@ -34,6 +34,10 @@ using T = engine::PointerEventType;
 using Control = ScrollControlCompletaLasExpresiones;
 constexpr const char* kEscena = "Literalidad_CompletaLasExpresiones";
 constexpr float kGrosor = 6;
+// Three rows of boxes fit between the instruction and the page dots.
+constexpr float kAltoCaja = 144;
+// The area's green, deep enough to read at 3:1 on the box's light-blue blink.
+constexpr engine::Color kVerdeExpresion = engine::Color::bytes(46, 125, 50);
 const engine::Color kLineaNormal = engine::Color::bytes(224, 200, 180);
 const engine::Color kLineaSel = engine::Color::bytes(0, 200, 255);
 
@@ -87,7 +91,7 @@ void circulo(Object& o, float x) {
 }
 
 Object& ejemplo(Object& p, int n, float y, Handle<Control>) {
-    const kit::Box b{300, y, 620, 150};
+    const kit::Box b{300, y, 620, kAltoCaja};
     engine::Image& img = kit::image(p, "Ejemplo" + std::to_string(n + 1), b, kit::color::fondoPanel);
     img.raycastTarget = false;
     Object& o = img.object();
@@ -102,7 +106,7 @@ Object& ejemplo(Object& p, int n, float y, Handle<Control>) {
 }
 
 Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresiones& x) {
-    const kit::Box b{-370, y, 480, 150};
+    const kit::Box b{-370, y, 480, kAltoCaja};
     engine::Image& img = kit::image(p, "Expresion" + std::to_string(n + 1), b, kit::color::fondoPanel);
     Object& o = img.object();
     segmentos(o, {0, 0, b.w, b.h});
@@ -110,9 +114,8 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     l5.raycastTarget = false;
     circulo(o, b.w / 2 + 22);
     x.expresion = Handle<engine::Text>(&kit::label(
-        o, "TextoExpresion", "", {0, 36, b.w - 30, 76},
-        {kit::kFontCuerpo, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
-    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -39, b.w - 30, 68},
+        o, "TextoExpresion", "", {0, 33, b.w - 30, 76}, {kit::kFontCuerpo, kVerdeExpresion, engine::Text::Align::MiddleCenter, true}));
+    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -38, b.w - 30, 64},
                                                      {kit::kFontPequena, kit::color::texto}));
     kit::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(), "literalidad/correcto")
         .object()
@@ -190,7 +193,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.4f);
-    const float filas[3] = {170, 0, -170};
+    const float filas[3] = {156, 0, -156};
     for (int pg = 0; pg < Control::kPaginas; ++pg) {
         Object& pagina = *v.pages[static_cast<size_t>(pg)];
         Control::ObjetosIteracion o;
@@ -211,7 +214,7 @@ void buildCompletaLasExpresiones(engine::App& app) {
         enlazar(ejemplos, controles);
         c.objetosIteracion.push_back(std::move(o));
     }
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1180, 40},
+    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 242, 1180, 40},
                {kit::kFontPequena, kit::color::texto});
     c.fader = Handle<Object>(&kit::fader(app));
 }

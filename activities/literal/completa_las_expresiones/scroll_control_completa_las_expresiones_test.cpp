@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
 #include "activities/literal/literal_fixture.h"
 #include "core/widgets/index_table_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ondrel {
 namespace {
@@ -124,6 +128,27 @@ TEST_F(Completa, AWrongFirstFlickersTheNextAtOnceAndAWrongLastTurnsASecondLater)
 }
 
 // The last page: "Fade_out", and 1.5 s later the points of the right links.
+// The instruction line stands clear of every box's border on every page,
+// those of two rows and of three.
+TEST_F(Completa, NoBoxCrossesTheInstructionLine) {
+    auto caja = [](engine::Object& o) {
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        return std::array<float, 2>{std::min(q[0].y, q[2].y), std::max(q[0].y, q[2].y)};
+    };
+    const float pie = caja(h.obj("Instruccion"))[0];
+    for (int p = 0; p < 5; ++p) {
+        irA(p);
+        h.advance(1.0);
+        engine::Object& pagina = *c->objetosIteracion[static_cast<size_t>(p)].expresiones[0].fondoExpresion->parent();
+        for (const auto& hijo : pagina.children()) {
+            if (engine::Object* borde = hijo->childByName("Linea1")) {
+                EXPECT_LT(caja(*borde)[1], pie) << "page " << p + 1 << ", " << hijo->name();
+            }
+        }
+    }
+}
+
 TEST_F(Completa, TheFifthPageEndsWithThePointsOnce) {
     c->cantidadDeRespuestasCorrectas = 6;
     irA(4);

@@ -64,9 +64,11 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
         p, "TextoSignificado", "", {50, 245, 1040, 80},
         {kit::kFontBoton + 4, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
     o.textoDefinicion = Handle<engine::Text>(&kit::label(p, "TextoDefinicion", "", {0, 160, 1180, 90}));
-    // Four cards leave room between them for the chosen one, which grows by a tenth.
+    // Four cards leave room between them for the chosen one, which grows by a
+    // tenth; their narrow captions take four lines, a long proverb's words.
     const float ancho = N == 2 ? 380.f : 270.f;
     const float alto = N == 2 ? 340.f : 320.f;
+    const int lineas = N == 2 ? 3 : 4;
     for (size_t k = 0; k < N; ++k) {
         const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -450.f + 300.f * static_cast<float>(k);
         Object& carta = kit::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
@@ -76,7 +78,8 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
                                                        c->Seleccionar1a6(self);
                                                    else
                                                        c->Seleccionar7a15(self);
-                                               });
+                                               },
+                                               true, lineas);
         o.boton[k] = Handle<Object>(&carta);
         o.textoBoton[k] = Handle<engine::Text>(carta.childByName("Texto")->getComponent<engine::Text>());
     }

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "activities/literal/literal_fixture.h"
 #include "core/widgets/bocina_boton_script.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
 
@@ -150,6 +152,19 @@ TEST_F(EntendiendoRefranes, PageFifteenFadesOutAtThreeSecondsAndHandsOverAtFour)
 
 // On a four-card page the chosen card, grown by a tenth, stays clear of its
 // neighbours, and the check mark on the last card stays on screen.
+// Every caption of the content, and one longer than any (about 60
+// characters of long words), fits its card on the narrow four-card pages.
+TEST_F(EntendiendoRefranes, EveryCaptionFitsItsCardOnFourCardPages) {
+    std::vector<std::string> textos = {"hay que atrapar a todos los pájaros grandes con una canasta"};
+    for (const auto& d : c->iteracionDatos7a15)
+        for (const std::string& o : d.textoOpcion) textos.push_back(o);
+    engine::Text& t = *c->iteracionObjetos7a15[0].textoBoton[0];
+    for (const std::string& texto : textos) {
+        t.text = texto;
+        EXPECT_LE(t.layout().height, t.rect().rect().h) << texto;
+    }
+}
+
 TEST_F(EntendiendoRefranes, TheGrownCardAndItsCheckMarkStayClearOnFourCardPages) {
     auto caja = [](engine::Object& o, float escala) {
         engine::Vec2 q[4];

@@ -3,6 +3,7 @@
 // multicolour crayon, the tools with the brush panel, undo, save with its
 // message panel, the back and leave dialogs, the colour dialog and the
 // fader. The two differ only in layout.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,6 +64,7 @@ struct Diseno {
     float paso;                           // between tool rows
     kit::Box regresar, terminar;
     kit::Box pincel, deshacer;  // the brush panel; undo, with save one row below it
+    engine::Vec2 marco{};       // upright: the area every control lies in, shown whole
 };
 // Wide screens, tall ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
@@ -72,13 +74,23 @@ constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 
                         {480, -191.6f, 300, 110}};
 constexpr Diseno kAlto{{0, 300, 600, 600},     {-263, -390, 114, 620}, {150, -120, 300, 110}, 96,
                        {-150, 650, 340, 90},   {190, 650, 280, 90},    {150, -427.2f, 260, 120},
-                       {150, -561.6f, 300, 110}};
+                       {150, -561.6f, 300, 110}, {660, 1420}};
 constexpr Diseno k43{{30, 40, 560, 560}, {-478, 0, 114, 640}, {420, 230, 260, 110}, 92,
                      {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120},
                      {420, -193.2f, 260, 110}};
 constexpr Diseno k43Alto{{75, 150, 560, 560}, {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
                          {-190, 495, 340, 90}, {210, 495, 280, 90}, {250, -410, 250, 120},
-                         {250, -205, 250, 100}};
+                         {250, -205, 250, 100}, {800, 1060}};
+
+// The screen's scale for an upright layout shown whole.
+float escalaVertical(const Diseno& d) {
+    return std::min(static_cast<float>(engine::Screen::width()) / d.marco.x,
+                    static_cast<float>(engine::Screen::height()) / d.marco.y);
+}
+
+// Either scene, held upright, takes whichever upright layout shows larger:
+// the tall one on phones, the near-square one from about 9:16 to 3:4.
+const Diseno& disenoVertical() { return escalaVertical(k43Alto) > escalaVertical(kAlto) ? k43Alto : kAlto; }
 
 struct Pantalla {
     engine::App& app;
@@ -238,7 +250,7 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
     // In the units of the screen's canvas, so the dialog sits on the drawing.
-    canvas.getComponent<engine::Canvas>()->scaleMode = p.ui.getComponent<engine::Canvas>()->scaleMode;
+    canvas.getComponent<engine::Canvas>()->referenceResolution = p.ui.getComponent<engine::Canvas>()->referenceResolution;
     // Cream with a shadow, so it stands apart from the white drawing under it.
     engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
     caja.cornerRadius = 36;
@@ -375,9 +387,9 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
     Object& ui = kit::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
     const bool alto = engine::Screen::aspect() < 1;
-    const Diseno& d = cuatroTercios ? (alto ? k43Alto : k43) : alto ? kAlto : kAncho;
-    // The upright layouts are drawn for the blend of width and height.
-    if (alto) ui.getComponent<engine::Canvas>()->scaleMode = engine::Canvas::ScaleMode::MatchWidthOrHeight;
+    const Diseno& d = alto ? disenoVertical() : cuatroTercios ? k43 : kAncho;
+    // An upright layout is shown whole, as large as the screen allows.
+    if (alto) ui.getComponent<engine::Canvas>()->referenceResolution = d.marco;
     Object& area = app.createObject("AreaDibujo", &ui);
     kit::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));

@@ -83,7 +83,8 @@ protected:
 TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
     const struct {
         int w, h;
-    } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024}, {1536, 2048}, {1080, 2340}};
+    } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024},  {1536, 2048}, {1080, 2340}, {1080, 1920},
+                 {720, 1280}, {900, 1600},  {800, 1280}, {1200, 1920}, {1600, 2560}, {1080, 1620}};
     const char* controles[] = {"AreaDibujo",    "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
                                "BotonGuardar",  "BotonRegresar", "BotonTerminar", "PincelScroll"};
     for (const auto& s : sizes) {
