@@ -20,6 +20,7 @@ struct Options {
     int frames = 0;           // headless: frames to run (0: one second of frames)
     std::string screenshot;   // headless: PNG of the last frame
     std::string script;       // headless: steps to run instead of a frame count
+    int explore = 0;          // random events to play (implies headless); 0: none
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock
     std::string renderer;     // window: auto, software or accelerated; empty: $ONDREL_RENDERER, else auto
