@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,14 @@ std::optional<std::vector<engine::LayoutRule>> layoutRules(const std::string& sc
     }
     if (w >= h) return std::vector<R>{};
     return std::vector<R>{R::ControlOffScreen, R::ControlCovered};
+}
+
+// The processor time of this thread: a frame's own cost, whatever else
+// the machine runs.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // A fresh folder that goes with its owner.
@@ -221,8 +230,8 @@ private:
     int events_ = 0, knownCount_ = 0;
     int visits_ = 0;
     bool atResults_ = false;
-    Clock::time_point frameStart_ = Clock::now();
-    double slowest_ = 0;
+    double frameStart_ = threadSeconds();
+    double slowest_ = 0, slowestEver_ = 0;  // processor seconds of the slowest frame, this event and the run
 };
 
 std::string Explorer::replayCommand(const std::string& script) const {
@@ -240,8 +249,9 @@ void Explorer::writeRecord(const std::vector<std::string>& extra) const {
 }
 
 void Explorer::frameEnded() {
-    const auto now = Clock::now();
-    slowest_ = std::max(slowest_, std::chrono::duration<double>(now - frameStart_).count());
+    const double now = threadSeconds();
+    slowest_ = std::max(slowest_, now - frameStart_);
+    slowestEver_ = std::max(slowestEver_, slowest_);
     frameStart_ = now;
     if (app_.activeSceneName() == kResultados) {
         if (!atResults_) ++visits_;
@@ -272,7 +282,8 @@ std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::str
         if (matchesAny(line, kUnknownLines)) return Failure{"log", line, ""};
     }
     if (slowest_ > kSlowFrame)
-        return Failure{"frame", "a frame took " + std::to_string(slowest_) + " s (bound " + std::to_string(kSlowFrame) + " s)", ""};
+        return Failure{"frame", "a frame took " + std::to_string(slowest_) + " s of processor time (bound " +
+                                    std::to_string(kSlowFrame) + " s)", ""};
     for (const std::string& s : stores_.check({visits_, atResults_, log}))
         return Failure{"stores", s, ""};
     return layout();
@@ -445,7 +456,7 @@ int Explorer::play() {
         ++events_;
         atResults_ = app_.activeSceneName() == kResultados;
         slowest_ = 0;
-        frameStart_ = Clock::now();
+        frameStart_ = threadSeconds();
         failed.reset();
         if (!playEvent(lines, failed) && fails(failed)) return 1;
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
@@ -471,9 +482,9 @@ int Explorer::play() {
     }
     std::error_code ec;
     fs::remove(recordPath_, ec);
-    std::printf("explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known\n", events_,
-                o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
-                states_.size(), knownCount_);
+    std::printf("explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known; slowest frame %.2f s\n",
+                events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
+                states_.size(), knownCount_, slowestEver_);
     std::string hashes;
     for (uint64_t h : states_) hashes += (hashes.empty() ? "" : " ") + std::to_string(h % 1000000007ull);
     std::printf("explore: states %s\n", hashes.c_str());
