@@ -435,7 +435,7 @@ int Explorer::play() {
     Watchdog watchdog([this] {
         std::printf("explore: event %d on %s: no frame has ended for %g s: the app hangs; the steps that repeat it "
                     "are in %s\n",
-                    events_ + 1, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
+                    events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
         std::fflush(stdout);
     });
     app_.addSystem(engine::Phase::EndOfFrame, [this, &watchdog](engine::App&) {

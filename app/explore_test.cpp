@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -20,6 +21,9 @@
 
 #ifndef ONDREL_BINARY
 #define ONDREL_BINARY "ondrel"
+#endif
+#ifndef ONDREL_SOURCE_DIR
+#define ONDREL_SOURCE_DIR "."
 #endif
 
 namespace ondrel {
@@ -64,6 +68,35 @@ TEST_P(Explore, EveryCheckHoldsAfterEveryEvent) {
         text << in.rdbuf();
         EXPECT_EQ(code, 0) << text.str();
     }
+}
+
+// A run the player found a fault in, kept as a script: its header line
+// "ondrel --headless --scene ... --script FILE" plays it again, and its last
+// check must hold.
+TEST(ExploreKeptRuns, PlayAgainAndPass) {
+    namespace fs = std::filesystem;
+    engine::TempFolder folder("kept");
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(ONDREL_SOURCE_DIR) / "app" / "scripts" / "explore")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path());
+        std::vector<std::string> args;
+        for (std::string line; std::getline(in, line) && line.starts_with("#");)
+            if (const size_t at = line.find("ondrel --headless "); at != std::string::npos) {
+                std::istringstream words(line.substr(at + 7, line.find(" --data-dir") - at - 7));
+                for (std::string w; words >> w;) args.push_back(w);
+            }
+        ASSERT_FALSE(args.empty()) << "no command line in its header";
+        const fs::path data = folder.path() / std::to_string(kept++);
+        args.insert(args.end(), {"--data-dir", (data / "data").string(), "--gallery-dir", (data / "gallery").string(),
+                                 "--script", entry.path().string()});
+        const int code = spawnProgram(ONDREL_BINARY, args, data.string() + ".out");
+        std::ifstream out(data.string() + ".out");
+        std::stringstream text;
+        text << out.rdbuf();
+        EXPECT_EQ(code, 0) << text.str();
+    }
+    EXPECT_GT(kept, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Explore, ::testing::ValuesIn(cases()), [](const auto& info) {
