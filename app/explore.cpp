@@ -163,13 +163,19 @@ public:
         std::lock_guard lock(mutex_);
         last_ = Clock::now();
     }
+    // While a replay runs in another process, no frame ends here.
+    void hold(bool on) {
+        std::lock_guard lock(mutex_);
+        held_ = on;
+        last_ = Clock::now();
+    }
 
 private:
     void watch() {
         std::unique_lock lock(mutex_);
         while (!done_) {
             wake_.wait_for(lock, std::chrono::seconds(1));
-            if (!done_ && Clock::now() - last_ > std::chrono::duration<double>(kHangSeconds)) {
+            if (!done_ && !held_ && Clock::now() - last_ > std::chrono::duration<double>(kHangSeconds)) {
                 onHang_();
                 std::_Exit(3);
             }
@@ -179,7 +185,7 @@ private:
     std::function<void()> onHang_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    bool done_ = false;
+    bool done_ = false, held_ = false;
     Clock::time_point last_ = Clock::now();
     std::thread thread_;
 };
@@ -220,6 +226,7 @@ private:
     const Options& o_;
     std::vector<std::string>& log_;
     size_t logRead_ = 0;
+    Watchdog* watchdog_ = nullptr;
     engine::script::EventPicker picker_;
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
@@ -372,11 +379,13 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
         std::ofstream f(script, std::ios::binary);
         for (const std::string& l : lines) f << l << "\n";
     }
+    watchdog_->hold(true);
     const int code = spawnProgram(fs::read_symlink("/proc/self/exe"), {"--headless", "--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed",
                                 std::to_string(*o_.seed), "--now", nowText(*o_.now), "--data-dir",
                                 (scratch.path() / "data").string(), "--gallery-dir", (scratch.path() / "gallery").string(),
                                 "--script", script.string()},
                                out);
+    watchdog_->hold(false);
     if (code == 0) return std::nullopt;
     const std::string summary = summaryOf(out);
     const std::string wayOutLine = "script: line " + std::to_string(lines.size()) + ": ";
@@ -438,6 +447,7 @@ int Explorer::play() {
                     events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
         std::fflush(stdout);
     });
+    watchdog_ = &watchdog;
     app_.addSystem(engine::Phase::EndOfFrame, [this, &watchdog](engine::App&) {
         watchdog.pet();
         frameEnded();

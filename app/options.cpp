@@ -79,7 +79,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                    "Headless: play STEPS random events drawn from --seed on --scene at --size, checking after each "
                    "what must always hold; a failure prints the steps that repeat it as a script")
         ->type_name("STEPS")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, 1000000))
         ->excludes(frames)
         ->excludes("--script");
     cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
