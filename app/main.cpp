@@ -1,8 +1,9 @@
+#include "app/explore.h"
 #include "app/options.h"
 #include "app/runner.h"
 
 int main(int argc, char** argv) {
     ondrel::Options options;
     if (auto code = ondrel::parseOptions(argc, argv, options)) return *code;
-    return ondrel::run(options);
+    return options.explore > 0 ? ondrel::explore(options) : ondrel::run(options);
 }

@@ -84,6 +84,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--layout-every-step", o.layoutEveryStep,
                  "Script: run the layout check (as `expect layout`) after every step")
         ->needs(script);
+    cli.add_option("--explore", o.explore,
+                   "Headless: play STEPS random events drawn from --seed on --scene at --size, checking after each "
+                   "what must always hold; a failure prints the steps that repeat it as a script")
+        ->type_name("STEPS")
+        ->check(CLI::Range(1, 1000000))
+        ->excludes(frames)
+        ->excludes("--script");
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");

@@ -130,7 +130,7 @@ void refuseUnknownScene(const engine::App& app, const std::string& name) {
 
 }  // namespace
 
-int run(const Options& o) {
+int run(const Options& o, const Player& player) {
     int refused = 0;
     const std::optional<engine::script::Script> script = loadScript(o, refused);
     if (refused) return refused;
@@ -183,7 +183,9 @@ int run(const Options& o) {
                 engine::Clock::install(std::make_shared<engine::RunningClock>(
                     *o.now, [&app] { return app.time().unscaledTime; }));
             app.loadSceneNow(first);
-            if (script)
+            if (player)
+                code = player(app, *renderer);
+            else if (script)
                 code = runScript(app, *script, *renderer, o.layoutEveryStep);
             else if (o.headless)
                 runHeadless(app, o);

@@ -36,7 +36,7 @@ constexpr std::array<const char*, 4> kNombres = {"Alegría", "Enojo", "Miedo", "
 void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const ContentFile& content) {
     kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis emociones del mes"), {80, 310, 800, 70}, 44);
-    engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 230, 500, 60}, kit::titulo());
+    engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 230, diario::kAnchoMes, 60}, kit::titulo());
     s.textoFecha = Handle<engine::Text>(&mes);
     Handle<DiarioGraficaScript> h(&s);
     for (bool derecha : {false, true}) {

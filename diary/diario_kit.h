@@ -15,6 +15,10 @@ class Object;
 
 namespace ondrel::diario {
 
+// The width of a month's title between its arrows: "Septiembre - 2024",
+// the longest, on one line.
+inline constexpr float kAnchoMes = 570;
+
 // The palette colour of an emotion (Alegre, Triste, Enojado, Miedoso); soft: a light tint of it.
 engine::Color colorEmocion(int emocion);
 engine::Color colorSuave(int emocion);

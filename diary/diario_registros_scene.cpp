@@ -144,7 +144,7 @@ void buildDiarioRegistros(engine::App& app) {
     list(canvas, c, content);
     kit::topBand(canvas, color::diario, 100);
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis registros"), {80, 310, 800, 70}, 44);
-    engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 210, 500, 60}, kit::titulo());
+    engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 210, diario::kAnchoMes, 60}, kit::titulo());
     c.FechaTextoGlobal = Handle<engine::Text>(&mes);
     Handle<RealTimeInsertItemExample> h(&c);
     for (bool derecha : {false, true}) {

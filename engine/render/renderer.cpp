@@ -130,11 +130,42 @@ void Renderer::setUp() {
     Screen::setSize(width(), height());
 }
 
-Renderer::~Renderer() {
-    if (window_) SDL_DelEventWatch(&Renderer::watchWindow, this);
+// The copies the SDL renderer holds go with it.
+void Renderer::dropTextures() {
     ready_.clear();
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.sdl);
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
+    textures_.clear();
+    texts_.clear();
+}
+
+bool Renderer::resizeOffscreen(int width, int height) {
+    if (window_) {
+        Log::write("A window is resized by its user, not by the app");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log::write(std::string("Could not resize the offscreen frame: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return false;
+    }
+    dropTextures();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    renderer_ = renderer;
+    painted_.forget();
+    presented_ = false;
+    setUp();
+    return true;
+}
+
+Renderer::~Renderer() {
+    if (window_) SDL_DelEventWatch(&Renderer::watchWindow, this);
+    dropTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);

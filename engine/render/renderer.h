@@ -40,6 +40,10 @@ public:
     static std::unique_ptr<Renderer> openWindow(const std::string& title, int width, int height,
                                                 RendererMode mode = RendererMode::Auto);
     static std::unique_ptr<Renderer> openOffscreen(int width, int height);
+    // An offscreen frame made again at another size (the Screen size with
+    // it), as a window the user resizes; false (logged) for a window or when
+    // the new frame cannot be made.
+    bool resizeOffscreen(int width, int height);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -92,6 +96,7 @@ private:
     };
 
     void setUp();
+    void dropTextures();
     void draw(const DrawList& list, size_t from = 0);
     size_t coveredFrom(const DrawList& list, const SDL_Rect& r) const;
     void paintAreas(const std::vector<Rect>& areas);

@@ -12,6 +12,7 @@
 #include "engine/frame/frame_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/script/controls.h"
 #include "engine/script/script.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
@@ -241,22 +242,6 @@ void collectLabel(Scene& s, const UiVisit& v, const Text& t, size_t order) {
     if (!parked(l.inkBounds, l.clip, l.reference)) s.labels.push_back(std::move(l));
 }
 
-bool takesTaps(const Component& c) {
-    if (!c.enabled()) return false;
-    if (auto* sel = dynamic_cast<const Selectable*>(&c)) return sel->isInteractable();
-    if (!dynamic_cast<const IPointerClickHandler*>(&c) && !dynamic_cast<const IPointerDownHandler*>(&c)) return false;
-    auto* filter = dynamic_cast<const IPointerFilter*>(&c);
-    return !filter || filter->takes(PointerEventType::Down) || filter->takes(PointerEventType::Click);
-}
-
-bool hitTestable(const Object& o) {
-    for (const Graphic* g : o.getComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) return true;
-    for (const auto& ch : o.children())
-        if (ch->activeInHierarchy() && hitTestable(*ch)) return true;
-    return false;
-}
-
 void collectControl(Scene& s, const UiVisit& v) {
     if (!v.blocksRaycasts || !v.interactable) return;
     const auto& cs = v.object.components();
@@ -313,9 +298,10 @@ void checkOverlaps(Scene& s) {
         }
 }
 
-void checkControls(Scene& s) {
+void checkControls(const App& app, Scene& s) {
     const EventSystem* events = EventSystem::current();
     const Rect screen = screenRect();
+    const std::optional<OpenDialog> dialog = openDialog(app);
     for (const Control& c : s.controls) {
         if (covers(c.box, screen)) continue;  // a catch-all area
         const Rect seen = c.clip ? intersection(c.box, *c.clip).value_or(Rect{}) : c.box;
@@ -335,6 +321,7 @@ void checkControls(Scene& s) {
                 if (!h || below(h, *c.object) || below(c.object, *h)) continue;
                 const auto* hr = h->getComponent<RectTransform>();
                 if (hr && covers(screenBox(*hr), screen)) behindAll = true;  // a dialog or fader over everything
+                if (dialog && inside(*h, *dialog->object) && !inside(*c.object, *dialog->object)) behindAll = true;
                 ++blocked;
                 centre |= fx == 0.5f && fy == 0.5f;
                 by = h;
@@ -507,7 +494,7 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     std::erase_if(s.labels, [&](const Label& l) { return coverAlpha(s, l.order, l.inkBounds) >= kHidingAlpha; });
     for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
     checkOverlaps(s);
-    checkControls(s);
+    checkControls(app, s);
     if (check.renderer && wanted(check, LayoutRule::LowContrast))
         if (auto frame = backdrop(app, *check.renderer)) checkContrast(s, *frame);
     std::erase_if(s.faults, [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });

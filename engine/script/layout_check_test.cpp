@@ -108,6 +108,14 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              rectOf(panel(a, c, "Fondo", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object()).stretch();
          },
          {}},
+        {"a button behind the buttons of an open dialog",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {0, 0}, {200, 100});
+             Object& dialog = panel(a, c, "Dialogo", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object();
+             rectOf(dialog).stretch();
+             button(a, dialog, "Si", {0, 0}, {300, 120});
+         },
+         {}},
         {"a missing picture",
          [](App& a, Object& c) { panel(a, c, "Foto", {0, 0}, {100, 100}, Color::white()).sprite = "no/existe"; },
          {"placeholder Canvas/Foto"}},

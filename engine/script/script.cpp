@@ -190,6 +190,28 @@ void parseTap(const Args& a, Step& s) {
     s.at = fractions(a, 2);
 }
 
+void parseTapPoint(const Args& a, Step& s) {
+    a.atMost(2);
+    s.at = fractions(a, 0);
+}
+
+// WxH, each side 1 to kLargestSide.
+void parseResize(const Args& a, Step& s) {
+    a.atMost(1);
+    const std::string& size = a.word(0, "a size WxH");
+    const size_t x = size.find('x');
+    int w = 0, h = 0;
+    auto side = [](std::string_view t, int& out) {
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return !t.empty() && ec == std::errc() && end == t.data() + t.size() && out >= 1 && out <= kLargestSide;
+    };
+    if (x == std::string::npos || !side(std::string_view(size).substr(0, x), w) ||
+        !side(std::string_view(size).substr(x + 1), h))
+        a.fail("resize needs WxH, each side 1 to " + std::to_string(kLargestSide) + ", not " + quote(size));
+    s.width = w;
+    s.height = h;
+}
+
 void parseTapText(const Args& a, Step& s) {
     a.atMost(1);
     s.text = a.text(0);
@@ -306,6 +328,7 @@ const std::vector<Entry>& steps() {
         {"wait-scene", Op::WaitScene, parseWaitScene},
         {"tap", Op::Tap, parseTap},
         {"tap-text", Op::TapText, parseTapText},
+        {"tap-point", Op::TapPoint, parseTapPoint},
         {"press", Op::Press, parseObjectOnly},
         {"release", Op::Release, parseRelease},
         {"drag", Op::Drag, parseDrag},
@@ -313,6 +336,7 @@ const std::vector<Entry>& steps() {
         {"type", Op::Type, parseType},
         {"key", Op::Key, parseKey},
         {"screenshot", Op::Screenshot, parseScreenshot},
+        {"resize", Op::Resize, parseResize},
     };
     return table;
 }
@@ -328,6 +352,7 @@ const std::vector<Entry>& checks() {
         {"pref", Op::ExpectPref, parseExpectPref},
         {"rows", Op::ExpectRows, parseExpectRows},
         {"layout", Op::ExpectLayout, parseNothing},
+        {"way-out", Op::ExpectWayOut, parseNothing},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 //
 //   wait SECONDS                     wait-scene NAME [TIMEOUT]
 //   tap OBJECT [at FX FY]            tap-text "text"
+//   tap-point FX FY                  resize WxH
 //   press OBJECT                     release
 //   drag OBJECT to OBJECT [SECONDS]  drag OBJECT at FX FY to FX FY [SECONDS]
 //   drag OBJECT by DX DY [SECONDS]   swipe left|right [OBJECT]
@@ -15,11 +16,12 @@
 //   expect colour OBJECT #RRGGBBAA
 //   expect active OBJECT             expect inactive OBJECT
 //   expect pref KEY VALUE            expect rows TABLE N
-//   expect layout
+//   expect layout                    expect way-out
 //
 // OBJECT is a name, or a path of names "a/b/c" where each name is a child
 // of the one before it. FX FY are fractions (0..1) of the object's box on
-// screen from its top left; DX DY are reference pixels, x right and y down.
+// screen from its top left (for tap-point, of the screen); DX DY are
+// reference pixels, x right and y down.
 // Times are at most one day. A UTF-8 byte-order mark before the first line
 // is skipped. A whole script is checked before it runs: the first malformed
 // line throws ParseError with its line number.
@@ -45,6 +47,7 @@ enum class Op {
     WaitScene,
     Tap,
     TapText,
+    TapPoint,
     Press,
     Release,
     Drag,
@@ -54,6 +57,7 @@ enum class Op {
     Type,
     Key,
     Screenshot,
+    Resize,
     ExpectScene,
     ExpectText,
     ExpectTextContains,
@@ -63,11 +67,13 @@ enum class Op {
     ExpectPref,
     ExpectRows,
     ExpectLayout,
+    ExpectWayOut,
 };
 
 inline constexpr double kDefaultSceneTimeout = 30;  // seconds of app time
 inline constexpr double kDefaultDragSeconds = 0.5;
 inline constexpr double kLongestWait = 24 * 60 * 60;  // seconds: longer is a typo
+inline constexpr int kLargestSide = 8192;             // pixels of a resized screen
 
 // A colour as the script writes it: #RRGGBBAA.
 struct Rgba {
@@ -92,6 +98,7 @@ struct Step {
     double number = 0;   // seconds, timeout, or row count
     engine::Key key = engine::Key::Unknown;
     int direction = 0;   // swipe: -1 left, +1 right
+    int width = 0, height = 0;  // resize
 
     bool isCheck() const { return op >= Op::ExpectScene; }
 };

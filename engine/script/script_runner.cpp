@@ -1,10 +1,12 @@
 #include "engine/script/script_runner.h"
 
 #include <algorithm>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/script/controls.h"
 #include "engine/script/drawn_colour.h"
 #include "engine/script/layout_check.h"
 #include "engine/script/text_target.h"
@@ -151,6 +154,16 @@ std::string sqlIdentifier(const std::string& name) {
 
 }  // namespace
 
+namespace {
+WayOut& wayOutTable() {
+    static WayOut w;
+    return w;
+}
+}  // namespace
+
+void setWayOut(WayOut w) { wayOutTable() = std::move(w); }
+const WayOut& wayOut() { return wayOutTable(); }
+
 std::string summaryLine(const Result& r) {
     if (!r.ok()) return "script: line " + std::to_string(r.failedLine) + ": " + r.message;
     return "script: " + std::to_string(r.steps) + " steps, " + std::to_string(r.checks) + " checks passed";
@@ -224,6 +237,8 @@ void ScriptRunner::perform(const Step& s) {
         case Op::WaitScene: return waitScene(s);
         case Op::Tap: return tap(s);
         case Op::TapText: return tapText(s);
+        case Op::TapPoint: return tapPoint(s);
+        case Op::Resize: return resize(s);
         case Op::Press:
             pointer(PointerInput::Phase::Down, onScreenPoint(s.subject));
             pressed_ = true;
@@ -247,6 +262,7 @@ void ScriptRunner::perform(const Step& s) {
         case Op::ExpectPref: return expectPref(s);
         case Op::ExpectRows: return expectRows(s);
         case Op::ExpectLayout: return expectLayout();
+        case Op::ExpectWayOut: return expectWayOut();
     }
 }
 
@@ -317,6 +333,22 @@ void ScriptRunner::tapText(const Step& s) {
              "; on screen: " + (shown.empty() ? "no text" : shown));
     }
     tapAt(*found.at);
+}
+
+void ScriptRunner::tapPoint(const Step& s) {
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Vec2 p = pointInBox(screen, *s.at);
+    p = {std::min(p.x, screen.w - 1), std::min(p.y, screen.h - 1)};  // the far edges are one pixel in
+    tapAt({std::max(p.x, 0.f), std::max(p.y, 0.f)});
+}
+
+// The frame takes the new shape, as a window resized by its user: the
+// next frame lays out for it.
+void ScriptRunner::resize(const Step& s) {
+    if (renderer_ && !renderer_->resizeOffscreen(s.width, s.height))
+        fail("could not resize the frame to " + std::to_string(s.width) + "x" + std::to_string(s.height));
+    Screen::setSize(s.width, s.height);
+    frame();
 }
 
 void ScriptRunner::movePointer(Vec2 from, Vec2 to, double seconds) {
@@ -462,6 +494,56 @@ void ScriptRunner::expectLayout(std::string_view when) {
     std::string message = std::string(when) + std::to_string(faults.size()) + " layout fault(s) on " + quote(app_.activeSceneName()) + ":";
     for (const LayoutFault& f : faults) message += "\n  " + describe(f);
     fail(message);
+}
+
+bool ScriptRunner::settleOut(double seconds) {
+    const WayOut& w = wayOut();
+    const double until = app_.time().unscaledTime + seconds - kTimeEpsilon;
+    for (;;) {
+        if (w.arrived && !app_.loadPending() && w.arrived(app_)) return true;
+        if (app_.time().unscaledTime >= until || app_.quitRequested()) return false;
+        frame();
+    }
+}
+
+// Taps the first control that shows a text of the way out, over and over,
+// until the run stands at a menu: a screen without a way out, or one whose
+// way out leads nowhere, fails.
+void ScriptRunner::expectWayOut() {
+    const WayOut& w = wayOut();
+    if (!w.arrived) fail("the app names no way out");
+    std::string tapped;
+    std::map<std::string, int> tries;  // taps of each text on each scene: one that leads nowhere is left
+    for (int taps = 0;; ++taps) {
+        if (settleOut(taps == 0 ? 0 : kWayOutSettle)) return;
+        if (taps == kWayOutTaps)
+            fail("no menu reached from " + quote(app_.activeSceneName()) + " in " + std::to_string(taps) +
+                 " taps (" + tapped + ")");
+        std::optional<Vec2> at;
+        std::string text, where;
+        for (double waited = 0; !at; waited += 0.5) {
+            const std::optional<OpenDialog> dialog = openDialog(app_);
+            where = app_.activeSceneName() + (dialog ? "|" + dialog->object->name() : "");
+            std::vector<std::string> texts = dialog ? w.answers : w.leave;
+            texts.insert(texts.end(), dialog ? w.leave.begin() : w.answers.begin(), dialog ? w.leave.end() : w.answers.end());
+            for (const std::string& t : texts)
+                if (tries[where + "|" + t] < kWayOutTries && (at = controlShowing(app_, t).at)) {
+                    text = t;
+                    break;
+                }
+            if (at) break;
+            if (waited >= kWayOutPatience) {
+                std::string all;
+                for (const std::string& t : texts) all += (all.empty() ? "" : ", ") + quote(t);
+                fail("no way out on " + quote(app_.activeSceneName()) + (tapped.empty() ? "" : " after " + tapped) +
+                     ": no control shows " + all);
+            }
+            if (settleOut(0.5)) return;
+        }
+        ++tries[where + "|" + text];
+        tapped += (tapped.empty() ? "" : ", ") + quote(text) + " on " + quote(app_.activeSceneName());
+        tapAt(*at);
+    }
 }
 
 }  // namespace engine::script

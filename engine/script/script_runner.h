@@ -4,9 +4,11 @@
 // routing (pointer 0), so whatever is in front of an object takes its tap;
 // keys and typed text go through the input queues. The first failing step
 // ends the run.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/script/script.h"
@@ -42,6 +44,23 @@ std::optional<Vec2> screenPointOf(Object& object);
 // sprite as the main camera shows it); nothing for other objects.
 std::optional<Rect> screenBoxOf(Object& object);
 
+// What `expect way-out` knows of the app: whether a run stands where a
+// child who leaves arrives (a menu), the texts of the controls that lead
+// out of a screen, and those of a dialog's answers (each list in the order
+// tried). An open dialog is answered first, anything else left first.
+struct WayOut {
+    std::function<bool(const App&)> arrived;
+    std::vector<std::string> leave, answers;
+};
+// The app names its way out once, as it names its intended layouts.
+void setWayOut(WayOut wayOut);
+const WayOut& wayOut();
+
+inline constexpr int kWayOutTaps = 8;            // taps `expect way-out` may take
+inline constexpr double kWayOutSettle = 2;       // seconds after each tap
+inline constexpr double kWayOutPatience = 8;     // seconds to wait for a way out to show
+inline constexpr int kWayOutTries = 2;           // taps of one text on one screen before the next text
+
 class ScriptRunner {
 public:
     // Screenshots need a renderer; without one a screenshot step fails.
@@ -69,6 +88,8 @@ private:
     void tapAt(Vec2 at);
     void tap(const Step& step);
     void tapText(const Step& step);
+    void tapPoint(const Step& step);
+    void resize(const Step& step);
     void movePointer(Vec2 from, Vec2 to, double seconds);
     void dragBetween(Vec2 from, Vec2 to, double seconds);
     void drag(const Step& step);
@@ -86,6 +107,9 @@ private:
     void expectPref(const Step& step);
     void expectRows(const Step& step);
     void expectLayout(std::string_view when = {});
+    void expectWayOut();
+    // Frames until the way out has arrived, or `seconds` have passed.
+    bool settleOut(double seconds);
 
     App& app_;
     Renderer* renderer_;

@@ -130,6 +130,13 @@ TEST(ScriptParse, RefusesAMalformedLineWithItsNumber) {
         {"expect rows calificacion;drop 1", "bad table name \"calificacion;drop\""},
         {"expect rows \"a b\" 1", "bad table name \"a b\""},
         {"expect rows t 1.5", "bad number \"1.5\""},
+        {"tap-point 0.5", "tap-point needs FX FY"},
+        {"tap-point 0.5 1.2", "a fraction of the box is 0 to 1, not \"1.2\""},
+        {"resize 1280", "resize needs WxH, each side 1 to 8192, not \"1280\""},
+        {"resize 0x720", "resize needs WxH, each side 1 to 8192, not \"0x720\""},
+        {"resize 1280x9000", "resize needs WxH, each side 1 to 8192, not \"1280x9000\""},
+        {"resize 1280x720x1", "resize needs WxH, each side 1 to 8192, not \"1280x720x1\""},
+        {"expect way-out Salir", "too many arguments to expect way-out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -201,6 +208,19 @@ TEST(ScriptParse, LoadsAFileAndReportsOneThatCannotBeRead) {
         EXPECT_EQ(e.line(), 0);
         EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos);
     }
+}
+
+TEST(ScriptParse, ReadsTheStepsOfARandomRun) {
+    const Script s = parse("tap-point 0 1\nresize 1080x2340\nexpect way-out\n");
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[0].op, Op::TapPoint);
+    EXPECT_FLOAT_EQ(s.steps[0].at->y, 1);
+    EXPECT_EQ(s.steps[1].op, Op::Resize);
+    EXPECT_EQ(s.steps[1].width, 1080);
+    EXPECT_EQ(s.steps[1].height, 2340);
+    EXPECT_FALSE(s.steps[1].isCheck());
+    EXPECT_EQ(s.steps[2].op, Op::ExpectWayOut);
+    EXPECT_TRUE(s.steps[2].isCheck());
 }
 
 }  // namespace

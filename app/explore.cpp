@@ -1,0 +1,522 @@
+#include "app/explore.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "app/explore_known_faults.h"
+#include "app/explore_stores.h"
+#include "app/layout_exceptions.h"
+#include "app/runner.h"
+#include "app/spawn.h"
+#include "core/screens/core_scenes.h"
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/script/controls.h"
+#include "engine/script/explore_events.h"
+#include "engine/script/layout_check.h"
+#include "engine/script/text_target.h"
+#include "engine/script/script_runner.h"
+#include "engine/storage/paths.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+
+namespace ondrel {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::script::ScreenShape;
+using Clock = std::chrono::steady_clock;
+
+constexpr ScreenShape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
+constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, at a time...
+constexpr int kSettleSteps = 6;      // ...this many times
+constexpr const char* kResultados = "Resultados";
+
+// Log lines of a fault: a component, sequence or scene that threw.
+constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
+// Log lines of something a screen asks for that is not there.
+constexpr std::string_view kUnknownLines[] = {
+    "Scene not found",       "Picture missing",    "Picture name",          "Audio clip not found",
+    "Audio resource not found", "Video clip missing", "Font missing",        "Contenido ",
+    "Falta ",                "falta ",             "faltan ",               "hacen falta",
+    "no state \"",           "not assigned",       "No Trazalia assigned",  "No image component",
+    "No toggle at",          "No slider assigned", "no picture objects",    "no data for page",
+    "no objects for page",   "no record for page", "no answer fields",      "no page before",
+    "Tarjeta sin contenido", "sin plantilla",      "sin número de página",  "cannot deliver a binding",
+    "no hay línea",          "no hay recomendación", "no hay página"};
+
+bool matchesAny(std::string_view line, std::span<const std::string_view> fragments) {
+    return std::any_of(fragments.begin(), fragments.end(), [&](std::string_view f) { return line.find(f) != std::string_view::npos; });
+}
+
+std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+std::string nowText(const engine::DateTime& d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute, d.second);
+    return buf;
+}
+
+// A day and an hour of 2021..2025 drawn from the seed: the sky, the diary
+// and the dates a run stores vary with it.
+engine::DateTime nowFor(uint64_t seed) {
+    std::mt19937_64 g(seed);
+    return {2021 + static_cast<int>(g() % 5), 1 + static_cast<int>(g() % 12), 1 + static_cast<int>(g() % 28),
+            static_cast<int>(g() % 24), static_cast<int>(g() % 60), 0};
+}
+
+// Screens without a way out of their own, by design: developer screens
+// that only --scene reaches, and the video question, whose answers lead to
+// the video and the activity a submenu card named before it.
+constexpr std::string_view kNoWayOut[] = {"DevGraficas", "DevLienzo", "Dev_LienzoHerramientas", "Dev_YoSoyDialogo",
+                                          "Dev_IntroContactoVisualVideo", "DiarioDeEmociones_Cuestionario",
+                                          "ModalSaltarVideo"};
+
+bool noWayOut(const std::string& scene) {
+    return std::find(std::begin(kNoWayOut), std::end(kNoWayOut), scene) != std::end(kNoWayOut);
+}
+
+bool canvasScene(const std::string& scene) { return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43"; }
+
+// The rules the layout test holds each screen to at this shape: every rule
+// lying wide, only the controls' upright; the canvas scenes every rule at
+// the shapes the chooser sends them, none at the others. Nothing: no check.
+std::optional<std::vector<engine::LayoutRule>> layoutRules(const std::string& scene, int w, int h) {
+    using R = engine::LayoutRule;
+    if (canvasScene(scene)) {
+        if (MenuColoreaScrollControler::EscenaPorTamano(w, h) != scene) return std::nullopt;
+        return std::vector<R>{};
+    }
+    if (w >= h) return std::vector<R>{};
+    return std::vector<R>{R::ControlOffScreen, R::ControlCovered};
+}
+
+// The processor time of this thread: a frame's own cost, whatever else
+// the machine runs.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A fresh folder that goes with its owner.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "ondrel-explore-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The last summary line a script run printed.
+std::string summaryOf(const fs::path& out) {
+    std::ifstream in(out);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (line.starts_with("script: ")) last = line;
+    return last;
+}
+
+// Ends the process when no frame ends for kHangSeconds: a hang.
+class Watchdog {
+public:
+    explicit Watchdog(std::function<void()> onHang) : onHang_(std::move(onHang)), thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void pet() {
+        std::lock_guard lock(mutex_);
+        last_ = Clock::now();
+    }
+    // While a replay runs in another process, no frame ends here.
+    void hold(bool on) {
+        std::lock_guard lock(mutex_);
+        held_ = on;
+        last_ = Clock::now();
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            wake_.wait_for(lock, std::chrono::seconds(1));
+            if (!done_ && !held_ && Clock::now() - last_ > std::chrono::duration<double>(kHangSeconds)) {
+                onHang_();
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::function<void()> onHang_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false, held_ = false;
+    Clock::time_point last_ = Clock::now();
+    std::thread thread_;
+};
+
+class Explorer {
+public:
+    Explorer(engine::App& app, engine::Renderer& renderer, const Options& o, std::vector<std::string>& log)
+        : app_(app), renderer_(renderer), o_(o), log_(log), picker_(*o.seed, {std::begin(kShapes), std::end(kShapes)}),
+          runner_(app, &renderer), stores_(engine::Paths::current().data),
+          recordPath_("explore-" + o.scene + "-" + sizeText(o.width, o.height) + "-" + std::to_string(*o.seed) + ".txt") {}
+
+    int play();
+
+private:
+    struct Failure {
+        std::string check, message, expect;  // expect: the script check that shows it ("" none)
+    };
+
+    std::string replayCommand(const std::string& script) const;
+    void writeRecord(const std::vector<std::string>& extra = {}) const;
+    void frameEnded();
+    std::vector<std::string> takeLog();
+    bool playEvent(const std::vector<std::string>& lines, std::optional<Failure>& failed);
+    std::optional<Failure> afterEvent(const std::vector<std::string>& log);
+    std::optional<Failure> layout();
+    std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
+    std::string behindDialog(const engine::Object& dialog) const;
+    std::optional<Failure> wayOutReplay();
+    std::optional<Failure> wayOutHere();
+    // A known fault, told once.
+    bool known(const Failure& f);
+    // True when the failure ends the run (a known fault does not).
+    bool fails(const std::optional<Failure>& f);
+    void noteState();
+
+    engine::App& app_;
+    engine::Renderer& renderer_;
+    const Options& o_;
+    std::vector<std::string>& log_;
+    size_t logRead_ = 0;
+    Watchdog* watchdog_ = nullptr;
+    engine::script::EventPicker picker_;
+    engine::script::ScriptRunner runner_;
+    StoreWatch stores_;
+    std::string recordPath_;
+    std::vector<std::string> steps_;  // every step played so far
+    std::set<std::string> known_;
+    std::set<uint64_t> states_;
+    int events_ = 0, knownCount_ = 0;
+    int visits_ = 0;
+    bool atResults_ = false;
+    double frameStart_ = threadSeconds();
+    double slowest_ = 0, slowestEver_ = 0;  // processor seconds of the slowest frame, this event and the run
+};
+
+std::string Explorer::replayCommand(const std::string& script) const {
+    return "ondrel --headless --scene " + o_.scene + " --size " + sizeText(o_.width, o_.height) + " --seed " +
+           std::to_string(*o_.seed) + " --now " + nowText(*o_.now) + " --data-dir \"$(mktemp -d)\" --gallery-dir " +
+           "\"$(mktemp -d)\" --script " + script;
+}
+
+void Explorer::writeRecord(const std::vector<std::string>& extra) const {
+    std::ofstream out(recordPath_, std::ios::binary | std::ios::trunc);
+    out << "# A random run: --explore from seed " << *o_.seed << " on " << o_.scene << " at "
+        << sizeText(o_.width, o_.height) << ". Played again by:\n#   " << replayCommand(recordPath_) << "\n";
+    for (const std::string& s : steps_) out << s << "\n";
+    for (const std::string& s : extra) out << s << "\n";
+}
+
+void Explorer::frameEnded() {
+    const double now = threadSeconds();
+    slowest_ = std::max(slowest_, now - frameStart_);
+    slowestEver_ = std::max(slowestEver_, slowest_);
+    frameStart_ = now;
+    if (app_.activeSceneName() == kResultados) {
+        if (!atResults_) ++visits_;
+        atResults_ = true;
+    }
+}
+
+std::vector<std::string> Explorer::takeLog() {
+    std::vector<std::string> lines(log_.begin() + static_cast<std::ptrdiff_t>(logRead_), log_.end());
+    logRead_ = log_.size();
+    return lines;
+}
+
+// Plays the lines of one event; false when a step could not be played.
+bool Explorer::playEvent(const std::vector<std::string>& lines, std::optional<Failure>& failed) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    const engine::script::Result r = runner_.run(engine::script::parse(text));
+    if (r.ok() || app_.quitRequested()) return true;  // a child may close the app
+    const bool threw = r.message.starts_with("the app threw");
+    failed = Failure{threw ? "crash" : "play", r.message, ""};
+    return false;
+}
+
+std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::string>& log) {
+    for (const std::string& line : log) {
+        if (matchesAny(line, kCrashLines)) return Failure{"crash", line, ""};
+        if (matchesAny(line, kUnknownLines)) return Failure{"log", line, ""};
+    }
+    if (slowest_ > kSlowFrame)
+        return Failure{"frame", "a frame took " + std::to_string(slowest_) + " s of processor time (bound " +
+                                    std::to_string(kSlowFrame) + " s)", ""};
+    for (const std::string& s : stores_.check({visits_, atResults_, log}))
+        return Failure{"stores", s, ""};
+    return layout();
+}
+
+// A fault may be a moment of an animation: the screen is given a few
+// seconds to settle (the waits are steps of the run) before it counts.
+std::optional<Explorer::Failure> Explorer::layout() {
+    for (int tries = 0;; ++tries) {
+        const auto rules = layoutRules(app_.activeSceneName(), engine::Screen::width(), engine::Screen::height());
+        if (!rules || app_.loadPending()) return std::nullopt;
+        const bool whole = rules->empty();
+        if (whole) renderer_.paintPending();
+        auto faults = engine::checkLayout(app_, {layoutExceptions(), *rules, whole ? &renderer_ : nullptr});
+        if (tries == kSettleSteps)  // each known fault is told once; the others fail
+            std::erase_if(faults, [&](const engine::LayoutFault& f) { return known({"layout", engine::describe(f), ""}); });
+        if (faults.empty()) return std::nullopt;
+        if (tries == kSettleSteps) {
+            std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() + " at " +
+                                  sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
+            for (const auto& f : faults) message += "\n  " + engine::describe(f);
+            return Failure{"layout", message, whole ? "expect layout" : ""};
+        }
+        const std::string wait = "wait " + std::to_string(kSettleStep).substr(0, 3);
+        steps_.push_back(wait);
+        std::optional<Failure> failed;
+        if (!playEvent({wait}, failed)) return failed;
+    }
+}
+
+// Where the first press of an event lands, as the runner will put it.
+std::optional<engine::Vec2> pressPoint(const engine::App& app, const engine::script::Step& s) {
+    using Op = engine::script::Op;
+    auto inBox = [](const engine::Rect& b, engine::Vec2 f) { return engine::Vec2{b.x + f.x * b.w, b.y + b.h - f.y * b.h}; };
+    if (s.op == Op::TapPoint)
+        return inBox({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, *s.at);
+    if (s.op != Op::Tap && s.op != Op::Press && s.op != Op::Drag && s.op != Op::DragAt && s.op != Op::Type) return std::nullopt;
+    engine::Object* o = engine::script::findObject(app, s.subject);
+    if (!o) return std::nullopt;
+    if (s.at)
+        if (auto box = engine::script::screenBoxOf(*o)) return inBox(*box, *s.at);
+    return engine::script::screenPointOf(*o);
+}
+
+std::string pathOf(const engine::Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
+
+// A press on an open dialog must land on the dialog: one that reaches a
+// control behind it lets taps through.
+std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::string>& lines) const {
+    const auto dialog = engine::openDialog(app_);
+    const engine::EventSystem* events = engine::EventSystem::current();
+    if (!dialog || !events) return std::nullopt;
+    const auto steps = engine::script::parse(lines.front()).steps;
+    const auto at = pressPoint(app_, steps.front());
+    if (!at) return std::nullopt;
+    engine::Object* hit = events->raycast(*at);
+    engine::Object* control = hit ? engine::controlAbove(*hit) : nullptr;
+    if (!control || engine::inside(*control, *dialog->object)) return std::nullopt;
+    return Failure{"dialog", "the dialog " + pathOf(*dialog->object) + " is open, and a tap on it reaches " + pathOf(*control) +
+                                 " (" + lines.front() + ")", ""};
+}
+
+// What a tap behind a dialog would change: the scene, the controls' values
+// outside it, the stores.
+std::string Explorer::behindDialog(const engine::Object& dialog) const {
+    std::ostringstream s;
+    s << app_.activeSceneName() << "; " << stores_.fingerprint(engine::Paths::current().gallery);
+    app_.forEachObject([&](engine::Object& o) {
+        if (!o.activeInHierarchy() || engine::inside(o, dialog)) return;
+        if (auto* t = o.getComponent<engine::Toggle>()) s << "; " << pathOf(o) << " " << (t->isOn() ? "on" : "off");
+        if (auto* sl = o.getComponent<engine::Slider>()) s << "; " << pathOf(o) << " " << sl->value();
+        if (auto* f = o.getComponent<engine::InputField>()) s << "; " << pathOf(o) << " \"" << f->text() << "\"";
+    });
+    return s.str();
+}
+
+std::optional<Explorer::Failure> Explorer::wayOutReplay() {
+    if (noWayOut(app_.activeSceneName())) return std::nullopt;
+    ScratchFolder scratch;
+    if (scratch.path().empty()) return std::nullopt;
+    const fs::path script = scratch.path() / "replay.txt", out = scratch.path() / "out.txt";
+    std::vector<std::string> lines = steps_;
+    lines.push_back("expect scene " + app_.activeSceneName());
+    lines.push_back("expect way-out");
+    {
+        std::ofstream f(script, std::ios::binary);
+        for (const std::string& l : lines) f << l << "\n";
+    }
+    watchdog_->hold(true);
+    const int code = spawnProgram(fs::read_symlink("/proc/self/exe"), {"--headless", "--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed",
+                                std::to_string(*o_.seed), "--now", nowText(*o_.now), "--data-dir",
+                                (scratch.path() / "data").string(), "--gallery-dir", (scratch.path() / "gallery").string(),
+                                "--script", script.string()},
+                               out);
+    watchdog_->hold(false);
+    if (code == 0) return std::nullopt;
+    const std::string summary = summaryOf(out);
+    const std::string wayOutLine = "script: line " + std::to_string(lines.size()) + ": ";
+    if (code == 1 && summary.starts_with(wayOutLine))
+        return Failure{"way-out", summary.substr(wayOutLine.size()), "expect way-out"};
+    return Failure{"replay", "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary,
+                   ""};
+}
+
+std::optional<Explorer::Failure> Explorer::wayOutHere() {
+    const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
+    if (r.ok()) return std::nullopt;
+    return Failure{"way-out", r.message, "expect way-out"};
+}
+
+bool Explorer::known(const Failure& f) {
+    const KnownFault* k = knownFault(app_.activeSceneName(), f.check, f.message);
+    if (!k) return false;
+    if (known_.insert(f.check + f.message).second) {
+        ++knownCount_;
+        std::printf("explore: event %d: known fault (issue %.*s): %s: %s\n", events_, static_cast<int>(k->issue.size()),
+                    k->issue.data(), f.check.c_str(), f.message.c_str());
+    }
+    return true;
+}
+
+bool Explorer::fails(const std::optional<Failure>& f) {
+    if (!f || known(*f)) return false;
+    std::vector<std::string> extra;
+    if (!f->expect.empty()) extra.push_back(f->expect);
+    extra.push_back("# event " + std::to_string(events_) + ", " + f->check + ": " + f->message.substr(0, f->message.find('\n')));
+    writeRecord(extra);
+    std::printf("explore: event %d on %s at %s: %s: %s\n", events_, app_.activeSceneName().c_str(),
+                sizeText(engine::Screen::width(), engine::Screen::height()).c_str(), f->check.c_str(), f->message.c_str());
+    const std::vector<std::string> recent = takeLog();
+    std::printf("explore: seed %llu; the steps that repeat it are in %s:\n", static_cast<unsigned long long>(*o_.seed),
+                recordPath_.c_str());
+    std::ifstream in(recordPath_);
+    for (std::string line; std::getline(in, line);) std::printf("    %s\n", line.c_str());
+    return true;
+}
+
+// A state: the scene, the controls a child sees, and an open dialog.
+void Explorer::noteState() {
+    std::string key = app_.activeSceneName();
+    for (const engine::Touchable& t : engine::touchables(app_)) key += "|" + pathOf(*t.object);
+    if (auto d = engine::openDialog(app_)) key += "|dialog " + pathOf(*d->object);
+    states_.insert(std::hash<std::string>{}(key));
+}
+
+int Explorer::play() {
+    std::printf("explore: %d events from seed %llu on %s at %s; the steps go to %s as they are played\n", o_.explore,
+                static_cast<unsigned long long>(*o_.seed), o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(),
+                recordPath_.c_str());
+    std::fflush(stdout);
+    Watchdog watchdog([this] {
+        std::printf("explore: event %d on %s: no frame has ended for %g s: the app hangs; the steps that repeat it "
+                    "are in %s\n",
+                    events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
+        std::fflush(stdout);
+    });
+    watchdog_ = &watchdog;
+    app_.addSystem(engine::Phase::EndOfFrame, [this, &watchdog](engine::App&) {
+        watchdog.pet();
+        frameEnded();
+    });
+    if (app_.activeSceneName() == kResultados) visits_ = atResults_ = 1;
+    int away = 0, nextWayOut = kFirstWayOut;
+    std::optional<Failure> failed = afterEvent(takeLog());
+    if (fails(failed)) return 1;
+    while (events_ < o_.explore && !app_.quitRequested()) {
+        const std::vector<std::string> lines = picker_.next(app_);
+        const auto dialog = engine::openDialog(app_);
+        const std::string before = dialog ? behindDialog(*dialog->object) : std::string();
+        if (fails(dialogTap(lines))) return 1;
+        steps_.insert(steps_.end(), lines.begin(), lines.end());
+        writeRecord();
+        ++events_;
+        atResults_ = app_.activeSceneName() == kResultados;
+        slowest_ = 0;
+        frameStart_ = threadSeconds();
+        failed.reset();
+        if (!playEvent(lines, failed) && fails(failed)) return 1;
+        if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
+            const std::string after = behindDialog(*dialog->object);
+            if (after != before &&
+                fails(Failure{"dialog", "behind the open dialog " + pathOf(*dialog->object) + " something changed:\n  before: " +
+                                            before + "\n  after:  " + after, ""}))
+                return 1;
+        }
+        if (fails(afterEvent(takeLog()))) return 1;
+        noteState();
+        if (app_.quitRequested()) break;
+        if (events_ == nextWayOut && events_ < o_.explore) {
+            nextWayOut *= 2;
+            if (fails(wayOutReplay())) return 1;
+        }
+        away = app_.activeSceneName() == o_.scene ? 0 : away + 1;
+        if (away >= kAwayEvents) break;
+    }
+    if (!app_.quitRequested() && !noWayOut(app_.activeSceneName())) {
+        steps_.push_back("expect way-out");
+        if (fails(wayOutHere())) return 1;
+    }
+    std::error_code ec;
+    fs::remove(recordPath_, ec);
+    std::printf("explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known; slowest frame %.2f s\n",
+                events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
+                states_.size(), knownCount_, slowestEver_);
+    std::string hashes;
+    for (uint64_t h : states_) hashes += (hashes.empty() ? "" : " ") + std::to_string(h % 1000000007ull);
+    std::printf("explore: states %s\n", hashes.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int explore(const Options& given) {
+    Options o = given;
+    o.headless = true;
+    if (!o.seed) o.seed = std::random_device{}();
+    if (!o.now) o.now = nowFor(*o.seed);
+    if (o.scene.empty()) o.scene = std::string(kFirstScene);
+    ScratchFolder scratch;
+    if (o.dataDir.empty()) o.dataDir = (scratch.path() / "data").string();
+    if (o.galleryDir.empty()) o.galleryDir = (scratch.path() / "gallery").string();
+    std::vector<std::string> log;
+    engine::ScopedLogSink sink([&log](std::string_view line) { log.emplace_back(line); });
+    const int code = run(o, [&](engine::App& app, engine::Renderer& renderer) { return Explorer(app, renderer, o, log).play(); });
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace ondrel

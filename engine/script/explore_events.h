@@ -1,0 +1,55 @@
+#pragma once
+// The events of a random player, as a child let loose on the app plays: a
+// tap on a control it sees (mostly) or anywhere, double taps, long presses,
+// drags along what takes drags and between controls, typing of every kind
+// into a field, keys, swipes, a turn of the screen to another shape now and
+// then, and waits of any length. Each event is written as lines of the
+// script language, so a run is a script that plays again exactly.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class App;
+class Object;
+
+namespace script {
+
+struct ScreenShape {
+    int width, height;
+};
+
+// A path of names `findObject` resolves to this very object (the shortest
+// such tail of its path, quoted where it needs to be); empty when none does.
+std::string scriptPathOf(const App& app, const Object& object);
+// A text as a script writes it: in double quotes, `"` and `\` escaped.
+std::string scriptText(std::string_view text);
+
+class EventPicker {
+public:
+    // `shapes`: the screen shapes a resize picks from.
+    EventPicker(uint64_t seed, std::vector<ScreenShape> shapes);
+
+    // The script lines of the next event, picked from what the app shows.
+    std::vector<std::string> next(const App& app);
+
+private:
+    int below(int n);
+    double between(double lo, double hi);
+    bool chance(double p);
+    std::string fraction();
+    std::string typed();
+    std::vector<std::string> tapSomething(const App& app);
+    std::vector<std::string> dragSomething(const App& app);
+    std::vector<std::string> typeSomething(const App& app);
+    std::vector<std::string> resize();
+
+    std::mt19937_64 rng_;
+    std::vector<ScreenShape> shapes_;
+};
+
+}  // namespace script
+}  // namespace engine
