@@ -426,6 +426,20 @@ struct FixedOnly : Hooked {
 };
 struct NoHooks : Hooked {};
 
+// An override cannot call the base's empty hooks, which would mark its class
+// as having none and drop it from the pass: the call does not compile.
+struct CallsTheBase : Component {
+    void update() override {}
+    void fixedUpdate() override {}
+    void lateUpdate() override {}
+    template <class T = CallsTheBase>
+    static constexpr bool reachesABaseHook() {
+        return requires(T& t) { t.Component::update(); } || requires(T& t) { t.Component::fixedUpdate(); } ||
+               requires(T& t) { t.Component::lateUpdate(); };
+    }
+};
+static_assert(!CallsTheBase::reachesABaseHook());
+
 template <class T>
 T& hooked(App& app, std::vector<std::string>& trace, const char* label) {
     auto& c = app.createObject(label).addComponent<T>();

@@ -29,11 +29,9 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    // The three per-frame hooks: a class that keeps these empty ones is
-    // dropped from that hook's pass after its first call.
-    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
-    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
-    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+    // The three per-frame hooks, update, fixedUpdate and lateUpdate, are
+    // private below: an override may stand anywhere in a derived class, but
+    // nothing can call this base's own.
     virtual void onDestroy() {}
 
     // Hooks of one kind run in creation order; a class whose set-up others
@@ -92,6 +90,14 @@ public:
 private:
     friend class App;
     friend class Object;
+    // A class that keeps one of these empty is dropped from that hook's pass
+    // after its first call. They are private so that an override calling
+    // Component::update() (which would mark its class as having none, and
+    // silently drop it) does not compile.
+    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
