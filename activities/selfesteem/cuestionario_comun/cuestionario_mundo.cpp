@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/actividad/areas.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -79,7 +80,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
 
     Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
     marcoDeVista(pantalla);
-    leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
+    leaveActivityDialog(pantalla, actividad, Area::kAutoestima.submenu);
     return {camara, paginas, resumen, fase};
 }
 

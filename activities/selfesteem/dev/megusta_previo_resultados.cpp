@@ -5,6 +5,7 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -145,7 +146,7 @@ void ResumenPrevio::ContinuarResultados() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void ResumenPrevio::Salir() { app().loadScene("SubmenuAutoestima"); }
+void ResumenPrevio::Salir() { app().loadScene(Area::kAutoestima.submenu); }
 
 void ResumenPrevio::MoverCamara(Handle<Object> cam, engine::Vec3 pos, float sec) {
     autoestima::glideDesdeAqui(*this, camara_, cam, pos, sec);

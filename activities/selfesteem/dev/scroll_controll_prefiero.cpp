@@ -2,6 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -113,7 +114,7 @@ void ScrollControllPrefiero::SelectTerminar() {
     terminando_ = true;
     detenerResumen();
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene("SubmenuAutoestima"); });
+    invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
 void ScrollControllPrefiero::remap(const engine::CloneMap& map) {
