@@ -10,6 +10,7 @@
 // Every project header is included root-relative in quotes
 // ("core/widgets/ui_kit.h"): a relative path or angle brackets also compile,
 // but name the same file two ways and slip past the rules' prefixes.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -211,6 +212,28 @@ TEST(Layering, EveryEngineFolderHasAFloor) {
             for (const std::string& d : floor) placed = placed || d == name;
         EXPECT_TRUE(placed) << "engine/" << name;
     }
+}
+
+// A screen that ends on the results screen hands off through
+// actividad::entregarResultados, which also keeps the submenu's card; only
+// the developer screen that opens the results on any row writes the fields.
+TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    static const std::regex writes(R"((ResultadosController|handoff)::(puntos|actividad|apartado)\s*=[^=])");
+    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp", "core/screens/dev/dev_resultados_scene.cpp"};
+    int files = 0;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string file = entry.path().filename().string();
+            if (!isSource(entry.path()) || isTest(entry.path()) || file.ends_with("_fixture.h")) continue;
+            ++files;
+            const std::string name = fs::relative(entry.path(), root).string();
+            if (std::find(std::begin(allowed), std::end(allowed), name) != std::end(allowed)) continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                EXPECT_FALSE(std::regex_search(line, writes)) << name << ": " << line;
+        }
+    EXPECT_GT(files, 100);
 }
 
 void write(const fs::path& file, const std::string& text) {

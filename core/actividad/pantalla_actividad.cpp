@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "core/data/activity_catalogue.h"
+#include "core/data/handoff.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -104,10 +103,10 @@ std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/
 
 void entregarResultados(engine::App& app, const Area& area, int actividad, int puntos) {
     const ActivityInfo* info = findActivity(area.apartado, actividad);
-    if (info && info->setsLast) SubmenuController::ultimaActividad = actividad;
-    ResultadosController::puntos = puntos;
-    ResultadosController::actividad = actividad;
-    ResultadosController::apartado = area.apartado;
+    if (info && info->setsLast) handoff::ultimaActividad = actividad;
+    handoff::puntos = puntos;
+    handoff::actividad = actividad;
+    handoff::apartado = area.apartado;
     app.loadScene(kResultados);
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"

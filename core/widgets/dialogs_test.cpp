@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "core/widgets/boton_cerrar_modal_script.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "core/widgets/dialogs.h"

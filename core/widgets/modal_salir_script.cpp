@@ -1,6 +1,6 @@
 #include "core/widgets/modal_salir_script.h"
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"

@@ -1,8 +1,8 @@
 #include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
 
 #include "activities/selfesteem/mandala/apariencia_boton.h"
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -37,11 +37,7 @@ void AutoestimaMandalasBotonRegresar::Terminar() {
 }
 
 void AutoestimaMandalasBotonRegresar::Salir() {
-    SubmenuController::ultimaActividad = kActividad;
-    ResultadosController::apartado = kApartado;
-    ResultadosController::actividad = kActividad;
-    ResultadosController::puntos = kPuntos;
-    app().loadScene("Resultados");
+    actividad::entregarResultados(app(), Area::kTodas[kApartado], kActividad, kPuntos);
 }
 
 }  // namespace ondrel
