@@ -236,6 +236,35 @@ TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
     EXPECT_GT(files, 100);
 }
 
+// A widget header that no source but its own pair includes (tests aside)
+// says so in its second line, and one that says so is included by none, so
+// the mark cannot go stale.
+TEST(Layering, WidgetsNoScreenUsesAreMarkedUnplaced) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    const std::string mark = "// Unplaced:";
+    std::vector<Include> used;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (isSource(entry.path()) && !isTest(entry.path()))
+                for (const Include& inc : includesOf(entry.path())) {
+                    const fs::path own = entry.path().parent_path() / entry.path().stem();
+                    if (fs::path(inc.path).replace_extension() != fs::relative(own, root)) used.push_back(inc);
+                }
+    int headers = 0;
+    for (const auto& entry : fs::directory_iterator(root / "core/widgets")) {
+        if (entry.path().extension() != ".h") continue;
+        ++headers;
+        const std::string name = "core/widgets/" + entry.path().filename().string();
+        const bool included = std::any_of(used.begin(), used.end(), [&](const Include& i) { return i.path == name; });
+        std::ifstream in(entry.path());
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(startsWith(second, mark), !included) << name << (included ? " is used but marked" : " is unused");
+    }
+    EXPECT_GT(headers, 20);
+}
+
 void write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;

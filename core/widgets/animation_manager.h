@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Raises a boolean flag on the selected page's animator and lowers it on
 // the page selected before; bind TriggerAnimation to onSelectionChange.
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // A bar that follows the playing time of the clip of a speaker button,
 // filling up to 1000 over the clip's whole seconds and standing still at
 // its end.

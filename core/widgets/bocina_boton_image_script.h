@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // A speaker drawn with world sprites: plays its clip once at its audio
 // source's own level and ignores taps until the clip has ended.
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Arrow button shown by the colours of its arrow and circle and by the
 // states "Select" and "soltar"; disabled through the hit-testing of its
 // three images.

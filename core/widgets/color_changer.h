@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Tints the pages of a paged view with hues that shift as it scrolls.
 #include <vector>
 

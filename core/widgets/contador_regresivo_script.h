@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Counts the playing time of one clip as "mm:ss" and as a bar, up to the
 // clip's whole seconds less `compensacion`, and stops there.
 #include <memory>

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Sizes the camera on the same object so that one world unit covers
 // `pixelsToUnits` screen pixels.
 #include "engine/core/component.h"
