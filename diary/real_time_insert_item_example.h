@@ -37,7 +37,6 @@ struct CustomData {
 
 class RealTimeInsertItemExample : public engine::Component {
 public:
-    ENGINE_CLONEABLE(RealTimeInsertItemExample)
     static engine::Handle<RealTimeInsertItemExample> I;
 
     std::vector<CustomData> data;
@@ -78,8 +77,6 @@ public:
     static std::vector<std::string> GetStringsSeparados(const std::string& StringSinSeparar);
     void ActualizarFlechas();
     void MoveScroll(float direction, float distancia);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence CreaItems(int mesBuscado, int anoBuscado);

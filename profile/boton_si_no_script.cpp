@@ -65,9 +65,4 @@ void BotonSiNoScript::namedHandlers(Handlers& h) {
     h.add("Guardar", [this] { Guardar(); });
 }
 
-void BotonSiNoScript::remap(const engine::CloneMap& map) {
-    Fader.remap(map);
-    crearPersonajeController.remap(map);
-}
-
 }  // namespace ondrel

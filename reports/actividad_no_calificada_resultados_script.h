@@ -16,8 +16,6 @@ class Calificacion_DataService;
 
 class ActividadNoCalificadaResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ActividadNoCalificadaResultadosScript)
-
     // Which activity to show: written by the area results submenu
     // (core/data/handoff.h).
     static inline int& actividad = handoff::reporteActividad;

@@ -23,8 +23,6 @@ class Calificacion_DataService;
 
 class ActividadesResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ActividadesResultadosScript)
-
     // Which activity to show: written by the area results submenu
     // (core/data/handoff.h).
     static inline int& actividad = handoff::reporteActividad;

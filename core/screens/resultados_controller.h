@@ -27,8 +27,6 @@ struct ActivityInfo;
 
 class ResultadosController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ResultadosController)
-
     // Hand-off from the finishing activity (core/data/handoff.h).
     static inline int& puntos = handoff::puntos;
     static inline int& actividad = handoff::actividad;
@@ -76,8 +74,6 @@ public:
 
     // The feedback message of a score band.
     static const char* mensajePara(int puntos);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void storeAttempt();

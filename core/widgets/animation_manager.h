@@ -16,13 +16,11 @@ namespace ondrel::Velmar {
 
 class AnimationManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AnimationManager)
     std::string selectedBool;
     engine::Handle<engine::Animator> lastSelection;
 
     void TriggerAnimation(engine::Object* selected);
     void TriggerAnimation(int) {}
-    void remap(const engine::CloneMap& map) override { lastSelection.remap(map); }
 };
 
 }  // namespace ondrel::Velmar

@@ -14,7 +14,6 @@ namespace ondrel {
 
 class BarraProgresoAudio : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BarraProgresoAudio)
     engine::Handle<engine::Slider> barra;
     float tiempo = 0;
     int maxTiempo = 0;
@@ -28,12 +27,6 @@ public:
     void IniciarBarra();
     void PausarBarra();
     void DetenerBarra();
-
-    void remap(const engine::CloneMap& map) override {
-        barra.remap(map);
-        barraAnim.remap(map);
-        bocina.remap(map);
-    }
 
 private:
     void reset();

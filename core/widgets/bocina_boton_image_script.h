@@ -16,7 +16,6 @@ namespace ondrel {
 
 class BocinaBotonImageScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BocinaBotonImageScript)
     engine::Handle<engine::Object> bocina, linea1, linea2, linea3;  // sprite renderers
     engine::Color colorBocina, colorHover, colorDisable, colorClick;
     std::shared_ptr<engine::AudioClip> sonidoAReproducir;
@@ -32,8 +31,6 @@ public:
     void PlaySound();
     void Disable();
     void Enable();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void paint(const engine::Color& c) const;

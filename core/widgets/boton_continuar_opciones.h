@@ -11,11 +11,9 @@ namespace ondrel {
 
 class BotonContinuarOpciones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonContinuarOpciones)
     engine::Handle<engine::Object> Fader;
 
     void Release();
-    void remap(const engine::CloneMap& map) override { Fader.remap(map); }
 };
 
 }  // namespace ondrel

@@ -7,7 +7,6 @@ namespace ondrel {
 
 class botonEmocionScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(botonEmocionScript)
 };
 
 }  // namespace ondrel

@@ -14,7 +14,6 @@ namespace ondrel {
 
 class BotonFlechaScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonFlechaScript)
     engine::Color seleccionado;
     engine::Color deshabilitado;
     engine::Color normal;
@@ -27,11 +26,6 @@ public:
     void Up();
     void Disable();
     void Enable();
-    void remap(const engine::CloneMap& map) override {
-        anim.remap(map);
-        flecha.remap(map);
-        circulo.remap(map);
-    }
 
 private:
     void paint(const engine::Color& c) const;

@@ -16,7 +16,6 @@ namespace ondrel {
 
 class ContadorRegresivoScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ContadorRegresivoScript)
     std::shared_ptr<engine::AudioClip> AudioAReproducir;
     engine::Handle<engine::Slider> barra;
     engine::Handle<engine::Text> segundos;
@@ -29,11 +28,6 @@ public:
     void start() override;
     void update() override;
     void IniciarBarra() { iniciarBarra = true; }
-
-    void remap(const engine::CloneMap& map) override {
-        barra.remap(map);
-        segundos.remap(map);
-    }
 };
 
 }  // namespace ondrel

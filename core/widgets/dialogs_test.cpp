@@ -29,7 +29,6 @@ using engine::Object;
 // A report page that points its back button elsewhere when it starts.
 class SetsBackTarget : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SetsBackTarget)
     engine::Handle<Object> boton;
     void start() override { boton->getComponent<botonSalirMenus>()->escenarioObjetivo = "SubmenuResultados"; }
 };

@@ -12,7 +12,6 @@ namespace ondrel {
 
 class EventoToggleScript : public TapEventsEnMundo {
 public:
-    ENGINE_CLONEABLE(EventoToggleScript)
     bool habilitado = false;  // the own toggle's state, refreshed every frame
 
     void update() override;

@@ -7,7 +7,6 @@ namespace ondrel {
 
 class ImagenOcultarPreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ImagenOcultarPreguntas)
 };
 
 }  // namespace ondrel

@@ -29,9 +29,4 @@ void ModalSalirScript::namedHandlers(Handlers& h) {
     h.add("DeshabilitarBotonSalir", [this] { DeshabilitarBotonSalir(); });
 }
 
-void ModalSalirScript::remap(const engine::CloneMap& map) {
-    ModalBase::remap(map);
-    botonSalir.remap(map);
-}
-
 }  // namespace ondrel

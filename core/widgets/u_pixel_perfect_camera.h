@@ -8,7 +8,6 @@ namespace ondrel {
 
 class UPixelPerfectCamera : public engine::Component {
 public:
-    ENGINE_CLONEABLE(UPixelPerfectCamera)
     float pixelsToUnits = 100;
     void awake() override;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/app.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -290,6 +291,30 @@ TEST_F(AppTest, TemplateCopyClonesSubtreeAndRemapsHandles) {
     EXPECT_EQ(cp->fieldAtAwake, 3);
     EXPECT_EQ(cp->target.get(), copy.childByName("Label"));
     EXPECT_NE(cp->target.get(), &label);
+}
+
+// Copying a component whose class cannot be copied (none of its own, or
+// only its base's) fails the test that does it, and the copy goes on
+// without it.
+struct NotCopyable : Component {};
+struct DerivedFromCopyable : Probe {
+    int extra = 0;
+};
+
+TEST_F(AppTest, CopyingAComponentThatCannotBeCopiedFailsTheTest) {
+    auto& plain = app.createObject("Sin");
+    plain.addComponent<NotCopyable>();
+    auto& derived = app.createObject("Derivada");
+    derived.addComponent<DerivedFromCopyable>();
+    for (Object* tpl : {&plain, &derived}) {
+        Object* copy = nullptr;
+        LogCapture log;
+        EXPECT_NONFATAL_FAILURE(copy = &app.instantiate(*tpl), "cannot be copied");
+        EXPECT_TRUE(log.contains("Component of " + tpl->name() + " cannot be copied"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getComponent<NotCopyable>(), nullptr);
+        EXPECT_EQ(copy->getComponent<Probe>(), nullptr);
+    }
 }
 
 TEST_F(AppTest, NamedHandlersReachEveryComponentOfTheObject) {

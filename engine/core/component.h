@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -38,8 +39,9 @@ public:
     // rely on may run earlier (negative) or later (positive).
     virtual int executionOrder() const { return 0; }
 
-    // Template copies. Override with ENGINE_CLONEABLE(Class) in each class;
-    // override remap to point handles at the copied objects.
+    // Copies (App::instantiate). Only a class whose objects are copied says
+    // ENGINE_CLONEABLE(Class), and overrides remap to point its handles at
+    // the copied objects; copying any other writes a fault to the log.
     virtual std::shared_ptr<Component> clone() const { return nullptr; }
     virtual void remap(const CloneMap&) {}
 
@@ -111,7 +113,11 @@ private:
     Handlers handlers_;
 };
 
-#define ENGINE_CLONEABLE(Class) \
-    std::shared_ptr<::engine::Component> clone() const override { return std::make_shared<Class>(*this); }
+// A class derived from a copyable one copies only when it says so itself:
+// the base's copy would lose what the derived class adds.
+#define ENGINE_CLONEABLE(Class)                                                             \
+    std::shared_ptr<::engine::Component> clone() const override {                           \
+        return typeid(*this) == typeid(Class) ? std::make_shared<Class>(*this) : nullptr; \
+    }
 
 }  // namespace engine

@@ -152,12 +152,6 @@ void ResumenPrevio::MoverCamara(Handle<Object> cam, engine::Vec3 pos, float sec)
     autoestima::glideDesdeAqui(*this, camara_, cam, pos, sec);
 }
 
-void ResumenPrevio::remap(const engine::CloneMap& map) {
-    ScrollController.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    for (auto* h : {&InputText, &camara, &posicionCamara1, &posicionCamara2, &Fader}) h->remap(map);
-}
-
 const ResumenPrevio::Forma& MeGustaResultadosScript::forma() const { return id == 1 ? kHabilidades : kGustos; }
 
 void MeGustaResultadosScript::registrar(const std::vector<int>& elegidas) const {

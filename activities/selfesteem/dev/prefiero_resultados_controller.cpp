@@ -61,13 +61,4 @@ void PrefieroResultadosController::ContinuarResultados() {
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
-void PrefieroResultadosController::remap(const engine::CloneMap& map) {
-    for (auto& t : textoResultado) t.remap(map);
-    inputText.remap(map);
-    Fader.remap(map);
-    camara.remap(map);
-    posicionCamara1.remap(map);
-    botonContinuar.remap(map);
-}
-
 }  // namespace ondrel

@@ -117,16 +117,4 @@ void ScrollControllPrefiero::SelectTerminar() {
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
-void ScrollControllPrefiero::remap(const engine::CloneMap& map) {
-    for (auto& o : Opciones) o.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
-    inputText.remap(map);
-    fader.remap(map);
-    botonAdelante.remap(map);
-    botonAtras.remap(map);
-    botonContinuar.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -12,11 +12,6 @@ namespace ondrel {
 
 void AutoestimaMandalasBotonRegresar::start() { audioS_ = object().getComponent<engine::AudioSource>(); }
 
-void AutoestimaMandalasBotonRegresar::remap(const engine::CloneMap& map) {
-    fader.remap(map);
-    modalSalir.remap(map);
-}
-
 void AutoestimaMandalasBotonRegresar::Down(engine::Object& boton) {
     if (audioS_ && click) audioS_->playOneShot(click, 1);
     mandala::AspectoActivo(boton);
