@@ -42,7 +42,7 @@ struct Include {
 
 // The folders of the project's own code, and the prefix of the headers the
 // build generates.
-const char* const kProjectFolders[] = {"engine", "core",  "activities", "charts", "diary", "reports",
+const char* const kProjectFolders[] = {"engine",  "core", "activities", "charts", "diary", "reports",
                                        "profile", "app",  "bench",      "tools",  "tests"};
 const char* const kGenerated = "ondrel/";
 
@@ -158,8 +158,7 @@ std::vector<std::string> breaches(const fs::path& root, const Rule& r, int& file
 std::string spellingFault(const fs::path& root, const fs::path& file, const Include& inc) {
     const bool dots = inc.path.find("./") != std::string::npos;
     const bool project = !projectFolderOf(inc.path).empty() || startsWith(inc.path, kGenerated) ||
-                         fs::is_regular_file(root / inc.path) ||
-                         fs::is_regular_file(file.parent_path() / inc.path);
+                         fs::is_regular_file(root / inc.path) || fs::is_regular_file(file.parent_path() / inc.path);
     if (!inc.quoted) return project ? "a project header in angle brackets" : "";
     if (dots) return "a relative path";
     if (startsWith(inc.path, kGenerated)) return "";
@@ -178,8 +177,7 @@ std::vector<std::string> spellingFaults(const fs::path& root, int& files) {
             for (const Include& inc : includesOf(entry.path())) {
                 const std::string fault = spellingFault(root, entry.path(), inc);
                 if (!fault.empty())
-                    found.push_back(fs::relative(entry.path(), root).string() + " includes " + inc.path + ": " +
-                                    fault);
+                    found.push_back(fs::relative(entry.path(), root).string() + " includes " + inc.path + ": " + fault);
             }
         }
     }
@@ -220,7 +218,8 @@ TEST(Layering, EveryEngineFolderHasAFloor) {
 TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
     const fs::path root = ONDREL_SOURCE_DIR;
     static const std::regex writes(R"((ResultadosController|handoff)::(puntos|actividad|apartado)\s*=[^=])");
-    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp", "core/screens/dev/dev_resultados_scene.cpp"};
+    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp",
+                                   "core/screens/dev/dev_resultados_scene.cpp"};
     int files = 0;
     for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile"})
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -304,11 +303,11 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"diary/a_test.cpp", "#include \"app/runner.h\"", false},
         {"core/data/a.cpp", "#include \"ondrel/database_schema.h\"", false},  // generated
     };
-    const char* const headers[] = {"core/widgets/w.h",        "core/screens/w.h",        "core/actividad/areas.h",
-                                   "engine/ui/text.h",        "engine/audio/mixer.h",    "engine/db/sqlite.h",
-                                   "engine/world/mesh.h",     "engine/text/font.h",      "diary/diary_scenes.h",
-                                   "reports/report_kit.h",    "activities/literal/l.h",  "activities/social/s.h",
-                                   "profile/yo_soy_piezas.h", "app/runner.h"};
+    const char* const headers[] = {
+        "core/widgets/w.h",        "core/screens/w.h",     "core/actividad/areas.h", "engine/ui/text.h",
+        "engine/audio/mixer.h",    "engine/db/sqlite.h",   "engine/world/mesh.h",    "engine/text/font.h",
+        "diary/diary_scenes.h",    "reports/report_kit.h", "activities/literal/l.h", "activities/social/s.h",
+        "profile/yo_soy_piezas.h", "app/runner.h"};
     for (const Case& c : cases) {
         engine::TempFolder tree("layering");
         for (const char* h : headers) write(tree.path() / h, "#pragma once\n");

@@ -26,7 +26,7 @@ inline constexpr std::array<AreaInfo, 5> kAreaTable{{
     {1, "Reconocimiento de emociones", "reconocimiento_", "SubmenuReconocimiento", 5,
      engine::Color::bytes(214, 112, 0)},  // amber, deep enough for white text
     {2, "Literalidad y sarcasmo", "literalidad_", "SubmenuLiteralidad", 3, engine::Color::bytes(67, 160, 71)},  // green
-    {3, "Comunicacion", "comunicacion_", "SubmenuComunicacion", 5, engine::Color::bytes(30, 136, 229)},  // blue
+    {3, "Comunicacion", "comunicacion_", "SubmenuComunicacion", 5, engine::Color::bytes(30, 136, 229)},         // blue
     {4, "Habilidades sociales", "habilidades_", "SubmenuHabilidades", 4, engine::Color::bytes(142, 36, 170)},  // purple
 }};
 
@@ -46,7 +46,7 @@ struct IntroInfo {
     std::string_view scene;
 };
 
-std::span<const AreaInfo> areas();  // kAreaTable
+std::span<const AreaInfo> areas();           // kAreaTable
 std::span<const ActivityInfo> activities();  // area by area, in card order
 std::span<const IntroInfo> introScenes();
 

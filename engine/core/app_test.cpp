@@ -457,11 +457,13 @@ struct CallsTheBase : Component {
     void update() override {}
     void fixedUpdate() override {}
     void lateUpdate() override {}
+    // clang-format off
     template <class T = CallsTheBase>
     static constexpr bool reachesABaseHook() {
         return requires(T& t) { t.Component::update(); } || requires(T& t) { t.Component::fixedUpdate(); } ||
                requires(T& t) { t.Component::lateUpdate(); };
     }
+    // clang-format on
 };
 static_assert(!CallsTheBase::reachesABaseHook());
 

@@ -115,8 +115,8 @@ private:
 
 // A class derived from a copyable one copies only when it says so itself:
 // the base's copy would lose what the derived class adds.
-#define ENGINE_CLONEABLE(Class)                                                             \
-    std::shared_ptr<::engine::Component> clone() const override {                           \
+#define ENGINE_CLONEABLE(Class)                                                           \
+    std::shared_ptr<::engine::Component> clone() const override {                         \
         return typeid(*this) == typeid(Class) ? std::make_shared<Class>(*this) : nullptr; \
     }
 

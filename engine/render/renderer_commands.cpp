@@ -67,15 +67,18 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
         return true;
     }
     int w = 0, h = 0;
-    if (source) w = (*source)->width(), h = (*source)->height();
-    else SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    if (source)
+        w = (*source)->width(), h = (*source)->height();
+    else
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     // Texture rows are bottom-up: v runs from the bottom row.
     const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
                        static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
                        static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
     if (src.w <= 0 || src.h <= 0) return false;
     // Where SDL's software renderer places it: the rectangle truncated.
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
     if (SDL_Texture* ready = source ? readyCopy(source->get(), src, to, col) : nullptr) {
         SDL_RenderCopy(renderer_, ready, nullptr, &to);
         return true;
@@ -186,7 +189,8 @@ void Renderer::drawQuad(const DrawQuad& q) {
         return geometry(nullptr, pts, {}, q.color, fanIndices(pts.size()));
     }
     std::vector<Vec2> pts(q.corners, q.corners + 4);
-    std::vector<Vec2> uvs{{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
+    std::vector<Vec2> uvs{
+        {q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
     geometry(nullptr, pts, uvs, q.color, {0, 1, 2, 0, 2, 3}, q.texture ? &q.texture : nullptr);
 }
 
@@ -198,7 +202,8 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
     const SDL_Color col = toSdl(q.color);
     if (col.a == 0 || offFrame(pts)) return true;
     const int x0 = static_cast<int>(std::lround(pts[0].x)), x1 = static_cast<int>(std::lround(pts[3].x));
-    const int y0 = static_cast<int>(std::lround(outH_ - pts[1].y)), y1 = static_cast<int>(std::lround(outH_ - pts[0].y));
+    const int y0 = static_cast<int>(std::lround(outH_ - pts[1].y)),
+              y1 = static_cast<int>(std::lround(outH_ - pts[0].y));
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;
     const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
@@ -211,7 +216,8 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
 
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-    const SDL_Rect parts[3] = {{x0 + cr, y0, w - 2 * cr, h}, {x0, y0 + cr, cr, h - 2 * cr}, {x1 - cr, y0 + cr, cr, h - 2 * cr}};
+    const SDL_Rect parts[3] = {
+        {x0 + cr, y0, w - 2 * cr, h}, {x0, y0 + cr, cr, h - 2 * cr}, {x1 - cr, y0 + cr, cr, h - 2 * cr}};
     for (const SDL_Rect& p : parts)
         if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer_, &p);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -12,6 +12,7 @@
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/snap_strip.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 
 namespace ondrel::autoestima {
 

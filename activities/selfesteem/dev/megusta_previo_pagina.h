@@ -33,7 +33,9 @@ public:
     void MoverCamara(engine::Handle<engine::Object> camara, engine::Vec3 pos, float sec);
     // The pictures this page handles ("Imagen0".."Imagen<n-1>").
     virtual int imagenesEnUso() const = 0;
-    bool elegida(int k) const { return k >= 0 && static_cast<size_t>(k) < imagenSel.size() && imagenSel[static_cast<size_t>(k)]; }
+    bool elegida(int k) const {
+        return k >= 0 && static_cast<size_t>(k) < imagenSel.size() && imagenSel[static_cast<size_t>(k)];
+    }
 
 protected:
     // The picture named "Imagen<k>" with k in use, or -1.

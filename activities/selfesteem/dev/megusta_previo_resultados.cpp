@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
