@@ -35,11 +35,10 @@ private:
     engine::Handle<engine::Toggle> toggle_;
 };
 
-#define ONDREL_TOGGLE_MODE(Name, Mode)          \
-    class Name : public ToggleModeUI {           \
-    public:                                      \
-        ENGINE_CLONEABLE(Name)                   \
-        Name() : ToggleModeUI(Mode) {}           \
+#define ONDREL_TOGGLE_MODE(Name, Mode) \
+    class Name : public ToggleModeUI { \
+    public:                            \
+        Name() : ToggleModeUI(Mode) {} \
     };
 ONDREL_TOGGLE_MODE(ToggleBrushModeUI, canvas::DrawMode::Default)
 ONDREL_TOGGLE_MODE(ToggleFloodFillModeUI, canvas::DrawMode::FloodFill)
