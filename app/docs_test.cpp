@@ -7,8 +7,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/data/activity_catalogue.h"
 
 #ifndef ONDREL_SOURCE_DIR
 #define ONDREL_SOURCE_DIR "."
@@ -62,6 +65,58 @@ TEST(Docs, TheReadmeLinksEveryGuide) {
         if (entry.path().extension() != ".md") continue;
         EXPECT_NE(readme.str().find("docs/" + entry.path().filename().string()), std::string::npos)
             << entry.path().filename();
+    }
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Whether a source of `room` (tests aside) names `scene` in quotes or
+// defines the builder that some registration pairs with it.
+bool roomBuilds(const fs::path& root, const std::string& room, const std::string& scene) {
+    std::string builder;
+    const std::regex registration("registerScene\\(\\s*\"" + scene + "\"\\s*,\\s*(\\w+)");
+    std::vector<std::string> sources;
+    for (const char* folder : {"activities", "profile"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            if (name.ends_with("_test.cpp")) continue;
+            const std::string text = readAll(entry.path());
+            std::smatch m;
+            if (builder.empty() && std::regex_search(text, m, registration)) builder = m[1];
+            if (fs::relative(entry.path(), root).string().rfind(room + "/", 0) == 0) sources.push_back(text);
+        }
+    for (const std::string& text : sources) {
+        if (text.find("\"" + scene + "\"") != std::string::npos) return true;
+        if (!builder.empty() && text.find("void " + builder + "(engine::App") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The guide's table of the activities is the catalogue's, row for row, and
+// each room builds its scene.
+TEST(Docs, TheActivityTableIsTheCatalogue) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    const std::string guide = readAll(root / "docs" / "adding-an-activity.md");
+    static const std::regex row(R"(\| (\d+) \| (\d+) \| `([^`]+)` \| `([^`]+)` \|)");
+    std::vector<std::smatch> rows;
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back(*it);
+    const auto catalogue = ondrel::activities();
+    ASSERT_EQ(rows.size(), catalogue.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ondrel::ActivityInfo& a = catalogue[i];
+        const std::string scene = rows[i][3], room = rows[i][4];
+        EXPECT_EQ(std::stoi(rows[i][1]), a.apartado) << scene;
+        EXPECT_EQ(std::stoi(rows[i][2]), a.actividad) << scene;
+        EXPECT_EQ(scene, a.replayScene);
+        EXPECT_TRUE(fs::is_directory(root / room)) << room;
+        EXPECT_TRUE(roomBuilds(root, room, scene)) << room << " does not build " << scene;
     }
 }
 

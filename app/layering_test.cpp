@@ -2,8 +2,15 @@
 // (tests too) may not include: the engine knows nothing of the app and its
 // own sub-folders form floors; the core uses no activity, diary, chart,
 // profile or report, and inside it the activity kit -> screens -> widgets ->
-// data; charts use
-// only the core's widgets and data; no area includes another area's files.
+// data; charts use only the core's widgets and data; no area includes
+// another area's files, and no activity the diary, the reports or the
+// profile; the diary, the reports and the profile use none of the others but
+// the reports show the profile's character.
+//
+// Every project header is included root-relative in quotes
+// ("core/widgets/ui_kit.h"): a relative path or angle brackets also compile,
+// but name the same file two ways and slip past the rules' prefixes.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,6 +18,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_SOURCE_DIR
 #define ONDREL_SOURCE_DIR "."
@@ -23,16 +32,26 @@ namespace fs = std::filesystem;
 struct Rule {
     std::string folder;                  // files under this folder...
     std::vector<std::string> forbidden;  // ...include nothing that starts with these
-    std::string testsMay = "";           // except their tests, which may include this
+    std::vector<std::string> testsMay{};  // except their tests, which may include these
 };
+
+struct Include {
+    std::string path;
+    bool quoted;
+};
+
+// The folders of the project's own code, and the prefix of the headers the
+// build generates.
+const char* const kProjectFolders[] = {"engine",  "core", "activities", "charts", "diary", "reports",
+                                       "profile", "app",  "bench",      "tools",  "tests"};
+const char* const kGenerated = "ondrel/";
 
 const char* const kAreas[] = {"recognition", "selfesteem", "literal", "communication", "social"};
 
-// The engine's floors, lowest first: a sub-folder includes its own floor
-// and the floors below, never one above; its tests may also use the
-// harness (engine/testing). The renderer draws what the frame builder
-// (frame) walks from the world and the UI, through the app, so it stands
-// below both.
+// The engine's floors, lowest first: a sub-folder includes the floors below
+// and nothing of its own floor or above; its tests may also use the harness
+// (engine/testing). The renderer draws what the frame builder (frame) walks
+// from the world and the UI, through the app, so it stands below both.
 const std::vector<std::vector<std::string>> kEngineFloors = {
     {"core", "db", "time"},
     {"storage"},
@@ -45,14 +64,26 @@ const std::vector<std::vector<std::string>> kEngineFloors = {
     {"testing"},
 };
 
-std::vector<std::string> includesOf(const fs::path& file) {
-    static const std::regex include(R"(^\s*#\s*include\s+"([^"]+)\")");
-    std::vector<std::string> found;
+std::vector<Include> includesOf(const fs::path& file) {
+    static const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
+    std::vector<Include> found;
     std::ifstream in(file);
     std::smatch m;
     for (std::string line; std::getline(in, line);)
-        if (std::regex_search(line, m, include)) found.push_back(m[1]);
+        if (std::regex_search(line, m, include)) found.push_back({m[2], m[1] == "\""});
     return found;
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isSource(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
+
+bool isTest(const fs::path& p) { return p.filename().string().ends_with("_test.cpp"); }
+
+std::string projectFolderOf(const std::string& inc) {
+    for (const char* f : kProjectFolders)
+        if (startsWith(inc, std::string(f) + "/")) return f;
+    return "";
 }
 
 std::vector<std::string> areasOtherThan(const std::string& area) {
@@ -65,10 +96,15 @@ std::vector<std::string> areasOtherThan(const std::string& area) {
 std::vector<Rule> engineRules() {
     std::vector<Rule> rules;
     for (size_t f = 0; f < kEngineFloors.size(); ++f) {
-        std::vector<std::string> above;
-        for (size_t g = f + 1; g < kEngineFloors.size(); ++g)
-            for (const std::string& d : kEngineFloors[g]) above.push_back("engine/" + d + "/");
-        for (const std::string& d : kEngineFloors[f]) rules.push_back({"engine/" + d, above, "engine/testing/"});
+        std::vector<std::string> notBelow;
+        for (size_t g = f; g < kEngineFloors.size(); ++g)
+            for (const std::string& d : kEngineFloors[g]) notBelow.push_back("engine/" + d + "/");
+        for (const std::string& d : kEngineFloors[f]) {
+            Rule r{"engine/" + d, {}, {"engine/testing/"}};
+            for (const std::string& other : notBelow)
+                if (other != r.folder + "/") r.forbidden.push_back(other);
+            rules.push_back(std::move(r));
+        }
     }
     return rules;
 }
@@ -81,10 +117,22 @@ std::vector<Rule> rules() {
         {"core/widgets", {"core/actividad/", "core/screens/"}},
         {"core/data", {"core/actividad/", "core/widgets/", "core/screens/"}},
         {"charts", {"app/", "activities/", "core/actividad/", "core/screens/", "diary/", "profile/", "reports/"}},
+        {"activities", {"app/", "diary/", "reports/", "profile/"}},
+        // The diary's tests run its scripted session through the app.
+        {"diary", {"app/", "activities/", "reports/", "profile/"}, {"app/"}},
+        // The reports' scripts test writes diary rows through the diary's screens.
+        {"reports", {"app/", "activities/", "diary/"}, {"diary/"}},
+        {"profile", {"app/", "activities/", "diary/", "reports/"}},
     };
     for (const char* area : kAreas) r.push_back({std::string("activities/") + area, areasOtherThan(area)});
     for (Rule& e : engineRules()) r.push_back(std::move(e));
     return r;
+}
+
+bool allowedForTest(const Rule& r, const std::string& inc) {
+    for (const std::string& may : r.testsMay)
+        if (startsWith(inc, may)) return true;
+    return false;
 }
 
 // Every include of a file under `r.folder` that the rule forbids, as
@@ -93,23 +141,60 @@ std::vector<std::string> breaches(const fs::path& root, const Rule& r, int& file
     std::vector<std::string> found;
     if (!fs::is_directory(root / r.folder)) return found;
     for (const auto& entry : fs::recursive_directory_iterator(root / r.folder)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".h" && ext != ".cpp") continue;
+        if (!isSource(entry.path())) continue;
         ++files;
-        const bool test = entry.path().filename().string().ends_with("_test.cpp");
-        for (const std::string& inc : includesOf(entry.path()))
+        const bool test = isTest(entry.path());
+        for (const Include& inc : includesOf(entry.path()))
             for (const std::string& bad : r.forbidden)
-                if (inc.rfind(bad, 0) == 0 && !(test && !r.testsMay.empty() && inc.rfind(r.testsMay, 0) == 0))
-                    found.push_back(fs::relative(entry.path(), root).string() + " includes " + inc);
+                if (startsWith(inc.path, bad) && !(test && allowedForTest(r, inc.path)))
+                    found.push_back(fs::relative(entry.path(), root).string() + " includes " + inc.path);
     }
     return found;
 }
 
-TEST(Layering, IncludesPointDown) {
+// What is wrong with how `file` writes `inc`, or nothing: a project header
+// is written in quotes, from the root, with no "." or ".." in it; what is
+// not the project's is written in angle brackets.
+std::string spellingFault(const fs::path& root, const fs::path& file, const Include& inc) {
+    const bool dots = inc.path.find("./") != std::string::npos;
+    const bool project = !projectFolderOf(inc.path).empty() || startsWith(inc.path, kGenerated) ||
+                         fs::is_regular_file(root / inc.path) || fs::is_regular_file(file.parent_path() / inc.path);
+    if (!inc.quoted) return project ? "a project header in angle brackets" : "";
+    if (dots) return "a relative path";
+    if (startsWith(inc.path, kGenerated)) return "";
+    if (projectFolderOf(inc.path).empty()) return "not written from the root";
+    if (!fs::is_regular_file(root / inc.path)) return "no such file from the root";
+    return "";
+}
+
+std::vector<std::string> spellingFaults(const fs::path& root, int& files) {
+    std::vector<std::string> found;
+    for (const char* folder : kProjectFolders) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!isSource(entry.path())) continue;
+            ++files;
+            for (const Include& inc : includesOf(entry.path())) {
+                const std::string fault = spellingFault(root, entry.path(), inc);
+                if (!fault.empty())
+                    found.push_back(fs::relative(entry.path(), root).string() + " includes " + inc.path + ": " + fault);
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> allFaults(const fs::path& root, int& files) {
+    std::vector<std::string> found = spellingFaults(root, files);
+    for (const Rule& r : rules())
+        for (std::string& b : breaches(root, r, files)) found.push_back(std::move(b));
+    return found;
+}
+
+TEST(Layering, IncludesPointDownAndAreWrittenFromTheRoot) {
     const fs::path root = ONDREL_SOURCE_DIR;
     int files = 0;
-    for (const Rule& r : rules())
-        for (const std::string& b : breaches(root, r, files)) ADD_FAILURE() << b;
+    for (const std::string& b : allFaults(root, files)) ADD_FAILURE() << b;
     EXPECT_GT(files, 100);
 }
 
@@ -124,6 +209,112 @@ TEST(Layering, EveryEngineFolderHasAFloor) {
         for (const auto& floor : kEngineFloors)
             for (const std::string& d : floor) placed = placed || d == name;
         EXPECT_TRUE(placed) << "engine/" << name;
+    }
+}
+
+// A screen that ends on the results screen hands off through
+// actividad::entregarResultados, which also keeps the submenu's card; only
+// the developer screen that opens the results on any row writes the fields.
+TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    static const std::regex writes(R"((ResultadosController|handoff)::(puntos|actividad|apartado)\s*=[^=])");
+    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp",
+                                   "core/screens/dev/dev_resultados_scene.cpp"};
+    int files = 0;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string file = entry.path().filename().string();
+            if (!isSource(entry.path()) || isTest(entry.path()) || file.ends_with("_fixture.h")) continue;
+            ++files;
+            const std::string name = fs::relative(entry.path(), root).string();
+            if (std::find(std::begin(allowed), std::end(allowed), name) != std::end(allowed)) continue;
+            std::ifstream in(entry.path());
+            for (std::string line; std::getline(in, line);)
+                EXPECT_FALSE(std::regex_search(line, writes)) << name << ": " << line;
+        }
+    EXPECT_GT(files, 100);
+}
+
+// A widget header that no source but its own pair includes (tests aside)
+// says so in its second line, and one that says so is included by none, so
+// the mark cannot go stale.
+TEST(Layering, WidgetsNoScreenUsesAreMarkedUnplaced) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    const std::string mark = "// Unplaced:";
+    std::vector<Include> used;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (isSource(entry.path()) && !isTest(entry.path()))
+                for (const Include& inc : includesOf(entry.path())) {
+                    const fs::path own = entry.path().parent_path() / entry.path().stem();
+                    if (fs::path(inc.path).replace_extension() != fs::relative(own, root)) used.push_back(inc);
+                }
+    int headers = 0;
+    for (const auto& entry : fs::directory_iterator(root / "core/widgets")) {
+        if (entry.path().extension() != ".h") continue;
+        ++headers;
+        const std::string name = "core/widgets/" + entry.path().filename().string();
+        const bool included = std::any_of(used.begin(), used.end(), [&](const Include& i) { return i.path == name; });
+        std::ifstream in(entry.path());
+        std::string first, second;
+        std::getline(in, first);
+        std::getline(in, second);
+        EXPECT_EQ(startsWith(second, mark), !included) << name << (included ? " is used but marked" : " is unused");
+    }
+    EXPECT_GT(headers, 20);
+}
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A small tree of the real shape with one include per row: the rules refuse
+// each fault and let each sound include through.
+TEST(Layering, TheRulesCatchEachKindOfFault) {
+    struct Case {
+        const char* file;
+        const char* line;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"core/screens/a.cpp", "#include \"../widgets/w.h\"", true},
+        {"core/screens/a.cpp", "#include <engine/ui/text.h>", true},
+        {"core/screens/a.cpp", "#include \"w.h\"", true},  // beside it, not from the root
+        {"engine/ui/a.cpp", "#include \"engine/ui/../ui/text.h\"", true},
+        {"engine/text/a.cpp", "#include \"engine/audio/mixer.h\"", true},  // same floor
+        {"engine/core/a.cpp", "#include \"engine/db/sqlite.h\"", true},    // same floor
+        {"engine/ui/a.cpp", "#include \"engine/world/mesh.h\"", true},     // a floor above
+        {"activities/social/a/a.cpp", "#include \"diary/diary_scenes.h\"", true},
+        {"activities/social/a/a.cpp", "#include \"reports/report_kit.h\"", true},
+        {"activities/social/a/a.cpp", "#include \"activities/literal/l.h\"", true},
+        {"diary/a.cpp", "#include \"reports/report_kit.h\"", true},
+        {"diary/a.cpp", "#include \"activities/social/s.h\"", true},
+        {"reports/a.cpp", "#include \"activities/social/s.h\"", true},
+        {"profile/a.cpp", "#include \"diary/diary_scenes.h\"", true},
+        {"profile/a.cpp", "#include \"reports/report_kit.h\"", true},
+        {"core/widgets/a.cpp", "#include \"core/actividad/areas.h\"", true},
+        {"core/screens/a.cpp", "#include \"core/widgets/w.h\"", false},
+        {"core/screens/a.cpp", "#include <vector>", false},
+        {"engine/ui/a.cpp", "#include \"engine/text/font.h\"", false},
+        {"activities/social/a/a.cpp", "#include \"core/actividad/areas.h\"", false},
+        {"reports/a.cpp", "#include \"profile/yo_soy_piezas.h\"", false},
+        {"reports/a_test.cpp", "#include \"diary/diary_scenes.h\"", false},
+        {"diary/a_test.cpp", "#include \"app/runner.h\"", false},
+        {"core/data/a.cpp", "#include \"ondrel/database_schema.h\"", false},  // generated
+    };
+    const char* const headers[] = {
+        "core/widgets/w.h",        "core/screens/w.h",     "core/actividad/areas.h", "engine/ui/text.h",
+        "engine/audio/mixer.h",    "engine/db/sqlite.h",   "engine/world/mesh.h",    "engine/text/font.h",
+        "diary/diary_scenes.h",    "reports/report_kit.h", "activities/literal/l.h", "activities/social/s.h",
+        "profile/yo_soy_piezas.h", "app/runner.h"};
+    for (const Case& c : cases) {
+        engine::TempFolder tree("layering");
+        for (const char* h : headers) write(tree.path() / h, "#pragma once\n");
+        write(tree.path() / c.file, std::string(c.line) + "\n");
+        int files = 0;
+        const std::vector<std::string> found = allFaults(tree.path(), files);
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << ": " << c.line << (found.empty() ? "" : "\n" + found[0]);
     }
 }
 

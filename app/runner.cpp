@@ -159,7 +159,7 @@ int run(const Options& o, const Player& player) {
         if (!o.headless) SDL_Quit();
         return 2;
     }
-    if (!o.headless) engine::Mixer::instance().openDevice();
+    if (!o.headless) engine::Mixer::current().openDevice();
 
     int code = 0;
     {
@@ -196,7 +196,7 @@ int run(const Options& o, const Player& player) {
         if (o.now) engine::Clock::install(nullptr);  // it reads this app's time
     }
     renderer.reset();
-    engine::Mixer::instance().closeDevice();
+    engine::Mixer::current().closeDevice();
     engine::PrefsStore::close();
     if (!o.headless) SDL_Quit();
     return code;

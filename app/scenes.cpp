@@ -3,9 +3,6 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/literal/literal_scenes.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "activities/selfesteem/canvas/canvas_scenes.h"
-#include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
-#include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "activities/social/social_scenes.h"
 #include "charts/chart_scenes.h"
@@ -23,10 +20,7 @@ void registerAllScenes(engine::App& app) {
     registerLiteralScenes(app);
     registerProfileScenes(app);
     registerRecognitionScenes(app);
-    registerCanvasScenes(app);
-    registerMandalaScenes(app);
     registerSelfEsteemScenes(app);
-    registerQuestionnaireScenes(app);
     registerSocialScenes(app);
     registerDiaryScenes(app);
     registerReportScenes(app);

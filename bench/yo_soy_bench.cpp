@@ -2,7 +2,7 @@
 // transition runs and the entered panel types its prompt.
 #include <benchmark/benchmark.h>
 
-#include "bench_util.h"
+#include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"
 #include "engine/engine_systems.h"

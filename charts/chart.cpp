@@ -41,13 +41,4 @@ void Chart::Clear() {
     chart = nullptr;
 }
 
-void Chart::remap(const engine::CloneMap& map) {
-    pieChartTemplate.remap(map);
-    barChartTemplate.remap(map);
-    lineChartTemplate.remap(map);
-    chart.remap(map);
-    options.remap(map);
-    seriesData.remap(map);
-}
-
 }  // namespace ondrel::charts

@@ -18,8 +18,6 @@ enum class ChartType { PieChart = 0, BarChart = 1, LineChart = 2 };
 
 class Chart : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Chart)
-
     engine::Handle<engine::Object> pieChartTemplate;
     engine::Handle<engine::Object> barChartTemplate;
     engine::Handle<engine::Object> lineChartTemplate;
@@ -33,7 +31,6 @@ public:
 
     void start() override;
     void update() override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel::charts

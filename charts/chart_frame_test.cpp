@@ -46,7 +46,6 @@ public:
 // An item of that chart: lights up and shows the tooltip.
 class ProbeItem : public ChartItem {
 public:
-    ENGINE_CLONEABLE(ProbeItem)
     Handle<ChartBase> parent;
     ChartBase* chartBase() const override { return parent.get(); }
     void UpdateToolTip(bool show) override { showTooltipObject(show); }

@@ -85,6 +85,4 @@ void DataGenerator::RegenerateRandomData() {
             if (d) d->value = randomValue(minValue, maxValue);
 }
 
-void DataGenerator::remap(const engine::CloneMap& map) { seriesData.remap(map); }
-
 }  // namespace ondrel::charts

@@ -13,7 +13,6 @@ namespace ondrel::charts {
 
 class DataGenerator : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DataGenerator)
     enum class CategoryType { Week = 0, Week_short = 1, Month = 2, Time_15 = 3, Time_30 = 4, Time_60 = 5, Custom = 6 };
 
     // Shared by every generator: the very same lists.
@@ -35,7 +34,6 @@ public:
     void RegenerateRandomData();
 
     void awake() override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel::charts

@@ -15,8 +15,6 @@ using ChartFont = std::string;
 
 class Options : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Options)
-
     struct PlotOptions {
         struct BarChartOption {
             float barWidth = 10;

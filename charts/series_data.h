@@ -56,7 +56,6 @@ private:
 
 class SeriesData : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SeriesData)
     SeriesData() = default;
     // A template copy gets lists of its own.
     SeriesData(const SeriesData& o);

@@ -25,9 +25,4 @@ void botonFlechaDiarioEmociones::onPointerClick(engine::PointerEvent&) {
     if (habilitado && ownImageHitTestable(object())) onClick.invoke();
 }
 
-void botonFlechaDiarioEmociones::remap(const engine::CloneMap& map) {
-    FlechaSelectSoltar::remap(map);
-    fondo.remap(map);
-}
-
 }  // namespace ondrel

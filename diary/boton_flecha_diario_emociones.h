@@ -12,7 +12,6 @@ class botonFlechaDiarioEmociones : public FlechaSelectSoltar,
                                    public engine::IPointerUpHandler,
                                    public engine::IPointerClickHandler {
 public:
-    ENGINE_CLONEABLE(botonFlechaDiarioEmociones)
     engine::Handle<engine::Object> fondo;
     engine::Event<> onClick;
 
@@ -22,7 +21,6 @@ public:
     void onPointerDown(engine::PointerEvent&) override { Down(); }
     void onPointerUp(engine::PointerEvent&) override { Up(); }
     void onPointerClick(engine::PointerEvent&) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void setHitTesting(bool on);

@@ -254,18 +254,4 @@ void DiarioDeEmocionesScript::Terminar() {
 
 void DiarioDeEmocionesScript::Salir() { app().loadScene("MenuDeOpciones"); }
 
-void DiarioDeEmocionesScript::remap(const engine::CloneMap& map) {
-    for (auto* h : {&textoFechaI1, &textoHoraI2, &textoIteracion, &textoRecomendacion}) h->remap(map);
-    for (auto* h : {&fader, &index, &background, &botonSalir, &bocina, &botonAbandonar, &avisoNoGuardado}) h->remap(map);
-    flechaIzquierda.remap(map);
-    flechaDerecha.remap(map);
-    imagenRecomendacion.remap(map);
-    audioS.remap(map);
-    for (EmocionDiario& d : emociones) {
-        for (auto& f : d.otro) f.remap(map);
-        for (auto& o : d.objetosIteracion) o.remap(map);
-        d.boton.remap(map);
-    }
-}
-
 }  // namespace ondrel

@@ -45,7 +45,6 @@ struct EmocionDiario {
 
 class DiarioDeEmocionesScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DiarioDeEmocionesScript)
     static constexpr float kRetrasoSalir = 2;
 
     std::vector<DatosRecomendaciones> iteracionDatosRecomendaciones;
@@ -89,8 +88,6 @@ public:
     // The chosen emotion, -1 with none.
     int elegida() const;
     bool guardado() const { return guardado_; }
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void playSelect();

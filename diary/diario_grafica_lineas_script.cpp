@@ -96,11 +96,4 @@ void DiarioGraficaLineasScript::mostrar(size_t serie, engine::Toggle& t) {
     if (grafica) grafica->UpdateChart();
 }
 
-void DiarioGraficaLineasScript::remap(const engine::CloneMap& map) {
-    DiarioGraficaScript::remap(map);
-    scrollContentGrafica.remap(map);
-    fondoGrafica.remap(map);
-    scroll.remap(map);
-}
-
 }  // namespace ondrel

@@ -17,7 +17,6 @@ class MesDelDiario;
 
 class DiarioGraficaLineasScript : public DiarioGraficaScript {
 public:
-    ENGINE_CLONEABLE(DiarioGraficaLineasScript)
     static constexpr float kFondoX = 1011.98f, kFondoY = -318.08f, kFondoAncho = 1043.1f, kFondoAlto = 324;
     static constexpr float kPasoX = 121.402f, kPasoAncho = 125.159f, kPasoContenido = 239.994f;
 
@@ -31,8 +30,6 @@ public:
     void CheckTristeza(engine::Toggle& t) { mostrar(3, t); }
     static void SetRight(engine::RectTransform& rt, float right);
     static void SetLeft(engine::RectTransform& rt, float left);
-
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     std::string escenaAnterior() const override { return "SubmenuResultados"; }

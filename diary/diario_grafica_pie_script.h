@@ -7,7 +7,6 @@ namespace ondrel {
 
 class DiarioGraficaPieScript : public DiarioGraficaScript {
 public:
-    ENGINE_CLONEABLE(DiarioGraficaPieScript)
     void LlenarGrafica() override;
 
 protected:

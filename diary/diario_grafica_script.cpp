@@ -67,15 +67,4 @@ void DiarioGraficaScript::vaciar() {
     graficaData->categories.clear();
 }
 
-void DiarioGraficaScript::remap(const engine::CloneMap& map) {
-    textoFecha.remap(map);
-    flechaIzquierda.remap(map);
-    flechaDerecha.remap(map);
-    fader.remap(map);
-    grafica.remap(map);
-    graficaOpciones.remap(map);
-    graficaData.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -50,8 +50,6 @@ public:
     void Llenar();
     virtual void LlenarGrafica() = 0;
 
-    void remap(const engine::CloneMap& map) override;
-
 protected:
     // The scene Terminar goes back to.
     virtual std::string escenaAnterior() const = 0;

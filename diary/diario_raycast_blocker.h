@@ -12,11 +12,9 @@ class PagedScrollRect;
 
 class diarioDeEmocionesRaycastBlocker : public engine::Component {
 public:
-    ENGINE_CLONEABLE(diarioDeEmocionesRaycastBlocker)
     engine::Handle<Velmar::PagedScrollRect> scroll;
 
     void update() override;
-    void remap(const engine::CloneMap& map) override { scroll.remap(map); }
 };
 
 }  // namespace ondrel

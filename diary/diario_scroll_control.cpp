@@ -242,23 +242,4 @@ void DiarioScrollControl::GuardarInformacion() {
 
 void DiarioScrollControl::AudioCambiarIteracion() { play(CambiarIteracion); }
 
-void DiarioScrollControl::remap(const engine::CloneMap& map) {
-    recomendacion.remap(map);
-    imagen.remap(map);
-    audio.remap(map);
-    botonContinuar.remap(map);
-    botonAtras.remap(map);
-    Fecha.remap(map);
-    Hora.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-    for (auto& d : emociones) {
-        d.texto.remap(map);
-        d.background.remap(map);
-        for (auto& h : d.img) h.remap(map);
-        for (auto& h : d.pregunta) h.remap(map);
-        for (auto& h : d.otro) h.remap(map);
-    }
-}
-
 }  // namespace ondrel

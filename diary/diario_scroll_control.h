@@ -42,7 +42,6 @@ struct CuestionarioEmocionDatos {
 
 class DiarioScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DiarioScrollControl)
     std::vector<DatosRecomendaciones> iteracionDatosRecomendaciones;
     engine::Handle<engine::Text> recomendacion;
     engine::Handle<engine::Image> imagen;
@@ -78,7 +77,6 @@ public:
 
     // The chosen emotion (Miedo's data before any choice).
     int elegida() const;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     int& contador(int page);
@@ -90,7 +88,6 @@ private:
 // Its hooks do nothing.
 class DiarioResultadosListaMagnetismo : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DiarioResultadosListaMagnetismo)
     std::array<engine::Handle<engine::Object>, 4> pivote;
     engine::Handle<engine::Object> centro, content, scroll;
     int cantidadPivotes = 0;

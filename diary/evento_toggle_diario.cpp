@@ -73,6 +73,4 @@ void EventoToggleDiario::otroFieldTextChanged(engine::Object& toggle) {
 
 void EventoToggleDiario::FocusInputField() { startSequence(focusNextFrame(otroField)); }
 
-void EventoToggleDiario::remap(const engine::CloneMap& map) { otroField.remap(map); }
-
 }  // namespace ondrel

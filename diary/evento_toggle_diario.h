@@ -19,7 +19,6 @@ namespace ondrel {
 
 class EventoToggleDiario : public engine::Component {
 public:
-    ENGINE_CLONEABLE(EventoToggleDiario)
     engine::Handle<engine::InputField> otroField;
     std::vector<std::string> CaracteresInvalidos;
     bool habilitado = false;
@@ -31,8 +30,6 @@ public:
     void otroFieldTextChanged(engine::Object& toggle);
     // Gives the field the focus one frame later.
     void FocusInputField();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool empiezaConInvalido(const std::string& text) const;

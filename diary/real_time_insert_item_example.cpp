@@ -240,16 +240,4 @@ void RealTimeInsertItemExample::MoveScroll(float direction, float dist) {
     }
 }
 
-void RealTimeInsertItemExample::remap(const engine::CloneMap& map) {
-    scrollView.remap(map);
-    FechaTextoGlobal.remap(map);
-    audioS.remap(map);
-    flechaIzquierda.remap(map);
-    flechaDerecha.remap(map);
-    for (auto* h : {&fader, &MensajeNoRegistros, &content, &pivoteCentral}) h->remap(map);
-    scrollBar.remap(map);
-    scroll.remap(map);
-    for (auto& p : pivote) p.remap(map);
-}
-
 }  // namespace ondrel

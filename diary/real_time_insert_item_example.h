@@ -37,7 +37,6 @@ struct CustomData {
 
 class RealTimeInsertItemExample : public engine::Component {
 public:
-    ENGINE_CLONEABLE(RealTimeInsertItemExample)
     static engine::Handle<RealTimeInsertItemExample> I;
 
     std::vector<CustomData> data;
@@ -79,8 +78,6 @@ public:
     static std::vector<std::string> lineasMostradas(const std::string& respuesta, bool nina);
     void ActualizarFlechas();
     void MoveScroll(float direction, float distancia);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence CreaItems(int mesBuscado, int anoBuscado);

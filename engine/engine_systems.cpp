@@ -16,7 +16,7 @@ void installEngineSystems(App& app) {
     installAnimationSystem(app);
     installAudioSystem(app);
     installVideoSystem(app);
-    Physics2D::install(app);
+    installPhysicsSystem(app);
     app.setFrameBuilder(buildFrame);
 }
 

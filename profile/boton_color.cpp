@@ -73,52 +73,24 @@ void BotonColor::namedHandlers(Handlers& h) {
     h.add("Exit", [this] { Exit(); });
 }
 
-void BotonColor::remap(const engine::CloneMap& map) {
-    CrearPersonajeController.remap(map);
-    botonContinuar.remap(map);
-    botonSiNo.remap(map);
-}
-
 // ---- members ----------------------------------------------------------------
 
 std::vector<Object*> BotonColorPelo::pintados() const { return {peloHombre.get(), peloMujer.get()}; }
 void BotonColorPelo::guardar(BotonSiNoScript& s, const std::string& t) const { s.colorPelo = t; }
 void BotonColorPelo::avanzar(CrearPersonajeScript& c) const { c.SetColorPelo(); }
-void BotonColorPelo::remap(const engine::CloneMap& map) {
-    BotonColor::remap(map);
-    peloHombre.remap(map);
-    peloMujer.remap(map);
-}
 
 std::vector<Object*> BotonColorPiel::pintados() const { return {pielHombre.get(), pielMujer.get()}; }
 void BotonColorPiel::guardar(BotonSiNoScript& s, const std::string& t) const { s.colorPiel = t; }
 void BotonColorPiel::avanzar(CrearPersonajeScript& c) const { c.SetColorPiel(); }
-void BotonColorPiel::remap(const engine::CloneMap& map) {
-    BotonColor::remap(map);
-    pielHombre.remap(map);
-    pielMujer.remap(map);
-}
 
 std::vector<Object*> BotonColorOjos::pintados() const {
     return {ojo1Hombre.get(), ojo2Hombre.get(), ojo1Mujer.get(), ojo2Mujer.get()};
 }
 void BotonColorOjos::guardar(BotonSiNoScript& s, const std::string& t) const { s.colorOjos = t; }
 void BotonColorOjos::avanzar(CrearPersonajeScript& c) const { c.SetColorOjos(); }
-void BotonColorOjos::remap(const engine::CloneMap& map) {
-    BotonColor::remap(map);
-    ojo1Hombre.remap(map);
-    ojo2Hombre.remap(map);
-    ojo1Mujer.remap(map);
-    ojo2Mujer.remap(map);
-}
 
 std::vector<Object*> BotonColorCamisa::pintados() const { return {camisaHombre.get(), vestidoMujer.get()}; }
 void BotonColorCamisa::guardar(BotonSiNoScript& s, const std::string& t) const { s.colorCamisa = t; }
 void BotonColorCamisa::avanzar(CrearPersonajeScript& c) const { c.SetColorFavorito(); }
-void BotonColorCamisa::remap(const engine::CloneMap& map) {
-    BotonColor::remap(map);
-    camisaHombre.remap(map);
-    vestidoMujer.remap(map);
-}
 
 }  // namespace ondrel

@@ -34,7 +34,6 @@ public:
     void Exit();
 
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     // The member's painted objects, held value and advance.
@@ -50,9 +49,7 @@ private:
 
 class BotonColorPelo : public BotonColor {
 public:
-    ENGINE_CLONEABLE(BotonColorPelo)
     engine::Handle<engine::Object> peloHombre, peloMujer;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     std::vector<engine::Object*> pintados() const override;
@@ -62,9 +59,7 @@ protected:
 
 class BotonColorPiel : public BotonColor {
 public:
-    ENGINE_CLONEABLE(BotonColorPiel)
     engine::Handle<engine::Object> pielHombre, pielMujer;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     std::vector<engine::Object*> pintados() const override;
@@ -74,9 +69,7 @@ protected:
 
 class BotonColorOjos : public BotonColor {
 public:
-    ENGINE_CLONEABLE(BotonColorOjos)
     engine::Handle<engine::Object> ojo1Hombre, ojo2Hombre, ojo1Mujer, ojo2Mujer;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     std::vector<engine::Object*> pintados() const override;
@@ -86,9 +79,7 @@ protected:
 
 class BotonColorCamisa : public BotonColor {
 public:
-    ENGINE_CLONEABLE(BotonColorCamisa)
     engine::Handle<engine::Object> camisaHombre, vestidoMujer;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     std::vector<engine::Object*> pintados() const override;

@@ -8,7 +8,6 @@ namespace ondrel {
 
 class botonHombreMujerCrearP : public engine::Component {
 public:
-    ENGINE_CLONEABLE(botonHombreMujerCrearP)
     void hover();
     void release();
     void Click();

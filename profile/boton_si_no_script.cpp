@@ -3,7 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "core/screens/resultados_controller.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -13,6 +14,10 @@
 namespace ondrel {
 
 namespace keys = profile_keys;
+
+namespace {
+constexpr int kActividad = 0;  // "Yo soy...", the character builder
+}  // namespace
 
 void BotonSiNoScript::SelectSi() {
     if (guardando_) return;
@@ -27,9 +32,6 @@ void BotonSiNoScript::SelectNo() {
 }
 
 void BotonSiNoScript::Guardar() {
-    ResultadosController::puntos = 1000;
-    ResultadosController::actividad = 0;
-    ResultadosController::apartado = 0;
     auto& store = engine::PrefsStore::current();
     // Genero is read as one of two words; anything else held stores the default.
     std::string g = genero;
@@ -52,18 +54,13 @@ void BotonSiNoScript::Guardar() {
     } catch (const std::exception& e) {
         engine::Log::write(std::string("No se pudo guardar el perfil: ") + e.what());
     }
-    app().loadScene("Resultados");
+    actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000);
 }
 
 void BotonSiNoScript::namedHandlers(Handlers& h) {
     h.add("SelectSi", [this] { SelectSi(); });
     h.add("SelectNo", [this] { SelectNo(); });
     h.add("Guardar", [this] { Guardar(); });
-}
-
-void BotonSiNoScript::remap(const engine::CloneMap& map) {
-    Fader.remap(map);
-    crearPersonajeController.remap(map);
 }
 
 }  // namespace ondrel

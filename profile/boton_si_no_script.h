@@ -12,8 +12,6 @@ namespace ondrel {
 
 class BotonSiNoScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonSiNoScript)
-
     engine::Handle<engine::Object> Fader;
     engine::Handle<engine::Object> crearPersonajeController;  // carries CrearPersonajeScript
 
@@ -27,7 +25,6 @@ public:
     void Guardar();
 
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool guardando_ = false;

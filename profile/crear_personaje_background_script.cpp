@@ -12,6 +12,4 @@ void CrearPersonajeBackgroundScript::namedHandlers(Handlers& h) {
     h.add("EscribirTexto", [this] { EscribirTexto(); });
 }
 
-void CrearPersonajeBackgroundScript::remap(const engine::CloneMap& map) { texto.remap(map); }
-
 }  // namespace ondrel

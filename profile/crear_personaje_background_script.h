@@ -14,13 +14,11 @@ namespace ondrel {
 
 class CrearPersonajeBackgroundScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeBackgroundScript)
     engine::Handle<engine::Text> texto;
     std::string txt;
 
     void EscribirTexto();
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

@@ -324,13 +324,4 @@ void crearPersonajeController::namedHandlers(Handlers& h) {
     h.add("SonidoSeleccionar", [this] { SonidoSeleccionar(); });
 }
 
-void crearPersonajeController::remap(const engine::CloneMap& map) {
-    for (auto* o : {&globoDialogo, &fondoInterfaz, &personaje, &hombrePersonaje, &mujerPersonaje, &nombrePersonaje,
-                    &botonHombreMujer, &inputNombre, &scroll, &coloresPelo, &coloresPiel, &coloresOjos,
-                    &coloresCamisa, &botonesColorPelo, &botonesColorPiel, &botonesColorOjos, &botonesColorCamisa,
-                    &botonAtras, &botonContinuar, &opcionesSiNO, &botonNo, &botonSiNo})
-        o->remap(map);
-    textoGloboDialogo.remap(map);
-}
-
 }  // namespace ondrel

@@ -24,8 +24,6 @@ namespace ondrel {
 
 class crearPersonajeController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(crearPersonajeController)
-
     int fase = 1;
     bool hombre = false;
     int noDejar = 0;  // 1: back and continue do nothing
@@ -68,7 +66,6 @@ public:
     void start() override;
     void update() override;
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence mostrarTextoGlobo(std::string texto, int faseActual);

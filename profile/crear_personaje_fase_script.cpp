@@ -61,12 +61,6 @@ void CrearPersonajeFaseScript::namedHandlers(Handlers& h) {
     h.add("DetenerSubrutinas", [this] { DetenerSubrutinas(); });
 }
 
-void CrearPersonajeFaseScript::remap(const engine::CloneMap& map) {
-    texto.remap(map);
-    for (auto* f : {&fase1, &fase2, &fase3, &fase4, &fase5, &fase6, &fase7, &fase8}) f->remap(map);
-    botones.remap(map);
-}
-
 // ---- phase 2 ----------------------------------------------------------------
 
 void CrearPersonajeFase2Script::ActualizarBotonContinuar() {
@@ -77,11 +71,6 @@ void CrearPersonajeFase2Script::ActualizarBotonContinuar() {
         return;
     }
     if (vacio && !currentIs(botones.get(), "Desaparecer") && !currentIs(&object(), "Mostrar")) OcultarBotones();
-}
-
-void CrearPersonajeFase2Script::remap(const engine::CloneMap& map) {
-    CrearPersonajeFaseScript::remap(map);
-    nombreInput.remap(map);
 }
 
 // ---- phases 4 to 7 ----------------------------------------------------------
@@ -108,12 +97,6 @@ void CrearPersonajeFaseColorScript::Continuar() {
             s->Select();
             return;
         }
-}
-
-void CrearPersonajeFaseColorScript::remap(const engine::CloneMap& map) {
-    CrearPersonajeFaseScript::remap(map);
-    fila.remap(map);
-    for (auto& b : btn) b.remap(map);
 }
 
 }  // namespace ondrel

@@ -36,7 +36,6 @@ public:
     void DetenerSubrutinas();
 
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     CrearPersonajeFaseScript(int numero, std::string prompt, std::string mostrar, std::string ocultar);
@@ -49,24 +48,20 @@ private:
 
 class CrearPersonajeFase1Script : public CrearPersonajeFaseScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase1Script)
     CrearPersonajeFase1Script() : CrearPersonajeFaseScript(1, "Yo soy:", "Reaparecer", "Desaparecer") {}
 };
 
 class CrearPersonajeFase2Script : public CrearPersonajeFaseScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase2Script)
     engine::Handle<engine::InputField> nombreInput;
     CrearPersonajeFase2Script() : CrearPersonajeFaseScript(2, "Mi nombre es:", "Aparecer", "Desaparecer") {}
     // The name input's change: offers continue once something is typed;
     // hides it again when emptied, unless the panel is just showing.
     void ActualizarBotonContinuar();
-    void remap(const engine::CloneMap& map) override;
 };
 
 class CrearPersonajeFase3Script : public CrearPersonajeFaseScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase3Script)
     CrearPersonajeFase3Script() : CrearPersonajeFaseScript(3, "Mi altura es:", "Aparecer", "Desaparecer") {}
 };
 
@@ -82,7 +77,6 @@ public:
     // Continue comes up only with a swatch selected.
     void MostrarBotones() override;
     void Continuar();
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     CrearPersonajeFaseColorScript(int numero, std::string prompt)
@@ -91,31 +85,26 @@ protected:
 
 class CrearPersonajeFase4Script : public CrearPersonajeFaseColorScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase4Script)
     CrearPersonajeFase4Script() : CrearPersonajeFaseColorScript(4, "Mi pelo es de color:") {}
 };
 
 class CrearPersonajeFase5Script : public CrearPersonajeFaseColorScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase5Script)
     CrearPersonajeFase5Script() : CrearPersonajeFaseColorScript(5, "Mi piel es de color:") {}
 };
 
 class CrearPersonajeFase6Script : public CrearPersonajeFaseColorScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase6Script)
     CrearPersonajeFase6Script() : CrearPersonajeFaseColorScript(6, "Mis ojos son de color:") {}
 };
 
 class CrearPersonajeFase7Script : public CrearPersonajeFaseColorScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase7Script)
     CrearPersonajeFase7Script() : CrearPersonajeFaseColorScript(7, "Mi color favorito es:") {}
 };
 
 class CrearPersonajeFase8Script : public CrearPersonajeFaseScript {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeFase8Script)
     CrearPersonajeFase8Script() : CrearPersonajeFaseScript(8, "¿Finalizar actividad?", "Reaparecer", "Desaparecer") {}
 };
 

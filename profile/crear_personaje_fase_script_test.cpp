@@ -117,7 +117,6 @@ TEST(CrearPersonajeFase2Script, TheNameDecidesContinueUnlessThePanelIsShowing) {
 
 // A swatch that records the presses that advance.
 struct Registro : BotonColor {
-    ENGINE_CLONEABLE(Registro)
     std::vector<std::string>* avances = nullptr;
     std::vector<Object*> pintados() const override { return {}; }
     void guardar(BotonSiNoScript&, const std::string&) const override {}

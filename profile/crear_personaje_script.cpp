@@ -94,14 +94,4 @@ void CrearPersonajeScript::Regresar() {
     sonar(regresar);
 }
 
-void CrearPersonajeScript::remap(const engine::CloneMap& map) {
-    animationController.remap(map);
-    personaje.remap(map);
-    personajeHombre.remap(map);
-    personajeMujer.remap(map);
-    nombrePersonaje.remap(map);
-    botonSiNo.remap(map);
-    scroll.remap(map);
-}
-
 }  // namespace ondrel

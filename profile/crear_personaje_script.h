@@ -22,8 +22,6 @@ class BotonSiNoScript;
 
 class CrearPersonajeScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(CrearPersonajeScript)
-
     engine::Handle<engine::Object> animationController;  // holds the fourteen transition states
     engine::Handle<engine::Object> personaje;            // root of the figure; its scale shows the height
     engine::Handle<engine::Object> personajeHombre, personajeMujer;
@@ -49,7 +47,6 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     BotonSiNoScript* siNo() const;

@@ -39,11 +39,4 @@ void YoSoyAnimatorController::namedHandlers(Handlers& h) {
     h.add("OcultarBotonRegresar", [this] { OcultarBotonRegresar(); });
 }
 
-void YoSoyAnimatorController::remap(const engine::CloneMap& map) {
-    for (auto& f : Fase) f.remap(map);
-    Background.remap(map);
-    personaje.remap(map);
-    botonRegresar.remap(map);
-}
-
 }  // namespace ondrel

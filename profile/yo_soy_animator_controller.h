@@ -12,7 +12,6 @@ namespace ondrel {
 
 class YoSoyAnimatorController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(YoSoyAnimatorController)
     std::array<engine::Handle<engine::Object>, 8> Fase;  // Fase[0] is phase 1's panel
     engine::Handle<engine::Object> Background, personaje, botonRegresar;
 
@@ -28,13 +27,11 @@ public:
 
     // "Fase1Mostrar".."Fase8Ocultar", "BackgroundGrande", "BackgroundPequeño", ...
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 // The figure's marker component; no behaviour.
 class YoSoyPersonajeController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(YoSoyPersonajeController)
 };
 
 }  // namespace ondrel

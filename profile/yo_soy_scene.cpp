@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/areas.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
@@ -297,7 +298,7 @@ void buildYoSoy(engine::App& app) {
     c.scroll = Handle<Object>(&e.altura->object());
     c.botonSiNo = Handle<Object>(e.siNo);
 
-    leaveActivityDialog(canvas, 0, "SubmenuAutoestima");
+    leaveActivityDialog(canvas, 0, Area::kAutoestima.submenu);
     Object& fader = kit::fader(app);
     auto& s = *e.siNo->getComponent<BotonSiNoScript>();
     s.Fader = Handle<Object>(&fader);

@@ -16,8 +16,6 @@ namespace ondrel {
 
 class AcomodoListas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AcomodoListas)
-
     struct Tarjeta {
         engine::Handle<engine::RectTransform> rect;  // anchored at the content's top
         std::vector<engine::Handle<engine::Text>> renglones;  // anchored at the card's top, one row tall

@@ -3,6 +3,7 @@
 // first and last dates. Only reads.
 #include <memory>
 
+#include "core/data/handoff.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -15,11 +16,10 @@ class Calificacion_DataService;
 
 class ActividadNoCalificadaResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ActividadNoCalificadaResultadosScript)
-
-    // Which activity to show: written by the area results submenu.
-    static inline int actividad = 8;
-    static inline int apartado = 0;
+    // Which activity to show: written by the area results submenu
+    // (core/data/handoff.h).
+    static inline int& actividad = handoff::reporteActividad;
+    static inline int& apartado = handoff::reporteApartado;
 
     engine::Handle<engine::Text> textoCabecera, textoPrimeraVezRealizada, textoUltimaVezRealizada,
         textoCantidadDeVecesRealizada, textoEstrellasObtenidas;

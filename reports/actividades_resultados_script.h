@@ -8,6 +8,7 @@
 #include "charts/chart.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
+#include "core/data/handoff.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "engine/audio/audio_source.h"
@@ -22,11 +23,10 @@ class Calificacion_DataService;
 
 class ActividadesResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ActividadesResultadosScript)
-
-    // Which activity to show: written by the area results submenu.
-    static inline int actividad = 8;
-    static inline int apartado = 0;
+    // Which activity to show: written by the area results submenu
+    // (core/data/handoff.h).
+    static inline int& actividad = handoff::reporteActividad;
+    static inline int& apartado = handoff::reporteApartado;
 
     engine::Handle<engine::Text> textoCabecera, textoFecha, textoPuntajeMaximo, textoCantidadEstrellas,
         textoVecesTerminada, textoUltimaVezRealizada;

@@ -15,7 +15,6 @@ class botonResultadosScript : public engine::Component,
                               public engine::IPointerDownHandler,
                               public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(botonResultadosScript)
     static constexpr float kDistanciaToque = 0.4f;
 
     engine::Vec3 posicionDown, posicionUp;

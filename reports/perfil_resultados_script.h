@@ -47,8 +47,6 @@ std::optional<engine::Color> leerColorTexto(std::string_view texto);
 
 class perfilResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(perfilResultadosScript)
-
     engine::Handle<engine::Object> personajeMujer, personajeHombre;
     engine::Handle<engine::Text> textoNombre;  // rich text
     engine::Handle<engine::Image> peloHombre, pielMujer, pielHombre, blusaMujer, camisaHombre, colorFavorito;

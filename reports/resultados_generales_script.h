@@ -35,8 +35,6 @@ ColoresEstrella coloresEstrella(int barrasLlenas);
 
 class ResultadosGeneralesScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ResultadosGeneralesScript)
-
     // One area's fields: labels, bars with their value labels, star and outline.
     struct Area {
         int apartado = 0;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/data/calificacion_data_service.h"
+#include "core/data/handoff.h"
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -72,14 +73,8 @@ void SubmenuResultadosActividades::SonidoCambiarIteracion() {
 
 void SubmenuResultadosActividades::Salir() { app().loadScene(escenarioObjetivo); }
 
-void SubmenuResultadosActividades::setApartado(int apartado) {
-    ActividadesResultadosScript::apartado = apartado;
-    ActividadNoCalificadaResultadosScript::apartado = apartado;
-}
+void SubmenuResultadosActividades::setApartado(int apartado) { handoff::reporteApartado = apartado; }
 
-void SubmenuResultadosActividades::setActividad(int actividad) {
-    ActividadesResultadosScript::actividad = actividad;
-    ActividadNoCalificadaResultadosScript::actividad = actividad;
-}
+void SubmenuResultadosActividades::setActividad(int actividad) { handoff::reporteActividad = actividad; }
 
 }  // namespace ondrel

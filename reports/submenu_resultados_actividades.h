@@ -16,8 +16,6 @@ namespace ondrel {
 
 class SubmenuResultadosActividades : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubmenuResultadosActividades)
-
     // One activity's card: its notice ("<word>Texto") and its image ("<word>Boton").
     struct Tarjeta {
         engine::Handle<engine::Object> texto;

@@ -11,7 +11,6 @@ namespace ondrel {
 
 class SubmenuResultadosApartadoController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubmenuResultadosApartadoController)
     int Apartado = 0;
     std::vector<int> cantidadEstrellas;  // the area's activities, in card order
     engine::Handle<engine::Text> terminadaYoSoy;

@@ -16,8 +16,6 @@ namespace ondrel {
 
 class SubmenuResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubmenuResultadosScript)
-
     static constexpr const char* kCabecera = "Actividades Faltantes:\n-------------------------------\n";
 
     engine::Handle<engine::Object> fader;

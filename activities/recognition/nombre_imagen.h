@@ -18,7 +18,6 @@ namespace ondrel::reconocimiento {
 // The picture name an image object shows, kept beside its sprite.
 class NombreDeImagen : public engine::Component {
 public:
-    ENGINE_CLONEABLE(NombreDeImagen)
     std::string nombre;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
-// The scenes of the self-esteem activities built in this folder.
+// The scenes of the self-esteem area. registerSelfEsteemScenes registers all
+// of them: the activities built in this folder, the questionnaires, the
+// mandalas, the canvas and the developer screens.
 namespace engine {
 class App;
 }

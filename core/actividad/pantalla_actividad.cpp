@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "core/data/activity_catalogue.h"
+#include "core/data/handoff.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -14,11 +13,11 @@
 #include "core/widgets/widget_helpers.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -104,10 +103,10 @@ std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/
 
 void entregarResultados(engine::App& app, const Area& area, int actividad, int puntos) {
     const ActivityInfo* info = findActivity(area.apartado, actividad);
-    if (info && info->setsLast) SubmenuController::ultimaActividad = actividad;
-    ResultadosController::puntos = puntos;
-    ResultadosController::actividad = actividad;
-    ResultadosController::apartado = area.apartado;
+    if (info && info->setsLast) handoff::ultimaActividad = actividad;
+    handoff::puntos = puntos;
+    handoff::actividad = actividad;
+    handoff::apartado = area.apartado;
     app.loadScene(kResultados);
 }
 

@@ -143,9 +143,4 @@ void Control::namedHandlers(Handlers& h) {
     h.add("Salir", [this] { Salir(); });
 }
 
-void Control::remap(const engine::CloneMap& map) {
-    for (auto& o : opcion) o.remap(map);
-    scroll.remap(map), numeroIteracion.remap(map), correcto.remap(map), fader.remap(map), audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -72,7 +72,6 @@ public:
     void Terminar();
     void Salir();
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
     const AjustesDosImagenes& ajustes() const { return ajustes_; }
 

@@ -6,14 +6,6 @@
 namespace ondrel {
 namespace {
 
-constexpr std::array<AreaInfo, 5> kAreas{{
-    {0, "Autoestima", "autoestima_", "SubmenuAutoestima", 11},
-    {1, "Reconocimiento de emociones", "reconocimiento_", "SubmenuReconocimiento", 5},
-    {2, "Literalidad y sarcasmo", "literalidad_", "SubmenuLiteralidad", 3},
-    {3, "Comunicacion", "comunicacion_", "SubmenuComunicacion", 5},
-    {4, "Habilidades sociales", "habilidades_", "SubmenuHabilidades", 4},
-}};
-
 constexpr bool kYes = true, kNo = false;
 constexpr bool kFixed = true, kGraded = false;
 
@@ -67,13 +59,14 @@ const T* findIn(std::span<const T> table, int apartado, int actividad) {
 
 }  // namespace
 
-std::span<const AreaInfo> areas() { return kAreas; }
+std::span<const AreaInfo> areas() { return kAreaTable; }
 std::span<const ActivityInfo> activities() { return kActivities; }
 std::span<const IntroInfo> introScenes() { return kIntros; }
 
 const AreaInfo* findArea(int apartado) {
-    auto it = std::find_if(kAreas.begin(), kAreas.end(), [&](const AreaInfo& a) { return a.apartado == apartado; });
-    return it == kAreas.end() ? nullptr : &*it;
+    auto it = std::find_if(kAreaTable.begin(), kAreaTable.end(),
+                           [&](const AreaInfo& a) { return a.apartado == apartado; });
+    return it == kAreaTable.end() ? nullptr : &*it;
 }
 
 const ActivityInfo* findActivity(int apartado, int actividad) {

@@ -1,9 +1,14 @@
 #pragma once
 // The five areas and 28 activities of the app: numbers, names, scenes and
-// the key stems of their progress keys.
+// the key stems of their progress keys. The area table is the one every
+// screen reads: the menu, the submenus, the activity kit's `Area`, the
+// results screen and the reports.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
 
 namespace ondrel {
 
@@ -13,7 +18,17 @@ struct AreaInfo {
     std::string_view keyPrefix;  // e.g. "autoestima_"
     std::string_view submenuScene;
     int activityCount;
+    engine::Color color;  // on the menu, the submenus, the activity screens and the reports
 };
+
+inline constexpr std::array<AreaInfo, 5> kAreaTable{{
+    {0, "Autoestima", "autoestima_", "SubmenuAutoestima", 11, engine::Color::bytes(233, 30, 99)},  // raspberry
+    {1, "Reconocimiento de emociones", "reconocimiento_", "SubmenuReconocimiento", 5,
+     engine::Color::bytes(214, 112, 0)},  // amber, deep enough for white text
+    {2, "Literalidad y sarcasmo", "literalidad_", "SubmenuLiteralidad", 3, engine::Color::bytes(67, 160, 71)},  // green
+    {3, "Comunicacion", "comunicacion_", "SubmenuComunicacion", 5, engine::Color::bytes(30, 136, 229)},         // blue
+    {4, "Habilidades sociales", "habilidades_", "SubmenuHabilidades", 4, engine::Color::bytes(142, 36, 170)},  // purple
+}};
 
 struct ActivityInfo {
     int apartado;
@@ -31,7 +46,7 @@ struct IntroInfo {
     std::string_view scene;
 };
 
-std::span<const AreaInfo> areas();
+std::span<const AreaInfo> areas();           // kAreaTable
 std::span<const ActivityInfo> activities();  // area by area, in card order
 std::span<const IntroInfo> introScenes();
 

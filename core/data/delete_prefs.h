@@ -6,7 +6,6 @@ namespace ondrel {
 
 class DeletePrefs : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DeletePrefs)
     void start() override;
 };
 

@@ -6,7 +6,6 @@ namespace ondrel {
 
 class Eliminar_Tabla_Calificaciones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Eliminar_Tabla_Calificaciones)
     void start() override;
 };
 

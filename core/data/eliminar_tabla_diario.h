@@ -6,7 +6,6 @@ namespace ondrel {
 
 class Eliminar_Tabla_Diario : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Eliminar_Tabla_Diario)
     void start() override;
 };
 

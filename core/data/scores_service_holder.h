@@ -10,7 +10,6 @@ namespace ondrel {
 
 class ScoresServiceHolder : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScoresServiceHolder)
     ScoresServiceHolder() = default;
     ScoresServiceHolder(const ScoresServiceHolder&) : Component() {}
 

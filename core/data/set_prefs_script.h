@@ -7,7 +7,6 @@ namespace ondrel {
 
 class SetPrefsScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SetPrefsScript)
     void start() override;
 };
 

@@ -7,7 +7,6 @@ namespace ondrel {
 
 class SetUpAllPrefs : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SetUpAllPrefs)
     void start() override;
 };
 

@@ -71,9 +71,4 @@ void BotonSubmenuScript::Salir() {
     Prefs2::SetBool(intro->bandera, true);
 }
 
-void BotonSubmenuScript::remap(const engine::CloneMap& map) {
-    fader.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

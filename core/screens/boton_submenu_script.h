@@ -24,7 +24,6 @@ class BotonSubmenuScript : public engine::Component,
                            public engine::IPointerDownHandler,
                            public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(BotonSubmenuScript)
     static constexpr float kDistanciaToque = 0.4f;
 
     engine::Event<> myEvent;
@@ -44,8 +43,6 @@ public:
     void Salir();
     // The scene Salir loads now: the target, its intro, or the skip question.
     std::string escenaDestino() const;
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool saliendo_ = false;

@@ -10,13 +10,10 @@ namespace ondrel {
 
 class ButtonScript : public engine::Component, public engine::IPointerDownHandler {
 public:
-    ENGINE_CLONEABLE(ButtonScript)
-
     engine::Handle<MenuManager> menumanager;
     bool estaButtonDown = false;  // this is the scroll-down button
 
     void onPointerDown(engine::PointerEvent&) override;
-    void remap(const engine::CloneMap& map) override { menumanager.remap(map); }
 };
 
 }  // namespace ondrel

@@ -42,10 +42,6 @@ fondoScript::Momento fondoScript::momentoDelDia(int hora) {
     return Momento::Noche;
 }
 
-void fondoScript::remap(const engine::CloneMap& map) {
-    for (H* h : {&cieloDia, &cieloTarde, &cieloNoche, &lensFlare, &estrellas}) h->remap(map);
-}
-
 void fondoScript::start() {
     app().setTargetFrameRate(60);
     collect();

@@ -13,7 +13,6 @@ namespace ondrel {
 
 class fondoScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(fondoScript)
     using H = engine::Handle<engine::Object>;
     enum class Momento { Dia, Tarde, Noche };
 
@@ -26,7 +25,6 @@ public:
     static Momento momentoDelDia(int hora);
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void collect();

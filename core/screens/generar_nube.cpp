@@ -5,10 +5,6 @@
 
 namespace ondrel {
 
-void generarNube::remap(const engine::CloneMap& map) {
-    for (H* h : {&nube1, &nube2, &nube3, &punto1, &punto2, &punto3, &punto4}) h->remap(map);
-}
-
 void generarNube::update() {
     if (static_cast<int>(app().findAllWithTag("Nube").size()) < CantidadNubes) crearNube();
 }

@@ -10,7 +10,6 @@ namespace ondrel {
 
 class generarNube : public engine::Component {
 public:
-    ENGINE_CLONEABLE(generarNube)
     using H = engine::Handle<engine::Object>;
 
     H nube1, nube2, nube3;              // cloud templates (kept inactive)
@@ -20,7 +19,6 @@ public:
     int rand = 0;                       // last random draw
 
     void update() override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void crearNube();

@@ -29,17 +29,6 @@ void setLabel(const engine::Handle<engine::Object>& o, const std::string& text) 
 
 }  // namespace
 
-void iconoScript::remap(const engine::CloneMap& map) {
-    for (H* h : {&linea1, &linea2, &linea3, &linea4, &circulo, &imagenIcono, &textoIcono, &botonIcono,
-                 &textoTituloDelApartado, &textoDescripcionDelApartado, &imagenDelApartado,
-                 &contornoImagenApartado, &botonDelApartado, &fondoDelApartado, &camara, &cruz, &botonSettings,
-                 &botonInformacion, &botonSalir, &fader, &posicionCruz, &posicionCamara, &posicionTituloDelApartado,
-                 &posicionImagenDelApartado, &posicionDescripcionDelApartado, &posicionBotonDelApartado,
-                 &posicionFondoDelApartado, &BackgroundMusicMenus})
-        h->remap(map);
-    audioS.remap(map);
-}
-
 void iconoScript::awake() {
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     takeAnchors();

@@ -21,7 +21,6 @@ namespace ondrel {
 
 class iconoScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(iconoScript)
     using H = engine::Handle<engine::Object>;
 
     static constexpr engine::Vec3 kCamaraInicio{0, 0, -20};
@@ -69,8 +68,6 @@ public:
     engine::Sequence reaparecerIconoDelay(float seconds);
     engine::Sequence moverCamaraDelay(float seconds, engine::Vec3 posicion1, engine::Vec3 posicion2);
     engine::Sequence moverCamara(engine::Vec3 posicion1, engine::Vec3 posicion2, float duracion);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void takeAnchors();

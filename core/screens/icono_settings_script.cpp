@@ -24,10 +24,4 @@ void IconoSettingsScript::namedHandlers(Handlers& h) {
     h.add("SeleccionarIconoSettings", [this] { SeleccionarIconoSettings(); });
 }
 
-void IconoSettingsScript::remap(const engine::CloneMap& map) {
-    fader.remap(map);
-    audioS.remap(map);
-    anim.remap(map);
-}
-
 }  // namespace ondrel

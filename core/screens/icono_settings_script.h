@@ -16,7 +16,6 @@ namespace ondrel {
 
 class IconoSettingsScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(IconoSettingsScript)
     std::shared_ptr<engine::AudioClip> sonidoSalir;
     engine::Handle<engine::Object> fader;
     engine::Handle<engine::AudioSource> audioS;  // taken from its object at start
@@ -27,7 +26,6 @@ public:
     void DesvanecerIconoSettings();
     void SeleccionarIconoSettings() {}
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

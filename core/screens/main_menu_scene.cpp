@@ -237,7 +237,7 @@ Object& cloudTemplate(engine::App& app, const std::string& name, engine::Vec2 si
 }
 
 void buildClouds(engine::App& app) {
-    engine::Physics2D::install(app);
+    engine::installPhysicsSystem(app);
     // The right edge marker lies beyond any place the camera glides to.
     Object& marker = point(app, "DestruirNube", {1400, 0, 0});
     marker.setTag("destruirNube");

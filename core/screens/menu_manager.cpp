@@ -102,11 +102,4 @@ void MenuManager::desplazar(float paso) {
     scrollRect->setVerticalNormalizedPosition(std::clamp(scrollRect->verticalNormalizedPosition() + paso, 0.f, 1.f));
 }
 
-void MenuManager::remap(const engine::CloneMap& map) {
-    ActividadImage.remap(map);
-    Canvas.remap(map);
-    for (auto& l : lineaTexto) l.remap(map);
-    scrollRect.remap(map);
-}
-
 }  // namespace ondrel

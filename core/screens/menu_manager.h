@@ -21,8 +21,6 @@ namespace ondrel {
 
 class MenuManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MenuManager)
-
     static constexpr int kEntradas = 8;
     static inline int Control = 0;  // the chosen entry, 0 to 7
 
@@ -44,8 +42,6 @@ public:
     void IrAOtraEscena();
     void ButtonDownPresionado() { buttonDown = true; }
     void ButtonUpPresionado() { buttonUp = true; }
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void mostrarImagenActual();

@@ -11,16 +11,11 @@ namespace ondrel {
 
 class MenuOpcionesBotonImagenR : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MenuOpcionesBotonImagenR)
     engine::Handle<engine::Object> imagen, contorno;
     engine::Color colorImagenSeleccionado = engine::Color::bytes(200, 200, 200);
     engine::Color colorContornoSeleccionado = engine::Color::bytes(0, 200, 255);
 
     void down();
-    void remap(const engine::CloneMap& map) override {
-        imagen.remap(map);
-        contorno.remap(map);
-    }
 };
 
 }  // namespace ondrel

@@ -40,8 +40,4 @@ void movimientoEscenario::moverCapa(engine::Handle<engine::Object>* capa, float 
         if (engine::Object* o = capa[i].get()) o->transform.localPosition.x += dx;
 }
 
-void movimientoEscenario::remap(const engine::CloneMap& map) {
-    for (auto* h : {&objT11, &objT12, &objT13, &objT14, &objT21, &objT22, &objT23, &objT24}) h->remap(map);
-}
-
 }  // namespace ondrel

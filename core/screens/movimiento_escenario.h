@@ -10,8 +10,6 @@ namespace ondrel {
 
 class movimientoEscenario : public engine::Component {
 public:
-    ENGINE_CLONEABLE(movimientoEscenario)
-
     engine::Handle<engine::Object> objT11, objT12, objT13, objT14;  // first parallax layer
     engine::Handle<engine::Object> objT21, objT22, objT23, objT24;  // second parallax layer
     float minx = -1;
@@ -24,8 +22,6 @@ public:
     void start() override;
     void fixedUpdate() override;
     void botonClick();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void moverCapa(engine::Handle<engine::Object>* capa, float dx) const;

@@ -7,7 +7,6 @@ namespace ondrel {
 
 class movimientoEstrellas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(movimientoEstrellas)
     float miny = -10, maxy = 10;   // local heights of the turning points
     float velocidadFlotar = 8;     // units per second
     bool arriba = false;

@@ -11,14 +11,12 @@ namespace ondrel {
 
 class nombreDeviceYRes : public engine::Component {
 public:
-    ENGINE_CLONEABLE(nombreDeviceYRes)
     engine::Handle<engine::Text> texto;
 
     // "<device name> (<aspect>)", the aspect as a plain number.
     static std::string describir(const std::string& nombre, float aspecto);
 
     void start() override;
-    void remap(const engine::CloneMap& map) override { texto.remap(map); }
 };
 
 }  // namespace ondrel

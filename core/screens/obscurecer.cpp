@@ -49,12 +49,4 @@ engine::Sequence obscurecer::subir() {
     app().loadScene("MenuDeOpciones");
 }
 
-void obscurecer::remap(const engine::CloneMap& map) {
-    img.remap(map);
-    fader.remap(map);
-    Modal.remap(map);
-    Movimiento.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

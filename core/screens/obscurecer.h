@@ -20,8 +20,6 @@ namespace ondrel {
 
 class obscurecer : public engine::Component {
 public:
-    ENGINE_CLONEABLE(obscurecer)
-
     engine::Handle<engine::Object> img;         // faded by botonClick
     engine::Handle<engine::Object> fader;       // the screen fader
     engine::Handle<engine::Object> Modal;       // carries ModalErrorFechaScript
@@ -39,8 +37,6 @@ public:
     void PresionarOk();
     void botonClick();
     engine::Sequence subir();
-
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

@@ -19,8 +19,6 @@ namespace ondrel {
 
 class ReproductorAleatorio : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ReproductorAleatorio)
-
     // The one live copy.
     static inline engine::Handle<ReproductorAleatorio> instance;
 
@@ -37,7 +35,6 @@ public:
 
     void awake() override;
     void start() override;
-    void remap(const engine::CloneMap& map) override { fuenteAudio.remap(map); }
 
 private:
     engine::Sequence fadeIn();

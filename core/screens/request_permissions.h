@@ -8,7 +8,6 @@ namespace ondrel {
 
 class RequestPermissions : public engine::Component {
 public:
-    ENGINE_CLONEABLE(RequestPermissions)
     void start() override;
 
 private:

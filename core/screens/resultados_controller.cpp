@@ -333,12 +333,4 @@ void ResultadosController::setButtonsEnabled(bool on) {
         if (auto* b = componentOf<Boton>(*h)) on ? b->Enable() : b->Disable();
 }
 
-void ResultadosController::remap(const engine::CloneMap& map) {
-    for (auto* h : {&fader, &barraDeProgreso, &barraFillArea, &porcentajeBarra, &puntosSobreBarra, &estrellas,
-                    &retroalimentacion, &botonVolver, &botonContinuar, &avisoNoGuardado})
-        h->remap(map);
-    for (auto* h : {&particles1, &particles2, &particles3}) h->remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

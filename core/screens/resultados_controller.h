@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/handoff.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -30,12 +31,10 @@ struct ActivityInfo;
 
 class ResultadosController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ResultadosController)
-
-    // Hand-off from the finishing activity (process-wide).
-    static inline int puntos = 1000;
-    static inline int actividad = 2;
-    static inline int apartado = 3;
+    // Hand-off from the finishing activity (core/data/handoff.h).
+    static inline int& puntos = handoff::puntos;
+    static inline int& actividad = handoff::actividad;
+    static inline int& apartado = handoff::apartado;
 
     int puntajeMaximo = 0;
     int cantidadEstrellas = 0;
@@ -80,8 +79,6 @@ public:
 
     // The feedback message of a score band.
     static const char* mensajePara(int puntos);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void storeAttempt();

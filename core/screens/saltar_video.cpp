@@ -63,9 +63,4 @@ void SaltarVideo::ir(std::string IntroVideo::*escena) {
     menu::playFeedback(audioS.get(), salirActividad);
 }
 
-void SaltarVideo::remap(const engine::CloneMap& map) {
-    fader.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -33,7 +33,6 @@ bool escenaDisponible(std::string_view escena);
 
 class SaltarVideo : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SaltarVideo)
     // Which intro the question is about (process-wide).
     static inline std::string nombreVideo;
 
@@ -44,7 +43,6 @@ public:
     void start() override;
     void BotonSi();
     void BotonNo();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void ir(std::string IntroVideo::*escena);

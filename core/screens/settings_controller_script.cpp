@@ -46,16 +46,6 @@ float SettingsControllerScript::volumeFor(float sliderValue) {
     return std::strtof(buf, nullptr);
 }
 
-void SettingsControllerScript::remap(const engine::CloneMap& map) {
-    sliderVoces.remap(map);
-    sliderMusica.remap(map);
-    sliderEfectos.remap(map);
-    valorVoces.remap(map);
-    valorMusica.remap(map);
-    valorEfectos.remap(map);
-    audioS.remap(map);
-}
-
 void SettingsControllerScript::start() {
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     auto& prefs = engine::PrefsStore::current();

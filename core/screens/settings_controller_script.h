@@ -24,7 +24,6 @@ namespace ondrel {
 
 class SettingsControllerScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SettingsControllerScript)
     engine::Handle<engine::Slider> sliderVoces, sliderMusica, sliderEfectos;
     engine::Handle<engine::Object> valorVoces, valorMusica, valorEfectos;
     float sliderVolumenVoz = 0, sliderVolumenMusica = 0, sliderVolumenRetro = 0;
@@ -41,7 +40,6 @@ public:
     void ActualizarVolumen();
     void PlayTick(const engine::Object& slider);
     void linkFunc();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     struct Channel;

@@ -10,8 +10,6 @@ namespace ondrel {
 
 class Splashscreen : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Splashscreen)
-
     engine::Handle<engine::Object> background;
     engine::Handle<engine::Object> logoquor;   // the maker's mark
     engine::Handle<engine::Object> logomavik;  // the product's logo
@@ -20,12 +18,6 @@ public:
     void AparecerLogos();
     void ReestablecerBackground();
     void CargarInicio();
-
-    void remap(const engine::CloneMap& map) override {
-        background.remap(map);
-        logoquor.remap(map);
-        logomavik.remap(map);
-    }
 };
 
 }  // namespace ondrel

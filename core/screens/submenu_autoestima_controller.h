@@ -7,7 +7,6 @@ namespace ondrel {
 
 class SubMenuAutoestimaController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubMenuAutoestimaController)
     void ReleaseBotonCrearPersonaje();
     void ReleaseBotonGusta();
     void ReleaseBotonCrearPrefiero();

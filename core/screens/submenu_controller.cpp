@@ -149,18 +149,4 @@ void SubmenuController::ColorearBarra(engine::Slider* barra, int n) {
     if (auto* img = fill ? fill->getComponent<engine::Image>() : nullptr) img->color = kBarColors[static_cast<size_t>(n)];
 }
 
-void SubmenuController::remap(const engine::CloneMap& map) {
-    for (auto& o : actividadObjetos)
-        for (auto* h : {&o.imagenActividad, &o.textoNombreActividad, &o.textoNivelActividad,
-                        &o.textoDescripcionActividad, &o.botonInicioActividad})
-            h->remap(map);
-    for (auto& p : progreso) {
-        p.barra.remap(map);
-        p.estrellas.remap(map);
-        p.terminada.remap(map);
-    }
-    BackgroundMusicMenus.remap(map);
-    scrollSnap.remap(map);
-}
-
 }  // namespace ondrel

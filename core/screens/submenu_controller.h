@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -47,7 +47,6 @@ struct ProgresoActividad {
 
 class SubmenuController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubmenuController)
     // Card index (activity number) of the area's last activity; the value
     // lives in core/data so that widgets can hand it over.
     static inline int& ultimaActividad = handoff::ultimaActividad;
@@ -69,8 +68,6 @@ public:
     // Tints the bar's fill image by the star count (0..5; others leave it).
     static void ColorearBarra(engine::Slider* barra, int cantidadEstrellas);
     static const engine::Color kColorTerminada;
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void readProgress();

@@ -14,14 +14,12 @@ namespace ondrel {
 
 class SubmenuNumeracionScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SubmenuNumeracionScript)
     engine::Handle<engine::Text> iteracion;
     int cantidadIteraciones = 0;
     std::string numeroIteracion;  // from the label at the first child's second child
 
     void start() override;
     void Seleccionado();
-    void remap(const engine::CloneMap& map) override { iteracion.remap(map); }
 };
 
 }  // namespace ondrel

@@ -11,7 +11,6 @@ namespace ondrel {
 
 class AjustarTexto : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AjustarTexto)
     int tamanoMaximo = 36;
     int tamanoMinimo = 28;  // body text is never smaller
     int paso = 2;

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Raises a boolean flag on the selected page's animator and lowers it on
 // the page selected before; bind TriggerAnimation to onSelectionChange.
 #include <string>
@@ -15,13 +16,11 @@ namespace ondrel::Velmar {
 
 class AnimationManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AnimationManager)
     std::string selectedBool;
     engine::Handle<engine::Animator> lastSelection;
 
     void TriggerAnimation(engine::Object* selected);
     void TriggerAnimation(int) {}
-    void remap(const engine::CloneMap& map) override { lastSelection.remap(map); }
 };
 
 }  // namespace ondrel::Velmar

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // A bar that follows the playing time of the clip of a speaker button,
 // filling up to 1000 over the clip's whole seconds and standing still at
 // its end.
@@ -13,7 +14,6 @@ namespace ondrel {
 
 class BarraProgresoAudio : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BarraProgresoAudio)
     engine::Handle<engine::Slider> barra;
     float tiempo = 0;
     int maxTiempo = 0;
@@ -27,12 +27,6 @@ public:
     void IniciarBarra();
     void PausarBarra();
     void DetenerBarra();
-
-    void remap(const engine::CloneMap& map) override {
-        barra.remap(map);
-        barraAnim.remap(map);
-        bocina.remap(map);
-    }
 
 private:
     void reset();

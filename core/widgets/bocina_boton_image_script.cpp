@@ -60,10 +60,4 @@ void BocinaBotonImageScript::play(const char* state) {
     if (anim) anim->play(state);
 }
 
-void BocinaBotonImageScript::remap(const engine::CloneMap& map) {
-    for (auto* h : {&bocina, &linea1, &linea2, &linea3}) h->remap(map);
-    AudioS.remap(map);
-    anim.remap(map);
-}
-
 }  // namespace ondrel

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // A speaker drawn with world sprites: plays its clip once at its audio
 // source's own level and ignores taps until the clip has ended.
 #include <memory>
@@ -15,7 +16,6 @@ namespace ondrel {
 
 class BocinaBotonImageScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BocinaBotonImageScript)
     engine::Handle<engine::Object> bocina, linea1, linea2, linea3;  // sprite renderers
     engine::Color colorBocina, colorHover, colorDisable, colorClick;
     std::shared_ptr<engine::AudioClip> sonidoAReproducir;
@@ -31,8 +31,6 @@ public:
     void PlaySound();
     void Disable();
     void Enable();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void paint(const engine::Color& c) const;

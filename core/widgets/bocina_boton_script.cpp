@@ -137,10 +137,4 @@ void BocinaBotonScript::play(const char* state) {
     if (anim) anim->play(state);
 }
 
-void BocinaBotonScript::remap(const engine::CloneMap& map) {
-    for (auto* h : {&bocina, &linea1, &linea2, &linea3}) h->remap(map);
-    AudioS.remap(map);
-    anim.remap(map);
-}
-
 }  // namespace ondrel

@@ -18,7 +18,6 @@ namespace ondrel {
 
 class BocinaBotonScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BocinaBotonScript)
     static constexpr float kFadeRate = 5;  // volume per second
 
     engine::Handle<engine::Object> bocina, linea1, linea2, linea3;
@@ -45,8 +44,6 @@ public:
     void DetenerAudio();
     void Disable();
     void Enable();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void startFade(engine::Sequence fade);

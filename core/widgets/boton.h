@@ -22,8 +22,6 @@ namespace ondrel {
 
 class Boton : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Boton)
-
     engine::Handle<engine::Object> texto;  // the label
     float x = 1, y = 1;                    // the label's scale, captured at creation
     engine::Color seleccionado;
@@ -45,11 +43,6 @@ public:
 
     // The object's button is interactable (and no canvas group forbids it).
     bool interactable() const;
-
-    void remap(const engine::CloneMap& map) override {
-        texto.remap(map);
-        audioS.remap(map);
-    }
 
 private:
     engine::Image* image() const;

@@ -6,7 +6,6 @@ namespace ondrel {
 
 class botonCerrarAppScript : public ModalOpener {
 public:
-    ENGINE_CLONEABLE(botonCerrarAppScript)
     std::shared_ptr<engine::AudioClip> TerminarActividad;
 
     void Down();

@@ -40,8 +40,6 @@ void botonCerrarModalScript::Enable() {
     setColor(normal);
 }
 
-void botonCerrarModalScript::remap(const engine::CloneMap& map) { audioS.remap(map); }
-
 void botonCerrarModalScript::setColor(const engine::Color& c) const {
     if (auto* i = object().getComponent<engine::Image>()) i->color = c;
 }

@@ -17,7 +17,6 @@ namespace ondrel {
 
 class botonCerrarModalScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(botonCerrarModalScript)
     engine::Color seleccionado = engine::Color::bytes(191, 54, 12);
     engine::Color deshabilitado = engine::Color::bytes(189, 174, 164);
     engine::Color normal = engine::Color::bytes(230, 81, 0);
@@ -30,7 +29,6 @@ public:
     void Disable();
     void Enable();
     bool interactable() const { return interactable_; }
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void setColor(const engine::Color& c) const;

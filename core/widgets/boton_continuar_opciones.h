@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // On the release of a continue button: starts the quick screen fade, and
 // disables the button when it is the screen's "BotonContinuar".
 #include "engine/core/component.h"
@@ -10,11 +11,9 @@ namespace ondrel {
 
 class BotonContinuarOpciones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonContinuarOpciones)
     engine::Handle<engine::Object> Fader;
 
     void Release();
-    void remap(const engine::CloneMap& map) override { Fader.remap(map); }
 };
 
 }  // namespace ondrel

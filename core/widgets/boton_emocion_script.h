@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Marks an emotion button; no behaviour of its own.
 #include "engine/core/component.h"
 
@@ -6,7 +7,6 @@ namespace ondrel {
 
 class botonEmocionScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(botonEmocionScript)
 };
 
 }  // namespace ondrel

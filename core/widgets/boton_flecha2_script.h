@@ -20,7 +20,6 @@ public:
     void awake() override;
     void Down();
     void Up();
-    void remap(const engine::CloneMap& map) override { anim.remap(map); }
 
 protected:
     void playIfAnswering(const char* state);
@@ -28,7 +27,6 @@ protected:
 
 class botonFlecha2Script : public FlechaSelectSoltar {
 public:
-    ENGINE_CLONEABLE(botonFlecha2Script)
     void Disable();
     void Enable();
 };

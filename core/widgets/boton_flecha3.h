@@ -8,7 +8,6 @@ namespace ondrel {
 
 class botonFlecha3 : public FlechaSelectSoltar {
 public:
-    ENGINE_CLONEABLE(botonFlecha3)
     engine::Color deshabilitado;
     engine::Color normal;
 

@@ -9,7 +9,6 @@ namespace ondrel {
 
 class BotonFlecha3Script : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonFlecha3Script)
     engine::Color colorIdle;
     engine::Color colorDisable;
     engine::Color colorPress;

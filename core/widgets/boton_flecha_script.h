@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Arrow button shown by the colours of its arrow and circle and by the
 // states "Select" and "soltar"; disabled through the hit-testing of its
 // three images.
@@ -13,7 +14,6 @@ namespace ondrel {
 
 class BotonFlechaScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonFlechaScript)
     engine::Color seleccionado;
     engine::Color deshabilitado;
     engine::Color normal;
@@ -26,11 +26,6 @@ public:
     void Up();
     void Disable();
     void Enable();
-    void remap(const engine::CloneMap& map) override {
-        anim.remap(map);
-        flecha.remap(map);
-        circulo.remap(map);
-    }
 
 private:
     void paint(const engine::Color& c) const;

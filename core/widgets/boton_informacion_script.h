@@ -6,7 +6,6 @@ namespace ondrel {
 
 class botonInformacionScript : public ModalOpener {
 public:
-    ENGINE_CLONEABLE(botonInformacionScript)
     std::shared_ptr<engine::AudioClip> Click;
 
     void Down();

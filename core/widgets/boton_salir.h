@@ -6,14 +6,9 @@ namespace ondrel {
 
 class botonSalir : public BotonSalirBase {
 public:
-    ENGINE_CLONEABLE(botonSalir)
     engine::Handle<engine::Object> modalSalir;  // the leave-activity dialog
 
     void Down();
-    void remap(const engine::CloneMap& map) override {
-        BotonSalirBase::remap(map);
-        modalSalir.remap(map);
-    }
 };
 
 }  // namespace ondrel

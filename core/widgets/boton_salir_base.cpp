@@ -21,8 +21,6 @@ void BotonSalirBase::look(float factor, const engine::Color& c) {
         if (auto* img = icon->getComponent<engine::Image>()) img->color = c;
 }
 
-void BotonSalirBase::remap(const engine::CloneMap& map) { audioS.remap(map); }
-
 void BotonSalirBase::playTerminar() { menu::playFeedback(audioS.get(), TerminarActividad); }
 
 }  // namespace ondrel

@@ -26,7 +26,6 @@ public:
 
     void start() override;
     void Up() { look(1, colorNormal); }
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     // Scale `factor` times x, y and the icon in `c`.

@@ -1,6 +1,6 @@
 #include "core/widgets/boton_salir_menus.h"
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "core/widgets/menu_helpers.h"
 #include "engine/core/app.h"
 

@@ -11,17 +11,12 @@ namespace ondrel {
 
 class botonSalirMenus : public BotonSalirBase {
 public:
-    ENGINE_CLONEABLE(botonSalirMenus)
     engine::Handle<engine::Object> fader;  // the scene's "Fader" when empty
     int UltimaActividad = 0;
     std::string escenarioObjetivo;
 
     void Down();
     void Salir();
-    void remap(const engine::CloneMap& map) override {
-        BotonSalirBase::remap(map);
-        fader.remap(map);
-    }
 };
 
 }  // namespace ondrel

@@ -11,12 +11,10 @@ class PagedScrollRect;
 
 class ChangeCheckCallback : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ChangeCheckCallback)
     engine::Handle<PagedScrollRect> scrollView;
 
     void onEnable() override;
     void lateUpdate() override;
-    void remap(const engine::CloneMap& map) override { scrollView.remap(map); }
 
 private:
     engine::Vec2 lastSize_{-1, -1};

@@ -51,9 +51,4 @@ void ColorChanger::ChangeColors() {
     }
 }
 
-void ColorChanger::remap(const engine::CloneMap& map) {
-    pagedView.remap(map);
-    for (auto& h : elementsImage) h.remap(map);
-}
-
 }  // namespace ondrel::Velmar

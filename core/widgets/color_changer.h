@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Tints the pages of a paged view with hues that shift as it scrolls.
 #include <vector>
 
@@ -16,7 +17,6 @@ class PagedScrollRect;
 
 class ColorChanger : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ColorChanger)
     engine::Color originalColor = engine::Color::white();
     engine::Handle<PagedScrollRect> pagedView;
     std::vector<engine::Handle<engine::Image>> elementsImage;
@@ -24,7 +24,6 @@ public:
     void awake() override;
     void start() override;
     void ChangeColors();
-    void remap(const engine::CloneMap& map) override;
 };
 
 // Hue, saturation and value, each 0..1.

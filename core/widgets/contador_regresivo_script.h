@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Counts the playing time of one clip as "mm:ss" and as a bar, up to the
 // clip's whole seconds less `compensacion`, and stops there.
 #include <memory>
@@ -15,7 +16,6 @@ namespace ondrel {
 
 class ContadorRegresivoScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ContadorRegresivoScript)
     std::shared_ptr<engine::AudioClip> AudioAReproducir;
     engine::Handle<engine::Slider> barra;
     engine::Handle<engine::Text> segundos;
@@ -28,11 +28,6 @@ public:
     void start() override;
     void update() override;
     void IniciarBarra() { iniciarBarra = true; }
-
-    void remap(const engine::CloneMap& map) override {
-        barra.remap(map);
-        segundos.remap(map);
-    }
 };
 
 }  // namespace ondrel

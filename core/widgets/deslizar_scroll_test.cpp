@@ -15,7 +15,6 @@ namespace {
 // the glide and notes when it starts and ends.
 struct Glide : ::testing::Test {
     struct Runner : engine::Component {
-        ENGINE_CLONEABLE(Runner)
         int comienzos = 0;
         bool terminado = false;
         engine::Sequence correr(engine::Handle<engine::ScrollRect> s, float destino, float speed) {

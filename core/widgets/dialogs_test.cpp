@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "core/widgets/boton_cerrar_modal_script.h"
 #include "core/widgets/boton_salir_menus.h"
 #include "core/widgets/dialogs.h"
@@ -29,7 +29,6 @@ using engine::Object;
 // A report page that points its back button elsewhere when it starts.
 class SetsBackTarget : public engine::Component {
 public:
-    ENGINE_CLONEABLE(SetsBackTarget)
     engine::Handle<Object> boton;
     void start() override { boton->getComponent<botonSalirMenus>()->escenarioObjetivo = "SubmenuResultados"; }
 };

@@ -12,7 +12,6 @@ class EventoBotonScript : public engine::Component,
                           public engine::IPointerDownHandler,
                           public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(EventoBotonScript)
     static constexpr float kUmbral = 0.001f;
 
     engine::Event<> myEvent;

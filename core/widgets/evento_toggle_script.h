@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // A tap on a toggle inside a scroll area (see TapEventsEnMundo), plus the
 // two handlers that make a pair of toggles exclusive neighbours.
 #include "core/widgets/scroll_boton_eventos.h"
@@ -11,7 +12,6 @@ namespace ondrel {
 
 class EventoToggleScript : public TapEventsEnMundo {
 public:
-    ENGINE_CLONEABLE(EventoToggleScript)
     bool habilitado = false;  // the own toggle's state, refreshed every frame
 
     void update() override;

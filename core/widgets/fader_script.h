@@ -7,7 +7,6 @@ namespace ondrel {
 
 class FaderScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(FaderScript)
     void ActivarRaycast();
     void DesactivarRaycast();
     void namedHandlers(Handlers& h) override;

@@ -9,7 +9,6 @@ namespace ondrel {
 
 class hyperlinkScript : public engine::Component, public engine::IPointerClickHandler {
 public:
-    ENGINE_CLONEABLE(hyperlinkScript)
     static constexpr float kEspera = 0.5f;
     float delay = 0;  // seconds since the last click taken
 

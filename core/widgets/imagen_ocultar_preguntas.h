@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Marks the image that hides the questions; no behaviour of its own.
 #include "engine/core/component.h"
 
@@ -6,7 +7,6 @@ namespace ondrel {
 
 class ImagenOcultarPreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ImagenOcultarPreguntas)
 };
 
 }  // namespace ondrel

@@ -183,12 +183,4 @@ Object& IndexTableManager::NewUIObject(const std::string& name, Object* plantill
     return o;
 }
 
-void IndexTableManager::remap(const engine::CloneMap& map) {
-    indexTemplate.remap(map);
-    indicatorTemplate.remap(map);
-    scrollRect.remap(map);
-    indicator.remap(map);
-    for (auto& h : indexes) h.remap(map);
-}
-
 }  // namespace ondrel::Velmar

@@ -22,8 +22,6 @@ class PagedScrollRect;
 
 class IndexTableManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(IndexTableManager)
-
     engine::Handle<engine::Object> indexTemplate;
     engine::Handle<engine::Object> indicatorTemplate;
     Alignment m_alignment = Alignment::Horizontal;
@@ -62,7 +60,6 @@ public:
     void onEnable() override;
     void lateUpdate() override;
     int executionOrder() const override { return 100; }  // after the view's per-frame work
-    void remap(const engine::CloneMap& map) override;
 
 private:
     int pageCount() const;

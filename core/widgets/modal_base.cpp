@@ -40,11 +40,4 @@ void ModalBase::namedHandlers(Handlers& h) {
     h.add("DeshabilitarRaycastBotonesSiNo", [this] { DeshabilitarRaycastBotonesSiNo(); });
 }
 
-void ModalBase::remap(const engine::CloneMap& map) {
-    botonNo.remap(map);
-    botonSi.remap(map);
-    fader.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -32,7 +32,6 @@ public:
     virtual void Salir() = 0;
 
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     void setButtons(bool on);

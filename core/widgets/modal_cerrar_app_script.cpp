@@ -15,9 +15,4 @@ void ModalCerrarAppScript::namedHandlers(Handlers& h) {
     h.add("DeshabilitarBotonSalir", [this] { DeshabilitarBotonSalir(); });
 }
 
-void ModalCerrarAppScript::remap(const engine::CloneMap& map) {
-    ModalBase::remap(map);
-    botonSalir.remap(map);
-}
-
 }  // namespace ondrel

@@ -6,14 +6,12 @@ namespace ondrel {
 
 class ModalCerrarAppScript : public ModalBase {
 public:
-    ENGINE_CLONEABLE(ModalCerrarAppScript)
     engine::Handle<engine::Object> botonSalir;  // the quit icon
 
     void HabilitarBotonSalir();
     void DeshabilitarBotonSalir();
     void Salir() override;
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

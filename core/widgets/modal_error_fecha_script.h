@@ -13,8 +13,6 @@ namespace ondrel {
 
 class ModalErrorFechaScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ModalErrorFechaScript)
-
     engine::Handle<engine::Animator> anim;      // taken when it starts
     engine::Handle<engine::AudioSource> audioS; // taken when it starts
     std::shared_ptr<engine::AudioClip> abrirModal;
@@ -24,11 +22,6 @@ public:
     void update() override;
     void AbrirModal();
     void CerrarModal();
-
-    void remap(const engine::CloneMap& map) override {
-        anim.remap(map);
-        audioS.remap(map);
-    }
 
 private:
     void mostrar(const std::shared_ptr<engine::AudioClip>& sonido, const char* estado);

@@ -10,7 +10,6 @@ namespace ondrel {
 
 class ModalGuardarScript : public ModalBase {
 public:
-    ENGINE_CLONEABLE(ModalGuardarScript)
     std::function<void()> alConfirmar;
     std::function<void()> alRegresar;
 

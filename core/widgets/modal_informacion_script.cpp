@@ -24,10 +24,4 @@ void ModalInformacionScript::namedHandlers(Handlers& h) {
     h.add("DeshabilitarBotonInformacion", [this] { DeshabilitarBotonInformacion(); });
 }
 
-void ModalInformacionScript::remap(const engine::CloneMap& map) {
-    ModalBase::remap(map);
-    botonInformacion.remap(map);
-    botonLink.remap(map);
-}
-
 }  // namespace ondrel

@@ -7,7 +7,6 @@ namespace ondrel {
 
 class ModalInformacionScript : public ModalBase {
 public:
-    ENGINE_CLONEABLE(ModalInformacionScript)
     engine::Handle<engine::Object> botonInformacion;  // the information icon
     engine::Handle<engine::Object> botonLink;         // the label with the links
 
@@ -18,7 +17,6 @@ public:
     // Quits the app; nothing in the dialog calls it.
     void Salir() override;
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void setCloseAndLinks(bool on);

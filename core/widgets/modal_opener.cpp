@@ -20,10 +20,4 @@ void ModalOpener::open(const std::string& logLine, const std::shared_ptr<engine:
     menu::playFeedback(audioS.get(), clip);
 }
 
-void ModalOpener::remap(const engine::CloneMap& map) {
-    modal.remap(map);
-    audioS.remap(map);
-    anim.remap(map);
-}
-
 }  // namespace ondrel

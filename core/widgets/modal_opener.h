@@ -23,7 +23,6 @@ public:
     engine::Handle<engine::Animator> anim;       // taken at start
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     void open(const std::string& logLine, const std::shared_ptr<engine::AudioClip>& clip);

@@ -1,6 +1,6 @@
 #include "core/widgets/modal_salir_script.h"
 
-#include "core/data/ultima_actividad.h"
+#include "core/data/handoff.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -27,11 +27,6 @@ void ModalSalirScript::namedHandlers(Handlers& h) {
     ModalBase::namedHandlers(h);
     h.add("HabilitarBotonSalir", [this] { HabilitarBotonSalir(); });
     h.add("DeshabilitarBotonSalir", [this] { DeshabilitarBotonSalir(); });
-}
-
-void ModalSalirScript::remap(const engine::CloneMap& map) {
-    ModalBase::remap(map);
-    botonSalir.remap(map);
 }
 
 }  // namespace ondrel

@@ -9,7 +9,6 @@ namespace ondrel {
 
 class ModalSalirScript : public ModalBase {
 public:
-    ENGINE_CLONEABLE(ModalSalirScript)
     engine::Handle<engine::Object> botonSalir;  // the leave button
     int UltimaActividad = 0;
     std::string escenarioObjetivo;
@@ -19,7 +18,6 @@ public:
     void DeshabilitarBotonSalir();
     void Salir() override;
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void setLeaveButton(bool on);

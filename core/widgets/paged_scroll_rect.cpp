@@ -649,11 +649,4 @@ void PagedScrollRect::onEndDrag(engine::PointerEvent& e) {
     setPagesHitTestable(false);
 }
 
-void PagedScrollRect::remap(const engine::CloneMap& map) {
-    viewport.remap(map);
-    indexTableManager.remap(map);
-    m_swipeDetect.remap(map);
-    for (auto& h : elements) h.remap(map);
-}
-
 }  // namespace ondrel::Velmar

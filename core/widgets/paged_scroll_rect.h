@@ -34,7 +34,6 @@ class PagedScrollRect : public engine::Component,
                         public engine::IDragHandler,
                         public engine::IEndDragHandler {
 public:
-    ENGINE_CLONEABLE(PagedScrollRect)
     using SelectionChangeEvent = engine::Event<engine::Object*>;
     static constexpr float minDragSpeed = 20;
 
@@ -159,7 +158,6 @@ public:
     void onBeginDrag(engine::PointerEvent& e) override;
     void onDrag(engine::PointerEvent& e) override;
     void onEndDrag(engine::PointerEvent& e) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence ScrollRoutine(bool inertiaEnd);

@@ -17,7 +17,6 @@ namespace ondrel {
 
 class RegexCharacterValidationScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(RegexCharacterValidationScript)
     std::string regexString;  // set by the scene
     std::optional<std::wregex> regex;
     engine::Handle<engine::InputField> inputField;
@@ -25,7 +24,6 @@ public:
     // Finds the field, compiles the pattern and listens to the field's changes.
     void start() override;
     void ValidateCharacters();
-    void remap(const engine::CloneMap& map) override { inputField.remap(map); }
 };
 
 // The text with every match of the pattern removed.

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Object creation and removal for the paged view's parts.
 #include <string>
 

@@ -27,7 +27,6 @@ public:
 
 class ScrollBotonEventos : public TapEventsEnMundo {
 public:
-    ENGINE_CLONEABLE(ScrollBotonEventos)
 };
 
 }  // namespace ondrel

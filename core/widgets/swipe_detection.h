@@ -23,8 +23,6 @@ struct SwipeEvent {
 
 class SwipeDetection : public engine::Component, public engine::IBeginDragHandler, public engine::IEndDragHandler {
 public:
-    ENGINE_CLONEABLE(SwipeDetection)
-
     engine::Handle<engine::RectTransform> viewport;
     std::vector<SwipeEvent> swipeEvents;
 
@@ -46,7 +44,6 @@ public:
 
     void onBeginDrag(engine::PointerEvent& e) override;
     void onEndDrag(engine::PointerEvent& e) override;
-    void remap(const engine::CloneMap& map) override { viewport.remap(map); }
 
 private:
     float now() const;

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced: no screen uses this yet; its own tests keep it working.
 // Sizes the camera on the same object so that one world unit covers
 // `pixelsToUnits` screen pixels.
 #include "engine/core/component.h"
@@ -7,7 +8,6 @@ namespace ondrel {
 
 class UPixelPerfectCamera : public engine::Component {
 public:
-    ENGINE_CLONEABLE(UPixelPerfectCamera)
     float pixelsToUnits = 100;
     void awake() override;
 };

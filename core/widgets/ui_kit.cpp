@@ -25,10 +25,8 @@ using engine::Color;
 using engine::Object;
 
 Color areaColor(int apartado) {
-    static constexpr std::array<Color, 5> areas{color::autoestima, color::reconocimiento, color::literalidad,
-                                                color::comunicacion, color::habilidades};
-    if (apartado < 0 || apartado >= static_cast<int>(areas.size())) return color::barraFondo;
-    return areas[static_cast<size_t>(apartado)];
+    const AreaInfo* area = findArea(apartado);
+    return area ? area->color : color::barraFondo;
 }
 
 void place(Object& o, Box b) {

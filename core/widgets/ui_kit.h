@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-
+#include "core/data/activity_catalogue.h"
 #include "core/data/content_file.h"
 #include "engine/core/math.h"
 #include "engine/ui/text.h"
@@ -52,18 +52,18 @@ inline constexpr Color estrellaApagada = Color::bytes(160, 140, 130, 140);
 inline constexpr Color estrellaEncendida = Color::bytes(255, 193, 7);
 inline constexpr Color fader = Color::black();
 inline constexpr Color transparente = Color::clear();
-// The five areas, by apartado, used on the menu, the submenus and the reports.
-inline constexpr Color autoestima = Color::bytes(233, 30, 99);       // 0 raspberry
-inline constexpr Color reconocimiento = Color::bytes(214, 112, 0);   // 1 amber, deep enough for white text
-inline constexpr Color literalidad = Color::bytes(67, 160, 71);      // 2 green
-inline constexpr Color comunicacion = Color::bytes(30, 136, 229);    // 3 blue
-inline constexpr Color habilidades = Color::bytes(142, 36, 170);     // 4 purple
+// The five areas, by apartado, as the area table colours them.
+inline constexpr Color autoestima = kAreaTable[0].color;
+inline constexpr Color reconocimiento = kAreaTable[1].color;
+inline constexpr Color literalidad = kAreaTable[2].color;
+inline constexpr Color comunicacion = kAreaTable[3].color;
+inline constexpr Color habilidades = kAreaTable[4].color;
 // The emotion diary's colour, as the main menu shows it; its title bands take
 // it so the orange buttons on them stand out.
 inline constexpr Color diario = Color::bytes(0, 137, 123);
 }  // namespace color
 
-// The colour of an area; a neutral brown outside 0..4.
+// The colour of an area (the area table's); a neutral brown outside 0..4.
 engine::Color areaColor(int apartado);
 
 // ---- text sizes (reference pixels; body text never below 28) --------------

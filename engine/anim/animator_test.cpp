@@ -17,13 +17,11 @@ namespace {
 
 // The smallest drawable: colour and hit-testing without any drawing.
 struct Swatch : Graphic {
-    ENGINE_CLONEABLE(Swatch)
     void draw(DrawList&, float) const override {}
 };
 
 // Records the named handlers it receives, with the state time they came at.
 struct Listener : Component {
-    ENGINE_CLONEABLE(Listener)
     std::vector<std::string> calls;
     void listen(const std::string& name, std::function<void()> also = {}) {
         handler(name, [this, name, also] {

@@ -47,7 +47,7 @@ void withdraw(AudioSource* s) { std::erase(liveSources(), s); }
 constexpr std::string_view kAudioSystem = "audio";
 
 void runAudioSystem(App& app) {
-    const bool feed = Mixer::instance().deviceOpen();
+    const bool feed = Mixer::current().deviceOpen();
     std::vector<MixVoice> voices;
     for (AudioSource* s : std::vector<AudioSource*>(liveSources())) {
         if (!s->alive()) {
@@ -58,7 +58,7 @@ void runAudioSystem(App& app) {
         s->sync();
         if (feed) s->collectVoices(voices);
     }
-    if (feed) Mixer::instance().submit(std::move(voices));
+    if (feed) Mixer::current().submit(std::move(voices));
 }
 
 // Adding a system while the app runs its systems is not safe, so a source

@@ -74,7 +74,7 @@ void audioCallback(void* user, Uint8* stream, int len) {
 
 }  // namespace
 
-Mixer& Mixer::instance() {
+Mixer& Mixer::current() {
     // Never destroyed: the audio thread may still be running at exit.
     static Mixer* m = new Mixer();
     return *m;

@@ -24,7 +24,7 @@ struct MixVoice {
 
 class Mixer {
 public:
-    static Mixer& instance();
+    static Mixer& current();
 
     // Opens the default SDL output (float samples, mono or stereo, 44100 or
     // 22050 Hz, whichever the device takes) and starts the callback. Returns

@@ -71,7 +71,7 @@ TEST(MixerTest, ALoopWrapsAround) {
 }
 
 TEST(MixerTest, RenderKeepsItsOwnPlayheadAcrossSnapshots) {
-    Mixer& m = Mixer::instance();
+    Mixer& m = Mixer::current();
     auto clip = tone(1.f);
     std::vector<float> out(2205);
     m.submit({{7, clip, 0, 1, 1, false}});
@@ -90,7 +90,7 @@ TEST(MixerTest, RenderKeepsItsOwnPlayheadAcrossSnapshots) {
 }
 
 TEST(MixerTest, OpensTheDummyDeviceWhenSdlAudioIsUp) {
-    Mixer& m = Mixer::instance();
+    Mixer& m = Mixer::current();
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         EXPECT_FALSE(m.openDevice());
     }

@@ -280,7 +280,7 @@ std::shared_ptr<Object> App::cloneTree(const Object& original, Object* parent, C
         if (c->destroyed_ || c->removed_) continue;
         auto cc = c->clone();
         if (!cc) {
-            Log::write("Component of " + original.name_ + " cannot be copied");
+            Log::fault("Component of " + original.name_ + " cannot be copied");
             continue;
         }
         map.components[c.get()] = cc.get();

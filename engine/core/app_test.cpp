@@ -1,5 +1,6 @@
 #include "engine/core/app.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -292,6 +293,30 @@ TEST_F(AppTest, TemplateCopyClonesSubtreeAndRemapsHandles) {
     EXPECT_NE(cp->target.get(), &label);
 }
 
+// Copying a component whose class cannot be copied (none of its own, or
+// only its base's) fails the test that does it, and the copy goes on
+// without it.
+struct NotCopyable : Component {};
+struct DerivedFromCopyable : Probe {
+    int extra = 0;
+};
+
+TEST_F(AppTest, CopyingAComponentThatCannotBeCopiedFailsTheTest) {
+    auto& plain = app.createObject("Sin");
+    plain.addComponent<NotCopyable>();
+    auto& derived = app.createObject("Derivada");
+    derived.addComponent<DerivedFromCopyable>();
+    for (Object* tpl : {&plain, &derived}) {
+        Object* copy = nullptr;
+        LogCapture log;
+        EXPECT_NONFATAL_FAILURE(copy = &app.instantiate(*tpl), "cannot be copied");
+        EXPECT_TRUE(log.contains("Component of " + tpl->name() + " cannot be copied"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->getComponent<NotCopyable>(), nullptr);
+        EXPECT_EQ(copy->getComponent<Probe>(), nullptr);
+    }
+}
+
 TEST_F(AppTest, NamedHandlersReachEveryComponentOfTheObject) {
     auto& o = app.createObject("o");
     int hits = 0;
@@ -425,6 +450,22 @@ struct FixedOnly : Hooked {
     void fixedUpdate() override { note("fixedUpdate"); }
 };
 struct NoHooks : Hooked {};
+
+// An override cannot call the base's empty hooks, which would mark its class
+// as having none and drop it from the pass: the call does not compile.
+struct CallsTheBase : Component {
+    void update() override {}
+    void fixedUpdate() override {}
+    void lateUpdate() override {}
+    // clang-format off
+    template <class T = CallsTheBase>
+    static constexpr bool reachesABaseHook() {
+        return requires(T& t) { t.Component::update(); } || requires(T& t) { t.Component::fixedUpdate(); } ||
+               requires(T& t) { t.Component::lateUpdate(); };
+    }
+    // clang-format on
+};
+static_assert(!CallsTheBase::reachesABaseHook());
 
 template <class T>
 T& hooked(App& app, std::vector<std::string>& trace, const char* label) {

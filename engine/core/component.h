@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -29,19 +30,18 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    // The three per-frame hooks: a class that keeps these empty ones is
-    // dropped from that hook's pass after its first call.
-    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
-    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
-    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+    // The three per-frame hooks, update, fixedUpdate and lateUpdate, are
+    // private below: an override may stand anywhere in a derived class, but
+    // nothing can call this base's own.
     virtual void onDestroy() {}
 
     // Hooks of one kind run in creation order; a class whose set-up others
     // rely on may run earlier (negative) or later (positive).
     virtual int executionOrder() const { return 0; }
 
-    // Template copies. Override with ENGINE_CLONEABLE(Class) in each class;
-    // override remap to point handles at the copied objects.
+    // Copies (App::instantiate). Only a class whose objects are copied says
+    // ENGINE_CLONEABLE(Class), and overrides remap to point its handles at
+    // the copied objects; copying any other writes a fault to the log.
     virtual std::shared_ptr<Component> clone() const { return nullptr; }
     virtual void remap(const CloneMap&) {}
 
@@ -92,6 +92,14 @@ public:
 private:
     friend class App;
     friend class Object;
+    // A class that keeps one of these empty is dropped from that hook's pass
+    // after its first call. They are private so that an override calling
+    // Component::update() (which would mark its class as having none, and
+    // silently drop it) does not compile.
+    virtual void update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void fixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void lateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
+
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -105,7 +113,11 @@ private:
     Handlers handlers_;
 };
 
-#define ENGINE_CLONEABLE(Class) \
-    std::shared_ptr<::engine::Component> clone() const override { return std::make_shared<Class>(*this); }
+// A class derived from a copyable one copies only when it says so itself:
+// the base's copy would lose what the derived class adds.
+#define ENGINE_CLONEABLE(Class)                                                           \
+    std::shared_ptr<::engine::Component> clone() const override {                         \
+        return typeid(*this) == typeid(Class) ? std::make_shared<Class>(*this) : nullptr; \
+    }
 
 }  // namespace engine

@@ -38,6 +38,20 @@ void Log::writeOnce(std::string_view line) {
 
 void Log::flush() { std::fflush(stderr); }
 
+namespace {
+std::function<void(std::string_view)>& faultHandler() {
+    static std::function<void(std::string_view)> handler;
+    return handler;
+}
+}  // namespace
+
+void Log::fault(std::string_view line) {
+    write(line);
+    if (auto& handler = faultHandler()) handler(line);
+}
+
+void Log::setFaultHandler(std::function<void(std::string_view)> handler) { faultHandler() = std::move(handler); }
+
 Log::Sink Log::setSink(Sink sink) { return std::exchange(currentSink(), std::move(sink)); }
 
 LogCapture::LogCapture() : sink_([this](std::string_view line) { lines_.emplace_back(line); }) {}

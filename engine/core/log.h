@@ -19,6 +19,11 @@ public:
     // An empty sink restores the default (stderr). Returns the sink it
     // replaces, so a caller can put it back.
     static Sink setSink(Sink sink);
+    // A fault in how the program is put together rather than in its data:
+    // written as a line, then handed to the fault handler, which the test
+    // harness sets so that the test meeting it fails.
+    static void fault(std::string_view line);
+    static void setFaultHandler(std::function<void(std::string_view)> handler);
     // Writes out what the default sink buffered.
     static void flush();
 };

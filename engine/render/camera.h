@@ -9,7 +9,6 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    ENGINE_CLONEABLE(Camera)
     float orthographicSize = 3.6f;  // half the view height in world units
     // The narrowest view, width over height: on a narrower screen the view
     // shows more height so that this width still fits. 0: none.

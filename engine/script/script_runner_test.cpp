@@ -28,7 +28,6 @@ using testing::makeCanvas;
 // Where a drag began and ended, and how many drag events came between.
 class DragLog : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    ENGINE_CLONEABLE(DragLog)
     Vec2 began, ended;
     int moves = 0;
     void onBeginDrag(PointerEvent& e) override { began = e.pressPosition; }
@@ -38,7 +37,6 @@ public:
 
 class KeyLog : public Component {
 public:
-    ENGINE_CLONEABLE(KeyLog)
     int escapes = 0;
     void update() override { escapes += Input::instance().keyDown(Key::Escape); }
 };

@@ -33,6 +33,13 @@ std::filesystem::path uniqueFolder() {
     }
 }
 
+// A fault the engine logs (a component copied whose class cannot be copied)
+// fails the test that meets it, harness or not.
+[[maybe_unused]] const bool kFaultsFailTests = [] {
+    Log::setFaultHandler([](std::string_view line) { ADD_FAILURE() << line; });
+    return true;
+}();
+
 }  // namespace
 
 Harness::Harness()

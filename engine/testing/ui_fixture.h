@@ -12,7 +12,6 @@ namespace engine::testing {
 
 class Box : public Graphic {
 public:
-    ENGINE_CLONEABLE(Box)
     void draw(DrawList& out, float alpha) const override {
         DrawQuad q;
         rect().screenCorners(q.corners);

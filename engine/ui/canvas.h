@@ -11,7 +11,6 @@ namespace engine {
 
 class Canvas : public Component {
 public:
-    ENGINE_CLONEABLE(Canvas)
     enum class Mode { Screen, World };
     // Expand: the whole reference area fits the screen (the smaller of the
     // two ratios), and the stretched edges reach out to the screen's.

@@ -6,7 +6,6 @@ namespace engine {
 
 class CanvasGroup : public Component {
 public:
-    ENGINE_CLONEABLE(CanvasGroup)
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;  // false: nothing in the subtree is hit

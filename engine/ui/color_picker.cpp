@@ -120,10 +120,4 @@ void ColorPicker::write() {
     onColorChanged.invoke(c);
 }
 
-void ColorPicker::remap(const CloneMap& map) {
-    hueStrip.remap(map);
-    svSquare.remap(map);
-    target.remap(map);
-}
-
 }  // namespace engine

@@ -24,7 +24,6 @@ Hsv ColorToHsv(Color c);
 
 class ColorPicker : public Component, public IPointerDownHandler, public IDragHandler {
 public:
-    ENGINE_CLONEABLE(ColorPicker)
     Handle<Object> hueStrip;     // vertical strip: hue 0 at the bottom, 1 at the top
     Handle<Object> svSquare;     // saturation left to right, value bottom to top
     Handle<Object> target;       // its Image takes the colour
@@ -37,7 +36,6 @@ public:
     void start() override;
     void onPointerDown(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
-    void remap(const CloneMap& map) override;
 
 private:
     void pick(Vec2 screen, bool fromPress);

@@ -61,7 +61,6 @@ class EventTrigger : public Component,
                      public IEndDragHandler,
                      public IScrollHandler {
 public:
-    ENGINE_CLONEABLE(EventTrigger)
     using Action = std::function<void(Object& self, PointerEvent&)>;
 
     // A binding it cannot deliver (no action, an unknown kind) is logged.

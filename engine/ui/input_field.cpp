@@ -139,10 +139,4 @@ void InputField::onDisable() {
     Selectable::onDisable();
 }
 
-void InputField::remap(const CloneMap& map) {
-    Selectable::remap(map);
-    textComponent.remap(map);
-    placeholder.remap(map);
-}
-
 }  // namespace engine

@@ -19,7 +19,6 @@ class Graphic;
 
 class InputField : public Selectable {
 public:
-    ENGINE_CLONEABLE(InputField)
     enum class ContentType { Standard, IntegerNumber, Alphanumeric, Name };
 
     Handle<Text> textComponent;   // shows the text
@@ -49,7 +48,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
-    void remap(const CloneMap& map) override;
 
 private:
     std::string filtered(const std::string& s) const;

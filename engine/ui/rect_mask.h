@@ -6,7 +6,6 @@ namespace engine {
 
 class RectMask : public Component {
 public:
-    ENGINE_CLONEABLE(RectMask)
 };
 
 }  // namespace engine

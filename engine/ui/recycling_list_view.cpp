@@ -104,9 +104,4 @@ void RecyclingListView::place(int slot, int item, bool force) {
         if (auto* l = dynamic_cast<IListRow*>(c.get())) l->onUpdateItem(item);
 }
 
-void RecyclingListView::remap(const CloneMap& map) {
-    scrollRect.remap(map);
-    rowTemplate.remap(map);
-}
-
 }  // namespace engine

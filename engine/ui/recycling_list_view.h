@@ -20,7 +20,6 @@ struct IListRow {
 
 class RecyclingListView : public Component {
 public:
-    ENGINE_CLONEABLE(RecyclingListView)
     Handle<ScrollRect> scrollRect;  // its content holds the rows
     Handle<Object> rowTemplate;     // kept inactive
     float rowHeight = 100;
@@ -42,7 +41,6 @@ public:
 
     void start() override;
     void lateUpdate() override;
-    void remap(const CloneMap& map) override;
 
 private:
     float stride() const { return rowHeight + spacing; }

@@ -238,11 +238,4 @@ void ScrollRect::onDisable() {
     velocity_ = {};
 }
 
-void ScrollRect::remap(const CloneMap& map) {
-    content.remap(map);
-    viewport.remap(map);
-    horizontalScrollbar.remap(map);
-    verticalScrollbar.remap(map);
-}
-
 }  // namespace engine

@@ -16,7 +16,6 @@ class Scrollbar;
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
-    ENGINE_CLONEABLE(ScrollRect)
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Handle<RectTransform> content;
@@ -49,7 +48,6 @@ public:
     void start() override;
     void lateUpdate() override;
     void onDisable() override;
-    void remap(const CloneMap& map) override;
 
 private:
     struct Bounds {

@@ -69,9 +69,4 @@ void Scrollbar::onEnable() {
     updateVisuals();
 }
 
-void Scrollbar::remap(const CloneMap& map) {
-    Selectable::remap(map);
-    handleRect.remap(map);
-}
-
 }  // namespace engine

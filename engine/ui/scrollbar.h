@@ -12,7 +12,6 @@ class RectTransform;
 
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
 public:
-    ENGINE_CLONEABLE(Scrollbar)
     enum class Direction { LeftToRight, BottomToTop };
 
     Direction direction = Direction::LeftToRight;
@@ -28,7 +27,6 @@ public:
     void onBeginDrag(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onEnable() override;
-    void remap(const CloneMap& map) override;
 
 private:
     int axis() const { return direction == Direction::LeftToRight ? 0 : 1; }

@@ -26,7 +26,6 @@ class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(Selectable)
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable = true;

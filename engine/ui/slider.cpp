@@ -73,10 +73,4 @@ void Slider::onEnable() {
     updateVisuals();
 }
 
-void Slider::remap(const CloneMap& map) {
-    Selectable::remap(map);
-    fillRect.remap(map);
-    handleRect.remap(map);
-}
-
 }  // namespace engine

@@ -13,7 +13,6 @@ class RectTransform;
 
 class Slider : public Selectable, public IDragHandler {
 public:
-    ENGINE_CLONEABLE(Slider)
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -30,7 +29,6 @@ public:
     void onPointerDown(PointerEvent& e) override;
     void onDrag(PointerEvent& e) override;
     void onEnable() override;
-    void remap(const CloneMap& map) override;
 
 private:
     float clampValue(float v) const;

@@ -147,6 +147,4 @@ void SnapStrip::update() {
     if (t >= 1) gliding_ = false;
 }
 
-void SnapStrip::remap(const CloneMap& map) { scrollRect.remap(map); }
-
 }  // namespace engine

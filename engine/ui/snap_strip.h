@@ -19,8 +19,6 @@ class ScrollRect;
 
 class SnapStrip : public Component {
 public:
-    ENGINE_CLONEABLE(SnapStrip)
-
     Handle<ScrollRect> scrollRect;  // looked up on this object or below when empty
     float panelWidth = 0;
     float spacing = 0;
@@ -47,7 +45,6 @@ public:
 
     void start() override;
     void update() override;
-    void remap(const CloneMap& map) override;
 
 private:
     ScrollRect* scroll();

@@ -31,9 +31,4 @@ void Toggle::onEnable() {
     showCheckmark();
 }
 
-void Toggle::remap(const CloneMap& map) {
-    Selectable::remap(map);
-    graphic.remap(map);
-}
-
 }  // namespace engine

@@ -11,7 +11,6 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
-    ENGINE_CLONEABLE(Toggle)
     Handle<Graphic> graphic;  // checkmark
     Event<bool> onValueChanged;
     Event<> onClick;  // every click while interactable, before any flip
@@ -23,7 +22,6 @@ public:
 
     void onPointerClick(PointerEvent&) override;
     void onEnable() override;
-    void remap(const CloneMap& map) override;
 
 private:
     void showCheckmark();

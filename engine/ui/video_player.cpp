@@ -47,8 +47,6 @@ void VideoPlayer::onDestroy() {
     subscribers_.clear();
 }
 
-void VideoPlayer::remap(const CloneMap& map) { targetImage.remap(map); }
-
 // Never in the frame that started the clip: a screen that subscribes in
 // its start hook hears even an end that is due at once.
 bool VideoPlayer::over() const {

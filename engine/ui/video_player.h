@@ -35,7 +35,6 @@ struct VideoClip {
 
 class VideoPlayer : public Component {
 public:
-    ENGINE_CLONEABLE(VideoPlayer)
     using EndHandler = std::function<void(VideoPlayer&)>;
     static constexpr std::string_view kTrackKind = "VideoPlayer";
 
@@ -57,7 +56,6 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
-    void remap(const CloneMap& map) override;
 
     // The frame system: raises the end of every active player whose clip is over.
     static void deliverEnds(App& app);

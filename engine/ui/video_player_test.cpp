@@ -15,7 +15,6 @@ namespace {
 // Writes down, in its update, how many ends had been heard by then.
 class Sonda : public Component {
 public:
-    ENGINE_CLONEABLE(Sonda)
     const int* ends = nullptr;
     std::vector<int> seen;
     void update() override { seen.push_back(*ends); }

@@ -108,9 +108,9 @@ void Physics2D::step(App& app) {
     }
 }
 
-void Physics2D::install(App& app) {
+void installPhysicsSystem(App& app) {
     if (!app.markInstalled("physics2d")) return;
-    app.addSystem(Phase::AfterFixedStep, [](App& a) { step(a); });
+    app.addSystem(Phase::AfterFixedStep, [](App& a) { Physics2D::step(a); });
 }
 
 }  // namespace engine

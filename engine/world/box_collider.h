@@ -49,13 +49,14 @@ private:
     std::vector<Handle<BoxCollider>> contacts_;
 };
 
-// The fixed-step check; installed once per app.
+// The fixed-step check; installed once per app by installPhysicsSystem.
 class Physics2D {
 public:
-    static void install(App& app);
     static void step(App& app);
     // Ends every contact of `c`, telling both sides.
     static void endContacts(BoxCollider& c);
 };
+
+void installPhysicsSystem(App& app);
 
 }  // namespace engine

@@ -28,7 +28,7 @@ struct Physics : ::testing::Test {
     BoxCollider& ca = a.addComponent<BoxCollider>();
     BoxCollider& cb = b.addComponent<BoxCollider>();
     void SetUp() override {
-        Physics2D::install(app);
+        installPhysicsSystem(app);
         ca.isTrigger = true;
         b.transform.localPosition = {5, 0, 0};
         app.step(0.02);
@@ -83,7 +83,7 @@ TEST(PhysicsStart, ATriggerInTheFirstFixedStepOfASceneAndOneMadeDuringAStepComeA
     };
     std::vector<std::string> out;
     App app;
-    Physics2D::install(app);
+    installPhysicsSystem(app);
     app.registerScene("S", [&](App& a) {
         for (const char* name : {"a", "b"}) {
             Object& o = a.createObject(name);

@@ -12,7 +12,6 @@ namespace engine {
 
 class LineRenderer : public WorldDrawn {
 public:
-    ENGINE_CLONEABLE(LineRenderer)
     std::vector<Vec3> points;  // world points; fewer than two draw nothing
     float startWidth = 1, endWidth = 1;  // world units, along the length
     Color color = Color::white();

@@ -12,7 +12,6 @@ struct Mesh;
 
 class MeshCollider : public Component {
 public:
-    ENGINE_CLONEABLE(MeshCollider)
     static constexpr std::string_view kTrackKind = "MeshCollider";
     std::shared_ptr<Mesh> sharedMesh;
     void awake() override;

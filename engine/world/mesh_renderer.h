@@ -13,7 +13,6 @@ struct Mesh;
 
 class MeshRenderer : public WorldDrawn {
 public:
-    ENGINE_CLONEABLE(MeshRenderer)
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     int sortingOrder = 0;

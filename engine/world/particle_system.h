@@ -10,7 +10,6 @@ namespace engine {
 
 class ParticleSystem : public WorldDrawn {
 public:
-    ENGINE_CLONEABLE(ParticleSystem)
     Color color = Color::white();  // material tint
     float rate = 30;               // particles per second
     float lifetime = 1;

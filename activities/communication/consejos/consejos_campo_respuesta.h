@@ -10,12 +10,10 @@ namespace ondrel {
 
 class ConsejosCampoRespuesta : public engine::Component, public engine::ITriggerHandler {
 public:
-    ENGINE_CLONEABLE(ConsejosCampoRespuesta)
     engine::Handle<engine::Object> respuesta;  // the last bubble that entered
 
     void onTriggerEnter(engine::Object& other) override;
     void onTriggerExit(engine::Object& other) override;
-    void remap(const engine::CloneMap& map) override { respuesta.remap(map); }
 };
 
 }  // namespace ondrel

@@ -116,14 +116,4 @@ void ConsejosRespuesta::HabilitarBoton() {
     kit::playState(&object(), "idle");
 }
 
-void ConsejosRespuesta::remap(const engine::CloneMap& map) {
-    objetoPosicionOriginal.remap(map);
-    textoRespuesta.remap(map);
-    scrollControl.remap(map);
-    RespuestaVecina1.remap(map);
-    RespuestaVecina2.remap(map);
-    audioS.remap(map);
-    campoRespuesta.remap(map);
-}
-
 }  // namespace ondrel

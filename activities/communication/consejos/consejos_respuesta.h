@@ -25,7 +25,6 @@ class ConsejosRespuesta : public engine::Component,
                           public engine::IDragHandler,
                           public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(ConsejosRespuesta)
     static constexpr float kPaso = 50;      // world units a frame while gliding
     static constexpr float kLlegada = 0.1f;  // world units
     static constexpr float kVolumen = 0.6f;  // pick-up and drop, a level of their own
@@ -60,7 +59,6 @@ public:
     void onPointerDown(engine::PointerEvent& e) override { seleccionarRespuesta(e.position); }
     void onDrag(engine::PointerEvent& e) override { dragRespuesta(e.position); }
     void onPointerUp(engine::PointerEvent&) override { soltarRespuesta(); }
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void hitTesting(bool on);

@@ -138,19 +138,4 @@ void ConsejosScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kComunicacion, kActividad, puntosConsejos(sumaAciertos));
 }
 
-void ConsejosScrollControl::remap(const engine::CloneMap& map) {
-    for (ObjetosIteracion& o : objetosIteracion) {
-        o.globo.remap(map);
-        o.respuestaGlobo1.remap(map);
-        o.respuestaGlobo2.remap(map);
-        o.respuestaGlobo3.remap(map);
-        o.imagenFondo.remap(map);
-        o.campoRespuesta.remap(map);
-    }
-    textoIteracion.remap(map);
-    fader.remap(map);
-    scroll.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

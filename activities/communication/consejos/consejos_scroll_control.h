@@ -29,7 +29,6 @@ int puntosConsejos(float sumaAciertos);
 
 class ConsejosScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ConsejosScrollControl)
     static constexpr int kPaginas = 5;
     static constexpr int kActividad = 1;
 
@@ -76,8 +75,6 @@ public:
                                float delayCalificar, float delaySigIteracion);
     void SonidoRespuestaPositiva();
     void Salir();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void llenarPagina(size_t p);

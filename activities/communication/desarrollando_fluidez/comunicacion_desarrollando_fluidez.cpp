@@ -313,27 +313,4 @@ void ComunicacionDesarrollandoFluidez::ActivarModalSalir() {
     if (modalSalir) modalSalir->setActive(true);
 }
 
-void ComunicacionDesarrollandoFluidez::remap(const engine::CloneMap& map) {
-    for (ObjetosIteraciones& o : iteracionObjetos) {
-        o.imagenOpcion1.remap(map);
-        o.imagenOpcion2.remap(map);
-        o.imagenOpcion3.remap(map);
-        o.textoFrase.remap(map);
-        o.otraRespuesta.remap(map);
-        o.opcion1Text.remap(map);
-        o.opcion2Text.remap(map);
-        o.opcion3Text.remap(map);
-        o.inputField.remap(map);
-    }
-    scroll.remap(map);
-    textoFase.remap(map);
-    botonAtras.remap(map);
-    botonAdelante.remap(map);
-    fader.remap(map);
-    modalGuardar.remap(map);
-    modalSalir.remap(map);
-    audioS.remap(map);
-    index.remap(map);
-}
-
 }  // namespace ondrel

@@ -27,7 +27,6 @@ class IndexTableManager;
 
 class ComunicacionDesarrollandoFluidez : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ComunicacionDesarrollandoFluidez)
     static constexpr int kPaginas = 9;
     static constexpr int kActividad = 2;
     // The blank every sentence ends in: eight white underscores and a stop.
@@ -88,8 +87,6 @@ public:
     // and the blank (or a whole answer) shown at once. Both escape the answer.
     engine::Sequence EscribirRespuestaSeleccionada(engine::Handle<engine::Text> textObject, std::string respuesta);
     engine::Sequence EscribirRespuestaCorrecta(engine::Handle<engine::Text> textObject, std::string respuesta);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool paginaValida() const { return fase >= 0 && fase < kPaginas && static_cast<size_t>(fase) < iteracionObjetos.size(); }

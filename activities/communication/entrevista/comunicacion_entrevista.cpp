@@ -80,15 +80,4 @@ void ComunicacionEntrevista::Terminar() {
 
 void ComunicacionEntrevista::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
 
-void ComunicacionEntrevista::remap(const engine::CloneMap& map) {
-    for (IteracionObjetos& o : iteracionObjetos) {
-        o.textoDialogo.remap(map);
-        o.textoField.remap(map);
-    }
-    fader.remap(map);
-    numeroIteracion.remap(map);
-    botonContinuar.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

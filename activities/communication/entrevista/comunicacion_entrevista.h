@@ -20,7 +20,6 @@ namespace ondrel {
 
 class ComunicacionEntrevista : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ComunicacionEntrevista)
     static constexpr int kActividad = 4;
     static constexpr int kLineas = 6;
 
@@ -49,8 +48,6 @@ public:
     void SiguienteIteracion();
     void HabilitarBotonContinuar();
     void Terminar();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void EscribirTextoLinea(const std::string& texto);

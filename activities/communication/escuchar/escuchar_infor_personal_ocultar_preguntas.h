@@ -10,7 +10,6 @@ namespace ondrel {
 
 class EscucharInforPersonalOcultarPreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(EscucharInforPersonalOcultarPreguntas)
     engine::Handle<engine::Animator> anim;      // the panel's own, taken at start
     engine::Handle<engine::Object> dotdotdot;  // hidden with the panel
 
@@ -19,11 +18,6 @@ public:
     void Ocultar();
     // "Aparecer" on the panel.
     void Mostrar();
-
-    void remap(const engine::CloneMap& map) override {
-        anim.remap(map);
-        dotdotdot.remap(map);
-    }
 };
 
 }  // namespace ondrel

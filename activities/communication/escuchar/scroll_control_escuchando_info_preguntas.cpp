@@ -279,23 +279,4 @@ void ScrollControlEscuchandoInfoPreguntas::Salir() {
     actividad::entregarResultados(app(), Area::kComunicacion, kActividad, puntosEscuchar(sumaAciertos));
 }
 
-void ScrollControlEscuchandoInfoPreguntas::remap(const engine::CloneMap& map) {
-    for (ScrollAudios& s : scrollAudios) {
-        s.fondo.remap(map);
-        s.bocina.remap(map);
-    }
-    for (IteracionObjetosAudios& o : iteracionObjetosAudios)
-        for (auto* t : {&o.textoBoton1, &o.textoBoton2, &o.textoBoton3, &o.textoPregunta}) t->remap(map);
-    for (auto& p : Paneles) p.remap(map);
-    scroll.remap(map);
-    scrolldeAudios.remap(map);
-    fader.remap(map);
-    textoFase.remap(map);
-    textoFaseAudios.remap(map);
-    BocinaAcual.remap(map);
-    index.remap(map);
-    indexAudios.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -29,7 +29,6 @@ int puntosEscuchar(float sumaAciertos);
 
 class ScrollControlEscuchandoInfoPreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControlEscuchandoInfoPreguntas)
     static constexpr int kPersonajes = 5;
     static constexpr int kPreguntas = 15;
     static constexpr int kActividad = 0;
@@ -95,8 +94,6 @@ public:
 
     // The question list of a name; none for a name that is none of the five.
     Lista* listaDe(const std::string& nombre);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void llenarComponentes();

@@ -50,10 +50,4 @@ void VideoUsoPreguntas::namedHandlers(Handlers& h) {
     h.add("CargarEscena", [this] { CargarEscena(); });
 }
 
-void VideoUsoPreguntas::remap(const engine::CloneMap& map) {
-    for (H* o : {&texto1, &texto2, &texto3, &texto4, &texto5, &texto6, &boca, &ojo_izq, &ojo_der, &personaje, &fader})
-        o->remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

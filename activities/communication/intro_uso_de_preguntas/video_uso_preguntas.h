@@ -15,7 +15,6 @@ namespace ondrel {
 
 class VideoUsoPreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(VideoUsoPreguntas)
     using H = engine::Handle<engine::Object>;
     // When each text appears, in seconds from the first frame.
     static constexpr std::array<double, 6> kTiempos{1, 8, 15, 22, 29, 36};
@@ -43,7 +42,6 @@ public:
     void CargarEscena();
 
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     static void aparecer(const H& texto);

@@ -215,21 +215,4 @@ void ScrollControlUsoDePreguntas::ActivarModalSalir() {
     if (modalSalir) modalSalir->setActive(true);
 }
 
-void ScrollControlUsoDePreguntas::remap(const engine::CloneMap& map) {
-    for (IteracionObjetos& o : iteracionObjetos) {
-        o.imagen.remap(map);
-        o.textoExpresion.remap(map);
-        o.textodialogo1.remap(map);
-        o.textodialogo2.remap(map);
-    }
-    scroll.remap(map);
-    numeroIteracion.remap(map);
-    fader.remap(map);
-    botonAtras.remap(map);
-    botonContinuar.remap(map);
-    modalGuardar.remap(map);
-    modalSalir.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

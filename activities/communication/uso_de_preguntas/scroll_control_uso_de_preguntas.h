@@ -23,7 +23,6 @@ namespace ondrel {
 
 class ScrollControlUsoDePreguntas : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControlUsoDePreguntas)
     static constexpr int kPaginas = 6;
     static constexpr int kActividad = 3;
     static constexpr float kVelocidad = 0.7f;
@@ -76,8 +75,6 @@ public:
     // One glide of the scroll area towards `posicionFinal`, at `speed`
     // normalized units a second; it lands on the target exactly.
     engine::Sequence moverScroll(float posicionS, float posicionFinal, float speed);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence EscribirTextoLinea(std::string texto, engine::Handle<engine::Text> lineaTexto);

@@ -10,7 +10,6 @@ namespace ondrel {
 
 class EjemploRespuestaScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(EjemploRespuestaScript)
     bool respondido = false;
 
     // Both switch the hit-testing of "Blank" off, which ends the example's

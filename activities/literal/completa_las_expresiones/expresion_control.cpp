@@ -217,15 +217,4 @@ void ExpresionControl::OcultarLineRenderer() {
     if (lineRenderer) lineRenderer->points.clear();
 }
 
-void ExpresionControl::remap(const engine::CloneMap& map) {
-    for (auto& l : linea) l.remap(map);
-    for (auto& x : ejemplo) x.remap(map);
-    for (auto& x : e) {
-        for (auto& l : x.lineas) l.remap(map);
-        x.circulo.remap(map), x.relleno.remap(map), x.texto.remap(map);
-    }
-    circulo.remap(map), relleno.remap(map), textoExpresion.remap(map), scrollControll.remap(map);
-    lineRenderer.remap(map), audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -24,7 +24,6 @@ class ScrollControlCompletaLasExpresiones;
 
 class ExpresionControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ExpresionControl)
     // Starts after the controller, whose start writes the phrases.
     int executionOrder() const override { return 1; }
 
@@ -79,8 +78,6 @@ public:
     static void QuitarTextoRespuesta(const std::string& textoRespuesta, engine::Text& textoEjemplo);
     // The expression's words: its label without the "1. " in front.
     static std::string palabras(const std::string& etiqueta);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void hover(size_t k);

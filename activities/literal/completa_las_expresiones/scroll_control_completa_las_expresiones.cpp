@@ -153,12 +153,4 @@ void Control::namedHandlers(Handlers& h) {
     h.add("Salir", [this] { Salir(); });
 }
 
-void Control::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) {
-        for (auto& e : o.expresiones) e.expresion.remap(map), e.significado.remap(map), e.fondoExpresion.remap(map);
-        for (auto& f : o.frases) f.frase.remap(map);
-    }
-    fader.remap(map), index.remap(map), scroll.remap(map), textoFase.remap(map), audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -26,7 +26,6 @@ class IndexTableManager;
 
 class ScrollControlCompletaLasExpresiones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControlCompletaLasExpresiones)
     static constexpr int kPaginas = 5;
     static constexpr int kActividad = 2;
     static constexpr float kPuntosPorAcierto = 83.333336f;
@@ -73,7 +72,6 @@ public:
     void Terminar();
     void Salir();
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
     // The example index a phrase label's name gives ("TextoFrase2": 2);
     // -1 (logged) when its eleventh character is no digit 0 to 2.

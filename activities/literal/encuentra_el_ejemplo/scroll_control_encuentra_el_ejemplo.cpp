@@ -36,12 +36,4 @@ void Control::mostrarPagina(size_t p) {
     if (o.textoSignificadoExpresion) o.textoSignificadoExpresion->text = d.significadoExpresion;
 }
 
-void Control::remap(const engine::CloneMap& map) {
-    ScrollControlDosImagenes::remap(map);
-    for (auto& o : iteracionObjetos) {
-        o.boton1.remap(map), o.boton2.remap(map), o.textoBoton1.remap(map), o.textoBoton2.remap(map);
-        o.textoExpresion.remap(map), o.textoSignificadoExpresion.remap(map);
-    }
-}
-
 }  // namespace ondrel

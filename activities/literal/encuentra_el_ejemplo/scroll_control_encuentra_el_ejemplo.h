@@ -13,7 +13,6 @@ namespace ondrel {
 
 class ScrollControlEncuentraElEjemplo : public ScrollControlDosImagenes {
 public:
-    ENGINE_CLONEABLE(ScrollControlEncuentraElEjemplo)
     static constexpr int kPaginas = 11;
     static constexpr int kActividad = 0;
     static constexpr float kPuntosPorAcierto = 90.90909f;
@@ -38,8 +37,6 @@ public:
     std::vector<IteracionDatos> iteracionDatos;
     std::vector<IteracionObjetos> iteracionObjetos;
     int lavariablequeguardacuantasrespuestascorrectashaotenidoelusuarioenestaactividad = 0;
-
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     size_t cuenta() const override { return iteracionDatos.size(); }

@@ -269,18 +269,4 @@ void Control::namedHandlers(Handlers& h) {
     h.add("DetenerAudios", [this] { DetenerAudios(); });
 }
 
-void Control::remap(const engine::CloneMap& map) {
-    auto objetos = [&map](auto& lista) {
-        for (auto& o : lista) {
-            for (auto& b : o.boton) b.remap(map);
-            for (auto& t : o.textoBoton) t.remap(map);
-            o.textoSignificado.remap(map), o.textoDefinicion.remap(map), o.bocina.remap(map);
-        }
-    };
-    objetos(iteracionObjetos1a6);
-    objetos(iteracionObjetos7a15);
-    for (auto& b : bocinas) b.remap(map);
-    scroll.remap(map), numeroIteracion.remap(map), correcto1.remap(map), fader.remap(map), audioS.remap(map);
-}
-
 }  // namespace ondrel

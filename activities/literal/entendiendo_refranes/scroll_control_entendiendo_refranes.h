@@ -25,7 +25,6 @@ class BocinaBotonScript;
 
 class ScrollControlEntiendiendoRefranes : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControlEntiendiendoRefranes)
     static constexpr int kPaginas = 15;
     static constexpr int kActividad = 1;
     static constexpr float kPuntosPorAcierto = 66.666664f;
@@ -85,7 +84,6 @@ public:
     void Terminar();
     void Salir();
     void namedHandlers(Handlers& h) override;
-    void remap(const engine::CloneMap& map) override;
 
     // The caption typed into the blank: "#00C8FF" turns "green", then the
     // blank gives way to `respuesta`.

@@ -63,17 +63,4 @@ void ReconozcoScroll::Seleccionar(engine::Object& button) {
     });
 }
 
-void ReconozcoScroll::remap(const engine::CloneMap& map) {
-    for (auto& o : iteracionObjetos) {
-        o.imagen.remap(map);
-        o.textoExpresion.remap(map);
-        o.textoOpcion1.remap(map);
-        o.textoOpcion2.remap(map);
-    }
-    textoFase.remap(map);
-    scroll.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

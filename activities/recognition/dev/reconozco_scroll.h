@@ -23,7 +23,6 @@ class PagedScrollRect;
 
 class ReconozcoScroll : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ReconozcoScroll)
     static constexpr int kPaginas = 13;
 
     struct IteracionDatos {
@@ -53,8 +52,6 @@ public:
 
     // 1 or 2 when the button's first child is named "Texto1" or "Texto2"; 0 otherwise.
     static int opcionDe(const engine::Object& button);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void mostrar(const IteracionDatos& datos, const IteracionObjetos& objetos);

@@ -128,16 +128,4 @@ void ExpresionesScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosExpresiones(sumaAciertos));
 }
 
-void ExpresionesScrollControl::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) {
-        for (auto& i : o.imagen) i.remap(map);
-        o.expresion1.remap(map);
-    }
-    textoFase.remap(map);
-    botonContinuar.remap(map);
-    fader.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

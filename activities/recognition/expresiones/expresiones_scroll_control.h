@@ -23,7 +23,6 @@ class IndexTableManager;
 
 class ExpresionesScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ExpresionesScrollControl)
     static constexpr int kPaginas = 12;
     static constexpr int kCaras = 4;
     static constexpr int kActividad = 0;
@@ -65,8 +64,6 @@ public:
     // The emotion of page `pagina` (its first expression); empty out of range.
     std::string emocionDe(int pagina) const;
     engine::Color colorDe(const std::string& emocion) const;
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void calificada(engine::Object& button, engine::Color color, bool correcta);

@@ -16,7 +16,6 @@ namespace ondrel {
 
 class ContadorRegresivoScriptIntroExpresiones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ContadorRegresivoScriptIntroExpresiones)
     std::array<std::shared_ptr<engine::AudioClip>, 9> AudioAReproducir;  // AudioAReproducir1..9
     engine::Handle<engine::Slider> barra;
     engine::Handle<engine::Text> segundos;
@@ -34,11 +33,6 @@ public:
 
     // One frame of the count: false once it has stopped.
     bool avanzar(float dt);
-
-    void remap(const engine::CloneMap& map) override {
-        barra.remap(map);
-        segundos.remap(map);
-    }
 };
 
 }  // namespace ondrel

@@ -167,13 +167,4 @@ void VideoExpresiones::siguiente(Seccion s) {
         startSequence(EscribirTextoLineaEnojo(textoEnojo, DescripcionEnojo));
 }
 
-void VideoExpresiones::remap(const engine::CloneMap& map) {
-    for (H* o : {&texto1, &texto2, &texto3, &texto4, &personaje, &boca, &ojo_izq, &ojo_der, &boca2, &Alegria, &Tristeza,
-                 &Miedo, &Enojo})
-        o->remap(map);
-    for (auto* t : {&DescripcionAlegria, &DescripcionTristeza, &DescripcionMiedo, &DescripcionEnojo}) t->remap(map);
-    for (H& b : Boton) b.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -19,7 +19,6 @@ namespace ondrel {
 
 class VideoExpresiones : public engine::Component {
 public:
-    ENGINE_CLONEABLE(VideoExpresiones)
     using H = engine::Handle<engine::Object>;
     using Clip = std::shared_ptr<engine::AudioClip>;
 
@@ -55,8 +54,6 @@ public:
     engine::Sequence MostrarImagenesTristeza(H button1, H button2, H button3, H button4);
     engine::Sequence MostrarImagenesMiedo(H button1, H button2, H button3, H button4);
     engine::Sequence MostrarImagenesEnojo(H button1, H button2, H button3, H button4);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     enum Seccion { kAlegria, kTristeza, kMiedo, kEnojo };

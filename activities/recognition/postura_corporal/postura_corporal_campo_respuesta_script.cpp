@@ -63,11 +63,4 @@ void PosturaCorporalCampoRespuestaScript::RespuestaIncorrecta() {
     menu::playFeedback(audioS.get(), incorrecto);
 }
 
-void PosturaCorporalCampoRespuestaScript::remap(const engine::CloneMap& map) {
-    parent.remap(map);
-    anim.remap(map);
-    audioS.remap(map);
-    respuestaCapturada.remap(map);
-}
-
 }  // namespace ondrel

@@ -19,7 +19,6 @@ class PosturaCorporalRespuesta;
 
 class PosturaCorporalCampoRespuestaScript : public engine::Component, public engine::ITriggerHandler {
 public:
-    ENGINE_CLONEABLE(PosturaCorporalCampoRespuestaScript)
     static constexpr float kEspera = 0.5f;
 
     engine::Handle<engine::Object> parent;
@@ -41,7 +40,6 @@ public:
     void RespuestaIncorrecta();
     void onTriggerEnter(engine::Object& other) override;
     void onTriggerExit(engine::Object& other) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

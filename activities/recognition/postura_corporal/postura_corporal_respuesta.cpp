@@ -92,14 +92,4 @@ void PosturaCorporalRespuesta::saleCampo(PosturaCorporalCampoRespuestaScript& ca
     campoRespuesta = campos_.ultimo();
 }
 
-void PosturaCorporalRespuesta::remap(const engine::CloneMap& map) {
-    objetoPosicionOriginal.remap(map);
-    textoRespuesta.remap(map);
-    scrollControl.remap(map);
-    RespuestaVecina1.remap(map);
-    RespuestaVecina2.remap(map);
-    campoRespuesta.remap(map);
-    campos_.remap(map);
-}
-
 }  // namespace ondrel

@@ -25,7 +25,6 @@ class PosturaCorporalRespuesta : public engine::Component,
                                  public engine::IDragHandler,
                                  public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(PosturaCorporalRespuesta)
     static constexpr float kPaso = 37;       // pixels a frame while gliding
     static constexpr float kLlegada = 0.1f;  // pixels
     static constexpr const char* kDefault = "Default";
@@ -55,7 +54,6 @@ public:
     void onPointerDown(engine::PointerEvent& e) override { seleccionarRespuesta(e.position); }
     void onDrag(engine::PointerEvent& e) override { dragRespuesta(e.position); }
     void onPointerUp(engine::PointerEvent&) override { soltarRespuesta(); }
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void colorDeLugar(engine::Color c);

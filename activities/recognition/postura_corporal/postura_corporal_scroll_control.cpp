@@ -141,17 +141,4 @@ void PosturaCorporalScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, puntos);
 }
 
-void PosturaCorporalScrollControl::remap(const engine::CloneMap& map) {
-    for (auto* lista : {&objetosIteracion1, &objetosIteracion2, &objetosIteracion3a16})
-        for (auto& o : *lista) {
-            for (auto& t : o.textoOpcion) t.remap(map);
-            for (auto& i : o.imagen) i.remap(map);
-            for (auto& c : o.campoRespuesta) c.remap(map);
-        }
-    textoFase.remap(map);
-    fader.remap(map);
-    scroll.remap(map);
-    index.remap(map);
-}
-
 }  // namespace ondrel

@@ -23,7 +23,6 @@ class PagedScrollRect;
 
 class PosturaCorporalScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(PosturaCorporalScrollControl)
     static constexpr int kPaginas = 8;
     static constexpr int kActividad = 1;
 
@@ -65,8 +64,6 @@ public:
 
     // The objects of page `pagina`; null out of range.
     const ObjetosIteracion* objetosDe(int pagina) const;
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void mostrar(DatosPreguntas& d, const ObjetosIteracion& o);

@@ -131,19 +131,4 @@ void ReconozcoScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosReconozco(sumaAciertos));
 }
 
-void ReconozcoScrollControl::remap(const engine::CloneMap& map) {
-    for (auto* lista : {&objetosIteracion1a10, &objetosIteracion11, &objetosIteracion12a13})
-        for (auto& o : *lista) {
-            for (auto& t : o.textoOpcion) t.remap(map);
-            o.imagen1.remap(map);
-            o.expresion1.remap(map);
-        }
-    textoFase.remap(map);
-    scroll.remap(map);
-    correcto.remap(map);
-    fader.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -23,7 +23,6 @@ class PagedScrollRect;
 
 class ReconozcoScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ReconozcoScrollControl)
     static constexpr int kPaginas = 13;
     static constexpr int kActividad = 3;
 
@@ -69,8 +68,6 @@ public:
     DatosPreguntas* datosDe(int pagina);
     const ObjetosIteracion* objetosDe(int pagina) const;
     static int opcionesDe(int pagina);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void mostrar(DatosPreguntas& datos, const ObjetosIteracion& objetos, int opciones, bool todo);

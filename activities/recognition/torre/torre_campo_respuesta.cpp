@@ -80,12 +80,4 @@ void TorreCampoRespuesta::ActualizarColor(bool respondido) {
     if (auto* t = actividad::textoDe(cuadro)) t->color = respondido ? c : engine::Color::clear();
 }
 
-void TorreCampoRespuesta::remap(const engine::CloneMap& map) {
-    campoRespuestaVecino1.remap(map);
-    campoRespuestaVecino2.remap(map);
-    cuadroConNumero.remap(map);
-    anim.remap(map);
-    respuesta.remap(map);
-}
-
 }  // namespace ondrel

@@ -19,7 +19,6 @@ class TorreRespuesta;
 
 class TorreCampoRespuesta : public engine::Component, public engine::ITriggerHandler {
 public:
-    ENGINE_CLONEABLE(TorreCampoRespuesta)
     engine::Handle<TorreCampoRespuesta> campoRespuestaVecino1, campoRespuestaVecino2;
     engine::Handle<engine::Object> cuadroConNumero;  // an image whose first child is a text
     engine::Color colorRespondido;
@@ -37,7 +36,6 @@ public:
 
     engine::InputField* campo() const { return object().getComponent<engine::InputField>(); }
     std::string texto() const;
-    void remap(const engine::CloneMap& map) override;
 
 private:
     // Types `texto` into the field, stopping a typing still running there.

@@ -81,11 +81,4 @@ void TorreRespuesta::actualizarCampo() {
     campoRespuesta = campos_.ultimo();
 }
 
-void TorreRespuesta::remap(const engine::CloneMap& map) {
-    objetoPosicionOriginal.remap(map);
-    campoRespuesta.remap(map);
-    audioS.remap(map);
-    campos_.remap(map);
-}
-
 }  // namespace ondrel

@@ -24,7 +24,6 @@ class TorreRespuesta : public engine::Component,
                        public engine::IDragHandler,
                        public engine::IPointerUpHandler {
 public:
-    ENGINE_CLONEABLE(TorreRespuesta)
     static constexpr float kPaso = 65;       // pixels a frame while gliding home
     static constexpr float kLlegada = 0.1f;  // pixels
 
@@ -53,7 +52,6 @@ public:
     void onPointerDown(engine::PointerEvent& e) override { seleccionarRespuesta(e.position); }
     void onDrag(engine::PointerEvent& e) override { dragRespuesta(e.position); }
     void onPointerUp(engine::PointerEvent&) override { SoltarRespuesta(); }
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void actualizarCampo();

@@ -179,21 +179,4 @@ void TorreScrollControl::DesactivarModalSalir() {
     if (modalSalir) modalSalir->setActive(false);
 }
 
-void TorreScrollControl::remap(const engine::CloneMap& map) {
-    for (auto& c : camposRespuesta) {
-        c.campoRespuesta1.remap(map);
-        c.campoRespuesta2.remap(map);
-        c.campoRespuesta3.remap(map);
-    }
-    flechaAtras.remap(map);
-    flechaAdelante.remap(map);
-    textoFase.remap(map);
-    textoInstruccion.remap(map);
-    fader.remap(map);
-    modalSalir.remap(map);
-    modalGuardar.remap(map);
-    strip.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -25,7 +25,6 @@ class TorreCampoRespuesta;
 
 class TorreScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(TorreScrollControl)
     static constexpr int kPaginas = 4;
     static constexpr int kActividad = 4;
 
@@ -64,8 +63,6 @@ public:
     void ActivarModalSalir();
     void DesactivarModalSalir();
     void ActualizarFlechas();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     // The page's three fields; null out of range (logged).

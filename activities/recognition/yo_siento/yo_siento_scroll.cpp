@@ -76,15 +76,4 @@ void YoSientoScroll::ActivarModalSalir() {
     if (modalSalir) modalSalir->setActive(true);
 }
 
-void YoSientoScroll::remap(const engine::CloneMap& map) {
-    textoFase.remap(map);
-    botonAtras.remap(map);
-    botonContinuar.remap(map);
-    fader.remap(map);
-    modalSalir.remap(map);
-    modalGuardar.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

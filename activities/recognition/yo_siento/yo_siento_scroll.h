@@ -20,7 +20,6 @@ class IndexTableManager;
 
 class YoSientoScroll : public engine::Component {
 public:
-    ENGINE_CLONEABLE(YoSientoScroll)
     static constexpr int kPaginas = 15;
     static constexpr int kActividad = 2;
 
@@ -48,8 +47,6 @@ public:
     void Salir();
     void DesactivarModalRegresar();
     void ActivarModalSalir();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool terminando_ = false;

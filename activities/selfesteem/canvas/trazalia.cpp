@@ -320,11 +320,6 @@ void Trazalia::SetCanvasImage(std::shared_ptr<engine::Texture> texture) {
     InitializeEverything();
 }
 
-void Trazalia::remap(const engine::CloneMap& map) {
-    referenceArea.remap(map);
-    userInterface.remap(map);
-}
-
 // A canvas that never started has nothing to leave: it keeps the spare
 // buffers for the next one.
 void Trazalia::onDestroy() {

@@ -37,7 +37,6 @@ struct TexturasMandalas {
 
 class Trazalia : public engine::Component, public canvas::CanvasSettings {
 public:
-    ENGINE_CLONEABLE(Trazalia)
     static constexpr int kFingerSlots = 20;
 
     // The mandala the chooser picked; read when the canvas starts.
@@ -64,7 +63,6 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
-    void remap(const engine::CloneMap& map) override;
 
     void SetDrawModeBrush() { drawMode = canvas::DrawMode::Default; }
     void SetDrawModeShapes() { drawMode = canvas::DrawMode::CustomBrush; }

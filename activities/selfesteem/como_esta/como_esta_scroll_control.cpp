@@ -92,16 +92,4 @@ void ComoEstaScrollControl::SonidoTerminar() { menu::playFeedback(audioS.get(), 
 
 void ComoEstaScrollControl::inhabilitarBoton(engine::Object& button) { actividad::inhabilitarOpcion(button); }
 
-void ComoEstaScrollControl::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) o.remap(map);
-    for (auto& r : recomendacionIteracion) {
-        r.recomendacion.remap(map);
-        r.imagen.remap(map);
-    }
-    for (auto* h : {&textoFase, &instruccion, &cabecera, &fader, &btnContinuar}) h->remap(map);
-    scroll.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -23,7 +23,6 @@ class PagedScrollRect;
 
 class ComoEstaScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ComoEstaScrollControl)
     static constexpr int kActividad = 9;
     static constexpr int kPreguntas = 10;
 
@@ -65,8 +64,6 @@ public:
     void SonidoTerminar();
     // The button's image stops taking hits and the button stops being interactable.
     void inhabilitarBoton(engine::Object& button);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void recomendar();

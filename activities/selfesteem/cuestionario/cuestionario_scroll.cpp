@@ -115,15 +115,4 @@ void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& cl
     reproducirRetro(audioS, clip);
 }
 
-void CuestionarioScroll::remap(const engine::CloneMap& map) {
-    ResumenCuestionario::remap(map);
-    flechaAtras.remap(map);
-    flechaAdelante.remap(map);
-    fader.remap(map);
-    textoFase.remap(map);
-    botonContinuar.remap(map);
-    strip.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -74,8 +74,6 @@ public:
     // The typed text of the field.
     std::string texto() const;
 
-    void remap(const engine::CloneMap& map) override;
-
 private:
     void EscribirResultado(const std::string& texto, engine::Handle<engine::Text> lineaTexto);
     void reproducir(const std::shared_ptr<engine::AudioClip>& clip);
@@ -84,19 +82,16 @@ private:
 
 class AutoestimaMeGustaScroll : public CuestionarioScroll {
 public:
-    ENGINE_CLONEABLE(AutoestimaMeGustaScroll)
     AutoestimaMeGustaScroll() : CuestionarioScroll(Cuestionario::meGusta()) {}
 };
 
 class AutoestimaMeResultaDificilScroll : public CuestionarioScroll {
 public:
-    ENGINE_CLONEABLE(AutoestimaMeResultaDificilScroll)
     AutoestimaMeResultaDificilScroll() : CuestionarioScroll(Cuestionario::meResultaDificil()) {}
 };
 
 class AutoestimaHabilidadesScroll : public CuestionarioScroll {
 public:
-    ENGINE_CLONEABLE(AutoestimaHabilidadesScroll)
     AutoestimaHabilidadesScroll() : CuestionarioScroll(Cuestionario::habilidades()) {}
 };
 

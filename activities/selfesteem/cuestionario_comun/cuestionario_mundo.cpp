@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/actividad/areas.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -11,6 +12,7 @@
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -20,7 +22,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/snap_strip.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 
 namespace ondrel::autoestima {
 
@@ -79,7 +80,7 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
 
     Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
     marcoDeVista(pantalla);
-    leaveActivityDialog(pantalla, actividad, "SubmenuAutoestima");
+    leaveActivityDialog(pantalla, actividad, Area::kAutoestima.submenu);
     return {camara, paginas, resumen, fase};
 }
 

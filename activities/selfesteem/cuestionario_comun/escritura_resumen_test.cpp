@@ -18,7 +18,6 @@ namespace {
 
 class Maquina : public engine::Component {
 public:
-    ENGINE_CLONEABLE(Maquina)
     bool adelantar = false;
     int clicks = 0;
     int siguienteEn = -1;  // frame count when the next line started

@@ -52,10 +52,4 @@ void ResumenCuestionario::moverCamaraDelay(engine::Vec3 posicion1, engine::Vec3 
     }));
 }
 
-void ResumenCuestionario::remap(const engine::CloneMap& map) {
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
-    inputText.remap(map);
-}
-
 }  // namespace ondrel

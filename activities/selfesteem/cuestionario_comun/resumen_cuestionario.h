@@ -34,8 +34,6 @@ public:
     virtual void SelectTerminar() = 0;
     bool terminando() const { return terminando_; }
 
-    void remap(const engine::CloneMap& map) override;
-
 protected:
     // The shared part of continue: false (the field blinks) with no text,
     // or nothing while the screen ends.

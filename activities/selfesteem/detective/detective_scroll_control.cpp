@@ -271,17 +271,4 @@ void DetectiveScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kAutoestima, kActividad, autoestima::puntosDetective(sumaAciertos));
 }
 
-void DetectiveScrollControl::remap(const engine::CloneMap& map) {
-    for (auto* lista : {&objetosIteraciones1a3, &objetosIteraciones4a5, &objetosIteraciones6a9,
-                        &objetosIteraciones10a11})
-        for (auto& t : *lista) t.remap(map);
-    for (auto& l : lineas) l.remap(map);
-    index.remap(map);
-    scroll.remap(map);
-    fader.remap(map);
-    correctoImage.remap(map);
-    textoFase.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

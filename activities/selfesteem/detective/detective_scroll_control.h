@@ -25,7 +25,6 @@ class PagedScrollRect;
 
 class DetectiveScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DetectiveScrollControl)
     static constexpr int kActividad = 7;
     static constexpr int kPaginas = 11;
     static constexpr int kPalabras = 13;
@@ -83,8 +82,6 @@ public:
     int palabraDe(int pagina) const;
     // The letter a key types: "ButtonA".."ButtonZ", "ButtonÑ"; 0 for others.
     static char32_t letraDeTecla(const std::string& tecla);
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     struct Palabra;

@@ -73,11 +73,4 @@ int ActividadMisHabilidadesSonController::objetivo() const {
     return -1;
 }
 
-void ActividadMisHabilidadesSonController::remap(const engine::CloneMap& map) {
-    scroll.remap(map);
-    posicionImagen.remap(map);
-    for (auto& o : Imagen) o.remap(map);
-    InputField.remap(map);
-}
-
 }  // namespace ondrel

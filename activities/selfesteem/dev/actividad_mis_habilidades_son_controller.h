@@ -15,7 +15,6 @@ namespace ondrel {
 
 class ActividadMisHabilidadesSonController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ActividadMisHabilidadesSonController)
     static constexpr int kImagenes = 19;
     static constexpr float kCerca = 7.3f;   // world units
     static constexpr float kQuieto = 0.1f;  // world units: already centred
@@ -38,7 +37,6 @@ public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
-    void remap(const engine::CloneMap& map) override;
 
     // The index (0..19) of the item that gives the target now, or -1.
     int objetivo() const;

@@ -172,18 +172,4 @@ void AutoestimaMisHabilidadesSonScroll::SelectTerminar() {
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
-void AutoestimaMisHabilidadesSonScroll::remap(const engine::CloneMap& map) {
-    textoFase.remap(map);
-    botonContinuar.remap(map);
-    botonAdelante.remap(map);
-    botonAtras.remap(map);
-    inputText.remap(map);
-    fader.remap(map);
-    bloquearInputs.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    index.remap(map);
-    ScrollContenido.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

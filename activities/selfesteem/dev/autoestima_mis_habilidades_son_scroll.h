@@ -28,7 +28,6 @@ class PagedScrollRect;
 
 class AutoestimaMisHabilidadesSonScroll : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AutoestimaMisHabilidadesSonScroll)
     static constexpr int kImagenes = 19;
     static constexpr int kPaginas = 20;
     static constexpr float kEscalaElegida = 1.05f;
@@ -64,7 +63,6 @@ public:
     void TextChanged();
     void AdelantarEscribirResultado() { adelantar = true; }
     void SelectTerminar();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void EscribirResultado(const std::string& texto, engine::Handle<engine::Text> lineaTexto);

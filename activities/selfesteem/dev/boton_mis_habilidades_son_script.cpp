@@ -22,12 +22,4 @@ void BotonMisHabilidadesSonScript::pintar(engine::Color c) {
         if (*l) (*l)->color = c;
 }
 
-void BotonMisHabilidadesSonScript::remap(const engine::CloneMap& map) {
-    linea1.remap(map);
-    linea2.remap(map);
-    linea3.remap(map);
-    linea4.remap(map);
-    imagen.remap(map);
-}
-
 }  // namespace ondrel

@@ -11,8 +11,6 @@ namespace ondrel {
 
 class BotonMisHabilidadesSonScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonMisHabilidadesSonScript)
-
     engine::Handle<engine::Image> linea1, linea2, linea3, linea4;
     engine::Handle<engine::Image> imagen;
     float posicionOriginal = 0, posicionActual = 0;  // x positions
@@ -25,7 +23,6 @@ public:
     void Click();
     void Release();
     void PintarLineasGrises() { pintar(lineaGris); }
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void pintar(engine::Color c);

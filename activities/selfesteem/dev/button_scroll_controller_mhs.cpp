@@ -35,8 +35,4 @@ void ButtonScrollControllerMHS::Seleccionar(Object& imagen) {
     engine::Log::write(img->outline ? "Esta activado" : "Esta desactivado");
 }
 
-void ButtonScrollControllerMHS::remap(const engine::CloneMap& map) {
-    for (auto& o : Imagenes) o.remap(map);
-}
-
 }  // namespace ondrel

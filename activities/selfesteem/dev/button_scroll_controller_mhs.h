@@ -12,14 +12,12 @@ namespace ondrel {
 
 class ButtonScrollControllerMHS : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ButtonScrollControllerMHS)
     static constexpr int kImagenes = 19;
 
     std::vector<engine::Handle<engine::Object>> Imagenes;  // each with a button and an image
 
     void start() override;
     void Seleccionar(engine::Object& imagen);
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

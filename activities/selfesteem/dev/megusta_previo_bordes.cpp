@@ -38,8 +38,4 @@ void BordesPrevio::Borde(engine::Button& button, engine::Image& Bordes) {
     engine::Log::write(Bordes.outline ? "Esta activado" : "Esta desactivado");
 }
 
-void BordesPrevio::remap(const engine::CloneMap& map) {
-    for (auto& i : Imagenes) i.remap(map);
-}
-
 }  // namespace ondrel

@@ -17,7 +17,6 @@ public:
 
     void start() override;
     void Borde(engine::Button& button, engine::Image& Bordes);
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     // Pictures "Imagen0".."Imagen<n-1>" take a listener and toggle.
@@ -26,16 +25,12 @@ protected:
 
 class ButtonScrollController : public BordesPrevio {
 public:
-    ENGINE_CLONEABLE(ButtonScrollController)
-
 protected:
     int imagenesEnUso() const override { return 7; }
 };
 
 class ButtonScrollControllerMRD : public BordesPrevio {
 public:
-    ENGINE_CLONEABLE(ButtonScrollControllerMRD)
-
 protected:
     int imagenesEnUso() const override { return 8; }
 };

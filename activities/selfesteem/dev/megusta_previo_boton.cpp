@@ -31,11 +31,6 @@ void BotonPrevio::pintarLineas(engine::Color c) {
         if (*l) (*l)->color = c;
 }
 
-void BotonPrevio::remap(const engine::CloneMap& map) {
-    imagen.remap(map);
-    for (auto* l : {&linea1, &linea2, &linea3, &linea4}) l->remap(map);
-}
-
 namespace {
 
 void enfocar(engine::Object& imagen, engine::Color lineas, bool negritas) {

@@ -27,7 +27,6 @@ public:
     void Release();
     void PintarLineasCelestes() { pintarLineas(lineaCeleste); }
     void PintarLineasGrises() { pintarLineas(lineaGris); }
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     // The difficulties button paints its lines on every release.
@@ -39,7 +38,6 @@ private:
 
 class BotonMeGustaScript : public BotonPrevio {
 public:
-    ENGINE_CLONEABLE(BotonMeGustaScript)
     // The first three children take `lineaCeleste`, the labels of the
     // further ones turn bold; unfocused, `lineaGris` and normal labels.
     void EnfocarImagen(engine::Object& imagen);
@@ -51,8 +49,6 @@ protected:
 
 class BotonMeResultaDificilScript : public BotonPrevio {
 public:
-    ENGINE_CLONEABLE(BotonMeResultaDificilScript)
-
 protected:
     bool lineasAlSoltar() const override { return true; }
 };

@@ -76,11 +76,4 @@ void ImanPrevio::atraer(float paso) {
     }
 }
 
-void ImanPrevio::remap(const engine::CloneMap& map) {
-    scroll.remap(map);
-    posicionImagen.remap(map);
-    for (auto& i : Imagen) i.remap(map);
-    InputField.remap(map);
-}
-
 }  // namespace ondrel

@@ -37,7 +37,6 @@ public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     virtual int imagenesEnUso() const = 0;
@@ -57,7 +56,6 @@ private:
 // after the field.
 class ActividadMeGustaController : public ImanPrevio {
 public:
-    ENGINE_CLONEABLE(ActividadMeGustaController)
     int id = 0;
 
 protected:
@@ -67,8 +65,6 @@ protected:
 
 class ActividadMeResultaDificilController : public ImanPrevio {
 public:
-    ENGINE_CLONEABLE(ActividadMeResultaDificilController)
-
 protected:
     int imagenesEnUso() const override { return 8; }
     int antesDelCampo() const override { return 8; }

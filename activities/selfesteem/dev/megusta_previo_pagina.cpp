@@ -57,12 +57,6 @@ void PaginaPrevia::MoverCamara(Handle<Object> cam, engine::Vec3 pos, float sec) 
     autoestima::glideDesdeAqui(*this, camara_, cam, pos, sec);
 }
 
-void PaginaPrevia::remap(const engine::CloneMap& map) {
-    for (auto& o : Imagenes) o.remap(map);
-    for (auto& t : Textos) t.remap(map);
-    for (auto* h : {&InputText, &camara, &posicionCamara1, &posicionCamara2, &textoLista, &Lista}) h->remap(map);
-}
-
 void ScrollControl::Seleccionar(Object& imagen) {
     if (imagen.name() == "Imagen7") engine::Log::write("id: " + std::to_string(id));
     alternar(indiceDe(imagen.name()));

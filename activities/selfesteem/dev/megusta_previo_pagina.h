@@ -33,8 +33,9 @@ public:
     void MoverCamara(engine::Handle<engine::Object> camara, engine::Vec3 pos, float sec);
     // The pictures this page handles ("Imagen0".."Imagen<n-1>").
     virtual int imagenesEnUso() const = 0;
-    bool elegida(int k) const { return k >= 0 && static_cast<size_t>(k) < imagenSel.size() && imagenSel[static_cast<size_t>(k)]; }
-    void remap(const engine::CloneMap& map) override;
+    bool elegida(int k) const {
+        return k >= 0 && static_cast<size_t>(k) < imagenSel.size() && imagenSel[static_cast<size_t>(k)];
+    }
 
 protected:
     // The picture named "Imagen<k>" with k in use, or -1.
@@ -48,7 +49,6 @@ private:
 // The likes page; with `id` 1 the skills form of 19 pictures.
 class ScrollControl : public PaginaPrevia {
 public:
-    ENGINE_CLONEABLE(ScrollControl)
     static constexpr int kGustos = 7, kHabilidades = 19;
     int id = 0;
 
@@ -61,7 +61,6 @@ public:
 // The difficulties page: it binds each picture's button itself.
 class ScrollControlMRD : public PaginaPrevia {
 public:
-    ENGINE_CLONEABLE(ScrollControlMRD)
     static constexpr int kDificultades = 8;
 
     ScrollControlMRD() { imagenSel.assign(kDificultades, false); }

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "activities/selfesteem/dev/megusta_previo_pagina.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -145,16 +146,10 @@ void ResumenPrevio::ContinuarResultados() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void ResumenPrevio::Salir() { app().loadScene("SubmenuAutoestima"); }
+void ResumenPrevio::Salir() { app().loadScene(Area::kAutoestima.submenu); }
 
 void ResumenPrevio::MoverCamara(Handle<Object> cam, engine::Vec3 pos, float sec) {
     autoestima::glideDesdeAqui(*this, camara_, cam, pos, sec);
-}
-
-void ResumenPrevio::remap(const engine::CloneMap& map) {
-    ScrollController.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    for (auto* h : {&InputText, &camara, &posicionCamara1, &posicionCamara2, &Fader}) h->remap(map);
 }
 
 const ResumenPrevio::Forma& MeGustaResultadosScript::forma() const { return id == 1 ? kHabilidades : kGustos; }

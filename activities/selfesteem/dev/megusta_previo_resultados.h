@@ -49,7 +49,6 @@ public:
 
     virtual const Forma& forma() const = 0;
     bool terminando() const { return terminando_; }
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     // Diagnostic lines after a fill.
@@ -68,7 +67,6 @@ private:
 // Likes; with `id` 1 the skills form.
 class MeGustaResultadosScript : public ResumenPrevio {
 public:
-    ENGINE_CLONEABLE(MeGustaResultadosScript)
     int id = 0;
     const Forma& forma() const override;
 
@@ -78,7 +76,6 @@ protected:
 
 class MeResultaDificilResultadosScript : public ResumenPrevio {
 public:
-    ENGINE_CLONEABLE(MeResultaDificilResultadosScript)
     const Forma& forma() const override;
 
 protected:

@@ -112,14 +112,4 @@ void MisHabilidadesSonResultadosScript::ContinuarResultados() {
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
-void MisHabilidadesSonResultadosScript::remap(const engine::CloneMap& map) {
-    ScrollController.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    InputText.remap(map);
-    camara.remap(map);
-    posicionCamara1.remap(map);
-    posicionCamara2.remap(map);
-    Fader.remap(map);
-}
-
 }  // namespace ondrel

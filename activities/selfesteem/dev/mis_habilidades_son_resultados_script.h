@@ -17,7 +17,6 @@ namespace ondrel {
 
 class MisHabilidadesSonResultadosScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MisHabilidadesSonResultadosScript)
     static constexpr int kImagenes = 19;
     static constexpr float kSegundosCamara = 0.7f;
     static const std::array<const char*, kImagenes>& lineas();
@@ -33,7 +32,6 @@ public:
     void MostrarResultados();
     void AtrasResultados();
     void ContinuarResultados();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void glide(const engine::Handle<engine::Object>& destino);

@@ -2,6 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 
@@ -57,16 +58,7 @@ void PrefieroResultadosController::ContinuarResultados() {
     if (terminando_) return;
     terminando_ = true;
     kit::playState(Fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene("SubmenuAutoestima"); });
-}
-
-void PrefieroResultadosController::remap(const engine::CloneMap& map) {
-    for (auto& t : textoResultado) t.remap(map);
-    inputText.remap(map);
-    Fader.remap(map);
-    camara.remap(map);
-    posicionCamara1.remap(map);
-    botonContinuar.remap(map);
+    invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
 }  // namespace ondrel

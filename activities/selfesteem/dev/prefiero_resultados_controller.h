@@ -17,7 +17,6 @@ namespace ondrel {
 
 class PrefieroResultadosController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(PrefieroResultadosController)
     static const std::array<const char*, 12>& lineas();
 
     std::array<bool, 12> imagenesSel{};
@@ -33,7 +32,6 @@ public:
     void AtrasResultados();
     void ContinuarResultados();
     void prefieroOtroContinuar() {}
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::SequenceId escribiendo_, camara_;

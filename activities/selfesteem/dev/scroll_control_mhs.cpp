@@ -71,14 +71,4 @@ void ScrollControlMHS::ContinuarClick() {
         autoestima::moverCamaraPorTiempo(camara, posicionCamara2->transform.localPosition, kSegundosCamara));
 }
 
-void ScrollControlMHS::remap(const engine::CloneMap& map) {
-    for (auto& o : Imagenes) o.remap(map);
-    for (auto& t : Textos) t.remap(map);
-    InputText.remap(map);
-    camara.remap(map);
-    posicionCamara2.remap(map);
-    textoLista.remap(map);
-    Lista.remap(map);
-}
-
 }  // namespace ondrel

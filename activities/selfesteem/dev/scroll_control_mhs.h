@@ -18,7 +18,6 @@ namespace ondrel {
 
 class ScrollControlMHS : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControlMHS)
     static constexpr float kSegundosCamara = 0.7f;
 
     explicit ScrollControlMHS(int imagenes = 19) : imagenSel(static_cast<size_t>(imagenes), false) {}
@@ -34,7 +33,6 @@ public:
     void update() override;
     void Seleccionar(engine::Object& button);
     void ContinuarClick();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     int indiceDe(const engine::Object& button) const;
@@ -43,7 +41,6 @@ private:
 
 class ScrollControlerHabilidades : public ScrollControlMHS {
 public:
-    ENGINE_CLONEABLE(ScrollControlerHabilidades)
     ScrollControlerHabilidades() : ScrollControlMHS(20) {}
 };
 

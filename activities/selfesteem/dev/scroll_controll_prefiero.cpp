@@ -2,6 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
+#include "core/actividad/areas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -113,19 +114,7 @@ void ScrollControllPrefiero::SelectTerminar() {
     terminando_ = true;
     detenerResumen();
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene("SubmenuAutoestima"); });
-}
-
-void ScrollControllPrefiero::remap(const engine::CloneMap& map) {
-    for (auto& o : Opciones) o.remap(map);
-    for (auto& t : textoResultado) t.remap(map);
-    camara.remap(map);
-    inputText.remap(map);
-    fader.remap(map);
-    botonAdelante.remap(map);
-    botonAtras.remap(map);
-    botonContinuar.remap(map);
-    audioS.remap(map);
+    invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 
 }  // namespace ondrel

@@ -19,7 +19,6 @@ namespace ondrel {
 
 class ScrollControllPrefiero : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollControllPrefiero)
     static constexpr int kImagenes = 12;  // six pairs
     static constexpr int kEnResumen = 7;  // the pictures the summary reads
     static const std::array<const char*, kEnResumen>& lineas();
@@ -43,7 +42,6 @@ public:
     void MostrarResultados();
     void OcultarResultados();
     void SelectTerminar();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void reproducir(const std::shared_ptr<engine::AudioClip>& clip);

@@ -160,13 +160,4 @@ void ScrollHablaContigo::Terminar() {
 
 void ScrollHablaContigo::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
-void ScrollHablaContigo::remap(const engine::CloneMap& map) {
-    for (auto* h : {&nubeFondo, &nubeCh1Fondo, &nubeCh2Fondo, &n1textoh, &n1textom, &n3textoh, &n3textom, &n6textoh,
-                    &n6textom, &botonAdelante, &botonAtras, &fader, &viewport, &modalGuardar, &modalSalir})
-        h->remap(map);
-    index.remap(map);
-    audioS.remap(map);
-    textoFase.remap(map);
-}
-
 }  // namespace ondrel

@@ -22,7 +22,6 @@ class IndexTableManager;
 
 class ScrollHablaContigo : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ScrollHablaContigo)
     static constexpr int kActividad = 8;
     static constexpr int kPaginas = 3;
     static constexpr int kNubes = 9;
@@ -58,8 +57,6 @@ public:
     void Terminar();
     void Salir();
     void sonidoTermino();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void pintar(engine::Object* o, engine::Color c);

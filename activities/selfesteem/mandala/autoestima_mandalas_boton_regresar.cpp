@@ -1,8 +1,8 @@
 #include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
 
 #include "activities/selfesteem/mandala/apariencia_boton.h"
-#include "core/screens/resultados_controller.h"
-#include "core/screens/submenu_controller.h"
+#include "core/actividad/areas.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -11,11 +11,6 @@
 namespace ondrel {
 
 void AutoestimaMandalasBotonRegresar::start() { audioS_ = object().getComponent<engine::AudioSource>(); }
-
-void AutoestimaMandalasBotonRegresar::remap(const engine::CloneMap& map) {
-    fader.remap(map);
-    modalSalir.remap(map);
-}
 
 void AutoestimaMandalasBotonRegresar::Down(engine::Object& boton) {
     if (audioS_ && click) audioS_->playOneShot(click, 1);
@@ -37,11 +32,7 @@ void AutoestimaMandalasBotonRegresar::Terminar() {
 }
 
 void AutoestimaMandalasBotonRegresar::Salir() {
-    SubmenuController::ultimaActividad = kActividad;
-    ResultadosController::apartado = kApartado;
-    ResultadosController::actividad = kActividad;
-    ResultadosController::puntos = kPuntos;
-    app().loadScene("Resultados");
+    actividad::entregarResultados(app(), Area::kTodas[kApartado], kActividad, kPuntos);
 }
 
 }  // namespace ondrel

@@ -17,13 +17,11 @@ namespace ondrel {
 
 class AutoestimaMandalasBotonRegresar : public engine::Component {
 public:
-    ENGINE_CLONEABLE(AutoestimaMandalasBotonRegresar)
     static constexpr int kApartado = 0, kActividad = 10, kPuntos = 1000;
     engine::Handle<engine::Object> fader, modalSalir;
     std::shared_ptr<engine::AudioClip> click;
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
     void Down(engine::Object& boton);
     void Up(engine::Object& boton);

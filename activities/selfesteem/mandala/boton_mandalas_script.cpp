@@ -28,16 +28,6 @@ void BotonMandalasScript::start() {
     if (object().name() == "BotonRellenar") Activar(object());
 }
 
-void BotonMandalasScript::remap(const engine::CloneMap& map) {
-    drawingPlane.remap(map);
-    botonVecino.remap(map);
-    pincelScroll.remap(map);
-    tamanoPincel.remap(map);
-    fader.remap(map);
-    modalRegresar.remap(map);
-    modalSalir.remap(map);
-}
-
 void BotonMandalasScript::sonar() {
     if (audioS_ && click) audioS_->playOneShot(click, 1);  // full level: a sound of its own
 }

@@ -17,7 +17,6 @@ namespace ondrel {
 
 class BotonMandalasScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BotonMandalasScript)
     static constexpr float kBrochaMaxima = 64;
 
     engine::Handle<engine::Object> drawingPlane;  // carries the canvas
@@ -29,7 +28,6 @@ public:
     bool activado = false;
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
     void Activar(engine::Object& boton);
     void Desactivar(engine::Object& boton);

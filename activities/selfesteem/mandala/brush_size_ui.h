@@ -15,7 +15,6 @@ class Trazalia;
 
 class BrushSizeUI : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BrushSizeUI)
     void start() override;
 
 private:

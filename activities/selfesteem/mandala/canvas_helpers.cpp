@@ -72,12 +72,6 @@ void ToggleMode::onPointerDown(engine::PointerEvent&) {
     if (sizeGUI1) sizeGUI1->setActive(tamano);
 }
 
-void ToggleMode::remap(const engine::CloneMap& map) {
-    otherButton1.remap(map);
-    otherButton2.remap(map);
-    sizeGUI1.remap(map);
-}
-
 void OverrideTestForUI::HideUI() { engine::Log::write("Do your overriding HideUI() here"); }
 void OverrideTestForUI::ShowUI() { engine::Log::write("Do your overriding ShowUI() here"); }
 

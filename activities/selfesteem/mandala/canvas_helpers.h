@@ -20,7 +20,6 @@ namespace ondrel {
 // Clears the canvas (a snapshot first) when the pointer goes down on it.
 class ClearButton : public engine::Component, public engine::IPointerDownHandler {
 public:
-    ENGINE_CLONEABLE(ClearButton)
     engine::Handle<Trazalia> painter;
     void start() override;
     void onPointerDown(engine::PointerEvent&) override;
@@ -29,26 +28,22 @@ public:
 // Its own button's click clears the process-wide canvas (a snapshot first).
 class ClearImageButton : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ClearImageButton)
     void start() override;
 };
 
 // Gives its own image the canvas's paint colour when the screen starts.
 class GetStartColor : public engine::Component {
 public:
-    ENGINE_CLONEABLE(GetStartColor)
     void start() override;
 };
 
 // Copies the brush limits of its painter's canvas.
 class AdjustBrushSize : public engine::Component, public engine::IDragHandler {
 public:
-    ENGINE_CLONEABLE(AdjustBrushSize)
     engine::Handle<engine::Object> painter;
     int minSize = 1, maxSize = 64;
     void start() override;
     void onDrag(engine::PointerEvent&) override {}
-    void remap(const engine::CloneMap& map) override { painter.remap(map); }
 };
 
 // A list of images handed to the canvas one after another, cyclically.
@@ -66,14 +61,12 @@ protected:
 
 class SetNewMaskImage : public SetNewImages {
 public:
-    ENGINE_CLONEABLE(SetNewMaskImage)
 protected:
     void give(Trazalia& t, std::shared_ptr<engine::Texture> image) override { t.SetMaskImage(std::move(image)); }
 };
 
 class SetNewCanvasImageExample : public SetNewImages {
 public:
-    ENGINE_CLONEABLE(SetNewCanvasImageExample)
 protected:
     void give(Trazalia& t, std::shared_ptr<engine::Texture> image) override { t.SetCanvasImage(std::move(image)); }
 };
@@ -83,18 +76,15 @@ protected:
 // for the modes that paint with the brush size.
 class ToggleMode : public engine::Component, public engine::IPointerDownHandler {
 public:
-    ENGINE_CLONEABLE(ToggleMode)
     canvas::DrawMode mode = canvas::DrawMode::Default;
     engine::Handle<engine::Object> otherButton1, otherButton2, sizeGUI1;
     engine::Color elegido = engine::Color::bytes(190, 240, 255), otro = engine::Color::white();
     void onPointerDown(engine::PointerEvent&) override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 // The canvas's two overridable points, overridden to log only.
 class OverrideTestForUI : public Trazalia {
 public:
-    ENGINE_CLONEABLE(OverrideTestForUI)
     void HideUI() override;
     void ShowUI() override;
 };

@@ -56,10 +56,4 @@ void ColorPicker::onPointerDown(engine::PointerEvent& e) {
 void ColorPicker::Open() { panelObject().setActive(true); }
 void ColorPicker::Close() { panelObject().setActive(false); }
 
-void ColorPicker::remap(const engine::CloneMap& map) {
-    for (auto& o : previewObjects) o.remap(map);
-    alphaSlider.remap(map);
-    panel.remap(map);
-}
-
 }  // namespace ondrel

@@ -25,7 +25,6 @@ class Trazalia;
 
 class ColorPicker : public engine::Component, public engine::IPointerDownHandler {
 public:
-    ENGINE_CLONEABLE(ColorPicker)
     static constexpr double kCloseDelay = 0.5;
     std::shared_ptr<engine::Texture> palette;
     float ratio = 1;  // texture pixels per unit of the shown palette
@@ -39,7 +38,6 @@ public:
     void onPointerDown(engine::PointerEvent& e) override;
     void Open();
     void Close();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Object& panelObject() { return panel ? *panel : object(); }

@@ -41,12 +41,6 @@ void ColorUIManager::start() {
     if (!colores.empty() && colores[0].objetoColor) SetCurrentColor(*colores[0].objetoColor);
 }
 
-void ColorUIManager::remap(const engine::CloneMap& map) {
-    for (auto& c : colores) c.objetoColor.remap(map);
-    marco.remap(map);
-    elegido_.remap(map);
-}
-
 void ColorUIManager::SetCurrentColor(engine::Object& button) {
     if (audioS_ && sonidoSelect) audioS_->playOneShot(sonidoSelect, 1);  // its own level
     const auto* img = button.getComponent<engine::Image>();

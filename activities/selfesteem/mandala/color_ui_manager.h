@@ -22,7 +22,6 @@ class Trazalia;
 
 class ColorUIManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ColorUIManager)
     struct Colores {
         engine::Handle<engine::Object> objetoColor;  // the crayon; its image colour is the crayon's
     };
@@ -39,7 +38,6 @@ public:
 
     void awake() override;
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
     void SetCurrentColor(engine::Object& button);
     void ResetAllOffsets();

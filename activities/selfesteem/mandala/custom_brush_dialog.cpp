@@ -35,11 +35,6 @@ void CustomBrushDialog::show(bool open) {
     }
 }
 
-void CustomBrushDialog::remap(const engine::CloneMap& map) {
-    window.remap(map);
-    modalBackground.remap(map);
-}
-
 void CustomBrushPicker::start() {
     canvas_ = engine::Handle<Trazalia>(PaintManager::current());
     if (!canvas_) {

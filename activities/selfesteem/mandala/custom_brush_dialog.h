@@ -18,7 +18,6 @@ class Trazalia;
 
 class CustomBrushDialog : public engine::Component {
 public:
-    ENGINE_CLONEABLE(CustomBrushDialog)
     static constexpr int kModalLayer = 5;    // catches the pointer
     static constexpr int kIgnoredLayer = 2;  // left alone by rays
     engine::Handle<engine::Object> window, modalBackground;
@@ -27,7 +26,6 @@ public:
     void start() override;
     void ToggleDialog();
     void CloseDialog();
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void show(bool open);
@@ -36,7 +34,6 @@ private:
 
 class CustomBrushPicker : public engine::Component {
 public:
-    ENGINE_CLONEABLE(CustomBrushPicker)
     // After a pick the dialog closes this much later, long enough to see
     // the choice highlighted.
     static constexpr double kCloseDelay = 0.3;
@@ -48,7 +45,6 @@ public:
     void start() override;
     // Selects brush `index` on the canvas and reads it.
     void Pick(int index);
-    void remap(const engine::CloneMap& map) override { dialog.remap(map); }
 
 private:
     engine::Handle<Trazalia> canvas_;
@@ -57,10 +53,8 @@ private:
 
 class CloseCustomBrushDialog : public engine::Component {
 public:
-    ENGINE_CLONEABLE(CloseCustomBrushDialog)
     engine::Handle<CustomBrushDialog> dialog;
     void start() override;
-    void remap(const engine::CloneMap& map) override { dialog.remap(map); }
 };
 
 }  // namespace ondrel

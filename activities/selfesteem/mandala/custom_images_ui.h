@@ -26,7 +26,6 @@ public:
     void start() override;
     void OpenPanel();
     void ClosePanel();
-    void remap(const engine::CloneMap& map) override { buttonTemplate.remap(map); }
 
 protected:
     virtual const std::vector<std::shared_ptr<engine::Texture>>& images(const Trazalia& t) const = 0;
@@ -39,8 +38,6 @@ private:
 
 class CustomBrushesUI : public CustomImagesUI {
 public:
-    ENGINE_CLONEABLE(CustomBrushesUI)
-
 protected:
     const std::vector<std::shared_ptr<engine::Texture>>& images(const Trazalia& t) const override;
     void choose(Trazalia& t, int index) const override;
@@ -48,8 +45,6 @@ protected:
 
 class CustomPatternsUI : public CustomImagesUI {
 public:
-    ENGINE_CLONEABLE(CustomPatternsUI)
-
 protected:
     const std::vector<std::shared_ptr<engine::Texture>>& images(const Trazalia& t) const override;
     void choose(Trazalia& t, int index) const override;

@@ -30,13 +30,6 @@ void MandalasGuardarImagenScript::onDisable() {
     suscripcion_ = 0;
 }
 
-void MandalasGuardarImagenScript::remap(const engine::CloneMap& map) {
-    uiCanvas.remap(map);
-    mensaje.remap(map);
-    botonGuardar.remap(map);
-    lienzo.remap(map);
-}
-
 void MandalasGuardarImagenScript::TomarCaptura() {
     if (capturando_) return;
     engine::Device& device = engine::Device::current();

@@ -21,7 +21,6 @@ class Trazalia;
 
 class MandalasGuardarImagenScript : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MandalasGuardarImagenScript)
     static constexpr const char* kPermiso = "android.permission.WRITE_EXTERNAL_STORAGE";
     static constexpr const char* kTextoExito = "Se guardó exitosamente la captura de pantalla";
     static constexpr const char* kTextoError = "ERROR, no se pudo guardar la captura de pantalla";
@@ -39,7 +38,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
-    void remap(const engine::CloneMap& map) override;
 
     void TomarCaptura();
     void OnSuccess(const std::string& success);

@@ -16,11 +16,6 @@ void MandalasMainController::start() {
     app().setTargetFrameRate(120);
 }
 
-void MandalasMainController::remap(const engine::CloneMap& map) {
-    sizeText.remap(map);
-    sizeCircle.remap(map);
-}
-
 void MandalasMainController::UpdateBrushSize(const engine::Slider& slider) {
     const int v = static_cast<int>(slider.value());
     const float s = static_cast<float>(v) / BotonMandalasScript::kBrochaMaxima;

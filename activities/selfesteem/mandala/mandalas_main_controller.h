@@ -13,11 +13,9 @@ namespace ondrel {
 
 class MandalasMainController : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MandalasMainController)
     engine::Handle<engine::Object> sizeText, sizeCircle;
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
     void UpdateBrushSize(const engine::Slider& slider);
 };
 

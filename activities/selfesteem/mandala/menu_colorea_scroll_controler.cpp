@@ -36,13 +36,6 @@ void MenuColoreaScrollControler::update() {
         t->text = std::to_string(fase + 1) + "/" + std::to_string(kPaginas);
 }
 
-void MenuColoreaScrollControler::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) o.imagen1.remap(map);
-    textoFase.remap(map);
-    fader.remap(map);
-    strip.remap(map);
-}
-
 void MenuColoreaScrollControler::IndicarMandala(int numeroMandala) {
     if (elegido_) return;
     if (numeroMandala < 0 || numeroMandala >= kPaginas) {

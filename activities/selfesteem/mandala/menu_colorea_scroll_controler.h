@@ -26,7 +26,6 @@ inline constexpr const char* kMandalas43 = "Autoestima_mandalas43";
 
 class MenuColoreaScrollControler : public engine::Component {
 public:
-    ENGINE_CLONEABLE(MenuColoreaScrollControler)
     struct Imagen {
         std::shared_ptr<engine::Texture> imagen;
     };
@@ -53,7 +52,6 @@ public:
 
     void start() override;
     void update() override;
-    void remap(const engine::CloneMap& map) override;
 
     void IndicarMandala(int numeroMandala);
     void Seleccionar(engine::Object& button);

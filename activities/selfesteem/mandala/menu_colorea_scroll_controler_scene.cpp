@@ -6,6 +6,7 @@
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/mandala/mandala_texturas.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "core/actividad/areas.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
@@ -86,7 +87,7 @@ void buildMenuMandalas(engine::App& app) {
     c.textoFase = Handle<Object>(&fase.object());
     kit::label(canvas, "Indicacion", kit::contentText(content, "indicacion", "Desliza para ver más mandalas"),
                {0, -328, 700, 40}, {kit::kFontPequena, color::texto});  // above the screen's edge
-    backButton(canvas, "SubmenuAutoestima", kActividad);
+    backButton(canvas, Area::kAutoestima.submenu, kActividad);
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

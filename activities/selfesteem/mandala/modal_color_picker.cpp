@@ -16,14 +16,6 @@ void ModalColorPicker::start() {
     anim_ = object().getComponent<engine::Animator>();
 }
 
-void ModalColorPicker::remap(const engine::CloneMap& map) {
-    raycastEscenarioBlocker.remap(map);
-    raycastModalBloquer.remap(map);
-    crayon.remap(map);
-    color.remap(map);
-    colorManager.remap(map);
-}
-
 void ModalColorPicker::SeleccionarCrayonMulticolor() {
     if (modalAbierto) {
         if (crayon) ColorUIManager::SetButtonOffset(*crayon, kInsetCrayon);

@@ -19,7 +19,6 @@ namespace ondrel {
 
 class ModalColorPicker : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ModalColorPicker)
     static constexpr float kInsetCrayon = 47;
     engine::Handle<engine::Object> raycastEscenarioBlocker, raycastModalBloquer;
     engine::Handle<engine::Object> crayon, color, colorManager;
@@ -27,7 +26,6 @@ public:
     bool modalAbierto = false;
 
     void start() override;
-    void remap(const engine::CloneMap& map) override;
 
     void SeleccionarCrayonMulticolor();
     void ActualizarColor();

@@ -21,6 +21,4 @@ void PaintManager::awake() {
     publish(painter.get());
 }
 
-void PaintManager::remap(const engine::CloneMap& map) { painter.remap(map); }
-
 }  // namespace ondrel

@@ -11,7 +11,6 @@ class Trazalia;
 
 class PaintManager : public engine::Component {
 public:
-    ENGINE_CLONEABLE(PaintManager)
     engine::Handle<Trazalia> painter;
 
     // The canvas last published; null when there is none (or it is gone).
@@ -19,7 +18,6 @@ public:
     static void publish(Trazalia* canvas);
 
     void awake() override;
-    void remap(const engine::CloneMap& map) override;
 };
 
 }  // namespace ondrel

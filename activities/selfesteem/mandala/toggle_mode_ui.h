@@ -22,7 +22,6 @@ class ToggleModeUI : public engine::Component {
 public:
     engine::Handle<engine::Object> panel;  // custom brush and pattern: the picker panel
     void start() override;
-    void remap(const engine::CloneMap& map) override { panel.remap(map); }
 
 protected:
     explicit ToggleModeUI(canvas::DrawMode m) : mode_(m) {}
@@ -36,11 +35,10 @@ private:
     engine::Handle<engine::Toggle> toggle_;
 };
 
-#define ONDREL_TOGGLE_MODE(Name, Mode)          \
-    class Name : public ToggleModeUI {           \
-    public:                                      \
-        ENGINE_CLONEABLE(Name)                   \
-        Name() : ToggleModeUI(Mode) {}           \
+#define ONDREL_TOGGLE_MODE(Name, Mode) \
+    class Name : public ToggleModeUI { \
+    public:                            \
+        Name() : ToggleModeUI(Mode) {} \
     };
 ONDREL_TOGGLE_MODE(ToggleBrushModeUI, canvas::DrawMode::Default)
 ONDREL_TOGGLE_MODE(ToggleFloodFillModeUI, canvas::DrawMode::FloodFill)
@@ -50,7 +48,6 @@ ONDREL_TOGGLE_MODE(ToggleLineModeUI, canvas::DrawMode::ShapeLines)
 
 class ToggleCustomShapeModeUI : public ToggleModeUI {
 public:
-    ENGINE_CLONEABLE(ToggleCustomShapeModeUI)
     ToggleCustomShapeModeUI() : ToggleModeUI(canvas::DrawMode::CustomBrush) {}
 
 protected:
@@ -59,7 +56,6 @@ protected:
 
 class ToggleCustomPatternModeUI : public ToggleModeUI {
 public:
-    ENGINE_CLONEABLE(ToggleCustomPatternModeUI)
     ToggleCustomPatternModeUI() : ToggleModeUI(canvas::DrawMode::Pattern) {}
 
 protected:
@@ -68,7 +64,6 @@ protected:
 
 class TogglePanZoomModeUI : public engine::Component {
 public:
-    ENGINE_CLONEABLE(TogglePanZoomModeUI)
     void start() override;
 };
 

@@ -149,15 +149,4 @@ void PrefieroController::Salir() { actividad::entregarResultados(app(), Area::kA
 void PrefieroController::AudioCambiarIteracion() { reproducirRetro(audioS, CambiarIteracion); }
 void PrefieroController::AudioTerminarActividad() { reproducirRetro(audioS, TerminarActividad); }
 
-void PrefieroController::remap(const engine::CloneMap& map) {
-    ResumenCuestionario::remap(map);
-    for (auto& o : Imagen) o.remap(map);
-    flechaAtras.remap(map);
-    flechaAdelante.remap(map);
-    fader.remap(map);
-    botonContinuar.remap(map);
-    textoFase.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

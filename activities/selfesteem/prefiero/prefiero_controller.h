@@ -22,7 +22,6 @@ namespace ondrel {
 
 class PrefieroController : public ResumenCuestionario {
 public:
-    ENGINE_CLONEABLE(PrefieroController)
     static constexpr int kPares = 6;
     static constexpr int kPaginas = 7;
     static constexpr int kActividad = 2;
@@ -59,8 +58,6 @@ public:
     void AudioTerminarActividad() override;
     void MostrarResultados() override;
     void Salir();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void moverA(int nuevaFase);

@@ -122,19 +122,6 @@ void QuizOpciones::Salir() {
     actividad::entregarResultados(app(), Area::kAutoestima, forma_.actividad, autoestima::puntosPorAciertos(sumaAciertos));
 }
 
-void QuizOpciones::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) {
-        for (auto& t : o.textoOpcion) t.remap(map);
-        o.imagen1.remap(map);
-        o.expresion1.remap(map);
-    }
-    textoFase.remap(map);
-    scroll.remap(map);
-    fader.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 PalabrasScrollControl::PalabrasScrollControl()
     : QuizOpciones({kActividad, true, {3, 3, 3, 3}, {true, true, true, true}, "twitch2", "desvanecer2", "", 1.f}) {}
 

@@ -88,7 +88,6 @@ public:
     void Salir();
 
     const Forma& forma() const { return forma_; }
-    void remap(const engine::CloneMap& map) override;
 
     // Puts the answer into one of the first `mostradas` options when the
     // shuffle left it behind them, at a slot drawn from `gen`.
@@ -108,7 +107,6 @@ private:
 // Self-esteem words: a picture, its expression and three qualities a page.
 class PalabrasScrollControl : public QuizOpciones {
 public:
-    ENGINE_CLONEABLE(PalabrasScrollControl)
     static constexpr int kActividad = 6;
     PalabrasScrollControl();
     // Runs the button's text-button Disable; nothing on a button without one.
@@ -118,7 +116,6 @@ public:
 // Getting to know people: an expression and three options (two on page 2).
 class AutoestimaConociendoScroll : public QuizOpciones {
 public:
-    ENGINE_CLONEABLE(AutoestimaConociendoScroll)
     static constexpr int kActividad = 5;
     AutoestimaConociendoScroll();
     // The button's image stops taking hits and the button stops being interactable.

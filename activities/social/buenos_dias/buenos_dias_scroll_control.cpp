@@ -122,17 +122,4 @@ void BuenosDiasScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kHabilidades, ajustes.actividad, puntos);
 }
 
-void BuenosDiasScrollControl::remap(const engine::CloneMap& map) {
-    for (auto& o : objetosIteracion) {
-        for (auto& t : o.textoOpcion) t.remap(map);
-        o.imagen1.remap(map);
-        o.expresion1.remap(map);
-    }
-    textoFase.remap(map);
-    fader.remap(map);
-    scroll.remap(map);
-    audioS.remap(map);
-    index.remap(map);
-}
-
 }  // namespace ondrel

@@ -25,8 +25,6 @@ class PagedScrollRect;
 
 class BuenosDiasScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(BuenosDiasScrollControl)
-
     // What sets one activity apart from the other.
     struct Ajustes {
         int paginas = 6;
@@ -75,8 +73,6 @@ public:
     void inhabilitarBoton(engine::Object& button);
     void Terminar();
     void Salir();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     engine::Sequence moverScroll(double delay);

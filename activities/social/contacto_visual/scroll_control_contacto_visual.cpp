@@ -30,9 +30,4 @@ void Control::mostrarPagina(size_t p) {
     if (auto* b = kit::dibujoDe(iteracionObjetos[p].boton2.get())) b->sprite = iteracionDatos[p].opcion2;
 }
 
-void Control::remap(const engine::CloneMap& map) {
-    ScrollControlDosImagenes::remap(map);
-    for (auto& o : iteracionObjetos) o.boton1.remap(map), o.boton2.remap(map);
-}
-
 }  // namespace ondrel

@@ -13,7 +13,6 @@ namespace ondrel {
 
 class ScrollControlContactoVisual : public ScrollControlDosImagenes {
 public:
-    ENGINE_CLONEABLE(ScrollControlContactoVisual)
     static constexpr int kPaginas = 10;
     static constexpr int kActividad = 0;
     static const AjustesDosImagenes kAjustes;
@@ -33,8 +32,6 @@ public:
     std::vector<IteracionDatos> iteracionDatos;
     std::vector<IteracionObjetos> iteracionObjetos;
     int sumaAciertos = 0;
-
-    void remap(const engine::CloneMap& map) override;
 
 protected:
     size_t cuenta() const override { return iteracionDatos.size(); }

@@ -23,9 +23,4 @@ void LoadLevelContactoVisual::onDestroy() {
     suscripcion_ = 0;
 }
 
-void LoadLevelContactoVisual::remap(const engine::CloneMap& map) {
-    videoPlayer.remap(map);
-    fader.remap(map);
-}
-
 }  // namespace ondrel

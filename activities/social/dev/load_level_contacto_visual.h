@@ -11,8 +11,6 @@ namespace ondrel {
 
 class LoadLevelContactoVisual : public engine::Component {
 public:
-    ENGINE_CLONEABLE(LoadLevelContactoVisual)
-
     LoadLevelContactoVisual() = default;
     // Copies take the fields, not the subscription.
     LoadLevelContactoVisual(const LoadLevelContactoVisual& o)
@@ -26,8 +24,6 @@ public:
     void EndReached(engine::VideoPlayer& vp);
     // No end reaches a destroyed intro.
     void onDestroy() override;
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     int suscripcion_ = 0;

@@ -123,16 +123,4 @@ void DistanciaScrollControl::Salir() {
     actividad::entregarResultados(app(), Area::kHabilidades, kActividad, social::puntosDistancia(sumaAciertos));
 }
 
-void DistanciaScrollControl::remap(const engine::CloneMap& map) {
-    for (auto& o : iteracionObjetos)
-        for (auto* h : {&o.imagenChico, &o.imagenFondo, &o.scrollbar, &o.scrollView, &o.mesa, &o.imagenRango})
-            h->remap(map);
-    scroll.remap(map);
-    fader.remap(map);
-    ImagenBloqueo.remap(map);
-    textoFase.remap(map);
-    index.remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

@@ -29,7 +29,6 @@ class PagedScrollRect;
 
 class DistanciaScrollControl : public engine::Component {
 public:
-    ENGINE_CLONEABLE(DistanciaScrollControl)
     static constexpr int kPaginas = 4;
     static constexpr int kActividad = 1;
 
@@ -69,8 +68,6 @@ public:
     void update() override;
     void ChecarScroll();
     void Salir();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     void colocar(const Imagenes& r, const ObjetosIteraciones& o);

@@ -35,9 +35,4 @@ void VideoContactoVisual::update() {
 
 void VideoContactoVisual::CargarEscena() { app().loadScene("HabilidadesSociales_ContactoVisual"); }
 
-void VideoContactoVisual::remap(const engine::CloneMap& map) {
-    for (H* h : {&boca, &ojo_izq, &ojo_der, &ojoh_izq, &ojoh_der, &personaje, &fader}) h->remap(map);
-    audioS.remap(map);
-}
-
 }  // namespace ondrel

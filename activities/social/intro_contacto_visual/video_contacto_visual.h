@@ -14,7 +14,6 @@ namespace ondrel {
 
 class VideoContactoVisual : public engine::Component {
 public:
-    ENGINE_CLONEABLE(VideoContactoVisual)
     using H = engine::Handle<engine::Object>;
 
     H boca, ojo_izq, ojo_der, ojoh_izq, ojoh_der, personaje, fader;
@@ -27,8 +26,6 @@ public:
     void start() override;
     void update() override;
     void CargarEscena();
-
-    void remap(const engine::CloneMap& map) override;
 
 private:
     bool terminando_ = false;

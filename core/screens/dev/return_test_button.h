@@ -7,7 +7,6 @@ namespace ondrel {
 
 class ReturnTest : public engine::Component {
 public:
-    ENGINE_CLONEABLE(ReturnTest)
     void Regresa();
 };
 

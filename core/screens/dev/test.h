@@ -10,7 +10,6 @@ namespace ondrel {
 
 class test : public engine::Component {
 public:
-    ENGINE_CLONEABLE(test)
     // "Sel" and "Seleccionar" when the toggle on `imagen` is on, else "Des"
     // and "Deseleccionar".
     void seleccionar(engine::Object& imagen);

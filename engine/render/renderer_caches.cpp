@@ -1,0 +1,98 @@
+// The renderer's caches: an SDL texture for each picture, remade when the
+// picture changes and dropped with it, and the rendered texts, the least
+// recently drawn dropped first.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+std::string textKey(const std::string& text, int size, bool bold) {
+    return std::to_string(size) + (bold ? "b:" : "r:") + text;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
+    const Texture& t = *texture;
+    TextureEntry& e = textures_[t.id()];
+    if (!e.sdl) {
+        e.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        if (!e.sdl) return nullptr;
+        SDL_SetTextureBlendMode(e.sdl, SDL_BLENDMODE_BLEND);
+        e.version = 0;
+    }
+    SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    e.owner = texture;
+    if (e.version != t.version()) {  // one upload per frame however often apply() ran
+        // Only the rectangle marked since the last upload, where that is known.
+        const auto r = e.version ? t.changedSince(e.version) : std::nullopt;
+        const Texture::Region all{0, 0, t.width(), t.height()};
+        const Texture::Region& send = r ? *r : all;
+        if (send.w > 0 && send.h > 0) {
+            const size_t row = static_cast<size_t>(t.width()) * 4, part = static_cast<size_t>(send.w) * 4;
+            std::vector<uint8_t> flipped(part * send.h);
+            for (int y = 0; y < send.h; ++y)  // rows are stored bottom-up, sent top-down
+                std::memcpy(&flipped[static_cast<size_t>(send.h - 1 - y) * part],
+                            &t.pixels()[(send.y + y) * row + static_cast<size_t>(send.x) * 4], part);
+            const SDL_Rect to{send.x, t.height() - send.y - send.h, send.w, send.h};
+            SDL_UpdateTexture(e.sdl, &to, flipped.data(), static_cast<int>(part));
+        }
+        e.version = t.version();
+    }
+    return e.sdl;
+}
+
+void Renderer::dropDeadTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            ready_.drop(it->first);
+            SDL_DestroyTexture(it->second.sdl);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, bool bold) {
+    const std::string key = textKey(text, size, bold);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUse = ++useCounter_;
+        return &it->second;
+    }
+    Font* font = Font::get(size, bold);
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255})
+                          : nullptr;
+    if (!s) return nullptr;  // nothing visible (only spaces) or no font
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+    TextEntry e{tex, s->w, s->h, ++useCounter_};
+    SDL_FreeSurface(s);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return &(texts_[key] = e);
+}
+
+// Keeps the text cache at its size by dropping the least recently drawn.
+void Renderer::evictTexts() {
+    if (texts_.size() <= kTextCacheSize) return;
+    std::vector<std::pair<uint64_t, std::string>> byUse;
+    for (auto& [key, e] : texts_) byUse.emplace_back(e.lastUse, key);
+    std::sort(byUse.begin(), byUse.end());
+    for (size_t i = 0; i < byUse.size() - kTextCacheSize; ++i) {
+        auto it = texts_.find(byUse[i].second);
+        SDL_DestroyTexture(it->second.sdl);
+        texts_.erase(it);
+    }
+}
+
+}  // namespace engine

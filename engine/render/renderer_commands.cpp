@@ -1,0 +1,324 @@
+// The renderer's draw commands: quads (through SDL's rectangle paths where
+// they can be), rounded rectangles, polygons and texts, and the clips.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/renderer.h"
+#include "engine/render/renderer_parts.h"
+#include "engine/render/shapes.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kSnap = 0.01f;
+bool same(float a, float b) { return std::fabs(a - b) < kSnap; }
+
+std::vector<int> fanIndices(size_t n) {
+    std::vector<int> idx;
+    for (size_t i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, int(i), int(i + 1)});
+    return idx;
+}
+
+}  // namespace
+
+namespace renderer_parts {
+
+bool uprightRect(const std::vector<Vec2>& p, const std::vector<Vec2>& uv, bool textured) {
+    if (p.size() != 4) return false;
+    bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) && same(p[1].y, p[2].y) &&
+                   p[3].x > p[0].x && p[1].y > p[0].y;
+    if (!upright || !textured) return upright;
+    return uv.size() == 4 && same(uv[0].x, uv[1].x) && same(uv[2].x, uv[3].x) && same(uv[0].y, uv[3].y) &&
+           same(uv[1].y, uv[2].y) && uv[3].x > uv[0].x && uv[1].y > uv[0].y;
+}
+
+}  // namespace renderer_parts
+
+using renderer_parts::toSdl;
+using renderer_parts::uprightRect;
+
+namespace {
+// Four corners, in any order, on two columns and two rows.
+bool coversUprightRect(const std::vector<Vec2>& p) {
+    if (p.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2& a = p[i];
+        const Vec2& b = p[(i + 1) % 4];
+        if (!same(a.x, b.x) && !same(a.y, b.y)) return false;  // a slanted edge
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                        const std::shared_ptr<Texture>* source) {
+    if (!uprightRect(pts, uvs, tex || source)) return false;
+    const SDL_Color col = toSdl(c);
+    const SDL_FRect dst{pts[0].x, outH_ - pts[1].y, pts[3].x - pts[0].x, pts[1].y - pts[0].y};
+    if (!tex && !source) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int w = 0, h = 0;
+    if (source)
+        w = (*source)->width(), h = (*source)->height();
+    else
+        SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    // Texture rows are bottom-up: v runs from the bottom row.
+    const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
+                       static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
+                       static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    // Where SDL's software renderer places it: the rectangle truncated.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (SDL_Texture* ready = source ? readyCopy(source->get(), src, to, col) : nullptr) {
+        SDL_RenderCopy(renderer_, ready, nullptr, &to);
+        return true;
+    }
+    if (!tex && !(tex = textureFor(*source))) return true;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
+// A picture scaled or tinted, drawn by the software renderer: its ready
+// copy, when one shows the same pixels as SDL's own scaling would.
+SDL_Texture* Renderer::readyCopy(const Texture* source, const SDL_Rect& src, const SDL_Rect& to, SDL_Color col) {
+    if (!software_ || !source) return nullptr;
+    const ReadyPictures::Tint tint{col.r, col.g, col.b, col.a};
+    const bool scaled = to.w != src.w || to.h != src.h;
+    if (!scaled && tint == ReadyPictures::Tint{}) return nullptr;  // a plain blit already
+    return ready_.get(renderer_, *source, src, to.w, to.h, tint, source->filterMode == FilterMode::Bilinear);
+}
+
+// A picture the software renderer draws from a ready copy (an upright one)
+// is clipped from that copy, and so shows the same pixels drawn in part as
+// drawn whole.
+bool Renderer::clipsExactly(const DrawCommand& c) const {
+    if (!software_) return false;
+    std::vector<Vec2> pts, uvs;
+    const Texture* t = nullptr;
+    if (c.kind == DrawCommand::Kind::Quad && c.quad.texture) {
+        const DrawQuad& q = c.quad;
+        pts.assign(q.corners, q.corners + 4);
+        uvs = {{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
+        t = q.texture.get();
+    } else if (c.kind == DrawCommand::Kind::Polygon && c.polygon.texture) {
+        pts = c.polygon.points;
+        uvs = c.polygon.uvs;
+        t = c.polygon.texture.get();
+    }
+    if (!t || !uprightRect(pts, uvs, true)) return false;
+    return ReadyPictures::fits(static_cast<int>(pts[3].x - pts[0].x), static_cast<int>(pts[1].y - pts[0].y));
+}
+
+// A picture (`source`) is uploaded only when it is drawn from its own
+// texture rather than a ready copy.
+void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
+                        const std::vector<int>& indices, const std::shared_ptr<Texture>* source) {
+    const SDL_Color col = toSdl(c);
+    if (col.a == 0 || indices.empty()) return;
+    if (offFrame(pts)) return;
+    // Opaque colour needs no blending, which the software renderer does per pixel.
+    const bool opaque = !tex && !source && col.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const bool quad = indices.size() == 6 && pts.size() == 4;
+    if (quad && fastRect(tex, pts, uvs, c, source)) {
+    } else if (source && !tex && !(tex = textureFor(*source))) {
+    } else if (quad && tex && uvs.size() == 4 && coversUprightRect(pts)) {
+        drawCentredQuad(tex, pts, uvs, col);
+    } else {
+        drawTriangles(tex, pts, uvs, col, indices);
+    }
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// Wholly outside the frame or the clip: nothing to draw (the cards of a
+// strip lie mostly off screen).
+bool Renderer::offFrame(const std::vector<Vec2>& pts) const {
+    if (pts.empty()) return true;
+    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    auto outside = [&](const Rect& a) { return x1 < a.x || x0 > a.x + a.w || y1 < a.y || y0 > a.y + a.h; };
+    const Rect frame{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
+    return outside(clips_.empty() ? frame : clips_.back()) || (area_ && outside(*area_));
+}
+
+void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
+                             SDL_Color col, const std::vector<int>& indices) {
+    std::vector<SDL_Vertex> v(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) {
+        v[i].position = {pts[i].x, outH_ - pts[i].y};  // y up to SDL's y down
+        v[i].color = col;
+        if (tex && i < uvs.size()) v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};  // texture rows are bottom-up
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
+}
+
+// A textured quad that covers an upright rectangle but whose texture runs
+// another way, as four triangles around its centre: SDL turns two such
+// triangles into a plain copy, which loses a quarter-turned texture (text
+// turned 90 degrees came out mirrored).
+void Renderer::drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
+                               SDL_Color col) {
+    std::vector<Vec2> p(pts), uv(uvs);
+    p.push_back((pts[0] + pts[2]) * 0.5f);
+    uv.push_back((uvs[0] + uvs[2]) * 0.5f);
+    drawTriangles(tex, p, uv, col, {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0});
+}
+
+void Renderer::drawQuad(const DrawQuad& q) {
+    if (!q.texture && q.cornerRadius > 0) {
+        if (drawRoundedRect(q)) return;
+        const int segments = std::clamp(static_cast<int>(q.cornerRadius / 3), 6, 32);
+        auto pts = roundedRectPolygon(q.corners, q.cornerRadius, segments);
+        return geometry(nullptr, pts, {}, q.color, fanIndices(pts.size()));
+    }
+    std::vector<Vec2> pts(q.corners, q.corners + 4);
+    std::vector<Vec2> uvs{
+        {q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
+    geometry(nullptr, pts, uvs, q.color, {0, 1, 2, 0, 2, 3}, q.texture ? &q.texture : nullptr);
+}
+
+// An upright rounded rectangle on whole pixels: its corners are the four
+// quarters of an anti-aliased disc, the rest three plain rectangles.
+bool Renderer::drawRoundedRect(const DrawQuad& q) {
+    const std::vector<Vec2> pts(q.corners, q.corners + 4);
+    if (!uprightRect(pts, {}, false)) return false;
+    const SDL_Color col = toSdl(q.color);
+    if (col.a == 0 || offFrame(pts)) return true;
+    const int x0 = static_cast<int>(std::lround(pts[0].x)), x1 = static_cast<int>(std::lround(pts[3].x));
+    const int y0 = static_cast<int>(std::lround(outH_ - pts[1].y)),
+              y1 = static_cast<int>(std::lround(outH_ - pts[0].y));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;
+    const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
+    const Texture* discPicture = r > 0 ? discFor(r).get() : nullptr;
+    const SDL_Rect whole{0, 0, 2 * r, 2 * r};
+    SDL_Texture* disc = discPicture ? readyCopy(discPicture, whole, whole, col) : nullptr;
+    const bool tinted = disc != nullptr;
+    if (!disc && discPicture) disc = textureFor(discs_[r]);
+    const int cr = disc ? r : 0;
+
+    SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    const SDL_Rect parts[3] = {
+        {x0 + cr, y0, w - 2 * cr, h}, {x0, y0 + cr, cr, h - 2 * cr}, {x1 - cr, y0 + cr, cr, h - 2 * cr}};
+    for (const SDL_Rect& p : parts)
+        if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer_, &p);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!disc) return true;
+    SDL_SetTextureColorMod(disc, tinted ? 255 : col.r, tinted ? 255 : col.g, tinted ? 255 : col.b);
+    SDL_SetTextureAlphaMod(disc, tinted ? 255 : col.a);
+    const SDL_Rect corners[4][2] = {{{0, 0, r, r}, {x0, y0, r, r}},
+                                    {{r, 0, r, r}, {x1 - r, y0, r, r}},
+                                    {{0, r, r, r}, {x0, y1 - r, r, r}},
+                                    {{r, r, r, r}, {x1 - r, y1 - r, r, r}}};
+    for (const auto& c : corners) SDL_RenderCopy(renderer_, disc, &c[0], &c[1]);
+    return true;
+}
+
+// A white disc of that radius whose alpha is the pixel's coverage.
+const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
+    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    constexpr size_t kMaxDiscs = 64;
+    if (discs_.size() >= kMaxDiscs) discs_.clear();  // their uploads and ready copies go with them
+    const int side = 2 * radius;
+    auto t = std::make_shared<Texture>(side, side);
+    std::vector<uint8_t>& px = t->pixels();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            uint8_t* p = &px[(static_cast<size_t>(y) * side + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = Color::toByte(std::clamp(radius - d + 0.5f, 0.f, 1.f));
+        }
+    t->apply();
+    return discs_[radius] = std::move(t);
+}
+
+void Renderer::drawPolygon(const DrawPolygon& p) {
+    const bool textured = p.texture && p.uvs.size() == p.points.size();
+    geometry(nullptr, p.points, p.uvs, p.color, fanIndices(p.points.size()), textured ? &p.texture : nullptr);
+}
+
+// Glyphs are drawn white into a cached texture at the on-screen size and
+// tinted per vertex; the quad is placed by the baseline, rotated and scaled.
+void Renderer::drawText(const DrawText& t) {
+    if (t.text.empty() || t.color.a <= 0) return;
+    const float sy = std::fabs(t.scaleY);
+    const int size = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 1, 1024);
+    const Font* font = Font::get(size, t.bold);
+    const TextEntry* e = font ? textFor(t.text, size, t.bold) : nullptr;
+    if (!e) return;
+    const float k = sy > 0 ? 1.f / sy : 1.f;  // the label's units per texture pixel
+    const float a = t.angle * kPi / 180.f;
+    const Vec2 ax = Vec2{std::cos(a), std::sin(a)} * t.scaleX, ay = Vec2{-std::sin(a), std::cos(a)} * t.scaleY;
+    auto at = [&](float x, float y) { return t.baselineLeft + ax * (x * k) + ay * (y * k); };
+    const float top = font->ascent(), bottom = top - e->h, right = static_cast<float>(e->w);
+    std::vector<Vec2> pts{at(0, bottom), at(0, top), at(right, top), at(right, bottom)};
+    if (std::fmod(t.angle, 360.f) == 0 || t.scaleX <= 0 || t.scaleY <= 0)
+        return geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});
+    // Turned text is copied turned: triangles lose parts of the glyphs.
+    if (t.color.a <= 0 || offFrame(pts)) return;
+    const Vec2 centre = (pts[0] + pts[2]) * 0.5f;
+    const float w = right * k * t.scaleX, h = static_cast<float>(e->h);
+    const SDL_FRect dst{centre.x - w / 2, outH_ - centre.y - h / 2, w, h};
+    const SDL_Color col = toSdl(t.color);
+    SDL_SetTextureColorMod(e->sdl, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(e->sdl, col.a);
+    SDL_RenderCopyExF(renderer_, e->sdl, nullptr, &dst, -t.angle, nullptr, SDL_FLIP_NONE);  // SDL turns clockwise
+    SDL_SetTextureColorMod(e->sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->sdl, 255);
+}
+
+void Renderer::pushClip(Rect r) {
+    if (!clips_.empty()) {
+        const Rect& o = clips_.back();
+        float x0 = std::max(o.x, r.x), y0 = std::max(o.y, r.y);
+        float x1 = std::min(o.x + o.w, r.x + r.w), y1 = std::min(o.y + o.h, r.y + r.h);
+        r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clips_.push_back(r);
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+SDL_Rect Renderer::pixelRect(const Rect& r) const {
+    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+    const int top = int(std::floor(outH_ - (r.y + r.h))), bottom = int(std::ceil(outH_ - r.y));
+    return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
+void Renderer::applyClip() {
+    if (clips_.empty() && !area_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect sr = clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : pixelRect(clips_.back());
+    if (area_) {
+        const SDL_Rect a = pixelRect(*area_);
+        if (!SDL_IntersectRect(&sr, &a, &sr)) sr = {0, 0, 0, 0};
+    }
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+}  // namespace engine
