@@ -8,6 +8,7 @@
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
+#include "core/widgets/una_pagina_por_toque.h"
 #include "diary/diario_kit.h"
 #include "diary/diario_opciones.h"
 #include "diary/diario_scroll_control.h"
@@ -194,19 +195,19 @@ void buildDiarioCuestionario(engine::App& app) {
 
     Handle<DiarioScrollControl> h(&c);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70}, [h, scroll] {
+    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
         if (!h || !scroll) return;
         scroll->ScrollBack();
         h->AudioCambiarIteracion();
-    });
-    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70}, [h, scroll] {
+    }));
+    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
         if (!h || !scroll) return;
         if (h->fase == 0) h->CargarImagenes(h->elegida());
         if (h->fase == 1) h->CargarPreguntas();
         h->GuardarInformacion();
         scroll->ScrollForward();
         h->AudioCambiarIteracion();
-    });
+    }));
     c.botonAtras = Handle<Boton>(&atras);
     c.botonContinuar = Handle<Boton>(&continuar);
     kit::fader(app);

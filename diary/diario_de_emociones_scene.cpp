@@ -28,6 +28,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -286,7 +287,7 @@ void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
         auto& f = o.addComponent<botonFlechaDiarioEmociones>();
         f.fondo = Handle<Object>(o.children().front().get());
         (derecha ? b.c.flechaDerecha : b.c.flechaIzquierda) = Handle<botonFlechaDiarioEmociones>(&f);
-        f.onClick.add([h, scroll, derecha] {
+        f.onClick.add(kit::unaPaginaPorToque([h, scroll, derecha] {
             if (!h || !scroll) return;
             if (derecha) {
                 h->MoverseAIteracionResultados();
@@ -296,7 +297,7 @@ void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
             }
             h->AudioCambiarIteracion();
             h->ActualizarFlechas();
-        });
+        }));
     }
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -71,9 +72,9 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
     anim.addState("Habilitar", kit::arrowState(true));
     anim.addState("Deshabilitar", kit::arrowState(false));
     Handle<Object> self(&o);
-    o.getComponent<engine::Button>()->onClick.add([c, self] {
+    o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([c, self] {
         if (c && self) c->SonidoIteracion(*self);
-    });
+    }));
     return o;
 }
 
