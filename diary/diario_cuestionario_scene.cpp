@@ -13,6 +13,7 @@
 #include "diary/diario_opciones.h"
 #include "diary/diario_scroll_control.h"
 #include "diary/diary_scenes.h"
+#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -137,10 +138,12 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     });
     engine::Image& campo = kit::image(o, "Otro" + sufijo, {0, -168, 1000, 60}, Color::white());
     campo.cornerRadius = 16;
-    engine::Text& texto = kit::label(campo.object(), "Texto", "", {0, 0, 960, 50}, {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
+    engine::Text& texto = kit::label(campo.object(), "Texto", "", {-kit::kAnchoContador / 2, 0, 960 - kit::kAnchoContador, 50},
+                                     {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
     texto.richText = false;
     auto& field = campo.object().addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&texto);
+    kit::limiteVisible(field, 60);
     field.onValueChanged.add([h](const std::string&) {
         if (h) h->OtroTextoCambiado();
     });
