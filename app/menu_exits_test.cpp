@@ -48,5 +48,35 @@ TEST(MenuExits, ALateCardOfOneAreaOpensEveryOtherAreaOnItsFirstCard) {
     EXPECT_FALSE(loggedOutOfCards(h));
 }
 
+// The diary's pie, records and line chart open from the child's diary menu
+// and from the diary results; "Regresar" goes back to the menu they came from.
+TEST(MenuExits, TheDiarysChartsGoBackToTheMenuThatOpenedThem) {
+    const struct {
+        const char* menu;
+        const char* card;
+        const char* screen;
+    } cases[] = {
+        {"SubmenuDiarioDeEmociones", "TarjetaPastel", "DiarioDeEmociones_Pastel"},
+        {"SubmenuDiarioDeEmociones", "TarjetaRegistros", "DiarioDeEmociones_Registros"},
+        {"SubmenuResultadosDiarioDeEmociones", "BotonPastel", "DiarioDeEmociones_Pastel"},
+        {"SubmenuResultadosDiarioDeEmociones", "BotonRegistros", "DiarioDeEmociones_Registros"},
+        {"SubmenuResultadosDiarioDeEmociones", "BotonLineas", "DiarioDeEmociones_Lineas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.menu) + " > " + c.card);
+        engine::Harness h;
+        registerAllScenes(h.app());
+        h.load(c.menu);
+        h.advance(1);
+        h.tap(c.card);
+        h.advance(1.5);
+        ASSERT_EQ(h.app().activeSceneName(), c.screen);
+        h.advance(1);
+        h.tap("BotonRegresar");
+        h.advance(1.5);
+        EXPECT_EQ(h.app().activeSceneName(), c.menu);
+    }
+}
+
 }  // namespace
 }  // namespace ondrel

@@ -251,7 +251,8 @@ void DiarioDeEmocionesScript::Terminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void DiarioDeEmocionesScript::Salir() { app().loadScene("MenuDeOpciones"); }
+// Back to the diary's menu, where the child came from, as the leave button goes.
+void DiarioDeEmocionesScript::Salir() { app().loadScene("SubmenuDiarioDeEmociones"); }
 
 void DiarioDeEmocionesScript::remap(const engine::CloneMap& map) {
     for (auto* h : {&textoFechaI1, &textoHoraI2, &textoIteracion, &textoRecomendacion}) h->remap(map);

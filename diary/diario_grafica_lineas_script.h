@@ -35,7 +35,7 @@ public:
     void remap(const engine::CloneMap& map) override;
 
 protected:
-    std::string escenaAnterior() const override { return "SubmenuResultados"; }
+    std::string escenaAnterior() const override { return "SubmenuResultadosDiarioDeEmociones"; }
 
 private:
     void mostrar(size_t serie, engine::Toggle& t);

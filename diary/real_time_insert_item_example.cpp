@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 
@@ -38,6 +39,7 @@ engine::Handle<RealTimeInsertItemExample> RealTimeInsertItemExample::I;
 void RealTimeInsertItemExample::awake() { I = engine::Handle<RealTimeInsertItemExample>(this); }
 
 void RealTimeInsertItemExample::start() {
+    regreso_ = handoff::tomarRegreso("SubmenuDiarioDeEmociones");
     audioS = engine::Handle<engine::AudioSource>(&kit::audioSource(object()));
     actualizarCuenta();
     FechaMostrar = engine::Clock::current().now();
@@ -87,7 +89,7 @@ void RealTimeInsertItemExample::Terminar() {
     saliendo_ = true;
     menu::playFeedback(audioS.get(), sonidoRegresar);
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene("SubmenuDiarioDeEmociones"); });
+    invoke("Salir", 1, [this] { app().loadScene(regreso_); });
 }
 
 std::string RealTimeInsertItemExample::GetNombreMes(const std::string& Mes) {
