@@ -216,6 +216,7 @@ TEST(DiarioDeEmociones, TheLeaveButtonGoesBackToTheDiaryMenuFromAnyQuestionAndSt
             if (p >= 2) d.tapOption(Enojado, p, 0);
             d.forward();
         }
+        d.h.advance(0.3);  // the leave button shows once the screen has mostly faded in
         d.h.tap("BotonSalir");
         d.h.advance(0.5);
         d.h.tap("BotonSiSalir");

@@ -39,9 +39,11 @@ void DelanteDelFader::lateUpdate() {
     // A fader that takes taps and shows is leaving the screen; one that
     // shows and lets taps through is fading the screen in.
     const bool saliendo = activo && img->raycastTarget && tapa > 0;
+    // Shown whole or not at all: a half-faded button would read faintly.
+    const bool visible = tapa < 0.5f;
     engine::CanvasGroup& g = grupo();
-    g.alpha = 1 - tapa;
-    g.blocksRaycasts = !saliendo && !dialogoAbierto();
+    g.alpha = visible ? 1.f : 0.f;
+    g.blocksRaycasts = visible && !saliendo && !dialogoAbierto();
 }
 
 void DelanteDelFader::remap(const engine::CloneMap& map) {

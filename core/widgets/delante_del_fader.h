@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a canvas in front of the screen fader without escaping it: the
-// canvas shows as much as the fader lets the screen show, and takes taps
-// but while the fader fades the screen out. So the leave button still
+// canvas shows while the fader lets most of the screen show, and takes taps
+// then, but while the fader fades the screen out. So the leave button still
 // answers while a screen blocks its own taps with the clear fader (feedback,
 // a page turn) and while the screen fades in, and fades away with the
 // screen when it leaves. With `bajoDialogos` it

@@ -11,8 +11,9 @@
 namespace ondrel {
 namespace {
 
-// A canvas in front of the fader shows what the fader lets through and
-// takes taps but while the screen fades out or another dialog is open.
+// A canvas in front of the fader shows while the fader lets most of the
+// screen through, and takes taps then but while the screen fades out or
+// another dialog is open.
 TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
     engine::Harness h;
     engine::Handle<engine::Object> otro;
@@ -36,8 +37,9 @@ TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
     } cases[] = {
         {"clear", 0, false, false, 1, true},
         {"clear, holding the screen's taps", 0, true, false, 1, true},
-        {"fading in", 0.5f, false, false, 0.5f, true},
-        {"fading out", 0.5f, true, false, 0.5f, false},
+        {"fading in, nearly clear", 0.3f, false, false, 1, true},
+        {"fading in, still dark", 0.7f, false, false, 0, false},
+        {"fading out", 0.3f, true, false, 1, false},
         {"dark", 1, true, false, 0, false},
         {"another dialog open", 0, false, true, 1, false},
     };
@@ -50,7 +52,7 @@ TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
         h.step();
         fader.color.a = c.faderAlpha;  // the fader's own animation may have moved it
         h.step();
-        EXPECT_FLOAT_EQ(grupo.alpha, 1 - fader.color.a);
+        EXPECT_FLOAT_EQ(grupo.alpha, c.alpha);
         EXPECT_EQ(grupo.blocksRaycasts, c.takesTaps);
     }
 }
