@@ -30,7 +30,8 @@ engine::InputField& campoRespuesta(Object& parent, const std::string& placeholde
     img.cornerRadius = 20;
     Object& o = img.object();
     const kit::Box dentro{-kit::kAnchoContador / 2, 0, b.w - 40 - kit::kAnchoContador, b.h - 20};
-    engine::Text& t = kit::label(o, "Texto", "", dentro, {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft});
+    // Three lines hold the 80 letters the field takes.
+    engine::Text& t = kit::label(o, "Texto", "", dentro, {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
     t.richText = false;
     engine::Text& ph = kit::label(o, "Placeholder", placeholder, dentro,
                                   {kit::kFontCuerpo, color::textoPista, engine::Text::Align::MiddleLeft});
@@ -69,7 +70,7 @@ void buildEntrevista(engine::App& app) {
     engine::Text& dialogo = kit::label(globo.object(), "TextoDialogo", "", {0, 0, 740, 190},
                                        {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     engine::InputField& field =
-        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -80, 800, 110});
+        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -85, 800, 140});
     kit::limiteVisible(field, 80);
     field.onValueChanged.add([h = h](const std::string&) {
         if (h) h->HabilitarBotonContinuar();
