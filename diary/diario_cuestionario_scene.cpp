@@ -8,10 +8,12 @@
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
+#include "core/widgets/una_pagina_por_toque.h"
 #include "diary/diario_kit.h"
 #include "diary/diario_opciones.h"
 #include "diary/diario_scroll_control.h"
 #include "diary/diary_scenes.h"
+#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -135,10 +137,12 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     });
     engine::Image& campo = kit::image(o, "Otro" + sufijo, {0, -168, 1000, 60}, Color::white());
     campo.cornerRadius = 16;
-    engine::Text& texto = kit::label(campo.object(), "Texto", "", {0, 0, 960, 50}, {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
+    engine::Text& texto = kit::label(campo.object(), "Texto", "", {-kit::kAnchoContador / 2, 0, 960 - kit::kAnchoContador, 50},
+                                     {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
     texto.richText = false;
     auto& field = campo.object().addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&texto);
+    kit::limiteVisible(field, 60);
     field.onValueChanged.add([h](const std::string&) {
         if (h) h->OtroTextoCambiado();
     });
@@ -193,19 +197,19 @@ void buildDiarioCuestionario(engine::App& app) {
 
     Handle<DiarioScrollControl> h(&c);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70}, [h, scroll] {
+    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
         if (!h || !scroll) return;
         scroll->ScrollBack();
         h->AudioCambiarIteracion();
-    });
-    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70}, [h, scroll] {
+    }));
+    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
         if (!h || !scroll) return;
         if (h->fase == 0) h->CargarImagenes(h->elegida());
         if (h->fase == 1) h->CargarPreguntas();
         h->GuardarInformacion();
         scroll->ScrollForward();
         h->AudioCambiarIteracion();
-    });
+    }));
     c.botonAtras = Handle<Boton>(&atras);
     c.botonContinuar = Handle<Boton>(&continuar);
     kit::fader(app);

@@ -28,6 +28,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "core/widgets/una_pagina_por_toque.h"
+#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel {
 namespace {
@@ -147,16 +149,15 @@ engine::InputField& otroField(Builder& b, Object& toggle, kit::Box at) {
     bg.cornerRadius = 16;
     bg.shadowColor = Color::bytes(61, 38, 32, 90);
     Object& o = bg.object();
-    engine::Text& text = kit::label(o, "Texto", "", {0, 0, at.w - 40, at.h - 10},
-                                    {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
+    const kit::Box dentro{-kit::kAnchoContador / 2, 0, at.w - 40 - kit::kAnchoContador, at.h - 10};
+    engine::Text& text = kit::label(o, "Texto", "", dentro, {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
     text.richText = false;
     engine::Text& hint = kit::label(o, "Placeholder", b.content.text("placeholderOtro", "Escribe aquí"),
-                                    {0, 0, at.w - 40, at.h - 10},
-                                    {kit::kFontPequena, color::textoPista, Align::MiddleLeft});
+                                    dentro, {kit::kFontPequena, color::textoPista, Align::MiddleLeft});
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&text);
     field.placeholder = Handle<engine::Graphic>(&hint);
-    field.characterLimit = 60;
+    kit::limiteVisible(field, 60);
     o.setActive(false);
     return field;
 }
@@ -296,7 +297,7 @@ void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
         auto& f = o.addComponent<botonFlechaDiarioEmociones>();
         f.fondo = Handle<Object>(o.children().front().get());
         (derecha ? b.c.flechaDerecha : b.c.flechaIzquierda) = Handle<botonFlechaDiarioEmociones>(&f);
-        f.onClick.add([h, scroll, derecha] {
+        f.onClick.add(kit::unaPaginaPorToque([h, scroll, derecha] {
             if (!h || !scroll) return;
             if (derecha) {
                 h->MoverseAIteracionResultados();
@@ -306,7 +307,7 @@ void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
             }
             h->AudioCambiarIteracion();
             h->ActualizarFlechas();
-        });
+        }));
     }
 }
 

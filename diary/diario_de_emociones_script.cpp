@@ -252,6 +252,7 @@ void DiarioDeEmocionesScript::Terminar() {
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void DiarioDeEmocionesScript::Salir() { app().loadScene("MenuDeOpciones"); }
+// Back to the diary's menu, where the child came from, as the leave button goes.
+void DiarioDeEmocionesScript::Salir() { app().loadScene("SubmenuDiarioDeEmociones"); }
 
 }  // namespace ondrel

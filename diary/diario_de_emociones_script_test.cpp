@@ -30,17 +30,17 @@ constexpr double kGlide = 1;  // longer than a page move
 struct Diario {
     engine::Harness h;
     DiarioDeEmocionesScript* c = nullptr;
-    int menuLoads = 0;
+    int submenuLoads = 0;  // the diary's menu, where every way out leads
 
     // `genero`: the child's stored gender, when the test sets one.
     explicit Diario(const char* genero = nullptr) {
         if (genero) engine::PrefsStore::current().setString("Genero", genero);
         registerDiaryScenes(h.app());
-        h.app().registerScene("MenuDeOpciones", [this](engine::App& app) {
-            ++menuLoads;
-            app.createObject("Menu");
+        h.app().registerScene("MenuDeOpciones", [](engine::App& app) { app.createObject("Menu"); });
+        h.app().registerScene("SubmenuDiarioDeEmociones", [this](engine::App& app) {
+            ++submenuLoads;
+            app.createObject("Submenu");
         });
-        h.app().registerScene("SubmenuDiarioDeEmociones", [](engine::App& app) { app.createObject("Submenu"); });
         h.clock().time = {2020, 3, 5, 16, 7, 9};
         h.load("DiarioDeEmociones");
         c = h.obj("DiarioDeEmociones").getComponent<DiarioDeEmocionesScript>();
@@ -248,9 +248,10 @@ TEST(DiarioDeEmociones, TheExitComesTwoSecondsAfterTheLastQuestionAndLeavesOneSe
     d.h.tap("BotonTerminar");
     d.h.tap("BotonTerminar");
     d.h.advance(0.9);
-    EXPECT_EQ(d.menuLoads, 0);
+    EXPECT_EQ(d.submenuLoads, 0);
     d.h.advance(0.2);
-    EXPECT_EQ(d.menuLoads, 1);
+    EXPECT_EQ(d.submenuLoads, 1);
+    EXPECT_EQ(d.h.app().activeSceneName(), "SubmenuDiarioDeEmociones");
 }
 
 TEST(DiarioDeEmociones, TheLeaveButtonGoesBackToTheDiaryMenuFromAnyQuestionAndStoresNothing) {
@@ -263,6 +264,7 @@ TEST(DiarioDeEmociones, TheLeaveButtonGoesBackToTheDiaryMenuFromAnyQuestionAndSt
             if (p >= 2) d.tapOption(Enojado, p, 0);
             d.forward();
         }
+        d.h.advance(0.3);  // the leave button shows once the screen has mostly faded in
         d.h.tap("BotonSalir");
         d.h.advance(0.5);
         d.h.tap("BotonSiSalir");

@@ -32,7 +32,7 @@ public:
     static void SetLeft(engine::RectTransform& rt, float left);
 
 protected:
-    std::string escenaAnterior() const override { return "SubmenuResultados"; }
+    std::string escenaAnterior() const override { return "SubmenuResultadosDiarioDeEmociones"; }
 
 private:
     void mostrar(size_t serie, engine::Toggle& t);

@@ -15,10 +15,12 @@
 #include "engine/core/log.h"
 #include "engine/device/clock.h"
 #include "engine/ui/text.h"
+#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 
 void DiarioGraficaScript::start() {
+    regreso_ = handoff::tomarRegreso(escenaAnterior());
     audioS = engine::Handle<engine::AudioSource>(&kit::audioSource(object()));
     date = diario::primerDiaDelMes(engine::Clock::current().now());
     ActualizarTextoFecha();
@@ -59,7 +61,7 @@ void DiarioGraficaScript::Terminar() {
     saliendo_ = true;
     menu::playFeedback(audioS.get(), sonidoRegresar);
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene(escenaAnterior()); });
+    invoke("Salir", 1, [this] { app().loadScene(regreso_); });
 }
 
 void DiarioGraficaScript::vaciar() {

@@ -51,11 +51,12 @@ public:
     virtual void LlenarGrafica() = 0;
 
 protected:
-    // The scene Terminar goes back to.
+    // The scene Terminar goes back to when no menu wrote where the child came from.
     virtual std::string escenaAnterior() const = 0;
     // Series 0..3 and the categories emptied.
     void vaciar();
     bool saliendo_ = false;
+    std::string regreso_;  // the menu Terminar goes back to
 };
 
 }  // namespace ondrel

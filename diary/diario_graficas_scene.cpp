@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -44,9 +45,9 @@ void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const 
                                    {derecha ? 330.f : -330.f, 230, 76, 76});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? s.flechaDerecha : s.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([h, derecha] {
             if (h) h->cambiarFecha(derecha);
-        });
+        }));
     }
     kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
         if (h) h->Terminar();

@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -152,9 +153,9 @@ void buildDiarioRegistros(engine::App& app) {
                                    {derecha ? 330.f : -330.f, 210, 70, 70});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? c.flechaDerecha : c.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.getComponent<engine::Button>()->onClick.add([h, derecha] {
+        o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([h, derecha] {
             if (h) h->cambiarFecha(derecha);
-        });
+        }));
     }
     engine::Text& aviso = kit::label(canvas, "MensajeNoRegistros",
                                      content.text("mensajeNoRegistros", "Aún no hay registros en este mes."),

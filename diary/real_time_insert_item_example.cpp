@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 
@@ -39,6 +40,7 @@ engine::Handle<RealTimeInsertItemExample> RealTimeInsertItemExample::I;
 void RealTimeInsertItemExample::awake() { I = engine::Handle<RealTimeInsertItemExample>(this); }
 
 void RealTimeInsertItemExample::start() {
+    regreso_ = handoff::tomarRegreso("SubmenuDiarioDeEmociones");
     audioS = engine::Handle<engine::AudioSource>(&kit::audioSource(object()));
     actualizarCuenta();
     FechaMostrar = engine::Clock::current().now();
@@ -88,7 +90,7 @@ void RealTimeInsertItemExample::Terminar() {
     saliendo_ = true;
     menu::playFeedback(audioS.get(), sonidoRegresar);
     kit::playState(fader.get(), "Fade_out_rapido");
-    invoke("Salir", 1, [this] { app().loadScene("SubmenuDiarioDeEmociones"); });
+    invoke("Salir", 1, [this] { app().loadScene(regreso_); });
 }
 
 std::string RealTimeInsertItemExample::GetNombreMes(const std::string& Mes) {

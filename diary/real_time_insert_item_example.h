@@ -86,6 +86,7 @@ private:
     void actualizarCuenta();
     std::vector<CustomData> leerMes(int mes, int ano);
     bool saliendo_ = false;
+    std::string regreso_;  // the menu Terminar goes back to
 };
 
 }  // namespace ondrel

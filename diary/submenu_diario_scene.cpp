@@ -12,6 +12,7 @@
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 namespace {
@@ -46,6 +47,7 @@ void card(Object& canvas, Object& fader, const ContentFile& c, float x) {
     b.escenarioObjetivo = c.text("escena", "");
     b.seleccionarAudio = engine::AudioClip::load("click", 0.2f);
     b.myEvent.add([h = Handle<BotonSubmenuScript>(&b)] {
+        handoff::menuDeRegreso = kEscena;  // the charts and records come back here
         if (h) h->Seleccionar();
     });
 }

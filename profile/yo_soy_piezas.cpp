@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "profile/boton_color.h"
 #include "profile/boton_hombre_mujer_crear_p.h"
+#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel::yosoy {
 
@@ -243,15 +244,15 @@ engine::InputField& nameInput(Object& parent, const std::string& name, kit::Box 
     fondo.cornerRadius = 22;
     fondo.shadowColor = Color::bytes(61, 38, 32, 70);
     Object& o = fondo.object();
-    const kit::Box inner{0, 0, box.w - 40, box.h - 10};
+    const kit::Box inner{-kit::kAnchoContador / 2, 0, box.w - 40 - kit::kAnchoContador, box.h - 10};
     engine::Text& texto = kit::label(o, "Texto", "", inner, {kit::kFontTitulo - 8, kit::color::texto});
     texto.richText = false;
     engine::Text& pista = kit::label(o, "Placeholder", hint, inner, {kit::kFontCuerpo, kit::color::textoPista});
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = engine::Handle<engine::Text>(&texto);
     field.placeholder = engine::Handle<engine::Graphic>(&pista);
-    field.characterLimit = characterLimit;
     field.targetGraphic = engine::Handle<engine::Graphic>(&fondo);
+    kit::limiteVisible(field, characterLimit);
     return field;
 }
 

@@ -2,6 +2,7 @@
 // results submenus; registration of every report page.
 #include "reports/report_scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,19 +73,32 @@ struct Candado {
     Object& opaca;
     Object& aviso;
 };
-// The dimming is opaque, so the card's own title does not show through the notice.
+// The dimming is opaque, so the card's own title does not show through the
+// notice: the title is written again, dimmed, at the top of the dimming
+// (hidden with it), and the notice fills the rest.
 Candado lockOver(engine::Image& card, const std::string& name, kit::Box b) {
     const Color c = card.color, t = color::texto;
     const Color dim{c.r + (t.r - c.r) * 0.55f, c.g + (t.g - c.g) * 0.55f, c.b + (t.b - c.b) * 0.55f, 1};
     engine::Image& opaca = kit::image(card.object(), "ImagenOpaca" + name, {0, 0, b.w, b.h}, dim);
     opaca.cornerRadius = card.cornerRadius;
     opaca.raycastTarget = false;
-    engine::Text& aviso = kit::label(card.object(), name + "Text", "", {0, 0, b.w - 24, b.h - 16},
+    constexpr float kTitulo = 40;
+    const Object* propio = card.object().childByName("Texto");
+    const engine::Text* texto = propio ? propio->getComponent<engine::Text>() : nullptr;
+    std::string nombre = texto ? texto->text : "";
+    std::replace(nombre.begin(), nombre.end(), '\n', ' ');  // one line over the notice
+    Color apagado = color::textoClaro;
+    apagado.a = 0.7f;
+    engine::Text& titulo = kit::label(opaca.object(), "Titulo" + name, nombre,
+                                      {0, b.h / 2 - 8 - kTitulo / 2, b.w - 24, kTitulo},
+                                      {kit::kFontPequena - 4, apagado, Align::MiddleCenter, true});
+    titulo.raycastTarget = false;
+    engine::Text& aviso = kit::label(card.object(), name + "Text", "", {0, -kTitulo / 2, b.w - 24, b.h - 16 - kTitulo},
                                      {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
     // The list of missing activities runs long: it shrinks to fit its card.
     auto& fit = aviso.object().addComponent<AjustarTexto>();
     fit.tamanoMaximo = kit::kFontPequena;
-    fit.tamanoMinimo = 18;
+    fit.tamanoMinimo = 14;
     return {opaca.object(), aviso.object()};
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 namespace {
@@ -81,6 +82,7 @@ void SubmenuResultadosScript::SeleccionarOpcion(const std::string& nombreEscenar
     if (!escenaDisponible(nombreEscenarioObjetivo)) return;
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
     escenarioObjetivo = nombreEscenarioObjetivo;
+    handoff::menuDeRegreso = app().activeSceneName();  // a page opened here comes back here
     invoke("Salir", 1, [this] { Salir(); });
     menu::playFeedback(&kit::audioSource(object()), salirActividad);
 }

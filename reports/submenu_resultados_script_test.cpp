@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "reports/actividad_resultados_tabla.h"
 #include "reports/boton_resultados_script.h"
 #include "reports/report_fixture.h"
@@ -53,8 +54,9 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
 }
 
 // The cards of the results menu and of each area's results lie below the
-// title band, and a locked card's title does not show through its notice.
-TEST_F(Menu, CardsStartBelowTheBandAndALockHidesTheTitle) {
+// title band, and a locked card's own title does not show through its
+// notice: the lock writes it again, dimmed, above the notice.
+TEST_F(Menu, CardsStartBelowTheBandAndALockDimsTheTitle) {
     std::vector<std::string> escenas = {"SubmenuResultados"};
     for (const AreaInfo& a : areas()) escenas.push_back(reportes::submenuDeApartado(a.apartado));
     for (const std::string& escena : escenas) {
@@ -80,6 +82,24 @@ TEST_F(Menu, CardsStartBelowTheBandAndALockHidesTheTitle) {
         ASSERT_TRUE(h.obj(opaca).activeInHierarchy()) << opaca;
         EXPECT_EQ(h.obj(opaca).getComponent<engine::Image>()->color.a, 1) << opaca;
     }
+    const struct {
+        const char* card;
+        const char* title;
+        const char* notice;
+    } locked[] = {{"BotonPerfil", "TituloPerfil", "PerfilText"}, {"BotonDiario", "TituloDiario", "DiarioText"}};
+    for (const auto& l : locked) {
+        SCOPED_TRACE(l.card);
+        ASSERT_TRUE(h.obj(l.title).activeInHierarchy());
+        const auto& titulo = *h.obj(l.title).getComponent<engine::Text>();
+        EXPECT_LT(titulo.color.a, 1);  // dimmed
+        // Above the notice, clear of it.
+        engine::Vec2 t[4], n[4];
+        engine::rectOf(h.obj(l.title)).screenCorners(t);
+        engine::rectOf(h.obj(l.notice)).screenCorners(n);
+        EXPECT_LE(std::max(n[0].y, n[2].y), std::min(t[0].y, t[2].y));
+    }
+    EXPECT_EQ(text("TituloPerfil"), "Mi perfil");
+    EXPECT_EQ(text("TituloDiario"), "Mi diario de emociones");
 }
 
 TEST_F(Menu, DiaryResultsOpenOnceTheDiaryHoldsAnEntry) {

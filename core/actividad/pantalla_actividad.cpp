@@ -43,7 +43,7 @@ Pantalla pantallaActividad(engine::App& app, const Area& area, int actividad, co
     engine::Text& fase = kit::label(canvas, area.contador, "", {560, 360 - kBanda / 2, 160, kBanda - 10},
                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     Object& modal = leaveActivityDialog(canvas, actividad, area.submenu);
-    return {canvas, fase, modal, *canvas.findDescendant("BotonSalir")};
+    return {canvas, fase, modal, *app.find("BotonSalir")};
 }
 
 kit::PagedView paginasSinArrastre(Object& parent, int paginas, kit::Box box) {

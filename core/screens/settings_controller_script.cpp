@@ -97,6 +97,29 @@ void SettingsControllerScript::PlayTick(const engine::Object& slider) {
     audioS->playOneShot(tick, engine::PrefsStore::current().getFloat(key, def));
 }
 
-void SettingsControllerScript::linkFunc() { engine::Device::current().openUrl(menu::linkAddress(productPageKey)); }
+void SettingsControllerScript::linkFunc() {
+    if (auto* t = avisoPagina.get()) t->text.clear();
+    esperandoPagina_ = engine::Device::current().openUrl(menu::linkAddress(productPageKey));
+    if (!esperandoPagina_) mostrarAviso();
+}
+
+// The opener may start and find no browser a moment later.
+void SettingsControllerScript::update() {
+    if (!esperandoPagina_) return;
+    const engine::UrlOutcome o = engine::Device::current().lastUrlOutcome();
+    if (o == engine::UrlOutcome::Pending) return;
+    esperandoPagina_ = false;
+    if (o == engine::UrlOutcome::Failed) mostrarAviso();
+}
+
+void SettingsControllerScript::mostrarAviso() {
+    engine::Text* t = avisoPagina.get();
+    if (!t) return;
+    std::string texto = textoAviso;
+    const std::string marca = "{direccion}";
+    if (const size_t at = texto.find(marca); at != std::string::npos)
+        texto.replace(at, marca.size(), menu::linkAddress(productPageKey));
+    t->text = texto;
+}
 
 }  // namespace ondrel

@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen: three sliders (0 to 100) for the voice, music and
 // effect channels, their value labels, a tick at the channel's new level,
-// the music volume applied at once, and the product page link.
+// the music volume applied at once, and the product page link; where no
+// browser opens it, the screen says so and shows the address.
 //
 // A slider shows the stored volume x 100 rounded to the nearest whole
 // number; only a channel whose slider the child moved is stored, so an
@@ -18,6 +19,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class Slider;
+class Text;
 }  // namespace engine
 
 namespace ondrel {
@@ -30,6 +32,8 @@ public:
     std::shared_ptr<engine::AudioClip> tick;
     engine::Handle<engine::AudioSource> audioS;
     std::string productPageKey = "paginaProducto";  // entry of links.json
+    engine::Handle<engine::Text> avisoPagina;       // empty until the page fails to open
+    std::string textoAviso = "No se pudo abrir la página. Escribe esta dirección en un navegador: {direccion}";
 
     // The slider position that shows a stored volume.
     static int sliderValueFor(float volume);
@@ -37,6 +41,7 @@ public:
     static float volumeFor(float sliderValue);
 
     void start() override;
+    void update() override;
     void ActualizarVolumen();
     void PlayTick(const engine::Object& slider);
     void linkFunc();
@@ -44,6 +49,8 @@ public:
 private:
     struct Channel;
     void updateLabels();
+    void mostrarAviso();
+    bool esperandoPagina_ = false;
     void applyMusicVolume();
 };
 

@@ -87,9 +87,14 @@ void buildMenuSettings(engine::App& app) {
 
     Handle<SettingsControllerScript> h(&c);
     kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Página para adultos"),
-                    {0, -250, 520, 92}, [h] {
+                    {0, -215, 520, 92}, [h] {
                         if (h) h->linkFunc();
                     });
+    // Below the button, for the parent when no browser opens the page.
+    engine::Text& aviso = kit::label(canvas, "AvisoPagina", "", {0, -310, 1200, 70},
+                                     {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    c.avisoPagina = Handle<engine::Text>(&aviso);
+    c.textoAviso = kit::contentText(content, "avisoPagina", c.textoAviso);
     backButton(canvas, "MenuDeOpciones");
     kit::fader(app);
 }

@@ -103,15 +103,26 @@ TEST_F(SettingsTest, MusicAtZeroSilencesWhicheverMusicPlays) {
     }
 }
 
-TEST_F(SettingsTest, ThePageButtonOpensTheProductPage) {
-    auto device = std::make_shared<engine::FakeDevice>();
-    engine::Device::install(device);
-    h.load("MenuSettings");
-    h.advance(0.6);
-    h.tap("BotonPagina");
-    engine::Device::install(nullptr);
-    ASSERT_EQ(device->opened.size(), 1u);
-    EXPECT_EQ(device->opened[0].rfind("https://", 0), 0u);
+// Where no browser takes the address, the parent reads on screen that the
+// page did not open and which address to type elsewhere.
+TEST_F(SettingsTest, ThePageButtonOpensTheProductPageOrSaysWhyNot) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "no browser" : "browser");
+        auto device = std::make_shared<engine::FakeDevice>();
+        device->browserFails = fails;
+        engine::Device::install(device);
+        h.load("MenuSettings");
+        h.advance(0.6);
+        EXPECT_EQ(h.label("AvisoPagina"), "");
+        h.tap("BotonPagina");
+        h.step(2);
+        engine::Device::install(nullptr);
+        ASSERT_EQ(device->opened.size(), 1u);
+        EXPECT_EQ(device->opened[0].rfind("https://", 0), 0u);
+        const std::string aviso = h.label("AvisoPagina");
+        EXPECT_EQ(aviso.find("No se pudo abrir") != std::string::npos, fails) << aviso;
+        EXPECT_EQ(aviso.find(device->opened[0]) != std::string::npos, fails) << aviso;
+    }
 }
 
 TEST_F(SettingsTest, TheBackButtonReturnsToTheMainMenu) {

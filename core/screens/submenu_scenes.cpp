@@ -160,11 +160,13 @@ engine::SnapStrip& buildStrip(Object& canvas) {
                             {.anchoPagina = kCardWidth, .espacio = 40, .mascara = false, .tomaToques = true});
 }
 
-// Leaves for a scene after the quick fade; stays when the scene is missing.
+// Leaves for a scene after the quick fade, as every menu's back button
+// does: the next submenu opens on its first card. Stays when the scene is
+// missing.
 void leaveTo(engine::Component& owner, Object& fader, std::string scene) {
     if (!escenaDisponible(scene)) return;
     menu::fadeOutBlocking(&fader);
-    owner.invoke("Regresar", 1, [&app = owner.app(), scene] { app.loadScene(scene); });
+    owner.invoke("Regresar", 1, [&app = owner.app(), scene] { menu::salirA(app, scene, 0); });
 }
 
 void titleBand(Object& canvas, int apartado, const std::string& title) {

@@ -1,6 +1,5 @@
 #include "core/widgets/boton_salir_menus.h"
 
-#include "core/data/handoff.h"
 #include "core/widgets/menu_helpers.h"
 #include "engine/core/app.h"
 
@@ -14,8 +13,7 @@ void botonSalirMenus::Down() {
 }
 
 void botonSalirMenus::Salir() {
-    handoff::ultimaActividad = UltimaActividad;
-    app().loadScene(escenarioObjetivo);
+    menu::salirA(app(), escenarioObjetivo, UltimaActividad);
 }
 
 }  // namespace ondrel

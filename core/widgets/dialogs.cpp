@@ -11,6 +11,7 @@
 #include "core/widgets/boton_informacion_script.h"
 #include "core/widgets/boton_salir.h"
 #include "core/widgets/boton_salir_menus.h"
+#include "core/widgets/delante_del_fader.h"
 #include "core/widgets/hyperlink_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/modal_cerrar_app_script.h"
@@ -38,6 +39,9 @@ using T = engine::PointerEventType;
 namespace color = kit::color;
 
 constexpr int kModalSorting = 900;  // in front of the screen, behind the fader
+// The leave button and its dialog stand in front of the fader, and follow it
+// (DelanteDelFader): the button answers while the screen blocks its taps.
+constexpr int kSalirSorting = 1100, kModalSalirSorting = 1200;
 
 const ContentFile& texts() {
     static const ContentFile content = kit::loadContent("Dialogos");
@@ -67,8 +71,8 @@ void addDialogStates(engine::Animator& anim, const std::string& openerOn, const 
 // holding a box with a question; hidden at scale 0.
 template <class Script>
 Script& dialogShell(engine::App& app, const std::string& name, const std::string& pregunta, float boxHeight,
-                    const std::string& openerOn, const std::string& openerOff) {
-    Object& canvas = kit::screenCanvas(app, "Canvas" + name, kModalSorting);
+                    const std::string& openerOn, const std::string& openerOff, int sorting = kModalSorting) {
+    Object& canvas = kit::screenCanvas(app, "Canvas" + name, sorting);
     engine::Image& dim = kit::panel(canvas, name, engine::Color::bytes(0, 0, 0, 140));
     dim.raycastTarget = false;
     Object& o = dim.object();
@@ -184,10 +188,13 @@ std::string withLinks(std::string s) {
 }
 
 Object& leaveActivityDialog(Object& canvas, int ultimaActividad, std::string escenarioObjetivo) {
-    auto& boton = exitButton<botonSalir>(canvas, "BotonSalir", text("botonSalir", "Salir"), "abrirModal");
+    Object& frente = kit::screenCanvas(canvas.app(), "CanvasBotonSalir", kSalirSorting);
+    frente.addComponent<DelanteDelFader>().bajoDialogos = true;
+    auto& boton = exitButton<botonSalir>(frente, "BotonSalir", text("botonSalir", "Salir"), "abrirModal");
     auto& s = dialogShell<ModalSalirScript>(canvas.app(), "ModalSalir",
                                             text("salirPregunta", "¿Quieres salir de la actividad?"), 420,
-                                            "HabilitarBotonSalir", "DeshabilitarBotonSalir");
+                                            "HabilitarBotonSalir", "DeshabilitarBotonSalir", kModalSalirSorting);
+    s.object().parent()->addComponent<DelanteDelFader>();
     kit::label(*s.object().childByName("Caja"), "Detalle", text("salirDetalle", "Lo que llevas no se guardará."),
                {0, 10, 740, 80});
     yesNo(s, "Salir", -120);

@@ -19,9 +19,10 @@ class Object;
 
 namespace ondrel {
 
-// The leave button "BotonSalir" (top left of `canvas`) and the dialog
-// "ModalSalir" asking whether to leave, on a canvas of its own in front of
-// the screen. Yes goes to `escenarioObjetivo` opening its submenu on card
+// The leave button "BotonSalir" (top left of the screen) and the dialog
+// "ModalSalir" asking whether to leave, each on a canvas of its own in
+// front of the screen and of its clear fader, so the button answers in every
+// state of the screen; both fade with the fader when the screen leaves. Yes goes to `escenarioObjetivo` opening its submenu on card
 // `ultimaActividad`. Returns the dialog (its ModalSalirScript holds both).
 engine::Object& leaveActivityDialog(engine::Object& canvas, int ultimaActividad, std::string escenarioObjetivo);
 

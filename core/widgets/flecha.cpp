@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel::kit {
 
@@ -19,7 +20,7 @@ engine::Object& arrow(engine::Object& parent, std::string name, bool adelante, B
     auto& button = o.addComponent<engine::Button>();
     // The arrow's widget colours the disc; the colour block stays neutral.
     button.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
-    if (onClick) button.onClick.add(std::move(onClick));
+    if (onClick) button.onClick.add(unaPaginaPorToque(std::move(onClick)));
     return o;
 }
 

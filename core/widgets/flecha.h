@@ -11,7 +11,7 @@
 namespace ondrel::kit {
 
 // The disc, its label "Texto" ("▶" forward, "◀" back) and a Button whose
-// click runs `onClick` (when set).
+// click runs `onClick` (when set), one page per press (unaPaginaPorToque).
 engine::Object& arrow(engine::Object& parent, std::string name, bool adelante, Box b,
                       std::function<void()> onClick = nullptr);
 

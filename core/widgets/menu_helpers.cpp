@@ -1,5 +1,6 @@
 #include "core/widgets/menu_helpers.h"
 
+#include "core/data/handoff.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,11 @@ void fadeOutBlocking(engine::Object* fader) {
     if (!fader) return;
     kit::playState(fader, "Fade_out_rapido");
     setHitTestable(fader, true);
+}
+
+void salirA(engine::App& app, const std::string& escena, int ultimaActividad) {
+    handoff::ultimaActividad = ultimaActividad;
+    app.loadScene(escena);
 }
 
 engine::Object* faderOr(engine::Object* given) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces the menu screens and dialogs share: feedback sounds (also
-// delayed), the blocking quick fade, moving a shared object onto an anchor,
+// delayed), the blocking quick fade, the way out to another scene, moving a shared object onto an anchor,
 // and the web addresses of links.json.
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/sequence.h"
 
 namespace engine {
+class App;
 class AudioClip;
 class AudioSource;
 class Object;
@@ -26,6 +27,11 @@ engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> f
 
 // The fader plays "Fade_out_rapido" and takes every touch from now on.
 void fadeOutBlocking(engine::Object* fader);
+
+// How every exit of a menu leaves: the next area submenu opens on card
+// `ultimaActividad`, then `escena` loads. A card left from one area must not
+// pick the card of another.
+void salirA(engine::App& app, const std::string& escena, int ultimaActividad);
 
 // The fader given, or the scene's object named "Fader".
 engine::Object* faderOr(engine::Object* given);

@@ -1,6 +1,6 @@
 #include "core/widgets/modal_salir_script.h"
 
-#include "core/data/handoff.h"
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -19,8 +19,7 @@ void ModalSalirScript::HabilitarBotonSalir() { setLeaveButton(true); }
 void ModalSalirScript::DeshabilitarBotonSalir() { setLeaveButton(false); }
 
 void ModalSalirScript::Salir() {
-    handoff::ultimaActividad = UltimaActividad;
-    app().loadScene(escenarioObjetivo);
+    menu::salirA(app(), escenarioObjetivo, UltimaActividad);
 }
 
 void ModalSalirScript::namedHandlers(Handlers& h) {

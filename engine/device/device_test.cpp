@@ -71,4 +71,39 @@ TEST(Device, AnOpenedLinkLeavesNoZombieProcess) {
     EXPECT_TRUE(log.contains("No se pudo abrir el navegador"));
 }
 
+// An opener that starts but finds no browser tells it by its exit status;
+// the outcome reads Failed then, without the caller waiting for it.
+TEST(Device, AnOpenerThatFindsNoBrowserReadsAsFailed) {
+    const struct {
+        const char* body;
+        engine::UrlOutcome outcome;
+    } cases[] = {
+        {"exit 3", engine::UrlOutcome::Failed},
+        {"exit 0", engine::UrlOutcome::Opened},
+        {"sleep 5", engine::UrlOutcome::Opened},  // still running: a browser took the address
+    };
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        engine::TempFolder bin("opener");
+        {
+            std::ofstream script(bin.path() / "xdg-open");
+            script << "#!/bin/sh\n" << c.body << "\n";
+        }
+        std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
+        engine::Device desktop;
+        engine::LogCapture log;
+        ASSERT_TRUE(desktop.openUrl("https://ondrel.example"));
+        setenv("PATH", oldPath.c_str(), 1);
+        auto outcome = engine::UrlOutcome::Pending;
+        for (int i = 0; i < 500 && outcome == engine::UrlOutcome::Pending; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            outcome = desktop.lastUrlOutcome();
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(log.contains("No se pudo abrir el navegador"), c.outcome == engine::UrlOutcome::Failed);
+    }
+}
+
 }  // namespace

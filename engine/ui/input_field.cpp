@@ -86,7 +86,10 @@ bool InputField::takesKeys() {
 }
 
 void InputField::appendText(const std::string& utf8) {
-    if (takesKeys() && !utf8.empty()) store(filtered(text_ + utf8), true);
+    if (!takesKeys() || utf8.empty()) return;
+    const bool full = characterLimit > 0 && static_cast<int>(codePointCount(text_ + utf8)) > characterLimit;
+    store(filtered(text_ + utf8), true);
+    if (full) onLimitReached.invoke();
 }
 
 void InputField::backspace() {

@@ -4,7 +4,8 @@
 // onValueChanged fires synchronously whenever the text changes, by typing
 // or by setText, and not when it stays the same; a listener may set the
 // text again. characterLimit counts code points (0: none); contentType
-// filters what is typed or set. A field that is not interactable takes no
+// filters what is typed or set; onLimitReached fires when typing brought
+// more than the limit lets in. A field that is not interactable takes no
 // focus and no keys; switched off while focused, it stops editing.
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     ContentType contentType = ContentType::Standard;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
+    Event<> onLimitReached;
 
     const std::string& text() const { return text_; }
     void setText(const std::string& s);

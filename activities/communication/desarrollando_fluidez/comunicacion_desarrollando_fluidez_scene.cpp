@@ -26,6 +26,8 @@
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "core/widgets/una_pagina_por_toque.h"
+#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel {
 namespace {
@@ -71,9 +73,9 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
     anim.addState("Habilitar", kit::arrowState(true));
     anim.addState("Deshabilitar", kit::arrowState(false));
     Handle<Object> self(&o);
-    o.getComponent<engine::Button>()->onClick.add([c, self] {
+    o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([c, self] {
         if (c && self) c->SonidoIteracion(*self);
-    });
+    }));
     return o;
 }
 
@@ -96,8 +98,6 @@ Object& opcion(Object& pagina, int n, float x, Control::ObjetosIteraciones& o) {
 // The own answer holds two lines of the sentence band; its count shows how
 // much is left and turns red when the field takes no more.
 constexpr int kLimite = 40;
-constexpr engine::Color kCuenta = color::texto, kCuentaLlena = engine::Color::bytes(198, 40, 40);
-std::string contador(int n) { return std::to_string(n) + "/" + std::to_string(kLimite); }
 
 void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const std::string& otra,
             const std::string& ayuda) {
@@ -141,18 +141,11 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
     engine::Text& ph = kit::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
                                   {kit::kFontPequena, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
-    engine::Text& cuenta = kit::label(f, "Contador", contador(0), {280, 0, 90, 64}, {kit::kFontPequena, kCuenta});
-    cuenta.richText = false;
     auto& input = f.addComponent<engine::InputField>();
     input.textComponent = Handle<engine::Text>(&escrito);
     input.placeholder = Handle<engine::Graphic>(&ph);
-    input.characterLimit = kLimite;
-    input.onValueChanged.add([c, hc = Handle<engine::Text>(&cuenta)](const std::string& texto) {
-        if (hc) {
-            const int n = static_cast<int>(engine::codePointCount(texto));
-            hc->text = contador(n);
-            hc->color = n >= kLimite ? kCuentaLlena : kCuenta;
-        }
+    kit::limiteVisible(input, kLimite);
+    input.onValueChanged.add([c](const std::string&) {
         if (c) c->EscribirEnLasLineas(0);
     });
     f.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,

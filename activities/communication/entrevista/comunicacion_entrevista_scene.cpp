@@ -9,6 +9,7 @@
 #include "core/actividad/pantalla_actividad.h"
 #include "core/actividad/raiz_actividad.h"
 #include "core/widgets/ui_kit.h"
+#include "core/widgets/contador_caracteres.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -28,10 +29,11 @@ engine::InputField& campoRespuesta(Object& parent, const std::string& placeholde
     engine::Image& img = kit::image(parent, "TextoField", b, color::fondoPanel);
     img.cornerRadius = 20;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 40, b.h - 20},
-                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft});
+    const kit::Box dentro{-kit::kAnchoContador / 2, 0, b.w - 40 - kit::kAnchoContador, b.h - 20};
+    // Three lines hold the 80 letters the field takes.
+    engine::Text& t = kit::label(o, "Texto", "", dentro, {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
     t.richText = false;
-    engine::Text& ph = kit::label(o, "Placeholder", placeholder, {0, 0, b.w - 40, b.h - 20},
+    engine::Text& ph = kit::label(o, "Placeholder", placeholder, dentro,
                                   {kit::kFontCuerpo, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     auto& field = o.addComponent<engine::InputField>();
@@ -68,8 +70,8 @@ void buildEntrevista(engine::App& app) {
     engine::Text& dialogo = kit::label(globo.object(), "TextoDialogo", "", {0, 0, 740, 190},
                                        {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     engine::InputField& field =
-        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -80, 800, 110});
-    field.characterLimit = 80;
+        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -85, 800, 140});
+    kit::limiteVisible(field, 80);
     field.onValueChanged.add([h = h](const std::string&) {
         if (h) h->HabilitarBotonContinuar();
     });

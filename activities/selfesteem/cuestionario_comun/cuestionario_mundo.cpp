@@ -8,6 +8,7 @@
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/flecha.h"
 #include "core/widgets/tira_paginas.h"
+#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -173,12 +174,12 @@ Object& campoTexto(Object& parent, kit::Box b, std::function<void()> alCambiar) 
     engine::Image& img = kit::image(parent, "InputText", b, engine::Color::white());
     img.cornerRadius = 20;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 40, b.h - 16},
+    engine::Text& t = kit::label(o, "Texto", "", {-kit::kAnchoContador / 2, 0, b.w - 40 - kit::kAnchoContador, b.h - 16},
                                  {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, false});
     t.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
-    field.characterLimit = 40;
+    kit::limiteVisible(field, 40);
     field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
         if (alCambiar) alCambiar();
     });

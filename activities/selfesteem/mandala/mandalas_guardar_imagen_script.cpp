@@ -113,10 +113,11 @@ uint64_t MandalasGuardarImagenScript::versionLienzo() const {
 
 void MandalasGuardarImagenScript::interfaz(bool visible) {
     if (auto* img = botonGuardar ? botonGuardar->getComponent<engine::Image>() : nullptr) img->raycastTarget = visible;
-    if (auto* g = uiCanvas ? uiCanvas->getComponent<engine::CanvasGroup>() : nullptr) {
-        g->alpha = visible ? 1.f : 0.f;
-        g->blocksRaycasts = visible;
-    }
+    for (const auto* o : {&uiCanvas, &dialogos})
+        if (auto* g = *o ? (*o)->getComponent<engine::CanvasGroup>() : nullptr) {
+            g->alpha = visible ? 1.f : 0.f;
+            g->blocksRaycasts = visible;
+        }
 }
 
 }  // namespace ondrel

@@ -31,6 +31,7 @@ public:
     engine::Handle<engine::Object> uiCanvas;  // has a CanvasGroup
     engine::Handle<engine::Object> mensaje;   // "Expander"; its first child carries the label
     engine::Handle<engine::Object> botonGuardar;
+    engine::Handle<engine::Object> dialogos;  // the dialogs' canvas (has a CanvasGroup): never captured
     engine::Handle<Trazalia> lienzo;  // painting on it takes the message away
     bool terminarCaptura = false;
     std::string msg;

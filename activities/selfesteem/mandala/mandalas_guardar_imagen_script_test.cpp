@@ -2,6 +2,7 @@
 
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "activities/selfesteem/mandala/modal_color_picker.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
@@ -116,6 +117,36 @@ TEST_F(Saving, TheMessageGoesAfterAWhileOrWhenTheChildPaints) {
         EXPECT_TRUE(visible());
         EXPECT_EQ(h.label("Mensaje"), Guardar::kTextoExito);
     }
+}
+
+// While the colour dialog is open nothing behind it takes a tap but the
+// crayon that closes it: "Guardar" saves nothing, a tool or a crayon changes
+// nothing. A save just after it closes captures no part of it.
+TEST_F(Saving, TheColourDialogTakesEveryTapAndIsNeverCaptured) {
+    capture->captures = 0;
+    h.tap("CrayonMulticolor");
+    h.advance(0.6);
+    ASSERT_TRUE(component<ModalColorPicker>("ModalColor").modalAbierto);
+    for (const char* detras : {"BotonGuardar", "BotonRellenar", "Crayon3", "BotonTerminar", "BotonRegresar"}) {
+        SCOPED_TRACE(detras);
+        h.tap(detras);
+        h.advance(0.5);
+        EXPECT_EQ(capture->captures, 0);
+        EXPECT_EQ(h.app().activeSceneName(), kMandalas);
+        EXPECT_TRUE(component<ModalColorPicker>("ModalColor").modalAbierto);
+    }
+    // A save that starts anyway (by code) hides the dialog for the captured frame.
+    component<Guardar>("BotonGuardar").TomarCaptura();
+    EXPECT_EQ(component<engine::CanvasGroup>("CanvasModalColor").alpha, 0.f);
+    h.advance(0.6);
+    EXPECT_EQ(capture->captures, 1);
+    EXPECT_EQ(component<engine::CanvasGroup>("CanvasModalColor").alpha, 1.f);
+    h.tap("CrayonMulticolor");  // closes it: the screen takes taps again
+    h.advance(0.6);
+    EXPECT_FALSE(component<ModalColorPicker>("ModalColor").modalAbierto);
+    h.tap("BotonGuardar");
+    h.advance(0.6);
+    EXPECT_EQ(capture->captures, 2);
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     Object& panel = fondo.object();
     kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 134, 40},
                {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
-    engine::Image& circulo = kit::image(panel, "sizeCircle", {80, 30, 56, 56}, color::texto);
+    // The dot at its largest (size 64, or the fill) stays clear of the size's digits.
+    engine::Image& circulo = kit::image(panel, "sizeCircle", {88, 30, 56, 56}, color::texto);
     circulo.cornerRadius = 28;
     circulo.raycastTarget = false;
     Object& fila = p.app.createObject("Deslizador", &panel);
@@ -160,7 +161,7 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
     s.fondo.raycastTarget = true;
     s.slider.interactable = false;
     s.slider.wholeNumbers = true;
-    engine::Text& t = kit::label(panel, "sizeText", "", {34, 30, 48, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = kit::label(panel, "sizeText", "", {30, 30, 52, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
     main.sizeText = Handle<Object>(&t.object());
     main.sizeCircle = Handle<Object>(&circulo.object());
     Handle<MandalasMainController> hm(&main);
@@ -249,6 +250,10 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     bloqueo.setEnabled(false);
 
     Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
+    // A save hides the dialog with the rest of the interface.
+    canvas.addComponent<engine::CanvasGroup>();
+    if (Object* guardar = p.app.find("BotonGuardar"))
+        if (auto* g = guardar->getComponent<MandalasGuardarImagenScript>()) g->dialogos = Handle<Object>(&canvas);
     // In the units of the screen's canvas, so the dialog sits on the drawing.
     canvas.getComponent<engine::Canvas>()->referenceResolution = p.ui.getComponent<engine::Canvas>()->referenceResolution;
     // Cream with a shadow, so it stands apart from the white drawing under it.

@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace ondrel {
@@ -99,6 +100,28 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         // A fill near the drawing's corners reaches the drawing, not a button.
         for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
         EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+    }
+}
+
+// The brush-size dot, at its largest (size 64, and in fill mode), leaves the
+// size's digits clear at every shape.
+TEST_F(MandalasLayout, TheBrushDotNeverCoversTheSizesDigits) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {1024, 768}, {1080, 2340}};
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Screen::setSize(s.w, s.h);
+        h.load(MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h));
+        h.step(2);
+        h.obj("Slider").getComponent<engine::Slider>()->setValue(64);
+        for (const char* herramienta : {"BotonPincel", "BotonRellenar"}) {
+            SCOPED_TRACE(herramienta);
+            h.tap(herramienta);
+            h.advance(0.5);
+            EXPECT_EQ(h.label("sizeText"), "64");
+            EXPECT_FALSE(seCruzan(h.obj("sizeCircle"), h.obj("sizeText")));
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 
 namespace ondrel {
@@ -46,7 +48,28 @@ void ModalColorPicker::bloquear(engine::Object* o, bool on) {
     if (auto* img = o ? o->getComponent<engine::Image>() : nullptr) img->raycastTarget = on;
 }
 
+// Every branch of the screen beside the crayon's own line up to its canvas
+// stops taking taps while the dialog is open, and gets back what it held.
+void ModalColorPicker::soloElCrayon(bool on) {
+    if (!on) {
+        for (auto& [o, antes] : apagados_)
+            if (auto* g = o ? o->getComponent<engine::CanvasGroup>() : nullptr) g->blocksRaycasts = antes;
+        apagados_.clear();
+        return;
+    }
+    if (!apagados_.empty()) return;
+    for (engine::Object* o = crayon.get(); o && o->parent() && !o->getComponent<engine::Canvas>(); o = o->parent())
+        for (auto& hermano : o->parent()->children()) {
+            if (hermano.get() == o) continue;
+            auto* g = hermano->getComponent<engine::CanvasGroup>();
+            if (!g) g = &hermano->addComponent<engine::CanvasGroup>();
+            apagados_.emplace_back(engine::Handle<engine::Object>(hermano.get()), g->blocksRaycasts);
+            g->blocksRaycasts = false;
+        }
+}
+
 void ModalColorPicker::bloquearEscenario(bool on) {
+    soloElCrayon(on);
     bloquear(raycastEscenarioBlocker.get(), on);
     if (auto* img = raycastEscenarioBlocker ? raycastEscenarioBlocker->getComponent<engine::Image>() : nullptr)
         img->setEnabled(on);

@@ -2,8 +2,11 @@
 // The multicolour crayon and its colour dialog: the crayon opens it, and
 // closes it taking the swatch's colour; the close control closes it
 // keeping the colour there was. The painting area's blocker shows while
-// it blocks (the scene makes it a dim veil, so the painting stays in sight).
+// it blocks (the scene makes it a dim veil, so the painting stays in sight),
+// and nothing else behind the dialog takes a tap but the crayon.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -39,6 +42,9 @@ public:
 private:
     static void bloquear(engine::Object* o, bool on);
     void bloquearEscenario(bool on);
+    void soloElCrayon(bool on);
+    // The groups switched off while the dialog is open, with what they held.
+    std::vector<std::pair<engine::Handle<engine::Object>, bool>> apagados_;
     engine::AudioSource* audioS_ = nullptr;
     engine::Animator* anim_ = nullptr;
 };

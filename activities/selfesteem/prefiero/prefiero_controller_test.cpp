@@ -75,13 +75,21 @@ TEST_F(PrefieroControllerTest, EachArrowTapMovesOnePageAndFaseStaysOnThePageShow
     for (int k = 0; k < PrefieroController::kPares; ++k) c->iteracionRespondida[static_cast<size_t>(k)] = true;
     c->ActualizarFlechas();
     h.step();
-    for (int i = 0; i < 10; ++i) h.tap("FlechaAdelante");  // more taps than pages, some while it glides
+    h.tap("FlechaAdelante");
+    h.tap("FlechaAdelante");  // while it glides: no second page
     h.advance(0.5);
+    EXPECT_EQ(c->fase, 1);
+    for (int i = 0; i < 10; ++i) {  // more taps than pages
+        h.tap("FlechaAdelante");
+        h.advance(0.5);
+    }
     EXPECT_EQ(c->fase, 6);
     EXPECT_EQ(strip().currentPanel(), 6);
     EXPECT_EQ(h.label("TextoFase"), "7/7");
-    for (int i = 0; i < 10; ++i) h.tap("FlechaAtras");
-    h.advance(0.5);
+    for (int i = 0; i < 10; ++i) {
+        h.tap("FlechaAtras");
+        h.advance(0.5);
+    }
     EXPECT_EQ(c->fase, 0);
     EXPECT_EQ(strip().currentPanel(), 0);
     EXPECT_FALSE(c->MoverHaciaIzquierda());

@@ -1,0 +1,54 @@
+#include "core/widgets/delante_del_fader.h"
+
+#include <algorithm>
+
+#include "core/widgets/menu_helpers.h"
+#include "core/widgets/modal_base.h"
+#include "engine/core/app.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+
+namespace ondrel {
+
+engine::CanvasGroup& DelanteDelFader::grupo() {
+    auto* g = object().getComponent<engine::CanvasGroup>();
+    return g ? *g : object().addComponent<engine::CanvasGroup>();
+}
+
+void DelanteDelFader::start() {
+    if (!fader) fader = engine::Handle<engine::Object>(menu::faderOr(nullptr));
+    if (bajoDialogos)
+        app().forEachObject([this](engine::Object& o) {
+            // A dialog on this canvas is this canvas's own.
+            if (o.getComponent<ModalBase>() && !o.isDescendantOf(&object())) dialogos_.emplace_back(&o);
+        });
+    lateUpdate();
+}
+
+bool DelanteDelFader::dialogoAbierto() const {
+    return std::any_of(dialogos_.begin(), dialogos_.end(), [](const engine::Handle<engine::Object>& d) {
+        const auto* img = d ? d->getComponent<engine::Image>() : nullptr;
+        return img && d->activeInHierarchy() && img->raycastTarget;
+    });
+}
+
+void DelanteDelFader::lateUpdate() {
+    const auto* img = fader ? fader->getComponent<engine::Image>() : nullptr;
+    const bool activo = img && fader->activeInHierarchy();
+    const float tapa = activo ? std::clamp(img->color.a, 0.f, 1.f) : 0.f;
+    // A fader that takes taps and shows is leaving the screen; one that
+    // shows and lets taps through is fading the screen in.
+    const bool saliendo = activo && img->raycastTarget && tapa > 0;
+    // Shown whole or not at all: a half-faded button would read faintly.
+    const bool visible = tapa < 0.5f;
+    engine::CanvasGroup& g = grupo();
+    g.alpha = visible ? 1.f : 0.f;
+    g.blocksRaycasts = visible && !saliendo && !dialogoAbierto();
+}
+
+void DelanteDelFader::remap(const engine::CloneMap& map) {
+    fader.remap(map);
+    for (auto& d : dialogos_) d.remap(map);
+}
+
+}  // namespace ondrel

@@ -1,0 +1,39 @@
+#pragma once
+// Keeps a canvas in front of the screen fader without escaping it: the
+// canvas shows while the fader lets most of the screen show, and takes taps
+// then, but while the fader fades the screen out. So the leave button still
+// answers while a screen blocks its own taps with the clear fader (feedback,
+// a page turn) and while the screen fades in, and fades away with the
+// screen when it leaves. With `bajoDialogos` it
+// also takes no tap while another dialog of the scene is open.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace ondrel {
+
+class DelanteDelFader : public engine::Component {
+public:
+    ENGINE_CLONEABLE(DelanteDelFader)
+    engine::Handle<engine::Object> fader;  // the scene's "Fader" when empty
+    bool bajoDialogos = false;
+
+    void start() override;
+    void lateUpdate() override;
+    void remap(const engine::CloneMap& map) override;
+
+    // True while one of the other dialogs takes the taps.
+    bool dialogoAbierto() const;
+
+private:
+    engine::CanvasGroup& grupo();
+    std::vector<engine::Handle<engine::Object>> dialogos_;
+};
+
+}  // namespace ondrel
