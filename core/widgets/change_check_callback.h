@@ -16,6 +16,7 @@ public:
 
     void onEnable() override;
     void lateUpdate() override;
+    bool resting() const override;
     void remap(const engine::CloneMap& map) override { scrollView.remap(map); }
 
 private:

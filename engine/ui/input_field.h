@@ -49,6 +49,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    bool resting() const override;
     void remap(const CloneMap& map) override;
 
 private:

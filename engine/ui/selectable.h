@@ -51,6 +51,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // While the target graphic shows the tint of the current state.
+    bool resting() const override;
     void remap(const CloneMap& map) override;
 
 protected:
@@ -58,6 +60,7 @@ protected:
     void refreshTint();
 
 private:
+    Color stateTint() const;
     bool hovered_ = false;
     bool pressed_ = false;
 };

@@ -54,8 +54,15 @@ class Physics2D {
 public:
     static void install(App& app);
     static void step(App& app);
+    // Whether the next fixed step would begin or end a contact (a window
+    // at rest steps frames until it has run).
+    static bool contactsChange(const App& app);
     // Ends every contact of `c`, telling both sides.
     static void endContacts(BoxCollider& c);
+
+private:
+    template <class F>
+    static void forEachChange(const App& app, F fn);
 };
 
 }  // namespace engine

@@ -53,6 +53,8 @@ public:
 
     void start() override;
     void update() override;
+    // While the page label shows the strip's page.
+    bool resting() const override;
     void remap(const engine::CloneMap& map) override;
 
     void IndicarMandala(int numeroMandala);
