@@ -67,13 +67,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--assets-dir", o.assetsDir, "Folder of the packaged assets");
     cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved");
     cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side");
-    auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
+    cli.add_flag("--headless", o.headless, "Run without a window or a display");
     auto* frames =
         cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script,
-                   "Headless: run the steps of FILE, then exit (0: every step passed, 1: a step failed, "
-                   "2: malformed); steps: app/scripts/README.md")
-        ->needs(headless)
+                   "Run the steps of FILE, headless or in the window, then exit (0: every step passed, "
+                   "1: a step failed, 2: malformed); steps: app/scripts/README.md")
         ->excludes(frames);
     cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");

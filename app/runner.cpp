@@ -82,11 +82,6 @@ void printLine(const std::string& line) {
 // Nothing when there is none; exit code 2 when it is refused.
 std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     if (o.script.empty()) return std::nullopt;
-    if (!o.headless) {
-        printLine("script: --script needs --headless");
-        code = 2;
-        return std::nullopt;
-    }
     try {
         return engine::script::load(o.script);
     } catch (const engine::script::ParseError& e) {
@@ -96,6 +91,8 @@ std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     }
 }
 
+// In a window as headless, frames of a fixed length, as fast as they run:
+// the window paints each one.
 int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer) {
     const engine::script::Result r = engine::script::ScriptRunner(app, &renderer).run(script);
     printLine(engine::script::summaryLine(r));

@@ -2,6 +2,7 @@
 // runner as `ondrel --headless --script FILE`, and the command itself.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -147,10 +148,11 @@ struct ScriptCommand : ::testing::Test {
         o.scene = scene;
         return run(script, o);
     }
-    // A run on a fresh data folder, with the flags in `o`.
-    int run(const fs::path& script, ondrel::Options o) {
+    // A run on a fresh data folder, with the flags in `o`, headless unless
+    // in a window.
+    int run(const fs::path& script, ondrel::Options o, bool window = false) {
         fs::remove_all(data);
-        o.headless = true;
+        o.headless = !window;
         o.script = script.string();
         o.dataDir = data.string();
         ::testing::internal::CaptureStdout();
@@ -183,6 +185,30 @@ TEST_F(ScriptCommand, RunsTheAppToTheEndOfTheScriptAndPrintsTheSummary) {
     const size_t logged = out.find("comunicacion_desarrollando_maxScore: 0\n");
     ASSERT_NE(logged, std::string::npos) << out;
     EXPECT_LT(logged, out.find("script: "));
+}
+
+// The same steps drive the window (the tests' video driver gives it a plain
+// framebuffer), which paints every frame they step.
+TEST_F(ScriptCommand, DrivesTheWindowAsItDrivesTheHeadlessFrame) {
+    const fs::path shot = dir.path() / "ventana.png";
+    const fs::path script = scratch(
+        "wait 1\n"
+        "tap Puntos500\n"
+        "wait-scene Resultados 2\n"
+        "screenshot \"" + shot.string() + "\"\n"
+        "expect rows calificacion_actividades 1\n");
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    if (!display || !*display) setenv("DISPLAY", ":0", 1);  // the dummy driver needs none; the check wants one
+    ondrel::Options o;
+    o.scene = "DevResultados";
+    const int code = run(script, o, true);
+    if (!display) unsetenv("DISPLAY");
+    else setenv("DISPLAY", saved.c_str(), 1);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("Renderer: "), std::string::npos) << "a window was opened";
+    EXPECT_EQ(lastLine(), "script: 5 steps, 1 checks passed");
+    EXPECT_TRUE(fs::file_size(shot) > 0);
 }
 
 TEST_F(ScriptCommand, AFailingStepExitsWithOneAndItsLine) {
@@ -293,13 +319,13 @@ TEST_F(ScriptCommand, FromTheLogoThroughTheActivitiesToEveryReportPage) {
     EXPECT_TRUE(fileBytes(data / "prefs.db") == before) << "a report page wrote a preference";
 }
 
-TEST(ScriptOption, NeedsHeadlessAndExcludesAFrameCount) {
+TEST(ScriptOption, RunsHeadlessOrInTheWindowAndExcludesAFrameCount) {
     const struct {
         std::vector<const char*> args;
         bool accepted;
     } cases[] = {
         {{"ondrel", "--headless", "--script", "walk.txt"}, true},
-        {{"ondrel", "--script", "walk.txt"}, false},
+        {{"ondrel", "--script", "walk.txt"}, true},
         {{"ondrel", "--headless", "--frames", "10", "--script", "walk.txt"}, false},
     };
     for (const auto& c : cases) {
