@@ -159,9 +159,13 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
     uint8_t* marks = L.marks.data();
     const Rgba paint = s.paintColor;
     if (!spec.marks) {
+        // Copies, not references: a byte store may alias whatever a
+        // reference points at, which would be read again at every pixel.
+        const uint8_t bytes[4] = {paint.r, paint.g, paint.b, paint.a};
+        const uint32_t word = Word(bytes);
         result.painted = SpanFill(
-            w, h, x, y, [&](size_t i) { return test(src + i * 4); },
-            [&](size_t i) { WriteRgba(pixels + i * 4, paint); });
+            w, h, x, y, [src, test](size_t i) { return test(src + i * 4); },
+            [pixels, word](size_t i) { std::memcpy(pixels + i * 4, &word, 4); });
         return result;
     }
     int full = 0, filled = 0;
