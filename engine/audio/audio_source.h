@@ -44,7 +44,7 @@ public:
     static void clearCache();
     // Loaded clips are kept while a source holds them; those nothing holds,
     // up to this many bytes of samples (the least recently asked for go).
-    static constexpr size_t kUnusedCacheBytes = 16u << 20;
+    static constexpr size_t kUnusedCacheBytes = 4u << 20;
     static size_t unusedCacheBytes();
 };
 

@@ -67,7 +67,7 @@ public:
     // nothing else holds are kept up to kUnusedCacheBytes (the least
     // recently asked for go first, and are read again when asked for).
     static std::shared_ptr<Texture> load(const std::string& assetPath);
-    static constexpr size_t kUnusedCacheBytes = 24u << 20;
+    static constexpr size_t kUnusedCacheBytes = 8u << 20;
     // The pixel bytes of the cached pictures nothing else holds.
     static size_t unusedCacheBytes();
     // A sprite's picture ("ui/estrella": images/ui/estrella.png) drawn into
