@@ -149,19 +149,19 @@ if command -v sdl2-config >/dev/null &&
   echo
 fi
 
-# name|scene|size|paint|frames a second the screen runs at (its floor, and "ms a frame")
-rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60"
-      "results menu at rest, 1280x720|SubmenuResultados|1280x720||60"
-      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60"
-      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120"
-      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120")
+# name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"
+rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60|"
+      "results menu at rest, 1280x720|SubmenuResultados|1280x720||60|"
+      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60|moving"
+      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120|"
+      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving")
 header="| measure |"
 rule="|---|"
 for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
 echo "$header"
 echo "$rule"
 for row in "${rows[@]}"; do
-  IFS='|' read -r name scene size paint rate <<<"$row"
+  IFS='|' read -r name scene size paint rate moving <<<"$row"
   line="| $name |"
   for a in "${apps[@]}"; do
     label=${a%%=*}
@@ -171,7 +171,7 @@ for row in "${rows[@]}"; do
     if [ -n "$floor" ]; then
       cell+=" ($(awk -v c="$cpu" -v f="$floor" 'BEGIN {if (f > 0) printf "%.1f", c / f; else printf "-"}')× the floor)"
     fi
-    cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
+    [ -n "$moving" ] && cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
     cell+=", peak RSS $rss MB"
     line+=" $cell |"
   done
