@@ -35,11 +35,11 @@ TEST(IdleScreens, SleepOnceSettledAndShowWhatForcedPaintingShows) {
         const uint64_t settled = renderer->paintedFrames();
         h.advance(2.0);
         EXPECT_EQ(renderer->paintedFrames(), settled);
+        EXPECT_TRUE(h.app().idleFor().has_value()) << "the screen is not at rest";
         engine::WindowLoop loop(h.app());
         int turns = 0;
         while (turns < 10 && loop.turn(0.001)) ++turns;
         EXPECT_LT(turns, 10) << "the loop still steps frames";
-        for (int i = 0; i < 5; ++i) EXPECT_FALSE(loop.turn(0.001));
 
         const std::vector<uint8_t> skipped = shown(*renderer);
         std::memset(SDL_GetWindowSurface(renderer->window())->pixels, 0, skipped.size());

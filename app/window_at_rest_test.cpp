@@ -106,6 +106,7 @@ TEST_F(WindowAtRest, EachKindOfChangeIsDrawnByTheNextFrame) {
     const struct {
         const char* source;
         std::function<void(WindowAtRest&)> change;
+        bool remadeSurface = false;  // the driver makes the window's pixels anew at once
     } cases[] = {
         {"timer", [](WindowAtRest& t) {
              t.box->getComponent<Animator>()->invoke("verde", 0.05, [&t] {
@@ -126,7 +127,7 @@ TEST_F(WindowAtRest, EachKindOfChangeIsDrawnByTheNextFrame) {
              e.text.text[0] = 'W';
              pushEvent(e);
          }},
-        {"resize", [](WindowAtRest& t) { SDL_SetWindowSize(t.renderer->window(), 200, 150); }},
+        {"resize", [](WindowAtRest& t) { SDL_SetWindowSize(t.renderer->window(), 200, 150); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -137,7 +138,9 @@ TEST_F(WindowAtRest, EachKindOfChangeIsDrawnByTheNextFrame) {
         // Turns that wait (for the timer) draw nothing; the first that steps draws the change.
         for (int i = 0; i < 200 && loop.steppedFrames() == stepped; ++i) {
             loop.turn(0.01);
-            if (loop.steppedFrames() == stepped) EXPECT_EQ(shown(), before);
+            if (loop.steppedFrames() == stepped && !c.remadeSurface) {
+                EXPECT_EQ(shown(), before);
+            }
         }
         EXPECT_EQ(loop.steppedFrames(), stepped + 1);
         EXPECT_NE(shown(), before);
