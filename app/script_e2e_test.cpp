@@ -2,7 +2,6 @@
 // runner as `ondrel --headless --script FILE`, and the command itself.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/script/script_runner.h"
 #include "engine/testing/harness.h"
@@ -62,6 +62,23 @@ TEST_F(ScriptedRun, ResultsContinueToTheSubmenuOnTheActivitysCard) {
     EXPECT_TRUE(r.ok()) << summaryLine(r);
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuComunicacion");
     EXPECT_EQ(ondrel::SubmenuController::ultimaActividad, 3);
+}
+
+// The same steps drive the window (the tests' video driver gives it a plain
+// framebuffer), which paints every frame they step that shows something new
+// (an offscreen frame paints only what a step reads).
+TEST_F(ScriptedRun, DriveTheWindowAsTheyDriveTheHeadlessFrame) {
+    auto window = engine::Renderer::openWindow("Ondrel", 1280, 720, engine::RendererMode::Software);
+    ASSERT_TRUE(window);
+    engine::installRenderSystem(h.app(), *window);
+    const fs::path shot = h.paths().data / "ventana.png";
+    h.load("DevResultados");
+    const Result r = h.runScript(scratch("wait 1\ntap Puntos500\nwait-scene Resultados 2\nscreenshot \"" +
+                                         shot.string() + "\"\nexpect rows calificacion_actividades 1\n"),
+                                 window.get());
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_GT(window->paintedFrames(), 10u) << "the window paints the frames the steps run";
+    EXPECT_GT(fs::file_size(shot), 0u);
 }
 
 TEST_F(ScriptedRun, ResultsPlayAgainLoadsTheActivityScene) {
@@ -148,11 +165,10 @@ struct ScriptCommand : ::testing::Test {
         o.scene = scene;
         return run(script, o);
     }
-    // A run on a fresh data folder, with the flags in `o`, headless unless
-    // in a window.
-    int run(const fs::path& script, ondrel::Options o, bool window = false) {
+    // A run on a fresh data folder, with the flags in `o`.
+    int run(const fs::path& script, ondrel::Options o) {
         fs::remove_all(data);
-        o.headless = !window;
+        o.headless = true;
         o.script = script.string();
         o.dataDir = data.string();
         ::testing::internal::CaptureStdout();
@@ -185,30 +201,6 @@ TEST_F(ScriptCommand, RunsTheAppToTheEndOfTheScriptAndPrintsTheSummary) {
     const size_t logged = out.find("comunicacion_desarrollando_maxScore: 0\n");
     ASSERT_NE(logged, std::string::npos) << out;
     EXPECT_LT(logged, out.find("script: "));
-}
-
-// The same steps drive the window (the tests' video driver gives it a plain
-// framebuffer), which paints every frame they step.
-TEST_F(ScriptCommand, DrivesTheWindowAsItDrivesTheHeadlessFrame) {
-    const fs::path shot = dir.path() / "ventana.png";
-    const fs::path script = scratch(
-        "wait 1\n"
-        "tap Puntos500\n"
-        "wait-scene Resultados 2\n"
-        "screenshot \"" + shot.string() + "\"\n"
-        "expect rows calificacion_actividades 1\n");
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    if (!display || !*display) setenv("DISPLAY", ":0", 1);  // the dummy driver needs none; the check wants one
-    ondrel::Options o;
-    o.scene = "DevResultados";
-    const int code = run(script, o, true);
-    if (!display) unsetenv("DISPLAY");
-    else setenv("DISPLAY", saved.c_str(), 1);
-    ASSERT_EQ(code, 0) << out;
-    EXPECT_NE(out.find("Renderer: "), std::string::npos) << "a window was opened";
-    EXPECT_EQ(lastLine(), "script: 5 steps, 1 checks passed");
-    EXPECT_TRUE(fs::file_size(shot) > 0);
 }
 
 TEST_F(ScriptCommand, AFailingStepExitsWithOneAndItsLine) {
