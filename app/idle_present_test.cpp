@@ -1,5 +1,6 @@
 // Screens at rest in a window: once a screen has settled its frames present
-// nothing, and what the window shows then is what painting every frame shows.
+// nothing, the window's loop sleeps instead of stepping them, and what the
+// window shows then is what painting every frame shows.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "core/screens/core_scenes.h"
 #include "engine/device/screen.h"
+#include "engine/input/window_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
 
@@ -19,7 +21,7 @@ std::vector<uint8_t> shown(engine::Renderer& r) {
     return {p, p + static_cast<size_t>(s->pitch) * s->h};
 }
 
-TEST(IdleScreens, PresentNothingOnceSettledAndShowWhatForcedPaintingShows) {
+TEST(IdleScreens, SleepOnceSettledAndShowWhatForcedPaintingShows) {
     for (const char* scene : {"SubmenuComunicacion", "SubmenuResultados", "MenuSettings", "Autoestima_mandalas"}) {
         SCOPED_TRACE(scene);
         engine::Harness h;
@@ -33,6 +35,11 @@ TEST(IdleScreens, PresentNothingOnceSettledAndShowWhatForcedPaintingShows) {
         const uint64_t settled = renderer->paintedFrames();
         h.advance(2.0);
         EXPECT_EQ(renderer->paintedFrames(), settled);
+        EXPECT_TRUE(h.app().idleFor().has_value()) << "the screen is not at rest";
+        engine::WindowLoop loop(h.app());
+        int turns = 0;
+        while (turns < 10 && loop.turn(0.001)) ++turns;
+        EXPECT_LT(turns, 10) << "the loop still steps frames";
 
         const std::vector<uint8_t> skipped = shown(*renderer);
         std::memset(SDL_GetWindowSurface(renderer->window())->pixels, 0, skipped.size());

@@ -72,13 +72,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     texts.push_back(cli.add_option("--assets-dir", o.assetsDir, "Folder of the packaged assets"));
     texts.push_back(cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved"));
     texts.push_back(cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side"));
-    auto* headless = cli.add_flag("--headless", o.headless, "Run without a window or a display");
+    cli.add_flag("--headless", o.headless, "Run without a window or a display");
     auto* frames =
         cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
     texts.push_back(cli.add_option("--script", o.script,
-                   "Headless: run the steps of FILE, then exit (0: every step passed, 1: a step failed, "
-                   "2: malformed); steps: app/scripts/README.md")
-        ->needs(headless)
+                   "Run the steps of FILE, headless or in the window, then exit (0: every step passed, "
+                   "1: a step failed, 2: malformed); steps: app/scripts/README.md")
         ->excludes(frames));
     auto* script = cli.get_option("--script");
     cli.add_flag("--layout-every-step", o.layoutEveryStep,

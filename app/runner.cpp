@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/scenes.h"
 #include "core/data/database_file.h"
@@ -23,7 +21,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
-#include "engine/input/sdl_input.h"
+#include "engine/input/window_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
@@ -84,11 +82,6 @@ void printLine(const std::string& line) {
 // Nothing when there is none; exit code 2 when it is refused.
 std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     if (o.script.empty()) return std::nullopt;
-    if (!o.headless) {
-        printLine("script: --script needs --headless");
-        code = 2;
-        return std::nullopt;
-    }
     try {
         return engine::script::load(o.script);
     } catch (const engine::script::ParseError& e) {
@@ -98,27 +91,14 @@ std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     }
 }
 
+// In a window as headless, frames of a fixed length, as fast as they run:
+// the window paints each one.
 int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer, bool layoutEveryStep) {
     engine::script::ScriptRunner runner(app, &renderer);
     runner.checkLayoutAfterEveryStep(layoutEveryStep);
     const engine::script::Result r = runner.run(script);
     printLine(engine::script::summaryLine(r));
     return r.ok() ? 0 : 1;
-}
-
-void runWindowed(engine::App& app) {
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    SDL_StartTextInput();
-    while (!app.quitRequested()) {
-        engine::pumpSdlEvents(app);
-        auto now = clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
-        last = now;
-        app.step(dt > 0.25 ? 0.25 : dt);
-        auto frameEnd = last + std::chrono::duration<double>(app.frameDt());
-        std::this_thread::sleep_until(frameEnd);
-    }
 }
 
 // The refusal names every scene there is, so a newcomer can pick one.
@@ -190,7 +170,7 @@ int run(const Options& o, const Player& player) {
             else if (o.headless)
                 runHeadless(app, o);
             else
-                runWindowed(app);
+                engine::WindowLoop(app).run();
             if (!o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
         }
         if (o.now) engine::Clock::install(nullptr);  // it reads this app's time

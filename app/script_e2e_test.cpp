@@ -16,6 +16,7 @@
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/script/script_runner.h"
 #include "engine/testing/harness.h"
@@ -64,6 +65,23 @@ TEST_F(ScriptedRun, ResultsContinueToTheSubmenuOnTheActivitysCard) {
     EXPECT_TRUE(r.ok()) << summaryLine(r);
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuComunicacion");
     EXPECT_EQ(ondrel::SubmenuController::ultimaActividad, 3);
+}
+
+// The same steps drive the window (the tests' video driver gives it a plain
+// framebuffer), which paints every frame they step that shows something new
+// (an offscreen frame paints only what a step reads).
+TEST_F(ScriptedRun, DriveTheWindowAsTheyDriveTheHeadlessFrame) {
+    auto window = engine::Renderer::openWindow("Ondrel", 1280, 720, engine::RendererMode::Software);
+    ASSERT_TRUE(window);
+    engine::installRenderSystem(h.app(), *window);
+    const fs::path shot = h.paths().data / "ventana.png";
+    h.load("DevResultados");
+    const Result r = h.runScript(scratch("wait 1\ntap Puntos500\nwait-scene Resultados 2\nscreenshot \"" +
+                                         shot.string() + "\"\nexpect rows calificacion_actividades 1\n"),
+                                 window.get());
+    EXPECT_TRUE(r.ok()) << summaryLine(r);
+    EXPECT_GT(window->paintedFrames(), 10u) << "the window paints the frames the steps run";
+    EXPECT_GT(fs::file_size(shot), 0u);
 }
 
 TEST_F(ScriptedRun, ResultsPlayAgainLoadsTheActivityScene) {
@@ -325,13 +343,13 @@ TEST_F(ScriptCommand, FromTheLogoThroughTheActivitiesToEveryReportPage) {
     EXPECT_TRUE(fileBytes(data / "prefs.db") == before) << "a report page wrote a preference";
 }
 
-TEST(ScriptOption, NeedsHeadlessAndExcludesAFrameCount) {
+TEST(ScriptOption, RunsHeadlessOrInTheWindowAndExcludesAFrameCount) {
     const struct {
         std::vector<const char*> args;
         bool accepted;
     } cases[] = {
         {{"ondrel", "--headless", "--script", "walk.txt"}, true},
-        {{"ondrel", "--script", "walk.txt"}, false},
+        {{"ondrel", "--script", "walk.txt"}, true},
         {{"ondrel", "--headless", "--frames", "10", "--script", "walk.txt"}, false},
     };
     for (const auto& c : cases) {

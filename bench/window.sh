@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The window figures: the release app in a real X server without a GPU
 # (Xvfb, Mesa's software OpenGL), measured from outside through /proc.
-# For each screen, the CPU it takes per second once it has settled (100%:
-# one core busy), and the peak RSS of the process; the main menu runs at
-# 1920x1080, and its CPU per frame and the painting's are given at the
-# frames a second each screen runs at (60 and 120). With several --app, one
-# column each (say, before and after). Last, the floor: the same window loop
-# with nothing in its frames, at 60 and 120 frames a second.
+# First the floor: the same window loop with nothing in its frames, at 60
+# and 120 frames a second. Then, for each screen, the CPU it takes per
+# second once it has settled (100%: one core busy) and as a multiple of the
+# floor at the frames a second it runs at, its CPU per frame, and the peak
+# RSS of the process; the main menu and the painting run at 1920x1080.
+# Last the memory of a long session: the full walk
+# (reports/scripts/recorrido_completo.txt) played by --script in the window
+# twice in one run, with the peak RSS after each pass, and once at
+# 2048x1536. With several --app, one column each (say, before and after).
 #
 #   scripts/bench --window [--seconds N] [--app LABEL=PATH]...
 #
@@ -57,7 +60,7 @@ trap cleanup EXIT
 # A display number nobody uses.
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb ":$display" -screen 0 2048x1536x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
@@ -134,41 +137,94 @@ floor() {
   stop_app
 }
 
-# name|scene|size|paint|frames a second the screen runs at (for "ms a frame")
-rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||"
-      "results menu at rest, 1280x720|SubmenuResultados|1280x720||"
-      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60"
-      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||"
-      "colouring screen while painting, 1280x720|Autoestima_mandalas|1280x720|paint|120")
+# The floor first: each screen's CPU is given as a multiple of it at the
+# frames a second the screen runs at.
+floor_cpu=()
+if command -v sdl2-config >/dev/null &&
+   c++ -std=c++20 -O2 -Wall -Wextra bench/floor/idle_floor.cpp $(sdl2-config --cflags --libs) -o "$work/idle_floor" 2>"$work/floor.log"; then
+  floor_cpu=([60]="$(floor 60)" [120]="$(floor 120)")
+  echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
+  echo "|---|---|---|"
+  echo "| CPU | ${floor_cpu[60]}% | ${floor_cpu[120]}% |"
+  echo
+fi
+
+# name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"
+rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60|"
+      "results menu at rest, 1280x720|SubmenuResultados|1280x720||60|"
+      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60|moving"
+      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120|"
+      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving")
 header="| measure |"
 rule="|---|"
 for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
 echo "$header"
 echo "$rule"
 for row in "${rows[@]}"; do
-  IFS='|' read -r name scene size paint rate <<<"$row"
+  IFS='|' read -r name scene size paint rate moving <<<"$row"
   line="| $name |"
   for a in "${apps[@]}"; do
     label=${a%%=*}
     read -r cpu rss < <(measure "${a#*=}" "$scene" "$size" "$paint")
     cell="$cpu% CPU"
-    if [ -n "$rate" ]; then
-      cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
+    floor=${floor_cpu[$rate]:-}
+    if [ -n "$floor" ]; then
+      cell+=" ($(awk -v c="$cpu" -v f="$floor" 'BEGIN {if (f > 0) printf "%.1f", c / f; else printf "-"}')× the floor)"
     fi
+    [ -n "$moving" ] && cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
     cell+=", peak RSS $rss MB"
     line+=" $cell |"
   done
   echo "$line"
 done
 
-# What any window loop costs on this machine before its frames do anything.
-if command -v sdl2-config >/dev/null &&
-   c++ -std=c++20 -O2 -Wall -Wextra bench/floor/idle_floor.cpp $(sdl2-config --cflags --libs) -o "$work/idle_floor" 2>"$work/floor.log"; then
-  echo
-  echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
-  echo "|---|---|---|"
-  echo "| CPU | $(floor 60)% | $(floor 120)% |"
-fi
+# The full walk in the window: twice at 1280x720 in one run (the second
+# pass without its checks, which hold for a fresh data folder only, and
+# with the intro the second visit of "Contacto visual" asks about), and
+# once at 2048x1536; the peak RSS once each pass is over.
+walk=reports/scripts/recorrido_completo.txt
+{
+  cat "$walk"
+  echo 'screenshot "'"$work"'/pass1.png"'
+  printf 'tap BotonRegresar\nwait-scene SubmenuDiarioDeEmociones 3\nwait 1\ntap BotonSalirMenus\nwait-scene MenuDeOpciones 3\n'
+  sed -n '/^# ---- "Buenos días"/,$p' "$walk" | grep -v '^expect' |
+    sed '/^tap BotonContactoVisual/a wait-scene ModalSaltarVideo 3\ntap BotonSi'
+} >"$work/walk_twice.txt"
+
+# walk APP SIZE SCRIPT: "RSS after pass 1 | RSS at the end | exit code"
+walk_rss() {
+  local app=$1 size=$2 script=$3 data="$work/walk-$RANDOM" first="" last=0 code=0
+  rm -f "$work/pass1.png"
+  mkdir -p "$data"
+  "$app" --now 2020-03-05T16:07:09 --seed 7 --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" \
+    --script "$script" >"$work/walk.log" 2>&1 &
+  app_pid=$!
+  while kill -0 "$app_pid" 2>/dev/null; do
+    local now
+    now=$(peak_rss_mb "$app_pid" 2>/dev/null || true)
+    [ -n "$now" ] && { [ -z "$first" ] && [ -e "$work/pass1.png" ] && first=$last; last=$now; }
+    sleep 0.2
+  done
+  wait "$app_pid" || code=$?
+  app_pid=""
+  echo "${first:--} $last $code"
+}
+echo
+echo "| the full walk in the window | pass |${header#| measure |}"
+echo "|---|---|${rule#|---|}"
+line1="| 1280x720, twice in one run | after the first |"
+line2="| | after the second |"
+line3="| 2048x1536, once | after it |"
+for a in "${apps[@]}"; do
+  read -r first second code < <(walk_rss "${a#*=}" 1280x720 "$work/walk_twice.txt")
+  [ "$code" = 0 ] || second+=" (script exit $code)"
+  line1+=" peak RSS $first MB |"
+  line2+=" peak RSS $second MB |"
+  read -r _ once code < <(walk_rss "${a#*=}" 2048x1536 "$walk")
+  [ "$code" = 0 ] || once+=" (script exit $code)"
+  line3+=" peak RSS $once MB |"
+done
+printf '%s\n' "$line1" "$line2" "$line3"
 echo
 for a in "${apps[@]}"; do
   choice=$(cat "$work/renderer-${a%%=*}" 2>/dev/null || true)

@@ -1,5 +1,7 @@
 #include "engine/engine_systems.h"
 
+#include <limits>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -17,6 +19,11 @@ void installEngineSystems(App& app) {
     installAudioSystem(app);
     installVideoSystem(app);
     installPhysicsSystem(app);
+    // Asked after the others: it may walk the UI.
+    app.addWakeTest([](const App&) {
+        const EventSystem* es = EventSystem::current();
+        return es && es->hoverStale() ? 0.0 : std::numeric_limits<double>::infinity();
+    });
     app.setFrameBuilder(buildFrame);
 }
 

@@ -38,6 +38,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override { return !buttonDown && !buttonUp; }
     void MostrarImagen(int n);
     void IrAOtraEscena();
     void ButtonDownPresionado() { buttonDown = true; }

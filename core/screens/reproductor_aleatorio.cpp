@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kPaso = 0.05f;        // volume added per step
 constexpr double kEsperaPaso = 0.2;   // seconds between steps
+constexpr float kSegundosSinArchivo = 8.f;  // the silence that stands in for a missing song
 
 float volumenMusica() { return engine::PrefsStore::current().getFloat("VolumenMusica", 0.f); }
 
@@ -39,7 +40,7 @@ void ReproductorAleatorio::start() {
     if (!fuenteAudio) return;
     const int n = static_cast<int>(Canciones.size());
     const int elegida = engine::Random::forClass("ReproductorAleatorio").uniformInt(0, n);
-    if (elegida < n) fuenteAudio->clip = Canciones[static_cast<size_t>(elegida)];
+    if (elegida < n) fuenteAudio->clip = engine::AudioClip::load(Canciones[static_cast<size_t>(elegida)], kSegundosSinArchivo);
     fuenteAudio->setVolume(0);
     fuenteAudio->play();
     fade_ = startSequence(fadeIn());
@@ -69,8 +70,7 @@ void addActivityMusic(engine::App& app) {
     source.loop = true;
     auto& r = o.addComponent<ReproductorAleatorio>();
     r.fuenteAudio = engine::Handle<engine::AudioSource>(&source);
-    for (size_t i = 0; i < r.Canciones.size(); ++i)
-        r.Canciones[i] = engine::AudioClip::load("musica" + std::to_string(i + 1), 8.f);
+    r.Canciones = {"musica1", "musica2", "musica3"};
 }
 
 }  // namespace ondrel

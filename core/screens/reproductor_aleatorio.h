@@ -3,6 +3,7 @@
 // scene loads. When it starts it stops the menu music, plays one of its
 // songs chosen at random and fades it in up to the music volume.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,7 +23,9 @@ public:
     // The one live copy.
     static inline engine::Handle<ReproductorAleatorio> instance;
 
-    std::vector<std::shared_ptr<engine::AudioClip>> Canciones = std::vector<std::shared_ptr<engine::AudioClip>>(3);
+    // The songs by clip name; only the one chosen is loaded, when it starts
+    // (a second copy, destroyed at once, loads none).
+    std::vector<std::string> Canciones;
     engine::Handle<engine::AudioSource> fuenteAudio;
     float volumenMax = 0;  // ceiling of the fade-in
 
@@ -45,7 +48,7 @@ private:
 inline constexpr const char* kNombreMusicaActividad = "BackgroundMusic";
 
 // Adds the activity music object "BackgroundMusic" to the scene being
-// built: an audio source that loops, and the songs musica1..musica3.
+// built: an audio source that loops, and the songs musica1..musica3 by name.
 void addActivityMusic(engine::App& app);
 
 }  // namespace ondrel

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/screens/music_test_scenes.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/temp_assets.h"
 #include "engine/core/random.h"
 
 namespace ondrel {
@@ -125,6 +128,27 @@ TEST_F(ActivityMusic, AfterTheLiveCopyIsGoneTheNextOneChoosesAgain) {
     h.step();
     EXPECT_EQ(liveCount(h.app(), kNombreMusicaActividad), 1);
     EXPECT_EQ(engine::Random::forClass("ReproductorAleatorio").draws(), draws + 1);
+}
+
+// Songs are loaded when one is about to play: only the chosen one, and
+// none for a second copy of the music object that goes at once. Without
+// the files, each load logs the song it looked for.
+TEST_F(ActivityMusic, LoadsOnlyTheSongItPlays) {
+    engine::TempAssets empty("sin_musica");
+    engine::AudioClip::clearCache();
+    auto looks = [this] {
+        return std::count_if(h.logs().begin(), h.logs().end(),
+                             [](const std::string& l) { return l.find("audio/musica") != std::string::npos; });
+    };
+    engine::AudioSource& s = load();
+    h.step();
+    EXPECT_EQ(looks(), 1);
+    ASSERT_NE(s.clip, nullptr);
+    EXPECT_GT(s.clip->duration(), 0);  // the silence standing in for it
+    h.load("Actividad2");
+    h.step();
+    EXPECT_EQ(looks(), 1);
+    engine::AudioClip::clearCache();
 }
 
 struct SilentActivityMusic : ActivityMusic {

@@ -59,6 +59,8 @@ public:
 
     void start() override;
     void update() override;
+    // The hook only counts time, and the frame after a wait counts all of it.
+    bool resting() const override { return true; }
     void onDestroy() override;
 
     void AdelantarPaso();

@@ -8,10 +8,14 @@
 
 namespace ondrel {
 
-void AjustarTexto::lateUpdate() {
+bool AjustarTexto::needsFitting() const {
     const auto* t = object().getComponent<engine::Text>();
     const engine::Rect r = engine::rectOf(object()).rect();
-    if (t && (t->text != ajustado_ || r.w != caja_.x || r.h != caja_.y)) ajustar();
+    return t && (t->text != ajustado_ || r.w != caja_.x || r.h != caja_.y);
+}
+
+void AjustarTexto::lateUpdate() {
+    if (needsFitting()) ajustar();
 }
 
 void AjustarTexto::ajustar() {

@@ -16,9 +16,11 @@ public:
     int paso = 2;
 
     void lateUpdate() override;  // after the screen's scripts set the text
+    bool resting() const override { return !needsFitting(); }
     void ajustar();
 
 private:
+    bool needsFitting() const;
     std::string ajustado_;
     engine::Vec2 caja_{-1, -1};
 };

@@ -24,6 +24,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override { return detenerBarra; }
     void IniciarBarra();
     void PausarBarra();
     void DetenerBarra();

@@ -11,6 +11,8 @@ void ChangeCheckCallback::onEnable() {
     lastSize_ = engine::rectOf(object()).size();
 }
 
+bool ChangeCheckCallback::resting() const { return engine::rectOf(object()).size() == lastSize_; }
+
 void ChangeCheckCallback::lateUpdate() {
     const engine::Vec2 size = engine::rectOf(object()).size();
     if (size == lastSize_) return;

@@ -15,6 +15,7 @@ public:
 
     void onEnable() override;
     void lateUpdate() override;
+    bool resting() const override;
 
 private:
     engine::Vec2 lastSize_{-1, -1};

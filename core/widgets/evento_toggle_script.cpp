@@ -9,6 +9,11 @@ void EventoToggleScript::update() {
     if (auto* t = object().getComponent<engine::Toggle>()) habilitado = t->isOn();
 }
 
+bool EventoToggleScript::resting() const {
+    const auto* t = object().getComponent<engine::Toggle>();
+    return !t || habilitado == t->isOn();
+}
+
 void EventoToggleScript::EsteToggleSeleccionado(engine::Toggle& toggle) {
     if (!habilitado) toggle.setIsOn(true);
 }

@@ -15,6 +15,7 @@ public:
     bool habilitado = false;  // the own toggle's state, refreshed every frame
 
     void update() override;
+    bool resting() const override;
     // Switches `toggle` on while this toggle is off.
     void EsteToggleSeleccionado(engine::Toggle& toggle);
     // Switches `toggle` off while this toggle is on.

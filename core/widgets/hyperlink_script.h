@@ -13,6 +13,8 @@ public:
     float delay = 0;  // seconds since the last click taken
 
     void update() override;
+    // The hook only counts time, and the frame after a wait counts all of it.
+    bool resting() const override { return true; }
     void onPointerClick(engine::PointerEvent& e) override;
 };
 

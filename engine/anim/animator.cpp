@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/app.h"
@@ -367,6 +368,23 @@ void Animator::unregister() {
         r.list.erase(slot);
 }
 
-void installAnimationSystem(App& app) { app.addSystem(Phase::Animation, advanceAll); }
+namespace {
+
+// An animator that would write or fire anything next frame: one whose clip
+// has not reached its end, or loops.
+double nextAnimationFrame(const App& app) {
+    auto it = registries().find(&app);
+    if (it == registries().end()) return std::numeric_limits<double>::infinity();
+    for (const Animator* a : it->second.list)
+        if (a && a->isActiveAndEnabled() && a->moving()) return 0;
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+void installAnimationSystem(App& app) {
+    app.addSystem(Phase::Animation, advanceAll);
+    app.addWakeTest(nextAnimationFrame);
+}
 
 }  // namespace engine

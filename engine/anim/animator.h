@@ -81,6 +81,9 @@ public:
     const std::string& current() const { return current_; }
     float stateTime() const { return static_cast<float>(time_); }
     bool finished() const;  // a non-looping clip reached its end
+    // Whether the next advance writes or fires anything: a state is set and
+    // it is not holding the last frame of a non-looping clip.
+    bool moving() const { return clip_ && !holding_; }
     float speed = 1;
 
     // Bool parameters by name, for screens that set them.

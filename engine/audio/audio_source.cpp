@@ -4,12 +4,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
 #include "engine/audio/mixer.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/audio/wav.h"
 #include "engine/core/app.h"
+#include "engine/core/kept_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/storage/paths.h"
@@ -25,8 +25,10 @@ constexpr size_t kPlayedSoundsKept = 4096;
 
 std::atomic<uint64_t> g_nextVoiceId{1};
 
-std::map<std::string, std::shared_ptr<AudioClip>>& clipCache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+size_t clipBytes(const AudioClip& c) { return c.samples.size() * sizeof(float); }
+
+KeptCache<AudioClip>& clipCache() {
+    static KeptCache<AudioClip> cache(AudioClip::kUnusedCacheBytes, clipBytes);
     return cache;
 }
 
@@ -120,7 +122,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name, float fallba
     const fs::path root = Paths::current().assets;
     const std::string key = root.string() + "\n" + name;
     auto& cache = clipCache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto found = cache.find(key)) return *found;
 
     fs::path given = root / "audio" / name;
     const bool hasExt = given.extension() == ".wav" || given.extension() == ".ogg";
@@ -143,7 +145,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name, float fallba
                    " s of silence)");
         clip = silence(clipName, fallbackSeconds);
     }
-    cache[key] = clip;
+    cache.put(key, clip);
     return clip;
 }
 
@@ -168,13 +170,13 @@ std::shared_ptr<AudioClip> AudioClip::loadResource(const std::string& resourcePa
     const fs::path root = Paths::current().assets;
     const std::string key = root.string() + "\nresource\n" + resourcePath;
     auto& cache = clipCache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto found = cache.find(key); found && *found) return *found;
     std::error_code ec;
     for (const char* ext : {".ogg", ".wav"}) {
         const fs::path file = root / "audio" / (resourcePath + ext);
         if (!fs::is_regular_file(file, ec)) continue;
         auto clip = loadFile(file, relative.filename().string());
-        if (clip) cache[key] = clip;
+        if (clip) cache.put(key, clip);
         return clip;
     }
     Log::write("Audio resource not found: audio/" + resourcePath + " (.ogg or .wav)");
@@ -182,6 +184,8 @@ std::shared_ptr<AudioClip> AudioClip::loadResource(const std::string& resourcePa
 }
 
 void AudioClip::clearCache() { clipCache().clear(); }
+
+size_t AudioClip::unusedCacheBytes() { return clipCache().unusedBytes(); }
 
 // ---- sources ----------------------------------------------------------------
 

@@ -42,6 +42,10 @@ public:
                                                   int sampleRate = 22050);
     // Forgets the clips loaded by name (tests, or after the assets change).
     static void clearCache();
+    // Loaded clips are kept while a source holds them; those nothing holds,
+    // up to this many bytes of samples (the least recently asked for go).
+    static constexpr size_t kUnusedCacheBytes = 4u << 20;
+    static size_t unusedCacheBytes();
 };
 
 // Plays one main clip (play/pause/stop) and any number of overlapping

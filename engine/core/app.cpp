@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -181,6 +182,47 @@ void App::mergeNewComponents() {
         std::stable_sort(components_.begin(), components_.end(), byOrder);
         std::stable_sort(unstarted_.begin(), unstarted_.end(), byOrder);
     }
+}
+
+// ---- idle frames ----------------------------------------------------------
+
+std::optional<double> App::idleFor() const {
+    if (quit_ || pendingScene_ || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
+        !endOfFrame_.empty() || hooksBusy())
+        return std::nullopt;
+    double due = nextDue();
+    for (size_t i = 0; i < wakeTests_.size() && due > 0; ++i) due = std::min(due, wakeTests_[i](*this));
+    if (due <= 0) return std::nullopt;
+    return due;
+}
+
+// A component that would start, or whose real per-frame hooks would run.
+bool App::hooksBusy() const {
+    constexpr uint8_t allEmpty = Component::kEmptyUpdate | Component::kEmptyFixedUpdate | Component::kEmptyLateUpdate;
+    for (const Component* c : unstarted_)
+        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) return true;
+    for (const Component* c : components_)
+        if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) && !c->resting()) return true;
+    return false;
+}
+
+// Unscaled seconds until a sequence's timed wait or a delayed call is due;
+// 0 when a sequence waits for a frame or a condition.
+double App::nextDue() const {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    auto scaled = [this](double at) {
+        return time_.timeScale > 0 ? std::max(0.0, (at - time_.time) / time_.timeScale) : never;
+    };
+    double due = never;
+    for (const auto& r : sequences_) {
+        if (r->dead || r->done) continue;
+        if (r->kind == WaitKind::Scaled) due = std::min(due, scaled(r->resumeAt));
+        else if (r->kind == WaitKind::Realtime) due = std::min(due, std::max(0.0, r->resumeAt - time_.unscaledTime));
+        else return 0;
+    }
+    for (const Invoke& i : invokes_)
+        if (!i.dead) due = std::min(due, scaled(i.dueAt));
+    return due;
 }
 
 // ---- scenes ---------------------------------------------------------------

@@ -112,6 +112,20 @@ public:
     // Hears each such failure's log line (the test harness fails the test).
     void setFailureListener(std::function<void(const std::string&)> fn) { failureListener_ = std::move(fn); }
 
+    // ---- idle frames -----------------------------------------------------
+    // A window whose next frame would change nothing need not step at all.
+    // Modules whose state moves on by itself (animators, videos) add a
+    // test: the unscaled seconds until they need a frame, 0 for the next.
+    using WakeTest = std::function<double(const App&)>;
+    void addWakeTest(WakeTest test) { wakeTests_.push_back(std::move(test)); }
+    // Nothing when the next frame must be stepped: a load, a start, a
+    // destroy or an end-of-frame call is pending, a sequence waits for a
+    // frame or a condition, an enabled component has a per-frame hook that
+    // is not resting, or a wake test asks for it. Otherwise the unscaled
+    // seconds until a delayed call, a timed wait or a wake test is due
+    // (infinity: none is).
+    std::optional<double> idleFor() const;
+
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -253,6 +267,9 @@ private:
     std::function<void(const std::string&)> failureListener_;
     std::map<std::string, std::vector<Component*>, std::less<>> tracked_;
     void (*frameBuilder_)(const App&, DrawList&) = nullptr;
+    std::vector<WakeTest> wakeTests_;
+    bool hooksBusy() const;
+    double nextDue() const;
 };
 
 }  // namespace engine

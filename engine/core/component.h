@@ -34,6 +34,10 @@ public:
     // private below: an override may stand anywhere in a derived class, but
     // nothing can call this base's own.
     virtual void onDestroy() {}
+    // A class with per-frame hooks says here when they have nothing to do
+    // until something else changes its state (an event, a call, a timer):
+    // a window then need not step while nothing else moves.
+    virtual bool resting() const { return false; }
 
     // Hooks of one kind run in creation order; a class whose set-up others
     // rely on may run earlier (negative) or later (positive).

@@ -55,10 +55,12 @@ int touchId(SDL_FingerID finger, bool release) {
 
 }  // namespace
 
-void pumpSdlEvents(App& app) {
+int pumpSdlEvents(App& app) {
     Input& in = Input::instance();
     SDL_Event e;
+    int read = 0;
     while (SDL_PollEvent(&e)) {
+        ++read;
         switch (e.type) {
             case SDL_QUIT: app.requestQuit(); break;
             case SDL_MOUSEBUTTONDOWN:
@@ -97,6 +99,7 @@ void pumpSdlEvents(App& app) {
             default: break;
         }
     }
+    return read;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class App;
-void pumpSdlEvents(App& app);
+// The number of SDL events read, of any kind.
+int pumpSdlEvents(App& app);
 
 }  // namespace engine

@@ -40,9 +40,10 @@ SDL_Window* makeWindow(const std::string& title, int width, int height) {
 
 }  // namespace
 
-// The accelerated renderer is tried first (unless software is asked for);
-// when it runs on the CPU, or there is none, the window is made again for
-// SDL's software renderer on a plain framebuffer.
+// The accelerated renderer is tried first (unless software is asked for
+// or there is no GPU); when it runs on the CPU, the window it was made on
+// is made again for SDL's software renderer on a plain framebuffer. A
+// window no accelerated renderer was made on is kept as it is.
 std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int width, int height, RendererMode mode) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("No video: ") + SDL_GetError());
@@ -61,10 +62,12 @@ std::unique_ptr<Renderer> Renderer::openWindow(const std::string& title, int wid
     if (mode == RendererMode::Auto && !gpu) choice.reason = "no GPU device";
     r->retained_ = choice.software;
     if (choice.software) {
-        if (r->renderer_) SDL_DestroyRenderer(r->renderer_);
-        r->renderer_ = nullptr;
-        SDL_DestroyWindow(r->window_);
-        if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+        if (r->renderer_) {
+            SDL_DestroyRenderer(r->renderer_);
+            r->renderer_ = nullptr;
+            SDL_DestroyWindow(r->window_);
+            if (!(r->window_ = makeWindow(title, width, height))) return nullptr;
+        }
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -292,6 +295,7 @@ void Renderer::startPainting() {
     outW_ = width();
     outH_ = height();
     presented_ = false;
+    ++paints_;
     dropDeadTextures();
     if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
     ready_.startPaint();

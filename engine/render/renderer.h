@@ -88,7 +88,11 @@ private:
         std::weak_ptr<Texture> owner;
         SDL_Texture* sdl = nullptr;
         uint64_t version = 0;
+        uint64_t drawnAt = 0;  // the paint that last drew it
     };
+    // A picture not drawn for this many paints gives its renderer copy back
+    // (the copy is made again when it is drawn).
+    static constexpr uint64_t kKeepUndrawnPaints = 240;
     struct TextEntry {
         SDL_Texture* sdl = nullptr;
         int w = 0, h = 0;
@@ -141,6 +145,7 @@ private:
     bool software_ = false;          // SDL's software renderer, which ready_ serves
     int readyW_ = 0, readyH_ = 0;    // the output size ready_ was made for
     uint64_t useCounter_ = 0;
+    uint64_t paints_ = 0;  // paints begun
     static int watchWindow(void* self, SDL_Event* e);
 
     PaintedFrame painted_;   // the last frame built and painted by renderFrame

@@ -32,6 +32,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     }
     SDL_SetTextureScaleMode(e.sdl, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     e.owner = texture;
+    e.drawnAt = paints_;
     if (e.version != t.version()) {  // one upload per frame however often apply() ran
         // Only the rectangle marked since the last upload, where that is known.
         const auto r = e.version ? t.changedSince(e.version) : std::nullopt;
@@ -51,9 +52,12 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     return e.sdl;
 }
 
+// Those of pictures gone, and those not drawn for a while (a screen left,
+// a picture kept by the cache): the software renderer's copy is a whole
+// second picture.
 void Renderer::dropDeadTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || it->second.drawnAt + kKeepUndrawnPaints < paints_) {
             ready_.drop(it->first);
             SDL_DestroyTexture(it->second.sdl);
             it = textures_.erase(it);

@@ -1,6 +1,7 @@
 #include "engine/render/screen_capture.h"
 
 #include <cstdio>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/app.h"
@@ -93,6 +94,7 @@ void ScreenCapture::install(std::shared_ptr<ScreenCapture> capture) { installed(
 void installScreenCapture(App& app, Renderer* renderer) {
     app.addSystem(Phase::Input, [](App&) { ScreenCapture::current().deliver(); });
     app.addSystem(Phase::EndOfFrame, [renderer](App&) { ScreenCapture::current().frameRendered(renderer); });
+    app.addWakeTest([](const App&) { return ScreenCapture::current().busy() ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/kept_cache.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
 
@@ -19,12 +20,10 @@ namespace {
 
 std::atomic<uint64_t> g_nextId{1};
 
-struct CacheEntry {
-    std::shared_ptr<Texture> texture;  // null: known missing
-};
+size_t bytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * t.height() * 4; }
 
-std::map<std::string, CacheEntry>& cache() {
-    static std::map<std::string, CacheEntry> c;
+KeptCache<Texture>& cache() {
+    static KeptCache<Texture> c(Texture::kUnusedCacheBytes, bytesOf);
     return c;
 }
 
@@ -117,20 +116,21 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
 namespace {
 
 std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissing) {
-    auto& c = cache();
-    if (auto it = c.find(assetPath); it != c.end()) return it->second.texture;
+    if (auto found = cache().find(assetPath)) return *found;
     std::filesystem::path file = Paths::current().assets / assetPath;
     std::error_code ec;
     std::shared_ptr<Texture> tex;
     if (std::filesystem::is_regular_file(file, ec)) tex = Texture::loadFile(file.string());
     if (!tex && logMissing) Log::write("Picture missing: " + assetPath);
-    c[assetPath] = {tex};
+    cache().put(assetPath, tex);
     return tex;
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& assetPath) { return loadCached(assetPath, true); }
+
+size_t Texture::unusedCacheBytes() { return cache().unusedBytes(); }
 
 namespace {
 
@@ -164,8 +164,7 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
 
 // The picture's size, from the cache when it is loaded.
 std::optional<Size> pictureSize(const std::string& assetPath) {
-    if (auto it = cache().find(assetPath); it != cache().end() && it->second.texture)
-        return Size{it->second.texture->width(), it->second.texture->height()};
+    if (auto found = cache().find(assetPath); found && *found) return Size{(*found)->width(), (*found)->height()};
     auto& known = sizes();
     if (auto it = known.find(assetPath); it != known.end()) return it->second;
     return known[assetPath] = pngSize(Paths::current().assets / assetPath);

@@ -63,8 +63,13 @@ public:
     uint64_t id() const { return id_; }
 
     // A PNG from the assets folder ("images/ui/estrella.png"), cached by
-    // path. Missing or unreadable: nullptr, logged once per path.
+    // path. Missing or unreadable: nullptr, logged once per path. Pictures
+    // nothing else holds are kept up to kUnusedCacheBytes (the least
+    // recently asked for go first, and are read again when asked for).
     static std::shared_ptr<Texture> load(const std::string& assetPath);
+    static constexpr size_t kUnusedCacheBytes = 8u << 20;
+    // The pixel bytes of the cached pictures nothing else holds.
+    static size_t unusedCacheBytes();
     // A sprite's picture ("ui/estrella": images/ui/estrella.png) drawn into
     // a box of `pixels` on screen, stretched or kept to its aspect: its
     // "@2x" version when the plain one would be enlarged and there is one.

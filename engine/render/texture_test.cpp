@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -109,6 +110,19 @@ TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
     EXPECT_EQ(log.count("Picture missing"), 0);
     EXPECT_EQ(Texture::loadSprite("a/ninguna", {10, 10}, false), nullptr);
     EXPECT_EQ(log.count("Picture missing"), 1);
+}
+
+// The pictures of screens left are let go past the cache's limit, the
+// least recently asked for first; one a screen still shows stays the same.
+TEST(Texture, PicturesNothingHoldsAreKeptOnlyUpToTheLimit) {
+    TempAssets assets("kept");
+    const int count = static_cast<int>(Texture::kUnusedCacheBytes / (1024 * 1024 * 4)) + 3;
+    for (int i = 0; i < count; ++i) assets.picture("images/p" + std::to_string(i) + ".png", 1024, 1024);
+    const auto shown = Texture::load("images/p0.png");
+    for (int i = 1; i < count; ++i) ASSERT_TRUE(Texture::load("images/p" + std::to_string(i) + ".png"));
+    EXPECT_LE(Texture::unusedCacheBytes(), Texture::kUnusedCacheBytes);
+    EXPECT_GE(Texture::unusedCacheBytes(), Texture::kUnusedCacheBytes - (4u << 20));
+    EXPECT_EQ(Texture::load("images/p0.png"), shown);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -150,6 +151,21 @@ bool EventSystem::isPointerOverUi(int pointerId) const {
     if (it == pointers_.end()) return false;
     if (auto last = lastHit(it->second, false)) return *last != nullptr;
     return raycast(it->second.position) != nullptr;
+}
+
+// Between frames, the walk drawn by the frame just ended tells the UI's
+// state, so a pointer whose last test was made over it needs no new one.
+bool EventSystem::hoverStale() const {
+    const UiHitState& drawn = lastWalkHitState();
+    const bool drawnNow = drawn.app == &app_ && drawn.frame == app_.time().frameCount && drawn.phase >= Phase::Render;
+    for (const auto& [id, s] : pointers_) {
+        Object* last = s.tested.get();  // none, or destroyed since: tested again
+        const bool tested = drawnNow && last && s.testedAt && *s.testedAt == s.position && s.testedOver == drawn.hash;
+        Object* now = tested ? last : raycast(s.position);
+        Object* before = s.hovered.empty() ? nullptr : s.hovered.front().get();
+        if (before != now || (!now && !s.hovered.empty())) return true;
+    }
+    return false;
 }
 
 void EventSystem::setSelected(Object* o) {

@@ -44,6 +44,9 @@ public:
     bool isPointerOverUi(int pointerId = 0) const;
     // Hit-tests of still pointers run so far (moved ones are always hit-tested).
     uint64_t stillHitTests() const { return stillHitTests_; }
+    // Whether a pointer standing still is over another object than the one
+    // it hovers (the UI moved under it after this frame's hit tests).
+    bool hoverStale() const;
 
     Object* selected() const { return selected_.get(); }
     // Deselects the old object's selectables and selects the new one's.

@@ -136,6 +136,8 @@ void InputField::update() {
     takesKeys();
 }
 
+bool InputField::resting() const { return Selectable::resting() && !(focused_ && !isInteractable()); }
+
 // Disabling (also on destroy and scene unload) ends editing silently.
 void InputField::onDisable() {
     endEditing();

@@ -50,6 +50,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    bool resting() const override;
 
 private:
     std::string filtered(const std::string& s) const;

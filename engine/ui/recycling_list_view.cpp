@@ -58,9 +58,17 @@ void RecyclingListView::setVerticalNormalizedPosition(float v) {
 
 void RecyclingListView::lateUpdate() { refresh(false); }
 
+std::optional<RecyclingListView::Placed> RecyclingListView::placing() const {
+    if (!scrollRect || !scrollRect->content || !rowTemplate || stride() <= 0) return std::nullopt;
+    return Placed{std::max(0.f, scrollRect->content->anchoredPosition.y), viewHeight(), itemCount_};
+}
+
+bool RecyclingListView::resting() const { return placing() == placed_; }
+
 void RecyclingListView::refresh(bool force) {
-    if (!scrollRect || !scrollRect->content || !rowTemplate || stride() <= 0) return;
-    const float offset = std::max(0.f, scrollRect->content->anchoredPosition.y);
+    placed_ = placing();
+    if (!placed_) return;
+    const float offset = placed_->offset;
     const int first = static_cast<int>(std::floor(offset / stride()));
     const int visible = static_cast<int>(std::ceil(viewHeight() / stride())) + std::max(0, spareRows);
     const int pool = std::min(itemCount_, visible);

@@ -5,6 +5,8 @@
 // shows the item its place gives. Whenever a row takes another item (and
 // when the item count changes), every component of the row that is an
 // IListRow gets onUpdateItem with the item's index.
+#include <optional>
+
 #include "engine/core/handle.h"
 #include "engine/ui/events.h"
 
@@ -41,6 +43,9 @@ public:
 
     void start() override;
     void lateUpdate() override;
+    // While the rows shown are those of the scroll position, view and count
+    // they were last placed for.
+    bool resting() const override;
 
 private:
     float stride() const { return rowHeight + spacing; }
@@ -50,6 +55,13 @@ private:
     void place(int slot, int item, bool force);
 
     int itemCount_ = 0;
+    struct Placed {
+        float offset, view;
+        int count;
+        bool operator==(const Placed&) const = default;
+    };
+    std::optional<Placed> placed_;  // what the rows were last placed for
+    std::optional<Placed> placing() const;
     std::vector<Handle<Object>> rows_;
     std::vector<int> shown_;  // item each row shows, -1 for none
 };

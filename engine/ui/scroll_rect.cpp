@@ -233,6 +233,13 @@ void ScrollRect::lateUpdate() {
     else if (contentBounds().size() != barsContent_ || viewBounds().size() != barsView_) updateScrollbars();
 }
 
+bool ScrollRect::resting() const {
+    const RectTransform* c = content.get();
+    if (!c) return true;
+    return !dragging_ && velocity_ == Vec2{} && calculateOffset({}) == Vec2{} && c->anchoredPosition == prevPosition_ &&
+           contentBounds().size() == barsContent_ && viewBounds().size() == barsView_;
+}
+
 void ScrollRect::onDisable() {
     dragging_ = false;
     velocity_ = {};

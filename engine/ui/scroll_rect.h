@@ -46,6 +46,8 @@ public:
     void onDrag(PointerEvent& e) override;
     void onEndDrag(PointerEvent& e) override;
     void start() override;
+    // Not dragged or moving, within its bounds, the scrollbars fitted.
+    bool resting() const override;
     void lateUpdate() override;
     void onDisable() override;
 

@@ -15,15 +15,26 @@ Selectable::State Selectable::currentState() const {
     return State::Normal;
 }
 
+Color Selectable::stateTint() const {
+    const Color* pick[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor,
+                           &colors.disabledColor};
+    const Color c = *pick[static_cast<int>(currentState())];
+    const float m = colors.colorMultiplier;
+    return {c.r * m, c.g * m, c.b * m, c.a * m};
+}
+
 void Selectable::refreshTint() {
     if (!targetGraphic) targetGraphic = Handle<Graphic>(object().getComponent<Graphic>());
     Graphic* g = targetGraphic.get();
     if (!g) return;
-    const Color* pick[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor,
-                           &colors.disabledColor};
-    Color c = *pick[static_cast<int>(currentState())];
-    float m = colors.colorMultiplier;
-    g->tint = {c.r * m, c.g * m, c.b * m, c.a * m};
+    g->tint = stateTint();
+}
+
+// With no target graphic found yet, the next update looks for one.
+bool Selectable::resting() const {
+    const Graphic* g = targetGraphic.get();
+    if (!g) return !object().getComponent<Graphic>();
+    return g->tint == stateTint();
 }
 
 void Selectable::onPointerEnter(PointerEvent&) {

@@ -50,6 +50,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // While the target graphic shows the tint of the current state.
+    bool resting() const override;
     void remap(const CloneMap& map) override;
 
 protected:
@@ -57,6 +59,7 @@ protected:
     void refreshTint();
 
 private:
+    Color stateTint() const;
     bool hovered_ = false;
     bool pressed_ = false;
 };

@@ -147,4 +147,10 @@ void SnapStrip::update() {
     if (t >= 1) gliding_ = false;
 }
 
+bool SnapStrip::resting() const {
+    const ScrollRect* s = scrollRect.get();
+    if (!s) return !object().getComponentInChildren<ScrollRect>(true);
+    return !gliding_ && panelCount() == laidOutCount_ && s->isDragging() == wasDragging_;
+}
+
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
 
     void start() override;
     void update() override;
+    // Not gliding, its panels laid out, no drag begun or ended.
+    bool resting() const override;
 
 private:
     ScrollRect* scroll();

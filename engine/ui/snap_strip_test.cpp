@@ -131,5 +131,19 @@ TEST(StripEmpty, NoPanelsDoesNothing) {
     EXPECT_EQ(strip.panelCount(), 0);
 }
 
+// A window at rest steps nothing: the strip and its scroll area rest once
+// a glide is over, and a glide asked for by code wakes them until it ends.
+TEST_F(Strip, RestsBetweenGlidesAndAGlideKeepsTheFramesComing) {
+    h.advance(0.5);
+    EXPECT_TRUE(h.app().idleFor().has_value());
+    strip.goToPanel(3);
+    int frames = 0;
+    for (; !h.app().idleFor() && frames < 200; ++frames) h.step();
+    EXPECT_GT(frames, 5) << "the glide takes a quarter of a second";
+    EXPECT_EQ(centred(), 3);
+    scroll.content->anchoredPosition.x += 37;  // moved by code, off its panel
+    EXPECT_FALSE(h.app().idleFor().has_value());
+}
+
 }  // namespace
 }  // namespace engine

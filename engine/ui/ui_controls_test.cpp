@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,31 @@ TEST_F(Controls, ButtonClicksOnlyWhileInteractable) {
     h.tap("B");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(b.currentState(), Selectable::State::Disabled);
+}
+
+// A control at rest lets a window sleep; a change made by code (a timer, a
+// handler) wakes it until its tint shows the change.
+TEST_F(Controls, RestWhileTheirTintShowsTheirState) {
+    Button& b = control<Button>("B");
+    Toggle& t = control<Toggle>("T", {0, 100});
+    h.step(2);
+    EXPECT_TRUE(h.app().idleFor().has_value());
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"button switched off", [&] { b.interactable = false; }},
+        {"group blocks the toggle", [&] { canvas.addComponent<CanvasGroup>().interactable = false; }},
+        {"colours changed", [&] { t.colors.disabledColor = Color(1, 0, 0, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_FALSE(h.app().idleFor().has_value());
+        h.step();
+        EXPECT_TRUE(h.app().idleFor().has_value());
+    }
+    EXPECT_EQ(h.obj("T").getComponent<Box>()->tint, Color(1, 0, 0, 1));
 }
 
 TEST_F(Controls, ColourBlockTintsTheTargetByState) {

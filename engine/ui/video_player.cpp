@@ -1,6 +1,7 @@
 #include "engine/ui/video_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -78,9 +79,21 @@ void VideoPlayer::deliverEnds(App& app) {
         if (p && p->isActiveAndEnabled() && p->over()) p->raiseEnd();
 }
 
+double VideoPlayer::nextEnd(const App& app) {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Component* c : app.tracked(kTrackKind)) {
+        const auto* p = static_cast<const VideoPlayer*>(c);
+        if (!p->playing_ || !p->isActiveAndEnabled()) continue;
+        const double length = p->clip ? p->clip->length : 0;
+        due = std::min(due, std::max(0.0, p->startedAt_ + length - app.time().unscaledTime));
+    }
+    return due;
+}
+
 void installVideoSystem(App& app) {
     if (!app.markInstalled(kVideoSystem)) return;
     app.addSystem(Phase::Input, [](App& a) { VideoPlayer::deliverEnds(a); });
+    app.addWakeTest(VideoPlayer::nextEnd);
 }
 
 }  // namespace engine

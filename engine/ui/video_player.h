@@ -59,6 +59,9 @@ public:
 
     // The frame system: raises the end of every active player whose clip is over.
     static void deliverEnds(App& app);
+    // Unscaled seconds until the first end that is due (the still picture
+    // does not change while a clip plays); infinity when none plays.
+    static double nextEnd(const App& app);
 
 private:
     bool over() const;

@@ -1,6 +1,7 @@
 #include "engine/world/box_collider.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -83,7 +84,11 @@ void Physics2D::endContacts(BoxCollider& c) {
     }
 }
 
-void Physics2D::step(App& app) {
+// Calls fn(a, b, touching now) for each pair of active colliders on two
+// objects whose contact changed, until fn returns false; fn may destroy
+// colliders, which the pairs after it skip.
+template <class F>
+void Physics2D::forEachChange(const App& app, F fn) {
     std::vector<Handle<BoxCollider>> handles;
     for (Component* c : app.tracked(BoxCollider::kTrackKind))
         if (c->isActiveAndEnabled()) handles.emplace_back(static_cast<BoxCollider*>(c));
@@ -93,24 +98,41 @@ void Physics2D::step(App& app) {
             BoxCollider* b = handles[j].get();
             if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
             if (&a->object() == &b->object()) continue;
-            bool now = a->touching(*b);
-            bool before = contains(a->contacts_, b);
-            if (now == before) continue;
-            if (now) {
-                a->contacts_.emplace_back(b);
-                b->contacts_.emplace_back(a);
-            } else {
-                std::erase_if(a->contacts_, [b](auto& x) { return x.get() == b; });
-                std::erase_if(b->contacts_, [a](auto& x) { return x.get() == a; });
-            }
-            notifyPair(*a, *b, now);
+            const bool now = a->touching(*b);
+            if (now != contains(a->contacts_, b) && !fn(*a, *b, now)) return;
         }
     }
+}
+
+bool Physics2D::contactsChange(const App& app) {
+    bool changed = false;
+    forEachChange(app, [&changed](BoxCollider&, BoxCollider&, bool) {
+        changed = true;
+        return false;
+    });
+    return changed;
+}
+
+void Physics2D::step(App& app) {
+    forEachChange(app, [](BoxCollider& a, BoxCollider& b, bool now) {
+        if (now) {
+            a.contacts_.emplace_back(&b);
+            b.contacts_.emplace_back(&a);
+        } else {
+            std::erase_if(a.contacts_, [&b](auto& x) { return x.get() == &b; });
+            std::erase_if(b.contacts_, [&a](auto& x) { return x.get() == &a; });
+        }
+        notifyPair(a, b, now);
+        return true;
+    });
 }
 
 void installPhysicsSystem(App& app) {
     if (!app.markInstalled("physics2d")) return;
     app.addSystem(Phase::AfterFixedStep, [](App& a) { Physics2D::step(a); });
+    app.addWakeTest([](const App& a) {
+        return Physics2D::contactsChange(a) ? 0.0 : std::numeric_limits<double>::infinity();
+    });
 }
 
 }  // namespace engine

@@ -53,8 +53,15 @@ private:
 class Physics2D {
 public:
     static void step(App& app);
+    // Whether the next fixed step would begin or end a contact (a window
+    // at rest steps frames until it has run).
+    static bool contactsChange(const App& app);
     // Ends every contact of `c`, telling both sides.
     static void endContacts(BoxCollider& c);
+
+private:
+    template <class F>
+    static void forEachChange(const App& app, F fn);
 };
 
 void installPhysicsSystem(App& app);

@@ -22,6 +22,8 @@ public:
     bool isPlaying() const { return playing_; }
     size_t aliveCount() const { return particles_.size(); }
 
+    // Nothing alive and nothing emitted.
+    bool resting() const override { return !playing_ && particles_.empty(); }
     void update() override;
     void draw(DrawList& out) const;
 

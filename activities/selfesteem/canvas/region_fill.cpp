@@ -1,6 +1,7 @@
 #include "activities/selfesteem/canvas/region_fill.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace ondrel::canvas {
@@ -90,14 +91,15 @@ struct ThresholdOrPaintTest {
 // A span fill over the pixels for which inside(i) holds (i = pixel number);
 // fill(i) must make inside(i) false. Each stacked span names a row already
 // filled (y), its extent, and the direction of the row still to look at.
-// Returns the rectangle that holds the pixels filled.
+// Returns the rectangle that holds the pixels filled: the extremes of the
+// runs, kept in four numbers rather than a rectangle grown run by run.
 struct Span {
     int y, xl, xr, dy;
 };
 
 template <class Inside, class Fill>
 PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
-    PixelRect filled;
+    int x0 = w, x1 = 0, y0 = h, y1 = 0;
     std::vector<Span> stack;
     stack.reserve(256);
     auto push = [&](int py, int xl, int xr, int dy) {
@@ -121,7 +123,8 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
         for (;;) {
             if (filling) {
                 while (px < w && inside(base + px)) fill(base + px++);
-                filled.add({left, row, px, row + 1});
+                x0 = left < x0 ? left : x0;
+                x1 = px > x1 ? px : x1;
                 push(row, left, px - 1, s.dy);
                 if (px > s.xr + 1) push(row, s.xr + 1, px - 1, -s.dy);
             }
@@ -131,8 +134,13 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
             left = px;
             filling = true;
         }
+        if (filling) {  // the row had a run
+            y0 = row < y0 ? row : y0;
+            y1 = row + 1 > y1 ? row + 1 : y1;
+        }
     }
-    return filled;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1, y1};
 }
 
 template <class TestFn>
@@ -151,9 +159,13 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
     uint8_t* marks = L.marks.data();
     const Rgba paint = s.paintColor;
     if (!spec.marks) {
+        // Copies, not references: a byte store may alias whatever a
+        // reference points at, which would be read again at every pixel.
+        const uint8_t bytes[4] = {paint.r, paint.g, paint.b, paint.a};
+        const uint32_t word = Word(bytes);
         result.painted = SpanFill(
-            w, h, x, y, [&](size_t i) { return test(src + i * 4); },
-            [&](size_t i) { WriteRgba(pixels + i * 4, paint); });
+            w, h, x, y, [src, test](size_t i) { return test(src + i * 4); },
+            [pixels, word](size_t i) { std::memcpy(pixels + i * 4, &word, 4); });
         return result;
     }
     int full = 0, filled = 0;

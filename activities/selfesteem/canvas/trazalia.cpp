@@ -350,6 +350,13 @@ void Trazalia::Upload() {
     drawingTexture->applyRegion(r.x0, r.y0, r.width(), r.height());
 }
 
+bool Trazalia::resting() const {
+    if (isZoomingOrPanning || !drawingTexture) return true;
+    const engine::Input& in = engine::Input::instance();
+    const engine::PointerPoll p = in.pointer(0);
+    return !textureNeedsUpdate && !p.pressed && !p.released && !p.held && in.touchCount() == 0 && in.keys().empty();
+}
+
 void Trazalia::UploadIfDue() {
     const double now = app().time().time;
     if (!textureNeedsUpdate || !(realTimeTexUpdate || now >= nextTextureUpdate)) return;

@@ -62,6 +62,8 @@ public:
 
     void start() override;
     void update() override;
+    // No pointer, touch or key to paint with, and no upload waiting.
+    bool resting() const override;
     void onDestroy() override;
 
     void SetDrawModeBrush() { drawMode = canvas::DrawMode::Default; }

@@ -39,6 +39,8 @@ public:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+    // No message shown, no capture under way.
+    bool resting() const override { return !mensajeVisible_ && !capturando_ && !terminarCaptura; }
 
     void TomarCaptura();
     void OnSuccess(const std::string& success);

@@ -30,10 +30,21 @@ void MenuColoreaScrollControler::start() {
     }
 }
 
+namespace {
+std::string etiquetaFase(int fase) {
+    return std::to_string(fase + 1) + "/" + std::to_string(MenuColoreaScrollControler::kPaginas);
+}
+}  // namespace
+
 void MenuColoreaScrollControler::update() {
     if (strip) fase = strip->currentPanel();
-    if (auto* t = textoFase ? textoFase->getComponent<engine::Text>() : nullptr)
-        t->text = std::to_string(fase + 1) + "/" + std::to_string(kPaginas);
+    if (auto* t = textoFase ? textoFase->getComponent<engine::Text>() : nullptr) t->text = etiquetaFase(fase);
+}
+
+bool MenuColoreaScrollControler::resting() const {
+    if (strip && strip->currentPanel() != fase) return false;
+    const auto* t = textoFase ? textoFase->getComponent<engine::Text>() : nullptr;
+    return !t || t->text == etiquetaFase(fase);
 }
 
 void MenuColoreaScrollControler::IndicarMandala(int numeroMandala) {

@@ -52,6 +52,8 @@ public:
 
     void start() override;
     void update() override;
+    // While the page label shows the strip's page.
+    bool resting() const override;
 
     void IndicarMandala(int numeroMandala);
     void Seleccionar(engine::Object& button);
