@@ -157,8 +157,11 @@ std::vector<std::string> breaches(const fs::path& root, const Rule& r, int& file
 // not the project's is written in angle brackets.
 std::string spellingFault(const fs::path& root, const fs::path& file, const Include& inc) {
     const bool dots = inc.path.find("./") != std::string::npos;
+    // Angle brackets never search the file's own folder: <spawn.h> beside
+    // app/spawn.h is the system's.
+    const bool beside = inc.quoted && fs::is_regular_file(file.parent_path() / inc.path);
     const bool project = !projectFolderOf(inc.path).empty() || startsWith(inc.path, kGenerated) ||
-                         fs::is_regular_file(root / inc.path) || fs::is_regular_file(file.parent_path() / inc.path);
+                         fs::is_regular_file(root / inc.path) || beside;
     if (!inc.quoted) return project ? "a project header in angle brackets" : "";
     if (dots) return "a relative path";
     if (startsWith(inc.path, kGenerated)) return "";

@@ -42,6 +42,8 @@ public:
 
     void start() override;
     void update() override;
+    // Until a page asked for has opened or failed, update watches it.
+    bool resting() const override { return !esperandoPagina_; }
     void ActualizarVolumen();
     void PlayTick(const engine::Object& slider);
     void linkFunc();

@@ -32,7 +32,8 @@ bool DelanteDelFader::dialogoAbierto() const {
     });
 }
 
-void DelanteDelFader::lateUpdate() {
+// The canvas group's alpha and whether it takes taps, from the fader.
+DelanteDelFader::Estado DelanteDelFader::deseado() const {
     const auto* img = fader ? fader->getComponent<engine::Image>() : nullptr;
     const bool activo = img && fader->activeInHierarchy();
     const float tapa = activo ? std::clamp(img->color.a, 0.f, 1.f) : 0.f;
@@ -41,9 +42,20 @@ void DelanteDelFader::lateUpdate() {
     const bool saliendo = activo && img->raycastTarget && tapa > 0;
     // Shown whole or not at all: a half-faded button would read faintly.
     const bool visible = tapa < 0.5f;
+    return {visible ? 1.f : 0.f, visible && !saliendo && !dialogoAbierto()};
+}
+
+void DelanteDelFader::lateUpdate() {
+    const Estado e = deseado();
     engine::CanvasGroup& g = grupo();
-    g.alpha = visible ? 1.f : 0.f;
-    g.blocksRaycasts = visible && !saliendo && !dialogoAbierto();
+    g.alpha = e.alpha;
+    g.blocksRaycasts = e.tomaToques;
+}
+
+bool DelanteDelFader::resting() const {
+    const auto* g = object().getComponent<engine::CanvasGroup>();
+    const Estado e = deseado();
+    return g && g->alpha == e.alpha && g->blocksRaycasts == e.tomaToques;
 }
 
 void DelanteDelFader::remap(const engine::CloneMap& map) {

@@ -26,12 +26,19 @@ public:
 
     void start() override;
     void lateUpdate() override;
+    // While the canvas already shows and takes taps as the fader asks.
+    bool resting() const override;
     void remap(const engine::CloneMap& map) override;
 
     // True while one of the other dialogs takes the taps.
     bool dialogoAbierto() const;
 
 private:
+    struct Estado {
+        float alpha;
+        bool tomaToques;
+    };
+    Estado deseado() const;
     engine::CanvasGroup& grupo();
     std::vector<engine::Handle<engine::Object>> dialogos_;
 };
