@@ -52,10 +52,13 @@ constexpr AreaCampo kAreas[] = {{0, "Autoestima"}, {3, "Comunicacion"}, {4, "Hab
 constexpr float kColumnas[] = {-140, 10, 145, 305}, kAnchos[] = {180, 110, 110, 110};
 // The five cards, stacked under the heads, the last clear of the screen's foot.
 constexpr float kAltoTabla = 100, kPasoTabla = 110;
+// The achievement strip from the band to the star, and its three bars after the caption.
+constexpr float kFranjaX = 67, kFranjaAncho = 566, kPrimeraBarra = -68, kPasoBarra = 150;
 
 engine::Text& cell(Object& parent, const std::string& name, kit::Box b) { return kit::label(parent, name, "", b, kCelda); }
 
-ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo) {
+ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo,
+                                          const std::string& logros) {
     const std::string w = a.palabra;
     engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, kAltoTabla}, color::fondoPanel);
     card.cornerRadius = 18;
@@ -83,14 +86,22 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
                                            &f.totalActividadesTerminadas, &f.estrellasObtenidas};
         *destino[i] = Handle<engine::Text>(&cell(o, campo, {kColumnas[i], 26, kAnchos[i], 40}));
     }
+    // The three achievement bars on a cream strip of their own under the
+    // cells, opened by their caption: a bar's share must not read as the
+    // figure of the column above it.
+    engine::Image& franja = kit::image(o, "FranjaLogros" + w, {kFranjaX, -26, kFranjaAncho, 44}, color::fondo);
+    franja.cornerRadius = 12;
+    franja.raycastTarget = false;
+    kit::label(o, "TituloLogros" + w, logros, {kFranjaX - kFranjaAncho / 2 + 64, -26, 110, 40},
+               {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
     for (int i = 0; i < 3; ++i) {
-        const float x = -175.f + static_cast<float>(i) * 183.f;
+        const float x = kPrimeraBarra + static_cast<float>(i) * kPasoBarra;
         const std::string n = std::to_string(i + 1);
-        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 70, 22}, 0, 100);
+        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 50, 22}, 0, 100);
         bar.slider.wholeNumbers = true;
         f.barraLogro[static_cast<size_t>(i)] = Handle<engine::Slider>(&bar.slider);
         f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&kit::label(
-            o, w + "Logro" + n + "Valor", "", {x + 86, -26, 90, 40}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
+            o, w + "Logro" + n + "Valor", "", {x + 73, -26, 88, 40}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
     }
     engine::Image& contorno = kit::image(o, contornoCampo, {385, -20, 58, 58}, color::texto, "ui/estrella", "Estrella");
     contorno.raycastTarget = false;
@@ -154,10 +165,12 @@ void buildResultadosGenerales(engine::App& app) {
         kit::label(canvas, std::string("Cabecera") + cabeceras[i], kit::contentText(content, cabeceras[i], cabeceras[i]),
                    {190 + kColumnas[i], 222, i == 0 ? 170.f : 144.f, 34},
                    {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
+    const std::string logros = kit::contentText(content, "Logros", "Logros");
     float ty = 150;
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);
-        s.areas[i] = areaTable(canvas, kAreas[i], ty, kit::contentText(content, kAreas[i].palabra, std::string(area->name)));
+        s.areas[i] = areaTable(canvas, kAreas[i], ty, kit::contentText(content, kAreas[i].palabra, std::string(area->name)),
+                               logros);
         ty -= kPasoTabla;
     }
     kit::fader(app);

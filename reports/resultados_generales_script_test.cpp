@@ -126,6 +126,38 @@ TEST_F(GeneralResults, PanelHeadsAndTablesStandApart) {
         EXPECT_GE(tinta(cabeceras[i + 1]).first - tinta(cabeceras[i]).second, 12.f) << cabeceras[i];  // wider than a space
 }
 
+// The achievement bars must not read as the figures of the columns above
+// them: each area's three bars and shares sit on a strip of their own, below
+// the cells, opened by its caption, each share beside its own bar.
+TEST_F(GeneralResults, AchievementBarsStandApartFromTheColumns) {
+    h.load("ResultadosGenerales");
+    h.step(2);
+    auto caja = [&](const std::string& name) {  // x0, y0, x1, y1, y up
+        engine::Vec2 q[4];
+        engine::rectOf(h.obj(name)).screenCorners(q);
+        return std::array<float, 4>{std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[2].x),
+                                    std::max(q[0].y, q[2].y)};
+    };
+    auto dentro = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] >= b[0] - 0.5f && a[1] >= b[1] - 0.5f && a[2] <= b[2] + 0.5f && a[3] <= b[3] + 0.5f;
+    };
+    for (const std::string w : {"Autoestima", "Comunicacion", "Habilidades", "Literalidad", "Reconocimiento"}) {
+        SCOPED_TRACE(w);
+        const auto franja = caja("FranjaLogros" + w), titulo = caja("TituloLogros" + w);
+        EXPECT_EQ(h.obj("TituloLogros" + w).getComponent<engine::Text>()->text, "Logros");
+        EXPECT_TRUE(dentro(titulo, franja));
+        EXPECT_LT(franja[3], caja("totalActividadesRealizadas" + w)[1]);  // below the cells
+        float izquierda = titulo[2];
+        for (const char* n : {"1", "2", "3"}) {
+            const auto barra = caja(w + "BarraLogro" + n), valor = caja(w + "Logro" + n + "Valor");
+            EXPECT_TRUE(dentro(barra, franja) && dentro(valor, franja)) << n;
+            EXPECT_GE(barra[0], izquierda) << n;  // caption, bar, share, next bar: in reading order
+            EXPECT_GE(valor[0], barra[2]) << n;
+            izquierda = valor[2];
+        }
+    }
+}
+
 TEST_F(GeneralResults, EmptyDiaryShowsTheNoticeAndNoNaN) {
     h.load("ResultadosGenerales");
     const auto& s = *h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>();
