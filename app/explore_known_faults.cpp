@@ -10,8 +10,6 @@ constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
     {"Comunicacion_DesarrollandoFluidez", "layout", "low-contrast Canvas/Paginas/Viewport/Pagina", "new",
      "after \"Otra respuesta\" the answer field turns grey and its placeholder and counter are unreadable"},
-    {"Comunicacion_UsoDePreguntas", "layout", "low-contrast Canvas/Scroll/Contenido/Pagina", "new",
-     "\"Toca para escuchar la respuesta\" in blue on the light bubble is 2.97:1"},
     {"Autoestima_mandalas43", "way-out", "no way out on \"Autoestima_mandalas43\"", "46",
      "the 4:3 colouring screen turned to another shape keeps its layout, and its exits leave the screen"},
     {"", "layout", "text-fit CanvasModalRegresar/ModalRegresar/Caja/Pregunta", "new",
