@@ -8,8 +8,6 @@ namespace {
 // "new": found by the random player, in no open issue's list; reported.
 constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
-    {"Comunicacion_DesarrollandoFluidez", "layout", "low-contrast Canvas/Paginas/Viewport/Pagina", "new",
-     "after \"Otra respuesta\" the answer field turns grey and its placeholder and counter are unreadable"},
     {"Autoestima_mandalas43", "way-out", "no way out on \"Autoestima_mandalas43\"", "46",
      "the 4:3 colouring screen turned to another shape keeps its layout, and its exits leave the screen"},
     {"", "layout", "text-fit CanvasModalRegresar/ModalRegresar/Caja/Pregunta", "new",
