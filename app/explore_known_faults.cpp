@@ -8,16 +8,8 @@ namespace {
 // "new": found by the random player, in no open issue's list; reported.
 constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
-    {"Comunicacion_DesarrollandoFluidez", "layout", "low-contrast Canvas/Paginas/Viewport/Pagina", "new",
-     "after \"Otra respuesta\" the answer field turns grey and its placeholder and counter are unreadable"},
-    {"Comunicacion_UsoDePreguntas", "layout", "low-contrast Canvas/Scroll/Contenido/Pagina", "new",
-     "\"Toca para escuchar la respuesta\" in blue on the light bubble is 2.97:1"},
-    {"Dev_HabilidadesVeinte", "layout", "low-contrast CanvasPaginas/Carrusel/Contenido/Imagen", "new",
-     "a chosen picture's dimming leaves its caption at 2.7:1"},
     {"Autoestima_mandalas43", "way-out", "no way out on \"Autoestima_mandalas43\"", "46",
      "the 4:3 colouring screen turned to another shape keeps its layout, and its exits leave the screen"},
-    {"", "layout", "text-fit CanvasModalRegresar/ModalRegresar/Caja/Pregunta", "new",
-     "the colouring screen's \"¿Quieres elegir otro mandala? Tu dibujo no se guardará.\" needs three lines in a box for two"},
     {"SubmenuActividades", "layout", "low-contrast Canvas/Lista/Entradas/Entrada", "new",
      "a chosen entry of the prototype menu: white on its tint, 2.7:1"},
 };

@@ -218,6 +218,8 @@ Object& confirmationDialog(engine::App& app, const std::string& name, const std:
     s.alConfirmar = std::move(confirmar);
     s.alRegresar = std::move(regresar);
     Object& box = *s.object().childByName("Caja");
+    // The question has the room above the buttons: three lines of it fit.
+    if (Object* q = box.childByName("Pregunta")) kit::place(*q, {0, 70, 740, 190});
     Handle<ModalGuardarScript> h(&s);
     s.botonSi = Handle<Object>(&dialogButton(box, botones[0], botones[1], {-170, -100, 260, 90}, [h] {
         if (h) h->Confirmar();

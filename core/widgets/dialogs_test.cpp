@@ -16,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/device/device.h"
+#include "engine/script/layout_check.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -120,6 +121,18 @@ TEST_F(DialogsTest, ADisabledDialogButtonNeitherSoundsNorChangesColour) {
     b.Down();
     EXPECT_EQ(h.sounds().size(), before + 1);
     EXPECT_EQ(colour(), b.seleccionado);
+}
+
+// A yes/no question of three lines fits in the dialog's box, above its buttons.
+TEST(YesNoDialog, AThreeLineQuestionFitsItsBox) {
+    engine::Harness h;
+    Object& modal =
+        yesNoDialog(h.app(), "ModalRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará.", [] {}, [] {});
+    modal.setActive(true);
+    modal.transform.localScale = {1, 1, 1};
+    h.step();
+    for (const engine::LayoutFault& f : engine::checkLayout(h.app(), {}))
+        EXPECT_NE(f.rule, engine::LayoutRule::TextFit) << f.object;
 }
 
 TEST_F(DialogsTest, YesInTheQuitDialogQuitsASecondLater) {

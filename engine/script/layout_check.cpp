@@ -376,7 +376,9 @@ Color pixelAt(const Texture& t, Vec2 p) {
 
 void checkContrast(Scene& s, const Texture& frame) {
     for (const Label& l : s.labels) {
-        if (coverAlpha(s, l.order, l.inkBounds) >= kDimmingAlpha) continue;  // dimmed behind a dialog
+        // Dimmed behind a dialog: only the part on the screen needs the backdrop over it.
+        const Rect shown = intersection(l.inkBounds, screenRect()).value_or(l.inkBounds);
+        if (coverAlpha(s, l.order, shown) >= kDimmingAlpha) continue;
         const Text& t = *l.text;
         if (t.outline && t.outlineColor.a * l.alpha >= 0.5f && contrastRatio(t.drawColor(), t.outlineColor) >= kMinContrast)
             continue;

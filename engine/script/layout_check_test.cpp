@@ -147,6 +147,26 @@ TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
     }
 }
 
+// A label running off the screen's edge behind a full-screen dialog backdrop
+// is dimmed like the rest; without the backdrop the same label fails.
+TEST(LayoutCheck, ALabelPastTheEdgeBehindABackdropIsNotReadForContrast) {
+    for (bool dimmed : {true, false}) {
+        SCOPED_TRACE(dimmed);
+        Harness h;
+        auto renderer = Renderer::openOffscreen(1280, 720);
+        ASSERT_TRUE(renderer);
+        installRenderSystem(h.app(), *renderer);
+        Object& canvas = makeCanvas(h.app());
+        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::bytes(200, 200, 200)).object()).stretch();
+        label(h.app(), canvas, "L", "Texto gris", {620, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
+        if (dimmed) rectOf(panel(h.app(), canvas, "Fondo2", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object()).stretch();
+        h.step();
+        std::vector<std::string> contrast = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
+        std::erase_if(contrast, [](const std::string& f) { return !f.starts_with("low-contrast"); });
+        EXPECT_EQ(contrast, dimmed ? std::vector<std::string>{} : std::vector<std::string>{"low-contrast Canvas/L"});
+    }
+}
+
 // A control wholly beside the screen is a page parked there, unless the
 // scene has a layout of its own for the screen's shape.
 TEST(LayoutCheck, AControlWhollyOffScreenIsAFaultWhereTheSceneHasItsOwnLayout) {

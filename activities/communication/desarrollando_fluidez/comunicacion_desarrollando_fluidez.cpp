@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* kClase = "ComunicacionDesarrollandoFluidez";
 const Color kNegro = Color(0, 0, 0, 1);
-const Color kGrisInput = Color(0.3921f, 0.3921f, 0.3921f, 1);
+// A field set aside for a chosen answer: light enough that its hint, text and counter stay readable.
+const Color kGrisInput = Color::bytes(224, 224, 224);
 
 engine::Text* etiquetaDe(Object& boton) {
     Object* c = boton.childCount() > 0 ? boton.child(0) : nullptr;

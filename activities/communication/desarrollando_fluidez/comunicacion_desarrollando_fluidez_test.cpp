@@ -8,6 +8,7 @@
 #include "activities/communication/communication_fixture.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/ui_kit.h"
+#include "engine/script/layout_check.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
@@ -105,6 +106,26 @@ TEST_F(Fluidez, TheOwnAnswerShowsItsCountAndStopsVisiblyAtTheLimit) {
     h.key(engine::Key::Backspace);
     EXPECT_EQ(cuenta->text, "39/40");
     EXPECT_EQ(cuenta->color, normal);
+}
+
+// Choosing an option after "Otra respuesta" greys the field out; its hint,
+// typed text and counter must still read on it.
+TEST_F(Fluidez, TheFieldSetAsideForAnOptionStaysReadable) {
+    tap("Pagina1/OtraRespuesta");
+    tap("Pagina1/Opcion2");
+    h.step(2);
+    engine::Object& campo = input(0).object();
+    const engine::Color fondo = campo.getComponent<engine::Image>()->color;
+    ASSERT_NE(fondo, engine::Color::white()) << "the field is set aside";
+    const struct {
+        const char* parte;
+        double minimo;
+    } partes[] = {{"Placeholder", 3}, {"Contador", 3}, {"Texto", 4.5}};
+    for (const auto& p : partes) {
+        SCOPED_TRACE(p.parte);
+        EXPECT_GE(engine::contrastRatio(campo.findDescendant(p.parte)->getComponent<engine::Text>()->color, fondo),
+                  p.minimo);
+    }
 }
 
 TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
