@@ -75,12 +75,21 @@ struct Caso {
 
 TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
     const std::vector<Caso> casos = {
-        {"fresh default folder", 022, "", nullptr,
+        {"fresh default folder",
+         022,
+         "",
+         nullptr,
          {{"xdg", 0755}, {"xdg/ondrel", 0700}, {"xdg/ondrel/prefs.db", 0600}, {"xdg/ondrel/OndrelDB.db", 0600}},
          false},
-        {"existing wide folder", 022, "datos", [](const fs::path& r) { folder(r / "datos", 0777); },
-         {{"datos", 0700}, {"datos/prefs.db", 0600}, {"datos/OndrelDB.db", 0600}}, true},
-        {"existing files", 022, "datos",
+        {"existing wide folder",
+         022,
+         "datos",
+         [](const fs::path& r) { folder(r / "datos", 0777); },
+         {{"datos", 0700}, {"datos/prefs.db", 0600}, {"datos/OndrelDB.db", 0600}},
+         true},
+        {"existing files",
+         022,
+         "datos",
          [](const fs::path& r) {
              folder(r / "datos", 0755);
              write(r / "datos/prefs.db", "", 0666);
@@ -95,25 +104,34 @@ TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
          true},
         // Whatever else it holds, a wide folder is narrowed (others could rename the stores and plant
         // their own); the files that are not ours keep their modes.
-        {"a world-writable folder holding another file", 022, "abierta",
+        {"a world-writable folder holding another file",
+         022,
+         "abierta",
          [](const fs::path& r) {
              folder(r / "abierta", 0777);
              write(r / "abierta/notas.txt", "mías", 0666);
          },
-         {{"abierta", 0700}, {"abierta/notas.txt", 0666}, {"abierta/prefs.db", 0600}}, true, "abierta 0777 -> 0700"},
+         {{"abierta", 0700}, {"abierta/notas.txt", 0666}, {"abierta/prefs.db", 0600}},
+         true,
+         "abierta 0777 -> 0700"},
         // A store that is a link to a file of the folder: its target takes the store's modes.
-        {"a store linked within the folder", 022, "enlazada",
+        {"a store linked within the folder",
+         022,
+         "enlazada",
          [](const fs::path& r) {
              folder(r / "enlazada", 0700);
              folder(r / "enlazada/guardado", 0700);
              write(r / "enlazada/guardado/preferencias", "", 0644);
              fs::create_symlink("guardado/preferencias", r / "enlazada/prefs.db");
          },
-         {{"enlazada/guardado/preferencias", 0600}, {"enlazada/prefs.db", 0600}}, true,
+         {{"enlazada/guardado/preferencias", 0600}, {"enlazada/prefs.db", 0600}},
+         true,
          "guardado/preferencias) 0644 -> 0600"},
         // A sticky folder is shared on purpose (like /tmp): others cannot rename what is in it, and
         // it keeps its modes; the stores do not.
-        {"a sticky --data-dir shared with other files", 022, "compartida",
+        {"a sticky --data-dir shared with other files",
+         022,
+         "compartida",
          [](const fs::path& r) {
              folder(r / "compartida", 01777);
              write(r / "compartida/prefs.db", "", 0644);
@@ -124,11 +142,18 @@ TEST(DataFolderPrivacy, ModesOfTheFolderAndItsStoresAfterARun) {
           {"compartida/OndrelDB.db", 0600},
           {"compartida/notas.txt", 0644}},
          true},
-        {"a user's --data-dir", 022, "mia/ondrel", [](const fs::path& r) { folder(r / "mia", 0755); },
+        {"a user's --data-dir",
+         022,
+         "mia/ondrel",
+         [](const fs::path& r) { folder(r / "mia", 0755); },
          {{"mia", 0755}, {"mia/ondrel", 0700}, {"mia/ondrel/prefs.db", 0600}, {"mia/ondrel/OndrelDB.db", 0600}},
          false},
-        {"umask 000", 0, "datos", nullptr,
-         {{"datos", 0700}, {"datos/prefs.db", 0600}, {"datos/OndrelDB.db", 0600}}, false},
+        {"umask 000",
+         0,
+         "datos",
+         nullptr,
+         {{"datos", 0700}, {"datos/prefs.db", 0600}, {"datos/OndrelDB.db", 0600}},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -187,9 +212,11 @@ TEST(DataFolderPrivacy, SideFilesOfTheStoresUnderUmaskZero) {
 }
 
 TEST(DataFolderPrivacy, StoreFileNames) {
-    for (const char* n : {"prefs.db", "prefs.db-wal", "OndrelDB.db-journal", "OndrelDB.db.corrupt-3", "OndrelDB.db.tmp-42"})
+    for (const char* n :
+         {"prefs.db", "prefs.db-wal", "OndrelDB.db-journal", "OndrelDB.db.corrupt-3", "OndrelDB.db.tmp-42"})
         EXPECT_TRUE(engine::isStoreFileName(n)) << n;
-    for (const char* n : {"notas.txt", "db", ".dbx", "foto.png", ".write-probe-12"}) EXPECT_FALSE(engine::isStoreFileName(n)) << n;
+    for (const char* n : {"notas.txt", "db", ".dbx", "foto.png", ".write-probe-12"})
+        EXPECT_FALSE(engine::isStoreFileName(n)) << n;
 }
 
 }  // namespace

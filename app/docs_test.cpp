@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kRepoFolders = {"activities", "app",   "assets", "bench",   "charts",  "core",  "diary",
+const std::set<std::string> kRepoFolders = {"activities", "app",    "assets",  "bench",   "charts",  "core",  "diary",
                                             "docs",       "engine", "profile", "reports", "scripts", "tests", "tools"};
 
 // A quoted span that names a repository path: only path characters, and a

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,8 +32,8 @@
 #include "engine/script/controls.h"
 #include "engine/script/explore_events.h"
 #include "engine/script/layout_check.h"
-#include "engine/script/text_target.h"
 #include "engine/script/script_runner.h"
+#include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -55,18 +55,41 @@ constexpr const char* kResultados = "Resultados";
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
 // Log lines of something a screen asks for that is not there.
-constexpr std::string_view kUnknownLines[] = {
-    "Scene not found",       "Picture missing",    "Picture name",          "Audio clip not found",
-    "Audio resource not found", "Video clip missing", "Font missing",        "Contenido ",
-    "Falta ",                "falta ",             "faltan ",               "hacen falta",
-    "no state \"",           "not assigned",       "No Trazalia assigned",  "No image component",
-    "No toggle at",          "No slider assigned", "no picture objects",    "no data for page",
-    "no objects for page",   "no record for page", "no answer fields",      "no page before",
-    "Tarjeta sin contenido", "sin plantilla",      "sin número de página",  "cannot deliver a binding",
-    "no hay línea",          "no hay recomendación", "no hay página"};
+constexpr std::string_view kUnknownLines[] = {"Scene not found",
+                                              "Picture missing",
+                                              "Picture name",
+                                              "Audio clip not found",
+                                              "Audio resource not found",
+                                              "Video clip missing",
+                                              "Font missing",
+                                              "Contenido ",
+                                              "Falta ",
+                                              "falta ",
+                                              "faltan ",
+                                              "hacen falta",
+                                              "no state \"",
+                                              "not assigned",
+                                              "No Trazalia assigned",
+                                              "No image component",
+                                              "No toggle at",
+                                              "No slider assigned",
+                                              "no picture objects",
+                                              "no data for page",
+                                              "no objects for page",
+                                              "no record for page",
+                                              "no answer fields",
+                                              "no page before",
+                                              "Tarjeta sin contenido",
+                                              "sin plantilla",
+                                              "sin número de página",
+                                              "cannot deliver a binding",
+                                              "no hay línea",
+                                              "no hay recomendación",
+                                              "no hay página"};
 
 bool matchesAny(std::string_view line, std::span<const std::string_view> fragments) {
-    return std::any_of(fragments.begin(), fragments.end(), [&](std::string_view f) { return line.find(f) != std::string_view::npos; });
+    return std::any_of(fragments.begin(), fragments.end(),
+                       [&](std::string_view f) { return line.find(f) != std::string_view::npos; });
 }
 
 std::string sizeText(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
@@ -82,21 +105,27 @@ std::string nowText(const engine::DateTime& d) {
 engine::DateTime nowFor(uint64_t seed) {
     std::mt19937_64 g(seed);
     return {2021 + static_cast<int>(g() % 5), 1 + static_cast<int>(g() % 12), 1 + static_cast<int>(g() % 28),
-            static_cast<int>(g() % 24), static_cast<int>(g() % 60), 0};
+            static_cast<int>(g() % 24),       static_cast<int>(g() % 60),     0};
 }
 
 // Screens without a way out of their own, by design: developer screens
 // that only --scene reaches, and the video question, whose answers lead to
 // the video and the activity a submenu card named before it.
-constexpr std::string_view kNoWayOut[] = {"DevGraficas", "DevLienzo", "Dev_LienzoHerramientas", "Dev_YoSoyDialogo",
-                                          "Dev_IntroContactoVisualVideo", "DiarioDeEmociones_Cuestionario",
+constexpr std::string_view kNoWayOut[] = {"DevGraficas",
+                                          "DevLienzo",
+                                          "Dev_LienzoHerramientas",
+                                          "Dev_YoSoyDialogo",
+                                          "Dev_IntroContactoVisualVideo",
+                                          "DiarioDeEmociones_Cuestionario",
                                           "ModalSaltarVideo"};
 
 bool noWayOut(const std::string& scene) {
     return std::find(std::begin(kNoWayOut), std::end(kNoWayOut), scene) != std::end(kNoWayOut);
 }
 
-bool canvasScene(const std::string& scene) { return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43"; }
+bool canvasScene(const std::string& scene) {
+    return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43";
+}
 
 // The rules the layout test holds each screen to at this shape: every rule
 // lying wide, only the controls' upright; the canvas scenes every rule at
@@ -193,9 +222,15 @@ private:
 class Explorer {
 public:
     Explorer(engine::App& app, engine::Renderer& renderer, const Options& o, std::vector<std::string>& log)
-        : app_(app), renderer_(renderer), o_(o), log_(log), picker_(*o.seed, {std::begin(kShapes), std::end(kShapes)}),
-          runner_(app, &renderer), stores_(engine::Paths::current().data),
-          recordPath_("explore-" + o.scene + "-" + sizeText(o.width, o.height) + "-" + std::to_string(*o.seed) + ".txt") {}
+        : app_(app),
+          renderer_(renderer),
+          o_(o),
+          log_(log),
+          picker_(*o.seed, {std::begin(kShapes), std::end(kShapes)}),
+          runner_(app, &renderer),
+          stores_(engine::Paths::current().data),
+          recordPath_("explore-" + o.scene + "-" + sizeText(o.width, o.height) + "-" + std::to_string(*o.seed) +
+                      ".txt") {}
 
     int play();
 
@@ -289,10 +324,11 @@ std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::str
         if (matchesAny(line, kUnknownLines)) return Failure{"log", line, ""};
     }
     if (slowest_ > kSlowFrame)
-        return Failure{"frame", "a frame took " + std::to_string(slowest_) + " s of processor time (bound " +
-                                    std::to_string(kSlowFrame) + " s)", ""};
-    for (const std::string& s : stores_.check({visits_, atResults_, log}))
-        return Failure{"stores", s, ""};
+        return Failure{"frame",
+                       "a frame took " + std::to_string(slowest_) + " s of processor time (bound " +
+                           std::to_string(kSlowFrame) + " s)",
+                       ""};
+    for (const std::string& s : stores_.check({visits_, atResults_, log})) return Failure{"stores", s, ""};
     return layout();
 }
 
@@ -306,11 +342,13 @@ std::optional<Explorer::Failure> Explorer::layout() {
         if (whole) renderer_.paintPending();
         auto faults = engine::checkLayout(app_, {layoutExceptions(), *rules, whole ? &renderer_ : nullptr});
         if (tries == kSettleSteps)  // each known fault is told once; the others fail
-            std::erase_if(faults, [&](const engine::LayoutFault& f) { return known({"layout", engine::describe(f), ""}); });
+            std::erase_if(faults, [&](const engine::LayoutFault& f) {
+                return known({"layout", engine::describe(f), ""});
+            });
         if (faults.empty()) return std::nullopt;
         if (tries == kSettleSteps) {
-            std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() + " at " +
-                                  sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
+            std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() +
+                                  " at " + sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
             for (const auto& f : faults) message += "\n  " + engine::describe(f);
             return Failure{"layout", message, whole ? "expect layout" : ""};
         }
@@ -324,10 +362,14 @@ std::optional<Explorer::Failure> Explorer::layout() {
 // Where the first press of an event lands, as the runner will put it.
 std::optional<engine::Vec2> pressPoint(const engine::App& app, const engine::script::Step& s) {
     using Op = engine::script::Op;
-    auto inBox = [](const engine::Rect& b, engine::Vec2 f) { return engine::Vec2{b.x + f.x * b.w, b.y + b.h - f.y * b.h}; };
+    auto inBox = [](const engine::Rect& b, engine::Vec2 f) {
+        return engine::Vec2{b.x + f.x * b.w, b.y + b.h - f.y * b.h};
+    };
     if (s.op == Op::TapPoint)
-        return inBox({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, *s.at);
-    if (s.op != Op::Tap && s.op != Op::Press && s.op != Op::Drag && s.op != Op::DragAt && s.op != Op::Type) return std::nullopt;
+        return inBox({0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+                     *s.at);
+    if (s.op != Op::Tap && s.op != Op::Press && s.op != Op::Drag && s.op != Op::DragAt && s.op != Op::Type)
+        return std::nullopt;
     engine::Object* o = engine::script::findObject(app, s.subject);
     if (!o) return std::nullopt;
     if (s.at)
@@ -349,8 +391,10 @@ std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::stri
     engine::Object* hit = events->raycast(*at);
     engine::Object* control = hit ? engine::controlAbove(*hit) : nullptr;
     if (!control || engine::inside(*control, *dialog->object)) return std::nullopt;
-    return Failure{"dialog", "the dialog " + pathOf(*dialog->object) + " is open, and a tap on it reaches " + pathOf(*control) +
-                                 " (" + lines.front() + ")", ""};
+    return Failure{"dialog",
+                   "the dialog " + pathOf(*dialog->object) + " is open, and a tap on it reaches " + pathOf(*control) +
+                       " (" + lines.front() + ")",
+                   ""};
 }
 
 // What a tap behind a dialog would change: the scene, the controls' values
@@ -380,19 +424,20 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
         for (const std::string& l : lines) f << l << "\n";
     }
     watchdog_->hold(true);
-    const int code = spawnProgram(fs::read_symlink("/proc/self/exe"), {"--headless", "--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed",
-                                std::to_string(*o_.seed), "--now", nowText(*o_.now), "--data-dir",
-                                (scratch.path() / "data").string(), "--gallery-dir", (scratch.path() / "gallery").string(),
-                                "--script", script.string()},
-                               out);
+    const int code = spawnProgram(
+        fs::read_symlink("/proc/self/exe"),
+        {"--headless", "--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed", std::to_string(*o_.seed),
+         "--now", nowText(*o_.now), "--data-dir", (scratch.path() / "data").string(), "--gallery-dir",
+         (scratch.path() / "gallery").string(), "--script", script.string()},
+        out);
     watchdog_->hold(false);
     if (code == 0) return std::nullopt;
     const std::string summary = summaryOf(out);
     const std::string wayOutLine = "script: line " + std::to_string(lines.size()) + ": ";
     if (code == 1 && summary.starts_with(wayOutLine))
         return Failure{"way-out", summary.substr(wayOutLine.size()), "expect way-out"};
-    return Failure{"replay", "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary,
-                   ""};
+    return Failure{"replay",
+                   "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary, ""};
 }
 
 std::optional<Explorer::Failure> Explorer::wayOutHere() {
@@ -416,10 +461,12 @@ bool Explorer::fails(const std::optional<Failure>& f) {
     if (!f || known(*f)) return false;
     std::vector<std::string> extra;
     if (!f->expect.empty()) extra.push_back(f->expect);
-    extra.push_back("# event " + std::to_string(events_) + ", " + f->check + ": " + f->message.substr(0, f->message.find('\n')));
+    extra.push_back("# event " + std::to_string(events_) + ", " + f->check + ": " +
+                    f->message.substr(0, f->message.find('\n')));
     writeRecord(extra);
     std::printf("explore: event %d on %s at %s: %s: %s\n", events_, app_.activeSceneName().c_str(),
-                sizeText(engine::Screen::width(), engine::Screen::height()).c_str(), f->check.c_str(), f->message.c_str());
+                sizeText(engine::Screen::width(), engine::Screen::height()).c_str(), f->check.c_str(),
+                f->message.c_str());
     const std::vector<std::string> recent = takeLog();
     std::printf("explore: seed %llu; the steps that repeat it are in %s:\n", static_cast<unsigned long long>(*o_.seed),
                 recordPath_.c_str());
@@ -442,9 +489,10 @@ int Explorer::play() {
                 recordPath_.c_str());
     std::fflush(stdout);
     Watchdog watchdog([this] {
-        std::printf("explore: event %d on %s: no frame has ended for %g s: the app hangs; the steps that repeat it "
-                    "are in %s\n",
-                    events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
+        std::printf(
+            "explore: event %d on %s: no frame has ended for %g s: the app hangs; the steps that repeat it "
+            "are in %s\n",
+            events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
         std::fflush(stdout);
     });
     watchdog_ = &watchdog;
@@ -472,8 +520,10 @@ int Explorer::play() {
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
             const std::string after = behindDialog(*dialog->object);
             if (after != before &&
-                fails(Failure{"dialog", "behind the open dialog " + pathOf(*dialog->object) + " something changed:\n  before: " +
-                                            before + "\n  after:  " + after, ""}))
+                fails(Failure{"dialog",
+                              "behind the open dialog " + pathOf(*dialog->object) +
+                                  " something changed:\n  before: " + before + "\n  after:  " + after,
+                              ""}))
                 return 1;
         }
         if (fails(afterEvent(takeLog()))) return 1;
@@ -492,9 +542,10 @@ int Explorer::play() {
     }
     std::error_code ec;
     fs::remove(recordPath_, ec);
-    std::printf("explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known; slowest frame %.2f s\n",
-                events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
-                states_.size(), knownCount_, slowestEver_);
+    std::printf(
+        "explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known; slowest frame %.2f s\n",
+        events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
+        states_.size(), knownCount_, slowestEver_);
     std::string hashes;
     for (uint64_t h : states_) hashes += (hashes.empty() ? "" : " ") + std::to_string(h % 1000000007ull);
     std::printf("explore: states %s\n", hashes.c_str());
@@ -514,7 +565,8 @@ int explore(const Options& given) {
     if (o.galleryDir.empty()) o.galleryDir = (scratch.path() / "gallery").string();
     std::vector<std::string> log;
     engine::ScopedLogSink sink([&log](std::string_view line) { log.emplace_back(line); });
-    const int code = run(o, [&](engine::App& app, engine::Renderer& renderer) { return Explorer(app, renderer, o, log).play(); });
+    const int code = run(
+        o, [&](engine::App& app, engine::Renderer& renderer) { return Explorer(app, renderer, o, log).play(); });
     std::fflush(stdout);
     return code;
 }

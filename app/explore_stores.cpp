@@ -61,13 +61,18 @@ std::vector<std::string> keysAgainstRows(const std::vector<Row>& rows) {
     for (const ActivityInfo& a : activities()) {
         const ScoreKeys k = expected.contains(&a) ? expected[&a] : ScoreKeys{};
         const int best = prefs.getInt(maxScoreKey(a.keyStem)), stars = prefs.getInt(estrellasKey(a.keyStem));
-        if (best != k.best) found.push_back(maxScoreKey(a.keyStem) + " holds " + std::to_string(best) + ", its rows give " + std::to_string(k.best));
-        if (stars != k.stars) found.push_back(estrellasKey(a.keyStem) + " holds " + std::to_string(stars) + ", its rows give " + std::to_string(k.stars));
+        if (best != k.best)
+            found.push_back(maxScoreKey(a.keyStem) + " holds " + std::to_string(best) + ", its rows give " +
+                            std::to_string(k.best));
+        if (stars != k.stars)
+            found.push_back(estrellasKey(a.keyStem) + " holds " + std::to_string(stars) + ", its rows give " +
+                            std::to_string(k.stars));
     }
     const int last = rows.empty() ? 0 : rows.back().id;
     if (!rows.empty() && prefs.getInt(kCalificacionesAplicadas) != last)
         found.push_back(std::string(kCalificacionesAplicadas) + " holds " +
-                        std::to_string(prefs.getInt(kCalificacionesAplicadas)) + ", the last row is " + std::to_string(last));
+                        std::to_string(prefs.getInt(kCalificacionesAplicadas)) + ", the last row is " +
+                        std::to_string(last));
     return found;
 }
 
@@ -91,7 +96,8 @@ std::vector<std::string> StoreWatch::check(const Event& e) {
         if (n > rows_ && !e.atResults)
             found.push_back(std::to_string(n - rows_) + " score row(s) written away from the results screen");
         if (n > e.visits)
-            found.push_back(std::to_string(n) + " score rows for " + std::to_string(e.visits) + " visit(s) of the results screen");
+            found.push_back(std::to_string(n) + " score rows for " + std::to_string(e.visits) +
+                            " visit(s) of the results screen");
         if (n > rows_ && reported(e.log, "No se pudo guardar la calificación"))
             found.push_back("a score row written that the results screen reported not saved");
         if (diary > diaryRows_ && reported(e.log, "No se pudo guardar el registro del diario"))
@@ -107,7 +113,8 @@ std::vector<std::string> StoreWatch::check(const Event& e) {
 std::string StoreWatch::fingerprint(const fs::path& gallery) const {
     int pictures = 0;
     std::error_code ec;
-    for (auto it = fs::directory_iterator(gallery, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) ++pictures;
+    for (auto it = fs::directory_iterator(gallery, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        ++pictures;
     try {
         return std::to_string(scoreRows(folder_ / "OndrelDB.db").size()) + " score rows, " +
                std::to_string(diaryRows(folder_ / "OndrelDB.db")) + " diary rows, " + std::to_string(pictures) +

@@ -29,7 +29,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    int rows_ = 0;         // score rows after the last event
+    int rows_ = 0;  // score rows after the last event
     int diaryRows_ = 0;
 };
 

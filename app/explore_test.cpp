@@ -45,9 +45,12 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (const std::string& scene : app.sceneNames()) {
         const bool canvas = scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43";
-        if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1280, 720) == scene) out.push_back({scene, 1280, 720, {1, 2}});
-        if (canvas && MenuColoreaScrollControler::EscenaPorTamano(2048, 1536) == scene) out.push_back({scene, 2048, 1536, {1, 2}});
-        if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1080, 2340) == scene) out.push_back({scene, 1080, 2340, {3}});
+        if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1280, 720) == scene)
+            out.push_back({scene, 1280, 720, {1, 2}});
+        if (canvas && MenuColoreaScrollControler::EscenaPorTamano(2048, 1536) == scene)
+            out.push_back({scene, 2048, 1536, {1, 2}});
+        if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1080, 2340) == scene)
+            out.push_back({scene, 1080, 2340, {3}});
     }
     return out;
 }
@@ -59,10 +62,11 @@ TEST_P(Explore, EveryCheckHoldsAfterEveryEvent) {
     engine::TempFolder folder("explore");
     for (int seed : c.seeds) {
         const auto out = folder.path() / ("seed-" + std::to_string(seed) + ".txt");
-        const int code = spawnProgram(ONDREL_BINARY, {"--explore", std::to_string(kEvents), "--scene", c.scene, "--size",
-                                                      std::to_string(c.width) + "x" + std::to_string(c.height), "--seed",
-                                                      std::to_string(seed)},
-                                      out);
+        const int code = spawnProgram(
+            ONDREL_BINARY,
+            {"--explore", std::to_string(kEvents), "--scene", c.scene, "--size",
+             std::to_string(c.width) + "x" + std::to_string(c.height), "--seed", std::to_string(seed)},
+            out);
         std::ifstream in(out);
         std::stringstream text;
         text << in.rdbuf();

@@ -30,8 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Rule {
-    std::string folder;                  // files under this folder...
-    std::vector<std::string> forbidden;  // ...include nothing that starts with these
+    std::string folder;                   // files under this folder...
+    std::vector<std::string> forbidden;   // ...include nothing that starts with these
     std::vector<std::string> testsMay{};  // except their tests, which may include these
 };
 
@@ -53,15 +53,9 @@ const char* const kAreas[] = {"recognition", "selfesteem", "literal", "communica
 // (engine/testing). The renderer draws what the frame builder (frame) walks
 // from the world and the UI, through the app, so it stands below both.
 const std::vector<std::vector<std::string>> kEngineFloors = {
-    {"core", "db", "time"},
-    {"storage"},
-    {"device", "text", "audio"},
-    {"input", "render"},
-    {"ui"},
-    {"world"},
-    {"anim", "frame"},
-    {"script"},
-    {"testing"},
+    {"core", "db", "time"}, {"storage"}, {"device", "text", "audio"},
+    {"input", "render"},    {"ui"},      {"world"},
+    {"anim", "frame"},      {"script"},  {"testing"},
 };
 
 std::vector<Include> includesOf(const fs::path& file) {
@@ -235,6 +229,24 @@ TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
             for (std::string line; std::getline(in, line);)
                 EXPECT_FALSE(std::regex_search(line, writes)) << name << ": " << line;
         }
+    EXPECT_GT(files, 100);
+}
+
+// An activity reaches the widget kit and the menu helpers through the
+// activity kit's one namespace, so a screen reads one way.
+TEST(Layering, ActivitiesReachTheKitThroughActividad) {
+    const fs::path root = ONDREL_SOURCE_DIR;
+    static const std::regex other(R"(\b(kit|menu)::)");
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "activities")) {
+        if (!isSource(entry.path())) continue;
+        ++files;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            const std::string code = line.substr(0, line.find("//"));
+            EXPECT_FALSE(std::regex_search(code, other)) << fs::relative(entry.path(), root).string() << ": " << line;
+        }
+    }
     EXPECT_GT(files, 100);
 }
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/layout_exceptions.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "app/layout_exceptions.h"
 #include "app/scenes.h"
 #include "engine/render/renderer.h"
-#include "engine/testing/harness.h"
 #include "engine/script/layout_check.h"
+#include "engine/testing/harness.h"
 
 namespace ondrel {
 namespace {
@@ -33,7 +33,7 @@ constexpr Shape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 153
 constexpr Shape kUpright[] = {{1080, 2340}, {1080, 1920}, {800, 1280}};
 // The colouring scenes meet every upright shape too (9:19.5, 9:16, 10:16,
 // 2:3, 3:4); the chooser sends each shape to one of the two canvas scenes.
-constexpr Shape kColouringShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340},
+constexpr Shape kColouringShapes[] = {{1280, 720},  {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340},
                                       {1080, 1920}, {720, 1280},  {900, 1600},  {800, 1280},  {1200, 1920},
                                       {1600, 2560}, {1080, 1620}, {1536, 2048}};
 
@@ -104,8 +104,8 @@ TEST_P(Layout, SettledSceneHasNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Layout, ::testing::ValuesIn(cases()), [](const auto& info) {
-    std::string n = info.param.scene + kOpenedNames[static_cast<int>(info.param.opened)] + "_" + std::to_string(info.param.shape.width) + "x" +
-                    std::to_string(info.param.shape.height);
+    std::string n = info.param.scene + kOpenedNames[static_cast<int>(info.param.opened)] + "_" +
+                    std::to_string(info.param.shape.width) + "x" + std::to_string(info.param.shape.height);
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

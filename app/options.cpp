@@ -56,8 +56,7 @@ std::optional<engine::DateTime> parseNow(std::string_view t) {
     engine::DateTime d;
     const bool ok = field(t, 0, 4, 1, 9999, d.year) && field(t, 5, 2, 1, 12, d.month) &&
                     field(t, 11, 2, 0, 23, d.hour) && field(t, 14, 2, 0, 59, d.minute) &&
-                    field(t, 17, 2, 0, 59, d.second) &&
-                    field(t, 8, 2, 1, engine::daysInMonth(d.year, d.month), d.day);
+                    field(t, 17, 2, 0, 59, d.second) && field(t, 8, 2, 1, engine::daysInMonth(d.year, d.month), d.day);
     if (!ok) return std::nullopt;
     return d;
 }
@@ -73,12 +72,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     texts.push_back(cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved"));
     texts.push_back(cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side"));
     cli.add_flag("--headless", o.headless, "Run without a window or a display");
-    auto* frames =
-        cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")->check(CLI::NonNegativeNumber);
+    auto* frames = cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")
+                       ->check(CLI::NonNegativeNumber);
     texts.push_back(cli.add_option("--script", o.script,
-                   "Run the steps of FILE, headless or in the window, then exit (0: every step passed, "
-                   "1: a step failed, 2: malformed); steps: app/scripts/README.md")
-        ->excludes(frames));
+                                   "Run the steps of FILE, headless or in the window, then exit (0: every step passed, "
+                                   "1: a step failed, 2: malformed); steps: app/scripts/README.md")
+                        ->excludes(frames));
     auto* script = cli.get_option("--script");
     cli.add_flag("--layout-every-step", o.layoutEveryStep,
                  "Script: run the layout check (as `expect layout`) after every step")
@@ -112,14 +111,17 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         return refuse("--renderer: expected auto, software or accelerated, not \"" + o.renderer + "\"");
     if (seedOpt->count() > 0) {
         o.seed = parseSeed(seed);
-        if (!o.seed) return refuse("--seed: expected a whole number from 0 to 18446744073709551615, not \"" + seed + "\"");
+        if (!o.seed)
+            return refuse("--seed: expected a whole number from 0 to 18446744073709551615, not \"" + seed + "\"");
     }
     if (nowOpt->count() > 0) {
         o.now = parseNow(now);
         if (!o.now) return refuse("--now: expected a date and time YYYY-MM-DDTHH:MM:SS, not \"" + now + "\"");
         if (*o.now > kLatestNow)
-            return refuse("--now: the clock runs on from its start and must not reach year 10000; start at "
-                          "9999-12-30T23:59:59 at the latest, not \"" + now + "\"");
+            return refuse(
+                "--now: the clock runs on from its start and must not reach year 10000; start at "
+                "9999-12-30T23:59:59 at the latest, not \"" +
+                now + "\"");
     }
     return std::nullopt;
 }

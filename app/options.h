@@ -10,21 +10,21 @@
 namespace ondrel {
 
 struct Options {
-    std::string scene;        // empty: the first screen
-    std::string dataDir;      // empty: the desktop default
-    std::string assetsDir;    // empty: the built assets
-    std::string galleryDir;   // empty: the desktop default
+    std::string scene;       // empty: the first screen
+    std::string dataDir;     // empty: the desktop default
+    std::string assetsDir;   // empty: the built assets
+    std::string galleryDir;  // empty: the desktop default
     int width = 1280;
     int height = 720;
     bool headless = false;
-    int frames = 0;           // headless: frames to run (0: one second of frames)
-    std::string screenshot;   // headless: PNG of the last frame
-    std::string script;       // headless: steps to run instead of a frame count
+    int frames = 0;                // headless: frames to run (0: one second of frames)
+    std::string screenshot;        // headless: PNG of the last frame
+    std::string script;            // headless: steps to run instead of a frame count
     bool layoutEveryStep = false;  // script: the layout check after every step
     int explore = 0;               // random events to play (implies headless); 0: none
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock
-    std::string renderer;     // window: auto, software or accelerated; empty: $ONDREL_RENDERER, else auto
+    std::string renderer;                 // window: auto, software or accelerated; empty: $ONDREL_RENDERER, else auto
 };
 
 inline constexpr int kLargestSide = 8192;

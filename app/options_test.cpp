@@ -50,16 +50,36 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
     const std::vector<std::vector<const char*>> refused = {
-        {"--size", "640x480junk"}, {"--size", "8193x100"},  {"--size", "46341x46341"},
-        {"--size", "0x480"},       {"--size", "640"},       {"--size", "-640x480"},
-        {"--size", " 640x480"},    {"--seed", "-1"},        {"--seed", "18446744073709551616"},
-        {"--seed", "12abc"},       {"--seed", "+5"},        {"--now", "2024-02-30T08:00:00"},
-        {"--now", "2023-02-29T08:00:00"}, {"--now", "2024-05-10 08:00:00"}, {"--now", "2024-05-10T24:00:00"},
-        {"--now", "2024-05-10T08:00:00Z"}, {"--now", "2024-5-10T08:00:00"}, {"--renderer", "gpu"},
-        {"--now", "9999-12-31T00:00:00"}, {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
+        {"--size", "640x480junk"},
+        {"--size", "8193x100"},
+        {"--size", "46341x46341"},
+        {"--size", "0x480"},
+        {"--size", "640"},
+        {"--size", "-640x480"},
+        {"--size", " 640x480"},
+        {"--seed", "-1"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "12abc"},
+        {"--seed", "+5"},
+        {"--now", "2024-02-30T08:00:00"},
+        {"--now", "2023-02-29T08:00:00"},
+        {"--now", "2024-05-10 08:00:00"},
+        {"--now", "2024-05-10T24:00:00"},
+        {"--now", "2024-05-10T08:00:00Z"},
+        {"--now", "2024-5-10T08:00:00"},
+        {"--renderer", "gpu"},
+        {"--now", "9999-12-31T00:00:00"},
+        {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
         // An empty value is refused like any bad one, never read as unset.
-        {"--data-dir", ""}, {"--screenshot", ""}, {"--size", ""}, {"--scene", ""}, {"--renderer", ""},
-        {"--gallery-dir", ""}, {"--assets-dir", ""}, {"--seed", ""}, {"--now", ""},
+        {"--data-dir", ""},
+        {"--screenshot", ""},
+        {"--size", ""},
+        {"--scene", ""},
+        {"--renderer", ""},
+        {"--gallery-dir", ""},
+        {"--assets-dir", ""},
+        {"--seed", ""},
+        {"--now", ""},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);

@@ -105,7 +105,8 @@ TEST(PageDots, LieClearOfEverythingOnTheScreen) {
         h.load(scene);
         h.advance(1.0);
         for (const Dots& d : dotRows(h.app())) {
-            Object* shown = d.viewport && !d.viewport->children().empty() ? d.viewport->children().front().get() : d.view;
+            Object* shown = d.viewport && !d.viewport->children().empty() ? d.viewport->children().front().get()
+                                                                          : d.view;
             for (const std::string& name : intruders(h.app(), d, *shown))
                 ADD_FAILURE() << scene << ": " << name << " reaches into the page dots";
             ++checked;

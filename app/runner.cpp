@@ -18,11 +18,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
-#include "engine/render/screen_capture.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/window_loop.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_capture.h"
 #include "engine/script/script_runner.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
@@ -93,7 +93,8 @@ std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
 
 // In a window as headless, frames of a fixed length, as fast as they run:
 // the window paints each one.
-int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer, bool layoutEveryStep) {
+int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer,
+              bool layoutEveryStep) {
     engine::script::ScriptRunner runner(app, &renderer);
     runner.checkLayoutAfterEveryStep(layoutEveryStep);
     const engine::script::Result r = runner.run(script);
@@ -160,8 +161,8 @@ int run(const Options& o, const Player& player) {
                 repairScoreKeys();
             }
             if (o.now)
-                engine::Clock::install(std::make_shared<engine::RunningClock>(
-                    *o.now, [&app] { return app.time().unscaledTime; }));
+                engine::Clock::install(
+                    std::make_shared<engine::RunningClock>(*o.now, [&app] { return app.time().unscaledTime; }));
             app.loadSceneNow(first);
             if (player)
                 code = player(app, *renderer);

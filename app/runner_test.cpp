@@ -37,7 +37,8 @@ TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothi
         auto tables = db.query("select name from sqlite_master where type = 'table' order by name");
         std::vector<std::string> names;
         for (auto& t : tables) names.push_back(t.getString("name"));
-        EXPECT_EQ(names, (std::vector<std::string>{"calificacion_actividades", "preguntas_diarias", "sqlite_sequence"}));
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"calificacion_actividades", "preguntas_diarias", "sqlite_sequence"}));
     }
     EXPECT_TRUE(log.contains("Database written"));
     auto before = fs::last_write_time(dir / "OndrelDB.db");
@@ -74,7 +75,8 @@ TEST_F(HeadlessRun, ASceneOtherThanTheLogoStillWritesTheFirstRunDefaults) {
     ASSERT_EQ(ondrel::run(o), 0);
     ASSERT_EQ(ondrel::run(o), 0);
     engine::db::Database prefs((dir / "prefs.db").string());
-    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 123);  // the defaults and the score-row marker
+    EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"),
+              123);  // the defaults and the score-row marker
     EXPECT_EQ(prefs.query("select count(*) as n from prefs where key = 'VolumenMusica'")[0].getInt("n"), 1);
 }
 

@@ -90,13 +90,12 @@ TEST(ScenePicturesCollector, SeesTheMainMenusPictures) {
         EXPECT_TRUE(names.count(name)) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePictures, ::testing::ValuesIn(registeredScenes()),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             for (char& c : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePictures, ::testing::ValuesIn(registeredScenes()), [](const auto& info) {
+    std::string n = info.param;
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
 
 TEST(PictureMap, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
     ASSERT_TRUE(pictureMap().is_object());
@@ -119,13 +118,15 @@ TEST(PictureMap, OnlyTheRightMarkItselfCarriesTheRightMark) {
     ASSERT_TRUE(pictureMap().is_object());
     std::set<std::string> marks;
     for (const auto& [name, entry] : pictureMap().items())
-        if (name.size() > 9 && name.compare(name.size() - 9, 9, "/correcto") == 0) marks.insert(entry.value("code", ""));
+        if (name.size() > 9 && name.compare(name.size() - 9, 9, "/correcto") == 0)
+            marks.insert(entry.value("code", ""));
     ASSERT_FALSE(marks.empty()) << "no right mark in the map";
     for (const auto& [name, entry] : pictureMap().items()) {
         if (name.size() > 9 && name.compare(name.size() - 9, 9, "/correcto") == 0) continue;
         std::vector<std::string> codes = {entry.value("code", "")};
         for (const auto& part : entry.value("parts", nlohmann::json::array())) codes.push_back(part.value("code", ""));
-        for (const std::string& code : codes) EXPECT_FALSE(marks.count(code)) << name << " carries the right mark " << code;
+        for (const std::string& code : codes)
+            EXPECT_FALSE(marks.count(code)) << name << " carries the right mark " << code;
     }
 }
 

@@ -255,9 +255,10 @@ TEST_F(ScriptCommand, ASpecialOrHugeFileIsRefusedAsAScript) {
         fs::path file;
         const char* why;
     };
-    std::vector<Case> cases = {{fifo, "a FIFO, not a regular file"}, {link, "a FIFO, not a regular file"},
-                               {huge, "larger than 4 MiB"}};
-    if (::mknod(zero.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0) cases.push_back({zero, "a device, not a regular file"});
+    std::vector<Case> cases = {
+        {fifo, "a FIFO, not a regular file"}, {link, "a FIFO, not a regular file"}, {huge, "larger than 4 MiB"}};
+    if (::mknod(zero.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0)
+        cases.push_back({zero, "a device, not a regular file"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
         EXPECT_EQ(run(c.file, "DevResultados"), 2);
@@ -296,7 +297,9 @@ TEST_F(ScriptCommand, ASeededScriptRepeatsItsLogAndItsScreenshotsExactly) {
     const fs::path shot = dir.path() / "menu.png";
     const fs::path script = scratch(
         "wait 3\n"
-        "screenshot \"" + shot.string() + "\"\n"
+        "screenshot \"" +
+        shot.string() +
+        "\"\n"
         "tap Comunicacion/BotonIcono\n"
         "wait 1\n"
         "expect text-contains Comunicacion/Texto \"Comunicaci\"\n");

@@ -23,7 +23,9 @@ bool atMenu(const engine::App& app) {
 // The exit buttons, the results' way on and the start screen's; a dialog's
 // yes to leaving first, then the answers that close it.
 engine::script::WayOut wayOut() {
-    return {atMenu, {"Salir", "Regresar", "Atrás", "Continuar", "Comenzar"}, {"Sí", "Terminar", "Cerrar", "No", "Regresar"}};
+    return {atMenu,
+            {"Salir", "Regresar", "Atrás", "Continuar", "Comenzar"},
+            {"Sí", "Terminar", "Cerrar", "No", "Regresar"}};
 }
 
 [[maybe_unused]] const bool kHandedOver = (engine::script::setWayOut(wayOut()), true);

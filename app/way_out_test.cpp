@@ -49,8 +49,9 @@ TEST(WayOut, ReportsAnExitThatLeadsNowhere) {
     h.load("SinSalida");
     const auto r = wayOut(h);
     ASSERT_FALSE(r.ok());
-    EXPECT_NE(r.message.find("no way out on \"SinSalida\" after \"Salir\" on \"SinSalida\", \"Salir\" on \"SinSalida\""),
-              std::string::npos)
+    EXPECT_NE(
+        r.message.find("no way out on \"SinSalida\" after \"Salir\" on \"SinSalida\", \"Salir\" on \"SinSalida\""),
+        std::string::npos)
         << r.message;
 }
 

@@ -108,20 +108,24 @@ TEST_F(WindowAtRest, EachKindOfChangeIsDrawnByTheNextFrame) {
         std::function<void(WindowAtRest&)> change;
         bool remadeSurface = false;  // the driver makes the window's pixels anew at once
     } cases[] = {
-        {"timer", [](WindowAtRest& t) {
+        {"timer",
+         [](WindowAtRest& t) {
              t.box->getComponent<Animator>()->invoke("verde", 0.05, [&t] {
                  t.box->getComponent<testing::Box>()->color = Color{0, 1, 0, 1};
              });
          }},
         {"tween", [](WindowAtRest& t) { t.box->getComponent<Animator>()->play("Cambia"); }},
-        {"sequence", [](WindowAtRest& t) { t.box->getComponent<Animator>()->startSequence(slide(Handle<Object>(t.box))); }},
-        {"sound", [](WindowAtRest& t) {
+        {"sequence",
+         [](WindowAtRest& t) { t.box->getComponent<Animator>()->startSequence(slide(Handle<Object>(t.box))); }},
+        {"sound",
+         [](WindowAtRest& t) {
              auto* source = t.bar->getComponent<AudioSource>();
              source->clip = AudioClip::silence("pitido", 0.1f);
              source->play();
              t.bar->getComponent<SoundBar>()->following = true;
          }},
-        {"typed key", [pushEvent](WindowAtRest&) {
+        {"typed key",
+         [pushEvent](WindowAtRest&) {
              SDL_Event e{};
              e.type = SDL_TEXTINPUT;
              e.text.text[0] = 'W';

@@ -50,8 +50,8 @@ uint32_t Word(Rgba c) {
 }
 
 int CvFill(cv::Mat& view, int x, int y, Rgba colour) {
-    return cv::floodFill(view, cv::Point(x, y), cv::Scalar(static_cast<int32_t>(Word(colour))), nullptr,
-                         cv::Scalar(0), cv::Scalar(0), 4);
+    return cv::floodFill(view, cv::Point(x, y), cv::Scalar(static_cast<int32_t>(Word(colour))), nullptr, cv::Scalar(0),
+                         cv::Scalar(0), 4);
 }
 
 void FillAgainstOpenCv(benchmark::State& state, bool petal) {
@@ -138,13 +138,14 @@ void BM_CanvasStrokeFrame(benchmark::State& state) {
     auto* canvas = app.find("Lienzo")->getComponent<ondrel::Trazalia>();
     const auto c = canvas->QuadScreenCorners();
     const engine::Vec2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-    auto& input = engine::Input::instance();
+    auto& input = engine::Input::current();
     input.queuePointer({engine::PointerInput::Phase::Down, 0, centre});
     app.step(app.frameDt());
     int i = 0;
     for (auto _ : state) {
         const float a = static_cast<float>(i++) * 0.2f;
-        input.queuePointer({engine::PointerInput::Phase::Move, 0, centre + engine::Vec2{std::cos(a), std::sin(a)} * 40.f});
+        input.queuePointer(
+            {engine::PointerInput::Phase::Move, 0, centre + engine::Vec2{std::cos(a), std::sin(a)} * 40.f});
         app.step(app.frameDt());
     }
     input.queuePointer({engine::PointerInput::Phase::Up, 0, centre});

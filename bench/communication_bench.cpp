@@ -37,7 +37,7 @@ void BM_ConsejosDraggedAndGliding(benchmark::State& state) {
     engine::Object& arrastrado = globo(app, "Respuesta2");
     auto* regreso = globo(app, "Respuesta1").getComponent<ondrel::ConsejosRespuesta>();
     const engine::Vec2 desde = engine::rectOf(arrastrado).screenCenter();
-    engine::Input::instance().queuePointer({PointerInput::Phase::Down, 0, desde});
+    engine::Input::current().queuePointer({PointerInput::Phase::Down, 0, desde});
     app.step(1.0 / 60);
     int i = 0;
     for (auto _ : state) {
@@ -46,11 +46,11 @@ void BM_ConsejosDraggedAndGliding(benchmark::State& state) {
             regreso->MoverHaciaPosicionOriginal("Default");
         }
         const float t = static_cast<float>(i % 120) / 120.f;
-        engine::Input::instance().queuePointer({PointerInput::Phase::Move, 0, desde + engine::Vec2{300 * t, 40 * t}});
+        engine::Input::current().queuePointer({PointerInput::Phase::Move, 0, desde + engine::Vec2{300 * t, 40 * t}});
         app.step(1.0 / 60);
         ++i;
     }
-    engine::Input::instance().queuePointer({PointerInput::Phase::Up, 0, desde});
+    engine::Input::current().queuePointer({PointerInput::Phase::Up, 0, desde});
     app.step(1.0 / 60);
 }
 BENCHMARK(BM_ConsejosDraggedAndGliding)->Unit(benchmark::kMicrosecond);

@@ -14,10 +14,10 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/db/sqlite.h"
-#include "engine/storage/paths.h"
-#include "engine/time/datetime.h"
 #include "engine/device/clock.h"
 #include "engine/engine_systems.h"
+#include "engine/storage/paths.h"
+#include "engine/time/datetime.h"
 
 namespace {
 

@@ -28,8 +28,7 @@ void BM_FrameWith200Labels(benchmark::State& state) {
         r.anchoredPosition = {static_cast<float>(i % 5 * 250 - 500), static_cast<float>(i / 5 * 16 - 320)};
         auto& t = o.addComponent<engine::Text>();
         t.fontSize = 22;
-        t.text = "¿Cómo se siente <color=#1E88E5>Ana</color> cuando su amiga <b>la escucha</b>? " +
-                 std::to_string(i);
+        t.text = "¿Cómo se siente <color=#1E88E5>Ana</color> cuando su amiga <b>la escucha</b>? " + std::to_string(i);
     }
     engine::DrawList list;
     app.step(1.0 / 60);
@@ -49,9 +48,12 @@ BENCHMARK(BM_FrameWith200Labels)->Unit(benchmark::kMillisecond);
 std::string longRichText(int kind) {
     std::string s;
     for (int i = 0; i < 2500; ++i) {
-        if (kind == 1) s += "<color=#E65100>una <b>palabra <u>y <b>otra ";
-        else if (kind == 3) s += "<link=\"ayuda\">una <link=\"mas\">palabra <b>y <b>otra ";
-        else s += "<color=#E65100>palabra</color> y <b>otra</b> ";
+        if (kind == 1)
+            s += "<color=#E65100>una <b>palabra <u>y <b>otra ";
+        else if (kind == 3)
+            s += "<link=\"ayuda\">una <link=\"mas\">palabra <b>y <b>otra ";
+        else
+            s += "<color=#E65100>palabra</color> y <b>otra</b> ";
     }
     if (kind == 2)
         while (s.size() < 130 * 1024) s += "2 < 3 ";

@@ -14,8 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
-#include "engine/input/input.h"
 #include "engine/frame/frame_builder.h"
+#include "engine/input/input.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void BM_CompletaLineFollowsThePointer(benchmark::State& state) {
     float x = 300;
     for (auto _ : state) {
         x = x > 1000 ? 300 : x + 3;
-        engine::Input::instance().queuePointer({engine::PointerInput::Phase::Move, 0, {x, 360}});
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, {x, 360}});
         frame(app, list, state.range(0) == 1);
     }
     state.counters["objects"] = static_cast<double>(app.objectCount());
@@ -64,7 +64,8 @@ void BM_RefranesGlideWithTyping(benchmark::State& state) {
         state.PauseTiming();
         app.loadSceneNow("Literalidad_EntendiendoRefranes");
         app.stepFrames(2);
-        auto* c = app.find("ScrollControlEntiendiendoRefranes")->getComponent<ondrel::ScrollControlEntiendiendoRefranes>();
+        auto* c =
+            app.find("ScrollControlEntiendiendoRefranes")->getComponent<ondrel::ScrollControlEntiendiendoRefranes>();
         const auto& d = c->iteracionDatos1a6[0];
         c->Seleccionar1a6(*c->iteracionObjetos1a6[0].boton[static_cast<size_t>(d.opcionCorrecta - 1)]);
         app.advance(2.02);  // the glide starts; the next page's blank types at once

@@ -89,7 +89,9 @@ struct Colorear {
         rssAtStart = bench::rssMegabytes();
     }
     // A point of the drawing area, (0, 0) its lower-left and (1, 1) its upper-right corner.
-    engine::Vec2 at(float u, float v) const { return c[0] + engine::Vec2{(c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v}; }
+    engine::Vec2 at(float u, float v) const {
+        return c[0] + engine::Vec2{(c[2].x - c[0].x) * u, (c[2].y - c[0].y) * v};
+    }
     // Tap i of a walk over the rings: six radii, five angles, a new colour each time.
     engine::Vec2 paso(int i) {
         const float r = 0.04f + 0.075f * static_cast<float>(i % 6), a = 0.4f + 1.3f * static_cast<float>((i / 6) % 5);
@@ -98,7 +100,7 @@ struct Colorear {
         return at(0.5f + r * std::cos(a), 0.5f + r * std::sin(a));
     }
     void pointer(PointerInput::Phase phase, engine::Vec2 p) {
-        engine::Input::instance().queuePointer({phase, 0, p});
+        engine::Input::current().queuePointer({phase, 0, p});
         app.step(1.0 / 120);
     }
     void counters(benchmark::State& state) const {
@@ -133,7 +135,8 @@ void BM_MandalaStroke(benchmark::State& state) {
         const engine::Vec2 from = s.paso(i), to = s.paso(i + 7);
         ++i;
         s.pointer(PointerInput::Phase::Down, from);
-        for (int k = 1; k <= 10; ++k) s.pointer(PointerInput::Phase::Move, from + (to - from) * (static_cast<float>(k) / 10));
+        for (int k = 1; k <= 10; ++k)
+            s.pointer(PointerInput::Phase::Move, from + (to - from) * (static_cast<float>(k) / 10));
         s.pointer(PointerInput::Phase::Up, to);
     }
     s.counters(state);
@@ -152,16 +155,17 @@ void BM_MandalasBrushStrokeFrame(benchmark::State& state) {
     engine::Vec2 c[4];
     engine::rectOf(*app.find("AreaDibujo")).screenCorners(c);
     const engine::Vec2 a = c[0] + (c[2] - c[0]) * 0.3f, b = c[0] + (c[2] - c[0]) * 0.7f;
-    engine::Input::instance().queuePointer({PointerInput::Phase::Down, 0, a});
+    engine::Input::current().queuePointer({PointerInput::Phase::Down, 0, a});
     app.step(1.0 / 120);
     int i = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(i % 240) / 120.f;
-        engine::Input::instance().queuePointer({PointerInput::Phase::Move, 0, t < 1 ? a + (b - a) * t : b + (a - b) * (t - 1)});
+        engine::Input::current().queuePointer(
+            {PointerInput::Phase::Move, 0, t < 1 ? a + (b - a) * t : b + (a - b) * (t - 1)});
         app.step(1.0 / 120);
         ++i;
     }
-    engine::Input::instance().queuePointer({PointerInput::Phase::Up, 0, a});
+    engine::Input::current().queuePointer({PointerInput::Phase::Up, 0, a});
     app.step(1.0 / 120);
 }
 BENCHMARK(BM_MandalasBrushStrokeFrame)->Unit(benchmark::kMicrosecond);

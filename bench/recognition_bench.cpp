@@ -40,23 +40,23 @@ void BM_PosturasLabelCrossingFields(benchmark::State& state) {
     const engine::Vec2 from = centro(app, "Pagina3", "Respuesta1");
     const engine::Vec2 a = centro(app, "Pagina3", "Campo1") + engine::Vec2{-150, 0};
     const engine::Vec2 b = centro(app, "Pagina3", "Campo3") + engine::Vec2{150, 0};
-    engine::Input::instance().queuePointer({PointerInput::Phase::Down, 0, from});
+    engine::Input::current().queuePointer({PointerInput::Phase::Down, 0, from});
     app.step(1.0 / 60);
     int i = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(i % 120) / 60.f;
         const engine::Vec2 at = t < 1 ? a + (b - a) * t : b + (a - b) * (t - 1);
-        engine::Input::instance().queuePointer({PointerInput::Phase::Move, 0, at});
+        engine::Input::current().queuePointer({PointerInput::Phase::Move, 0, at});
         app.step(1.0 / 60);
         ++i;
     }
-    engine::Input::instance().queuePointer({PointerInput::Phase::Up, 0, a});
+    engine::Input::current().queuePointer({PointerInput::Phase::Up, 0, a});
     app.step(1.0 / 60);
 }
 BENCHMARK(BM_PosturasLabelCrossingFields)->Unit(benchmark::kMicrosecond);
 
-const char* const kEscenas[] = {"Reconocimiento_Expresiones", "Reconocimiento_PosturaCorporal",
-                                "Reconocimiento_YoSiento",    "Reconocimiento_ReconozcoTusEmociones",
+const char* const kEscenas[] = {"Reconocimiento_Expresiones",        "Reconocimiento_PosturaCorporal",
+                                "Reconocimiento_YoSiento",           "Reconocimiento_ReconozcoTusEmociones",
                                 "Reconocimiento_Torre_de_emociones", "Reconocimiento_IntroExpresiones"};
 
 // Building the scene and its first frame.

@@ -26,10 +26,10 @@
 
 namespace {
 
-const char* const kPages[] = {"SubmenuResultados",         "SubmenuResultadosDiarioDeEmociones",
-                              "SubmenuResultadosAutoestima", "ResultadosActividad",
-                              "ResultadosActividadNoCalificada", "ResultadosGenerales",
-                              "PerfilResultados"};
+const char* const kPages[] = {
+    "SubmenuResultados",   "SubmenuResultadosDiarioDeEmociones", "SubmenuResultadosAutoestima",
+    "ResultadosActividad", "ResultadosActividadNoCalificada",    "ResultadosGenerales",
+    "PerfilResultados"};
 
 struct ReportsApp {
     engine::App app;

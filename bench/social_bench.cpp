@@ -30,17 +30,17 @@ void BM_DistanciaDraggingTheBar(benchmark::State& state) {
     app.advance(1);
     engine::Object* handle = app.find("Pagina1")->childByName("Scrollbar")->childByName("Handle");
     const engine::Vec2 from = engine::rectOf(*handle).screenCenter();
-    engine::Input::instance().queuePointer({PointerInput::Phase::Down, 0, from});
+    engine::Input::current().queuePointer({PointerInput::Phase::Down, 0, from});
     app.step(1.0 / 60);
     int i = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(i % 120) / 60.f;
         const float dx = t < 1 ? 200 * t : 200 * (2 - t);
-        engine::Input::instance().queuePointer({PointerInput::Phase::Move, 0, from + engine::Vec2{dx, 0}});
+        engine::Input::current().queuePointer({PointerInput::Phase::Move, 0, from + engine::Vec2{dx, 0}});
         app.step(1.0 / 60);
         ++i;
     }
-    engine::Input::instance().queuePointer({PointerInput::Phase::Up, 0, from});
+    engine::Input::current().queuePointer({PointerInput::Phase::Up, 0, from});
     app.step(1.0 / 60);
 }
 BENCHMARK(BM_DistanciaDraggingTheBar)->Unit(benchmark::kMicrosecond);

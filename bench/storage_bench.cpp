@@ -1,13 +1,13 @@
 // The preference store and the scores database.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_util.h"
 #include <algorithm>
+#include "bench/bench_util.h"
 
 #include "core/data/calificacion_data_service.h"
 #include "core/data/score_keys.h"
-#include "engine/db/sqlite.h"
 #include "engine/core/log.h"
+#include "engine/db/sqlite.h"
 #include "engine/storage/prefs_store.h"
 
 namespace {
@@ -42,11 +42,14 @@ struct BigTable {
         auto dir = bench::freshDataDir("big");
         service = std::make_unique<ondrel::Calificacion_DataService>("OndrelDB.db");
         engine::db::Database db((dir / "OndrelDB.db").string());
-        auto insert = db.prepare("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
+        auto insert = db.prepare(
+            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
         db.exec("BEGIN");
         for (int i = 0; i < 100000; ++i)
-            insert.bind({int64_t(i % 11), int64_t(i % 5), int64_t(i % 1001),
-                        std::string(i % 2 ? "05/03/2020 04:07:09 p. m." : "17/11/2021 10:00:00 a. m.")}).run();
+            insert
+                .bind({int64_t(i % 11), int64_t(i % 5), int64_t(i % 1001),
+                       std::string(i % 2 ? "05/03/2020 04:07:09 p. m." : "17/11/2021 10:00:00 a. m.")})
+                .run();
         db.exec("COMMIT");
     }
     std::unique_ptr<ondrel::Calificacion_DataService> service;
@@ -85,10 +88,12 @@ void fillScores(int rows) {
     auto dir = bench::freshDataDir("repair-" + std::to_string(rows));
     ondrel::Calificacion_DataService service("OndrelDB.db");
     engine::db::Database db((dir / "OndrelDB.db").string());
-    auto insert = db.prepare("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
+    auto insert = db.prepare(
+        "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
     db.exec("BEGIN");
     for (int i = 0; i < rows; ++i)
-        insert.bind({int64_t(i % 11), int64_t(i % 5), int64_t(i % 1001), std::string("05/03/2020 04:07:09 p. m.")}).run();
+        insert.bind({int64_t(i % 11), int64_t(i % 5), int64_t(i % 1001), std::string("05/03/2020 04:07:09 p. m.")})
+            .run();
     db.exec("COMMIT");
     engine::PrefsStore::openAt(dir / "prefs.db");
     engine::Log::setSink([](std::string_view) {});
@@ -113,7 +118,8 @@ void BM_StartRepairReadingEveryRow(benchmark::State& state) {
         prefs.batch([&] {
             int maxId = 0;
             for (const auto& r : scores.GetTabla()) maxId = std::max(maxId, r.ID);
-            if (prefs.getInt(ondrel::kCalificacionesAplicadas) > maxId) prefs.setInt(ondrel::kCalificacionesAplicadas, maxId);
+            if (prefs.getInt(ondrel::kCalificacionesAplicadas) > maxId)
+                prefs.setInt(ondrel::kCalificacionesAplicadas, maxId);
             benchmark::DoNotOptimize(ondrel::catchUpScoreKeys(scores, prefs));
         });
     }

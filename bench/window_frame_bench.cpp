@@ -49,13 +49,13 @@ struct WindowApp {
         app.reset();
         renderer.reset();
     }
-    void pointer(PointerInput::Phase phase, engine::Vec2 p) { engine::Input::instance().queuePointer({phase, 0, p}); }
+    void pointer(PointerInput::Phase phase, engine::Vec2 p) { engine::Input::current().queuePointer({phase, 0, p}); }
     void frames(benchmark::State& state, int perIteration = 1) {
         const uint64_t painted = renderer->paintedFrames();
         for (auto _ : state)
             for (int i = 0; i < perIteration; ++i) app->step(1.0 / 60);
-        state.counters["painted_per_frame"] =
-            static_cast<double>(renderer->paintedFrames() - painted) / static_cast<double>(state.iterations() * perIteration);
+        state.counters["painted_per_frame"] = static_cast<double>(renderer->paintedFrames() - painted) /
+                                              static_cast<double>(state.iterations() * perIteration);
     }
     // Frames at the screen's own pace, each timed by the thread's processor
     // time (use with UseManualTime).
@@ -119,8 +119,9 @@ void BM_WindowColouringAtRestPaced(benchmark::State& state) {
 BENCHMARK(BM_WindowColouringAtRestPaced)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowSubmenuAtRestPaced(benchmark::State& state) {
-    pacedAtRest(state, "ventana-submenu-pausado", "SubmenuComunicacion",
-                [](engine::App&) { return engine::Vec2{640, 360}; });
+    pacedAtRest(state, "ventana-submenu-pausado", "SubmenuComunicacion", [](engine::App&) {
+        return engine::Vec2{640, 360};
+    });
 }
 BENCHMARK(BM_WindowSubmenuAtRestPaced)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -60,7 +60,7 @@ void BM_YoSoyTransitionFrame(benchmark::State& state) {
         frames += kFrames;
     }
     state.counters["per_frame"] = benchmark::Counter(static_cast<double>(frames),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::PrefsStore::close();
 }
 BENCHMARK(BM_YoSoyTransitionFrame)->Unit(benchmark::kMillisecond);

@@ -34,20 +34,20 @@ TEST(BarChartSlot, TheSlotIsTheOptionOrLessWhereTheCategoryRowIsTooNarrow) {
         int categories, series;
         float rowWidth, barWidth, slot;
     } cases[] = {
-        {31, 2, 620, 10, 9},   // 620 / 31 / 2 x 0.9
-        {5, 1, 500, 10, 10},   // 90 would be allowed
-        {4, 3, 60, 10, 4.5f},
-        {2, 1, 400, 25, 25},
-        {3, 2, 0, 10, 0},      // a zero-width row
+        {31, 2, 620, 10, 9},                                          // 620 / 31 / 2 x 0.9
+        {5, 1, 500, 10, 10},                                          // 90 would be allowed
+        {4, 3, 60, 10, 4.5f}, {2, 1, 400, 25, 25}, {3, 2, 0, 10, 0},  // a zero-width row
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.categories << " categories, " << c.series << " series, row " << c.rowWidth);
+        SCOPED_TRACE(::testing::Message()
+                     << c.categories << " categories, " << c.series << " series, row " << c.rowWidth);
         ChartState<BarChart> f({std::max(c.rowWidth, 1.f), 300});
         f.chart->xAxisRect->sizeDelta = {c.rowWidth, 20};
         f.options->plotOptions.barChartOption.barWidth = c.barWidth;
         f.range(0, 10, 0);
         f.categories(c.categories);
-        for (int s = 0; s < c.series; ++s) f.series(std::string(1, 'S').append(std::to_string(s)), std::vector<float>(c.categories, 5));
+        for (int s = 0; s < c.series; ++s)
+            f.series(std::string(1, 'S').append(std::to_string(s)), std::vector<float>(c.categories, 5));
         BarChart& chart = f.draw();
         ASSERT_EQ(chart.itemList.size(), static_cast<size_t>(c.categories));
         BarChartItem& item = *chart.itemList[0];
@@ -104,7 +104,7 @@ TEST(BarChartBars, ColoursComeFromThePaletteWithTheirAlphaAndHiddenThingsAreLeft
     BarChart& chart = f.draw();
 
     BarChartItem& first = *chart.itemList[0];
-    ASSERT_EQ(first.barList.size(), 2u);  // the hidden series gets no bar at all
+    ASSERT_EQ(first.barList.size(), 2u);                            // the hidden series gets no bar at all
     EXPECT_EQ(first.barList[0]->color, engine::Color(1, 0, 0, 0));  // alpha 0 kept: drawn clear
     EXPECT_EQ(first.barList[1]->color, engine::Color(1, 0, 0, 0));  // series 2 wraps to palette entry 0
     EXPECT_TRUE(first.barList[1]->object().activeSelf());
@@ -113,7 +113,7 @@ TEST(BarChartBars, ColoursComeFromThePaletteWithTheirAlphaAndHiddenThingsAreLeft
     EXPECT_FALSE(second.barList[1]->object().activeSelf());  // a hidden value: an inactive bar
     // and the shown bar closes up, centred over its category
     EXPECT_NEAR(rectOfBar(second.barList[0]).screenCenter().x, engine::rectOf(second.object()).screenCenter().x, 1e-3f);
-    EXPECT_EQ(second.dataList.size(), 3u);                  // every series has its entry
+    EXPECT_EQ(second.dataList.size(), 3u);  // every series has its entry
 }
 
 TEST(BarChartBars, ShortSeriesGetFilledInZerosAndTheItemsShareTheCallersValues) {
@@ -168,7 +168,6 @@ TEST(BarChartBars, EmptyOrDegenerateStateNeverPutsNaNIntoARect) {
         }
     }
 }
-
 
 // ---- built through the controller with the real templates ------------------
 
@@ -235,8 +234,8 @@ TEST(ChartKindsBuilt, EmptyOrDegenerateDataNeverCrashesAndNeverPutsNaNIntoARect)
                               Case::OneValue, Case::AllHidden,           Case::ZeroSizedChart};
     for (ChartType type : {ChartType::BarChart, ChartType::LineChart, ChartType::PieChart})
         for (Case d : scenarios) {
-            SCOPED_TRACE(::testing::Message() << "chart type " << static_cast<int>(type) << ", case "
-                                              << static_cast<int>(d));
+            SCOPED_TRACE(::testing::Message()
+                         << "chart type " << static_cast<int>(type) << ", case " << static_cast<int>(d));
             testing::BuiltChart f(type, d == Case::ZeroSizedChart ? kit::Box{0, 0, 0, 0} : kit::Box{0, 0, 640, 420});
             f.options.label.enable = true;
             f.options.plotOptions.lineChartOption.enableShade = true;

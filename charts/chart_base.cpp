@@ -96,9 +96,7 @@ bool ChartBase::isPie() const {
     return c && c->chartType == ChartType::PieChart;
 }
 
-int ChartBase::labelDecimals() const {
-    return stepSize >= 1 ? 0 : Helper::FindFloatDisplayPrecision(stepSize);
-}
+int ChartBase::labelDecimals() const { return stepSize >= 1 ? 0 : Helper::FindFloatDisplayPrecision(stepSize); }
 
 Vec2 ChartBase::chartSize() const { return engine::rectOf(object()).size(); }
 
@@ -199,7 +197,8 @@ void ChartBase::InitLegend() {
     const float fs = static_cast<float>(lg.fontSize);
     Object* box = nullptr;
     if (lg.setVertical) {
-        std::string longest = longestText(seriesData->series, [](const Series& s) -> const std::string& { return s.name; });
+        std::string longest = longestText(seriesData->series,
+                                          [](const Series& s) -> const std::string& { return s.name; });
         float width = Helper::FindTextWidth(options->fontOr(lg.font), lg.fontSize, longest) + fs * 3;
         box = &copyTemplate(verticalLegendRectTemplate, object());
         place(engine::rectOf(*box), {1, 0}, {1, 1}, {width, -top}, {-width / 2, -top / 2});
@@ -438,7 +437,7 @@ void ChartBase::UpdateTooltip() {
     RectTransform& r = engine::rectOf(tip->object());
     RectTransform* parent = r.parentRect();
     Vec2 local;
-    if (!parent || !parent->screenToLocal(engine::Input::instance().lastPointerPosition, local)) return;
+    if (!parent || !parent->screenToLocal(engine::Input::current().lastPointerPosition, local)) return;
     // The anchored position that puts the pivot on the pointer.
     Vec2 base = r.localPivotPosition() - r.anchoredPosition;
     r.anchoredPosition = local - base;
@@ -457,10 +456,10 @@ void ChartBase::UpdateLegend(int index) {
 }
 
 void ChartBase::remap(const engine::CloneMap& map) {
-    for (ObjectRef* t : {&horizontalLayoutRectTemplate, &verticalLayoutRectTemplate, &blankRectTemplate,
-                         &verticalLegendRectTemplate, &horizontalLegendRectTemplate, &itemTemplate,
-                         &legendItemTemplate, &toolTipTemplate, &titleTemplate, &xAxisItemTemplate,
-                         &yAxisItemTemplate, &horizontalGridLineTemplate, &thresholdLineTemplate})
+    for (ObjectRef* t :
+         {&horizontalLayoutRectTemplate, &verticalLayoutRectTemplate, &blankRectTemplate, &verticalLegendRectTemplate,
+          &horizontalLegendRectTemplate, &itemTemplate, &legendItemTemplate, &toolTipTemplate, &titleTemplate,
+          &xAxisItemTemplate, &yAxisItemTemplate, &horizontalGridLineTemplate, &thresholdLineTemplate})
         t->remap(map);
     options.remap(map);
     seriesData.remap(map);

@@ -134,9 +134,7 @@ private:
 
 // Base of the bar, line and pie items: receives the pointer's entering and
 // leaving its object.
-class ChartItem : public engine::Component,
-                  public engine::IPointerEnterHandler,
-                  public engine::IPointerExitHandler {
+class ChartItem : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
 public:
     virtual void SetHighLight(bool highlight);
     virtual void UpdateToolTip(bool show) = 0;

@@ -195,8 +195,8 @@ TEST_F(Frame, TitlesTakeTheTopAndTheXTitleShortensTheValueColumn) {
             if (t->text == text) return t->object();
         throw std::runtime_error("no label " + text);
     };
-    expectBox(box(titled("Main Title")), {640 - width("Main Title", 18) / 2, 640 - 21.6f, width("Main Title", 18), 21.6f},
-              "main title");
+    expectBox(box(titled("Main Title")),
+              {640 - width("Main Title", 18) / 2, 640 - 21.6f, width("Main Title", 18), 21.6f}, "main title");
     expectBox(box(titled("Sub Title")), {640 - width("Sub Title", 12) / 2, 640 - 36, width("Sub Title", 12), 14.4f},
               "subtitle");
 
@@ -414,8 +414,8 @@ TEST_F(Frame, ThresholdLineInsideTheRangeOnly) {
         float value;
         bool drawn;
         float heightFraction;
-    } cases[] = {{true, 10, true, 1},       {true, 12, false, 0},  {true, 0, true, 0},
-                 {true, 5, true, 0.5f},     {false, 5, false, 0},  {true, -0.5f, false, 0}};
+    } cases[] = {{true, 10, true, 1},   {true, 12, false, 0}, {true, 0, true, 0},
+                 {true, 5, true, 0.5f}, {false, 5, false, 0}, {true, -0.5f, false, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE("threshold " + std::to_string(k.value));
         fill({{8, 1}}, 2);  // 0 .. 10 in steps of 2
@@ -504,7 +504,7 @@ protected:
         return item;
     }
     void moveTo(Vec2 p) {
-        engine::Input::instance().queuePointer({engine::PointerInput::Phase::Move, 0, p});
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, p});
         h.step();
     }
     // Where the tooltip's pivot is on the screen.

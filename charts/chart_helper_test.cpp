@@ -89,7 +89,7 @@ TEST(ChartHelper, MinAndMaxCountShownSeriesOnly) {
 
     Series shown, hidden, empty;
     for (float v : {3.f, -2.f, 7.f}) shown.addData(v);
-    shown.data[2]->show = false;  // a hidden value still counts
+    shown.data[2]->show = false;   // a hidden value still counts
     shown.addData(std::nanf(""));  // not a number: ignored
     hidden.addData(-50);
     hidden.addData(50);

@@ -25,7 +25,14 @@ struct Demo {
 };
 
 constexpr Demo kDemos[] = {
-    {"GraficaBarras", "Barras", ChartType::BarChart, {-420, 10, 400, 480}, DataGenerator::CategoryType::Week_short, 3, 0, 10},
+    {"GraficaBarras",
+     "Barras",
+     ChartType::BarChart,
+     {-420, 10, 400, 480},
+     DataGenerator::CategoryType::Week_short,
+     3,
+     0,
+     10},
     {"GraficaLineas", "Líneas", ChartType::LineChart, {0, 10, 400, 480}, DataGenerator::CategoryType::Month, 2, -2, 8},
     {"GraficaPastel", "Pastel", ChartType::PieChart, {420, 10, 400, 480}, DataGenerator::CategoryType::Week, 4, 1, 5},
 };

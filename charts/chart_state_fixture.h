@@ -130,7 +130,7 @@ public:
         return *kind;
     }
     void pointerAt(engine::Vec2 screen) {
-        engine::Input::instance().queuePointer({engine::PointerInput::Phase::Move, 0, screen});
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, screen});
         h.step();
     }
 

@@ -177,13 +177,15 @@ Kind& chartTemplate(Object& holder, std::string name, Handle<Object>& slot) {
 }  // namespace
 
 void addFrameTemplates(ChartBase& base, Object& holder) {
-    base.horizontalLayoutRectTemplate = Handle<Object>(&layoutRect<engine::HorizontalLayoutGroup>(holder, "HorizontalLayoutRect"));
-    base.verticalLayoutRectTemplate = Handle<Object>(&layoutRect<engine::VerticalLayoutGroup>(holder, "VerticalLayoutRect"));
+    base.horizontalLayoutRectTemplate = Handle<Object>(
+        &layoutRect<engine::HorizontalLayoutGroup>(holder, "HorizontalLayoutRect"));
+    base.verticalLayoutRectTemplate = Handle<Object>(
+        &layoutRect<engine::VerticalLayoutGroup>(holder, "VerticalLayoutRect"));
     base.blankRectTemplate = Handle<Object>(&blankRect(holder));
     base.verticalLegendRectTemplate = Handle<Object>(
         &legendBox<engine::VerticalLayoutGroup>(holder, "VerticalLegendRect", engine::ChildAlignment::UpperLeft, 2));
-    base.horizontalLegendRectTemplate = Handle<Object>(
-        &legendBox<engine::HorizontalLayoutGroup>(holder, "HorizontalLegendRect", engine::ChildAlignment::MiddleCenter, 12));
+    base.horizontalLegendRectTemplate = Handle<Object>(&legendBox<engine::HorizontalLayoutGroup>(
+        holder, "HorizontalLegendRect", engine::ChildAlignment::MiddleCenter, 12));
     base.legendItemTemplate = Handle<Object>(&legendItem(holder));
     base.toolTipTemplate = Handle<Object>(&toolTip(holder));
     base.titleTemplate = Handle<Object>(&title(holder));

@@ -29,8 +29,8 @@ float randomValue(float lo, float hi) { return engine::Random::forClass("DataGen
 }  // namespace
 
 const SharedList<std::string>& DataGenerator::NamesOfWeekdays() {
-    static const SharedList<std::string> list =
-        listOf({"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
+    static const SharedList<std::string> list = listOf(
+        {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"});
     return list;
 }
 
@@ -40,8 +40,8 @@ const SharedList<std::string>& DataGenerator::NamesOfWeekdays_Short() {
 }
 
 const SharedList<std::string>& DataGenerator::NamesOfMonths() {
-    static const SharedList<std::string> list =
-        listOf({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
+    static const SharedList<std::string> list = listOf(
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"});
     return list;
 }
 
@@ -55,13 +55,27 @@ void DataGenerator::GenerateCategories() {
     if (!seriesData) return;
     SharedList<std::string>& out = seriesData->categories;
     switch (cateType) {
-        case CategoryType::Week: out = NamesOfWeekdays(); break;
-        case CategoryType::Week_short: out = NamesOfWeekdays_Short(); break;
-        case CategoryType::Month: out = NamesOfMonths(); break;
-        case CategoryType::Time_15: out = timesEvery(15); break;
-        case CategoryType::Time_30: out = timesEvery(30); break;
-        case CategoryType::Time_60: out = timesEvery(60); break;
-        case CategoryType::Custom: out = customCategory; break;
+        case CategoryType::Week:
+            out = NamesOfWeekdays();
+            break;
+        case CategoryType::Week_short:
+            out = NamesOfWeekdays_Short();
+            break;
+        case CategoryType::Month:
+            out = NamesOfMonths();
+            break;
+        case CategoryType::Time_15:
+            out = timesEvery(15);
+            break;
+        case CategoryType::Time_30:
+            out = timesEvery(30);
+            break;
+        case CategoryType::Time_60:
+            out = timesEvery(60);
+            break;
+        case CategoryType::Custom:
+            out = customCategory;
+            break;
     }
 }
 

@@ -77,7 +77,8 @@ void LineChartItem::UpdateToolTip(bool show) {
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
         if (!series[s].show) continue;
         const float v = dataList[s]->value;
-        lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
+        lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) +
+                 " " + unit;
     }
     tip->show(lines);
 }

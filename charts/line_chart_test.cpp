@@ -6,8 +6,8 @@
 
 #include "charts/chart_state_fixture.h"
 #include "charts/horizontal_grid_line.h"
-#include "charts/x_axis_item.h"
 #include "charts/line_chart_item.h"
+#include "charts/x_axis_item.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -19,7 +19,9 @@ using engine::Vec2;
 using testing::ChartState;
 using testing::inPlot;
 
-Vec2 pointAt(const LineChartItem& item, size_t s) { return engine::rectOf(item.pointList[s]->object()).anchoredPosition; }
+Vec2 pointAt(const LineChartItem& item, size_t s) {
+    return engine::rectOf(item.pointList[s]->object()).anchoredPosition;
+}
 
 // The segment's foot and head: the middles of its lower and upper edges.
 std::pair<Vec2, Vec2> ends(const ChartState<LineChart>& f, const engine::Handle<engine::Image>& segment) {
@@ -136,10 +138,10 @@ TEST(LineChartShade, TheStripBetweenTheLineAndTheZeroLineIsFilledAboveAndBelowIt
         int x, y;
         bool filled;
     } probes[] = {
-        {100, 50, true}, {100, 79, true}, {100, 81, false}, {100, 49, false},  // above the zero line
-        {300, 50, true},  {300, 40, true}, {300, 29, false}, {300, 51, false},  // below it
-        {200, 55, true},  {200, 50, true},  // where the line crosses the zero line
-        {49, 60, false},  {351, 35, false},  // outside the first and the last point
+        {100, 50, true}, {100, 79, true},  {100, 81, false}, {100, 49, false},  // above the zero line
+        {300, 50, true}, {300, 40, true},  {300, 29, false}, {300, 51, false},  // below it
+        {200, 55, true}, {200, 50, true},                                       // where the line crosses the zero line
+        {49, 60, false}, {351, 35, false},                                      // outside the first and the last point
     };
     for (const Probe& p : probes) EXPECT_EQ(alphaAt(p.x, p.y), p.filled ? half : 0) << p.x << "," << p.y;
     EXPECT_EQ(f.options->plotOptions.lineChartOption.shadeTransparency, 0.5f);
@@ -149,9 +151,8 @@ TEST(LineChartToolTip, TheTooltipShowsTheBoldCategoryAndEveryShownValueInTheInva
     struct Case {
         float value;
         const char* shown;
-    } cases[] = {{150, "150"},  {12.5f, "12.5"}, {2, "2.00"},      {0.07f, "0.0700"}, {1000, "1,000"},
-                 {-3, "-3.00"}, {0, "0.00"},     {0.625f, "0.625"}, {100, "100"},      {10, "10.0"},
-                 {1, "1.00"}};
+    } cases[] = {{150, "150"}, {12.5f, "12.5"},   {2, "2.00"},  {0.07f, "0.0700"}, {1000, "1,000"}, {-3, "-3.00"},
+                 {0, "0.00"},  {0.625f, "0.625"}, {100, "100"}, {10, "10.0"},      {1, "1.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         ChartState<LineChart> f;
@@ -224,7 +225,6 @@ TEST(LineChartPoints, EmptyOrDegenerateStateNeverPutsNaNIntoARect) {
         EXPECT_EQ(chart.itemShadeList.size(), 1u);
     }
 }
-
 
 // ---- built through the controller with the real templates ------------------
 

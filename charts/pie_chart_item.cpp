@@ -269,7 +269,7 @@ void PieChartItem::placeLeaderLines(float size) {
 int PieChartItem::FindCurrentCircle() const {
     if (!rectTransform) return 0;
     Vec2 local;
-    if (!rectTransform->screenToLocal(engine::Input::instance().lastPointerPosition, local)) return 0;
+    if (!rectTransform->screenToLocal(engine::Input::current().lastPointerPosition, local)) return 0;
     const float turn = clockwiseFromTop(local - rectTransform->rect().center()) / 360;
     float total = 0;
     for (size_t k = 0; k < fills_.size(); ++k) {
@@ -291,7 +291,7 @@ int PieChartItem::sliceUnderPointer() const {
     ChartBase* chart = parentChart.get();
     if (!rectTransform || !chart || !chart->options) return -1;
     Vec2 local;
-    if (!rectTransform->screenToLocal(engine::Input::instance().lastPointerPosition, local)) return -1;
+    if (!rectTransform->screenToLocal(engine::Input::current().lastPointerPosition, local)) return -1;
     const engine::Rect r = rectTransform->rect();
     const auto& pie = chart->options->plotOptions.pieChartOption;
     const float outer = std::min(r.w, r.h) * 0.5f * pie.outerSize, inner = outer * std::clamp(pie.innerSize, 0.f, 1.f);

@@ -260,16 +260,16 @@ TEST(PieChartHover, TheSliceUnderThePointerIsFoundClockwiseFromTheTop) {
         float degrees;
         bool firstHidden;
         int slice;
-    } cases[] = {{"right", 90, false, 0},      {"left", 270, false, 1}, {"just past the top", 1, false, 0},
-                 {"top left", 315, false, 1},  {"below", 180, false, 0},
-                 {"right, series 0 hidden", 90, true, 1}};
+    } cases[] = {{"right", 90, false, 0},     {"left", 270, false, 1},  {"just past the top", 1, false, 0},
+                 {"top left", 315, false, 1}, {"below", 180, false, 0}, {"right, series 0 hidden", 90, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         ChartState<PieChart> f({400, 300});
         f.series("A", {3}).show = !c.firstHidden;
         f.series("B", {1});
         PieChartItem& pie = *f.draw().item;
-        engine::Input::instance().lastPointerPosition = pie.rectTransform->screenCenter() + clockwiseFromTop(c.degrees) * 60;
+        engine::Input::current().lastPointerPosition = pie.rectTransform->screenCenter() +
+                                                       clockwiseFromTop(c.degrees) * 60;
         EXPECT_EQ(pie.FindCurrentCircle(), c.slice);
     }
 }
@@ -281,7 +281,7 @@ TEST(PieChartHover, EnteringEnlargesTheSliceMovingSwapsItAndLeavingRestoresIt) {
     f.h.step();
     const Vec2 centre = pie.rectTransform->screenCenter();
     auto moveTo = [&](Vec2 p) {
-        engine::Input::instance().queuePointer({engine::PointerInput::Phase::Move, 0, p});
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, p});
         f.h.step();
     };
     auto scaleOf = [&](int k) { return pie.circleList[k]->object().transform.localScale; };
@@ -316,7 +316,6 @@ TEST(PieChartHover, EnteringEnlargesTheSliceMovingSwapsItAndLeavingRestoresIt) {
     EXPECT_EQ(pie.itemImage->color.a, 0);
     EXPECT_FALSE(tip.object().activeSelf());
 }
-
 
 // ---- built through the controller with the real templates ------------------
 

@@ -19,8 +19,9 @@ namespace {
 
 // OpenMoji faces that differ in code but look alike at the diary's size:
 // raised brows over a turned-down mouth, or a drop beside a frown.
-const std::set<std::pair<std::string, std::string>> kParecidas = {
-    {"1F612", "1F61F"}, {"1F613", "1F630"}, {"1F622", "1F625"}, {"1F625", "1F630"}, {"1F641", "2639"}, {"1F626", "1F627"}};
+const std::set<std::pair<std::string, std::string>> kParecidas = {{"1F612", "1F61F"}, {"1F613", "1F630"},
+                                                                  {"1F622", "1F625"}, {"1F625", "1F630"},
+                                                                  {"1F641", "2639"},  {"1F626", "1F627"}};
 
 bool SeParecen(const std::string& a, const std::string& b) {
     return a == b || kParecidas.count({a, b}) || kParecidas.count({b, a});
@@ -67,7 +68,8 @@ TEST(DiarioCaras, EachEmotionsStepsAreDifferentPictures) {
     for (int e = 0; e < kEmociones; ++e) {
         const std::string letra = nombreCara(e, 1).substr(7);
         std::set<std::string> entradas;
-        for (int k = 1; k <= kCaras; ++k) entradas.insert(Mapa().value("diario/caras/" + letra + std::to_string(k), nlohmann::json()).dump());
+        for (int k = 1; k <= kCaras; ++k)
+            entradas.insert(Mapa().value("diario/caras/" + letra + std::to_string(k), nlohmann::json()).dump());
         EXPECT_EQ(entradas.size(), static_cast<size_t>(kCaras)) << palabra(e);
     }
 }

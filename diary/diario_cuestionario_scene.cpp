@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/widgets/boton.h"
+#include "core/widgets/contador_caracteres.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
@@ -13,7 +14,6 @@
 #include "diary/diario_opciones.h"
 #include "diary/diario_scroll_control.h"
 #include "diary/diary_scenes.h"
-#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -98,14 +98,13 @@ void facesPage(Object& page, DiarioScrollControl& c, size_t e) {
         });
 }
 
-kit::Box slot(size_t i) {
-    return {(i % 2 == 0) ? -262.f : 262.f, 130 - static_cast<float>(i / 2) * 76.f, 500, 66};
-}
+kit::Box slot(size_t i) { return {(i % 2 == 0) ? -262.f : 262.f, 130 - static_cast<float>(i / 2) * 76.f, 500, 66}; }
 
 engine::Toggle& optionToggle(Object& parent, const std::string& name, const std::string& text, kit::Box b) {
     engine::Image& bg = kit::image(parent, name, b, Color::white());
     bg.cornerRadius = 20;
-    kit::label(bg.object(), "Texto", text, {0, 0, b.w - 40, b.h - 6}, {kit::kFontPequena, color::texto, Align::MiddleLeft})
+    kit::label(bg.object(), "Texto", text, {0, 0, b.w - 40, b.h - 6},
+               {kit::kFontPequena, color::texto, Align::MiddleLeft})
         .raycastTarget = false;
     bg.object().addComponent<engine::Animator>();
     auto& a = *bg.object().getComponent<engine::Animator>();
@@ -137,7 +136,8 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     });
     engine::Image& campo = kit::image(o, "Otro" + sufijo, {0, -168, 1000, 60}, Color::white());
     campo.cornerRadius = 16;
-    engine::Text& texto = kit::label(campo.object(), "Texto", "", {-kit::kAnchoContador / 2, 0, 960 - kit::kAnchoContador, 50},
+    engine::Text& texto = kit::label(campo.object(), "Texto", "",
+                                     {-kit::kAnchoContador / 2, 0, 960 - kit::kAnchoContador, 50},
                                      {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
     texto.richText = false;
     auto& field = campo.object().addComponent<engine::InputField>();
@@ -163,10 +163,12 @@ void recommendationPage(Object& page, DiarioScrollControl& c, const ContentFile&
     engine::Image& pic = kit::image(page, "Imagen", {-330, 20, 300, 300}, Color::white(), "", "Recomendación");
     pic.preserveAspect = true;
     c.imagen = Handle<engine::Image>(&pic);
-    engine::Text& text = kit::label(page, "Recomendacion", "", {170, 40, 640, 300}, {36, color::texto, Align::MiddleLeft, true});
+    engine::Text& text = kit::label(page, "Recomendacion", "", {170, 40, 640, 300},
+                                    {36, color::texto, Align::MiddleLeft, true});
     c.recomendacion = Handle<engine::Text>(&text);
     for (const ContentFile& r : content.objects("recomendaciones"))
-        c.iteracionDatosRecomendaciones.push_back({r.text("texto", ""), r.text("imagen", ""), engine::AudioClip::load(r.text("audio", ""), 4)});
+        c.iteracionDatosRecomendaciones.push_back(
+            {r.text("texto", ""), r.text("imagen", ""), engine::AudioClip::load(r.text("audio", ""), 4)});
 }
 
 }  // namespace
@@ -197,19 +199,21 @@ void buildDiarioCuestionario(engine::App& app) {
 
     Handle<DiarioScrollControl> h(&c);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
-        if (!h || !scroll) return;
-        scroll->ScrollBack();
-        h->AudioCambiarIteracion();
-    }));
-    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70}, kit::unaPaginaPorToque([h, scroll] {
-        if (!h || !scroll) return;
-        if (h->fase == 0) h->CargarImagenes(h->elegida());
-        if (h->fase == 1) h->CargarPreguntas();
-        h->GuardarInformacion();
-        scroll->ScrollForward();
-        h->AudioCambiarIteracion();
-    }));
+    Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70},
+                                   kit::unaPaginaPorToque([h, scroll] {
+                                       if (!h || !scroll) return;
+                                       scroll->ScrollBack();
+                                       h->AudioCambiarIteracion();
+                                   }));
+    Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70},
+                                       kit::unaPaginaPorToque([h, scroll] {
+                                           if (!h || !scroll) return;
+                                           if (h->fase == 0) h->CargarImagenes(h->elegida());
+                                           if (h->fase == 1) h->CargarPreguntas();
+                                           h->GuardarInformacion();
+                                           scroll->ScrollForward();
+                                           h->AudioCambiarIteracion();
+                                       }));
     c.botonAtras = Handle<Boton>(&atras);
     c.botonContinuar = Handle<Boton>(&continuar);
     kit::fader(app);

@@ -7,12 +7,14 @@
 
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/boton.h"
+#include "core/widgets/contador_caracteres.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/modal_salir_script.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
+#include "core/widgets/una_pagina_por_toque.h"
 #include "diary/boton_flecha_diario_emociones.h"
 #include "diary/diario_de_emociones_script.h"
 #include "diary/diario_kit.h"
@@ -28,8 +30,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "core/widgets/una_pagina_por_toque.h"
-#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel {
 namespace {
@@ -77,7 +77,8 @@ void emotionButton(Builder& b, Object& page, int e) {
     face.raycastTarget = false;
     kit::label(o, "Texto", etiqueta, {0, -100, 230, 50}, {kit::kFontBoton, color::texto, Align::MiddleCenter, true})
         .raycastTarget = false;
-    addHighlightStates(o.addComponent<engine::Animator>(), "seleccionar", "deSeleccionar", diario::colorSuave(e), 1.06f);
+    addHighlightStates(o.addComponent<engine::Animator>(), "seleccionar", "deSeleccionar", diario::colorSuave(e),
+                       1.06f);
     o.addComponent<engine::Button>().onClick.add([h = b.self(), ho = Handle<Object>(&o)] {
         if (h && ho) h->seleccionarEmocion(*ho);
     });
@@ -107,8 +108,8 @@ Object& emotionContent(Builder& b, Object& page, int e, int pagina) {
 
 void facesPage(Builder& b, Object& page, int e) {
     Object& o = emotionContent(b, page, e, 1);
-    kit::label(o, "Pregunta", b.content.text("preguntaCara", "Elige la carita que se parece a ti."), {0, 190, 1060, 100},
-               {38, color::texto, Align::MiddleCenter, true});
+    kit::label(o, "Pregunta", b.content.text("preguntaCara", "Elige la carita que se parece a ti."),
+               {0, 190, 1060, 100}, {38, color::texto, Align::MiddleCenter, true});
     const std::string letra = diario::nombreCara(e, 1).substr(7);
     for (int k = 1; k <= diario::kCaras; ++k) {
         engine::Image& bg = card(o, diario::nombreCara(e, k), {-420 + (k - 1) * 280.f, -30, 230, 230});
@@ -152,8 +153,8 @@ engine::InputField& otroField(Builder& b, Object& toggle, kit::Box at) {
     const kit::Box dentro{-kit::kAnchoContador / 2, 0, at.w - 40 - kit::kAnchoContador, at.h - 10};
     engine::Text& text = kit::label(o, "Texto", "", dentro, {kit::kFontCuerpo, color::texto, Align::MiddleLeft});
     text.richText = false;
-    engine::Text& hint = kit::label(o, "Placeholder", b.content.text("placeholderOtro", "Escribe aquí"),
-                                    dentro, {kit::kFontPequena, color::textoPista, Align::MiddleLeft});
+    engine::Text& hint = kit::label(o, "Placeholder", b.content.text("placeholderOtro", "Escribe aquí"), dentro,
+                                    {kit::kFontPequena, color::textoPista, Align::MiddleLeft});
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&text);
     field.placeholder = Handle<engine::Graphic>(&hint);
@@ -163,7 +164,9 @@ engine::InputField& otroField(Builder& b, Object& toggle, kit::Box at) {
 }
 
 void addOtroStates(engine::Animator& a, int e) {
-    auto shown = [](float on) { return engine::clips::tween(engine::AnimProperty::Active, on, on, 0.01f, "CampoOtro"); };
+    auto shown = [](float on) {
+        return engine::clips::tween(engine::AnimProperty::Active, on, on, 0.01f, "CampoOtro");
+    };
     engine::AnimClip activar = shown(1);
     a.addState("ActivarOtro", std::move(activar));
     engine::AnimClip check = shown(1);
@@ -259,8 +262,8 @@ void recommendationPage(Builder& b, Object& page) {
     b.c.bocina = Handle<Object>(&s);
 
     Handle<DiarioDeEmocionesScript> h = b.self();
-    Boton& salir = kit::textButton(page, "BotonTerminar", b.content.text("botonSalir", "Terminar"), {170, -170, 320, 90},
-                                   [h] {
+    Boton& salir = kit::textButton(page, "BotonTerminar", b.content.text("botonSalir", "Terminar"),
+                                   {170, -170, 320, 90}, [h] {
                                        if (h) h->Terminar();
                                    });
     Object& so = salir.object();
@@ -359,8 +362,8 @@ void buildDiarioDeEmociones(engine::App& app) {
 
     engine::Image& blocker = kit::image(canvas, "BloqueoToques", {0, 0, 1280, 720}, color::transparente);
     blocker.raycastTarget = false;
-    blocker.object().addComponent<diarioDeEmocionesRaycastBlocker>().scroll =
-        Handle<Velmar::PagedScrollRect>(&v.scroll);
+    blocker.object().addComponent<diarioDeEmocionesRaycastBlocker>().scroll = Handle<Velmar::PagedScrollRect>(
+        &v.scroll);
     // Leaving before the entry is stored stores nothing; once it is stored, "Terminar" replaces the leave button.
     Object& modal = leaveActivityDialog(canvas, 0, "SubmenuDiarioDeEmociones");
     c.botonAbandonar = Handle<Object>(modal.getComponent<ModalSalirScript>()->botonSalir.get());

@@ -26,7 +26,7 @@ namespace {
 using engine::Log;
 
 constexpr const char* kFondos[diario::kEmociones] = {"backgroundAlegria", "backgroundTristeza", "backgroundEnojo",
-                                                      "backgroundMiedo"};
+                                                     "backgroundMiedo"};
 
 bool tieneTexto(const engine::Handle<engine::InputField>& f) { return f && !f->text().empty(); }
 
@@ -40,7 +40,7 @@ int numeroDeCara(int emocion, const std::string& nombre) {
 }  // namespace
 
 void DiarioDeEmocionesScript::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     for (int e = 0; e < diario::kEmociones; ++e)
         for (int q = 0; q < diario::kPreguntas; ++q)
@@ -181,7 +181,8 @@ void DiarioDeEmocionesScript::ActualizarFlechas() {
             if (flechaIzquierda) kit::playState(&flechaIzquierda->object(), "Desvanecer");
             if (flechaDerecha) kit::playState(&flechaDerecha->object(), "Desvanecer");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -227,10 +228,9 @@ void DiarioDeEmocionesScript::GuardarResultados() {
     try {
         Diario_DataService tabla("OndrelDB.db");
         tabla.GetTabla();
-        const preguntas_diarias fila =
-            tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo, respuestaEnQuePiensas,
-                           respuestaComoDemuesrasTuEmocionHoy, engine::formatFechaHora(engine::Clock::current().now()),
-                           rostro);
+        const preguntas_diarias fila = tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo,
+                                                      respuestaEnQuePiensas, respuestaComoDemuesrasTuEmocionHoy,
+                                                      engine::formatFechaHora(engine::Clock::current().now()), rostro);
         Log::write("Registro del diario guardado: ID=" + std::to_string(fila.ID));  // once committed
     } catch (const std::exception& ex) {
         Log::write(std::string("No se pudo guardar el registro del diario: ") + ex.what());

@@ -37,7 +37,7 @@ struct DatosRecomendaciones {
 struct EmocionDiario {
     bool elegida = false;
     std::array<bool, diario::kCaras> cara{};
-    std::array<std::vector<bool>, diario::kPreguntas> op;       // I3, I4, I5; the last slot is "otro"
+    std::array<std::vector<bool>, diario::kPreguntas> op;  // I3, I4, I5; the last slot is "otro"
     std::array<engine::Handle<engine::InputField>, diario::kPreguntas> otro;
     std::array<engine::Handle<engine::Object>, 4> objetosIteracion;  // its content of pages 1..4
     engine::Handle<engine::Object> boton;                            // on page 0
@@ -50,7 +50,7 @@ public:
     std::vector<DatosRecomendaciones> iteracionDatosRecomendaciones;
     engine::Handle<engine::Text> textoFechaI1, textoHoraI2, textoIteracion, textoRecomendacion;
     engine::Handle<engine::Object> fader, index, background, botonSalir, bocina;
-    engine::Handle<engine::Object> botonAbandonar;  // the leave button, until the entry is stored
+    engine::Handle<engine::Object> botonAbandonar;   // the leave button, until the entry is stored
     engine::Handle<engine::Object> avisoNoGuardado;  // inactive; shown when the entry could not be stored
     engine::Handle<botonFlechaDiarioEmociones> flechaIzquierda, flechaDerecha;
     engine::Handle<engine::Image> imagenRecomendacion;

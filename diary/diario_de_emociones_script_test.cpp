@@ -48,7 +48,8 @@ struct Diario {
     }
     // The object `name` inside the emotion's content of page `page` (1..4).
     engine::Object& part(int e, int page, std::string_view name) {
-        engine::Object* o = c->emociones[static_cast<size_t>(e)].objetosIteracion[static_cast<size_t>(page - 1)]->findDescendant(name);
+        engine::Object* o =
+            c->emociones[static_cast<size_t>(e)].objetosIteracion[static_cast<size_t>(page - 1)]->findDescendant(name);
         if (!o) throw std::runtime_error("no " + std::string(name));
         return *o;
     }

@@ -37,9 +37,9 @@ TEST(DiarioFranja, ItsButtonsStandOutFromTheBand) {
         h.app().forEachObject([&](Object& o) {
             // A text button carries its image; an exit button's is its child "Icono".
             const Object* icono = o.childByName("Icono");
-            const auto* img = o.hasComponent<engine::Button>() ? o.getComponent<engine::Image>()
+            const auto* img = o.hasComponent<engine::Button>()                  ? o.getComponent<engine::Image>()
                               : o.hasComponent<engine::EventTrigger>() && icono ? icono->getComponent<engine::Image>()
-                                                                                 : nullptr;
+                                                                                : nullptr;
             if (!img || !o.activeInHierarchy() ||
                 !engine::rectOf(franja).containsScreenPoint(engine::rectOf(o).screenCenter()))
                 return;

@@ -44,8 +44,7 @@ void DiarioGraficaPieScript::LlenarGrafica() {
     const int total = n[0] + n[1] + n[2] + n[3];
     for (size_t i = 0; i < 4; ++i) {
         const double share = total > 0 ? n[i] * 100.0 / total : 0.0;
-        graficaData->series[i].name =
-            kPrefijos[i] + std::to_string(n[i]) + " (" + engine::formatF(share, 1) + "%)";
+        graficaData->series[i].name = kPrefijos[i] + std::to_string(n[i]) + " (" + engine::formatF(share, 1) + "%)";
     }
     if (grafica) grafica->UpdateChart();
 }

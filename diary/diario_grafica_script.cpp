@@ -6,6 +6,7 @@
 #include "charts/options.h"
 #include "charts/series_data.h"
 #include "core/data/diario_data_service.h"
+#include "core/data/menu_de_regreso.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -15,7 +16,6 @@
 #include "engine/core/log.h"
 #include "engine/device/clock.h"
 #include "engine/ui/text.h"
-#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 

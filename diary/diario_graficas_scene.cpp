@@ -5,6 +5,7 @@
 
 #include "charts/chart_builder.h"
 #include "core/widgets/boton_flecha2_script.h"
+#include "core/widgets/una_pagina_por_toque.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diario_kit.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -103,10 +103,9 @@ Object& lineScroll(Object& canvas, DiarioGraficaLineasScript& s) {
 void lineToggles(Object& canvas, DiarioGraficaLineasScript& s) {
     Handle<DiarioGraficaLineasScript> h(&s);
     using Check = void (DiarioGraficaLineasScript::*)(engine::Toggle&);
-    constexpr std::array<Check, 4> checks = {&DiarioGraficaLineasScript::CheckAlegria,
-                                             &DiarioGraficaLineasScript::CheckEnojo,
-                                             &DiarioGraficaLineasScript::CheckMiedo,
-                                             &DiarioGraficaLineasScript::CheckTristeza};
+    constexpr std::array<Check, 4> checks = {
+        &DiarioGraficaLineasScript::CheckAlegria, &DiarioGraficaLineasScript::CheckEnojo,
+        &DiarioGraficaLineasScript::CheckMiedo, &DiarioGraficaLineasScript::CheckTristeza};
     for (size_t i = 0; i < kSeries.size(); ++i) {
         engine::Image& bg = kit::image(canvas, std::string("Toggle") + kNombres[i],
                                        {-450 + 300.f * static_cast<float>(i), 165, 260, 50}, color::fondoPanel);
@@ -115,7 +114,8 @@ void lineToggles(Object& canvas, DiarioGraficaLineasScript& s) {
         engine::Image& marca = kit::image(o, "Palomita", {-100, 0, 34, 34}, diario::colorEmocion(kSeries[i]));
         marca.cornerRadius = 8;
         marca.raycastTarget = false;
-        kit::label(o, "Texto", kNombres[i], {24, 0, 190, 50}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true})
+        kit::label(o, "Texto", kNombres[i], {24, 0, 190, 50},
+                   {kit::kFontPequena, color::texto, Align::MiddleLeft, true})
             .raycastTarget = false;
         auto& t = o.addComponent<engine::Toggle>();
         t.graphic = Handle<engine::Graphic>(&marca);

@@ -37,8 +37,12 @@ struct Graficas {
         h.step();
         return *h.obj(root).getComponent<S>();
     }
-    DiarioGraficaLineasScript& lineas() { return open<DiarioGraficaLineasScript>("DiarioDeEmociones_Lineas", "DiarioGraficaLineas"); }
-    DiarioGraficaPieScript& pie() { return open<DiarioGraficaPieScript>("DiarioDeEmociones_Pastel", "DiarioGraficaPie"); }
+    DiarioGraficaLineasScript& lineas() {
+        return open<DiarioGraficaLineasScript>("DiarioDeEmociones_Lineas", "DiarioGraficaLineas");
+    }
+    DiarioGraficaPieScript& pie() {
+        return open<DiarioGraficaPieScript>("DiarioDeEmociones_Pastel", "DiarioGraficaPie");
+    }
 };
 
 std::vector<float> values(const charts::Series& s) {
@@ -193,8 +197,8 @@ TEST(DiarioGraficaPie, EachSliceIsNamedWithItsCountAndShare) {
     } cases[] = {
         {{"Alegre", "Alegre", "Alegre", "Enojado", "Triste", "Triste", "Triste"},
          {"Alegría: 3 (42.9%)", "Enojo: 1 (14.3%)", "Miedo: 0 (0.0%)", "Tristeza: 3 (42.9%)"}},
-        {{"Miedoso", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre",
-          "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre"},
+        {{"Miedoso", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre", "Alegre",
+          "Alegre", "Alegre", "Alegre", "Alegre", "Alegre"},
          {"Alegría: 15 (93.8%)", "Enojo: 0 (0.0%)", "Miedo: 1 (6.3%)", "Tristeza: 0 (0.0%)"}},
         {{}, {"Alegría: 0 (0.0%)", "Enojo: 0 (0.0%)", "Miedo: 0 (0.0%)", "Tristeza: 0 (0.0%)"}},
     };

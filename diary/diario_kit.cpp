@@ -21,17 +21,22 @@ engine::AnimClip alpha(float to) {
 }  // namespace
 
 bool esNina() {
-    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero), std::string(profile_keys::kHombre)) ==
-           profile_keys::kMujer;
+    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero),
+                                                   std::string(profile_keys::kHombre)) == profile_keys::kMujer;
 }
 
 engine::Color colorEmocion(int emocion) {
     switch (emocion) {
-        case Alegre: return engine::Color::bytes(255, 179, 0);
-        case Triste: return engine::Color::bytes(30, 136, 229);
-        case Enojado: return engine::Color::bytes(229, 57, 53);
-        case Miedoso: return engine::Color::bytes(126, 87, 194);
-        default: return kit::color::texto;
+        case Alegre:
+            return engine::Color::bytes(255, 179, 0);
+        case Triste:
+            return engine::Color::bytes(30, 136, 229);
+        case Enojado:
+            return engine::Color::bytes(229, 57, 53);
+        case Miedoso:
+            return engine::Color::bytes(126, 87, 194);
+        default:
+            return kit::color::texto;
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 class Animator;
 class Image;
 class Object;
-}
+}  // namespace engine
 
 namespace ondrel::diario {
 

@@ -128,7 +128,8 @@ std::vector<std::string> lineasMostradas(std::string_view respuesta, bool mujer)
     while (desde < respuesta.size()) {
         const size_t hasta = respuesta.find('~', desde);
         const std::string_view pieza = respuesta.substr(desde, hasta == std::string_view::npos ? hasta : hasta - desde);
-        if (!pieza.empty()) out.push_back(hasta == std::string_view::npos ? std::string(pieza) : etiqueta(pieza, mujer));
+        if (!pieza.empty())
+            out.push_back(hasta == std::string_view::npos ? std::string(pieza) : etiqueta(pieza, mujer));
         if (hasta == std::string_view::npos) break;
         desde = hasta + 1;
     }
@@ -137,11 +138,16 @@ std::vector<std::string> lineasMostradas(std::string_view respuesta, bool mujer)
 
 Recomendaciones recomendaciones(int emocion) {
     switch (emocion) {
-        case Alegre: return {0, 3};
-        case Enojado: return {3, 4};
-        case Triste: return {7, 2};
-        case Miedoso: return {9, 2};
-        default: return {0, 0};
+        case Alegre:
+            return {0, 3};
+        case Enojado:
+            return {3, 4};
+        case Triste:
+            return {7, 2};
+        case Miedoso:
+            return {9, 2};
+        default:
+            return {0, 0};
     }
 }
 

@@ -25,7 +25,10 @@ TEST(DiarioOpciones, AnAnswerListsTheTicksInOrderThenTheTrimmedFreeAnswer) {
         std::vector<bool> marcadas;
         std::string otro, stored;
     } cases[] = {
-        {Alegre, 0, {true, false, false, true, false, false}, "Me dan ganas de bailar ",
+        {Alegre,
+         0,
+         {true, false, false, true, false, false},
+         "Me dan ganas de bailar ",
          "Ganas de abrazar~Mucha emoción~Me dan ganas de bailar"},
         {Alegre, 0, {true, false, false, true, false, false}, "", "Ganas de abrazar~Mucha emoción~"},
         {Triste, 2, {false, false, false, false, false, false, false}, "", ""},
@@ -34,8 +37,7 @@ TEST(DiarioOpciones, AnAnswerListsTheTicksInOrderThenTheTrimmedFreeAnswer) {
         // the "otro" slot itself adds no text
         {Enojado, 1, {false, false, false, false, false, true}, "", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(respuesta(c.emocion, c.pregunta, c.marcadas, c.otro), c.stored) << c.stored;
+    for (const auto& c : cases) EXPECT_EQ(respuesta(c.emocion, c.pregunta, c.marcadas, c.otro), c.stored) << c.stored;
 }
 
 TEST(DiarioOpciones, StoredAnswersSplitIntoTheirLines) {
@@ -70,7 +72,8 @@ TEST(DiarioOpciones, LabelsCorrectTheStoredTextsOnScreenOnly) {
         {"Tension~", "Tensión", "Tensión"},
         {"QUe me dejen en paz~", "Que me dejen en paz", "Que me dejen en paz"},
         {"Me rio~", "Me río", "Me río"},
-        {"Siento que sonrio inevitablemente~", "Siento que sonrío inevitablemente", "Siento que sonrío inevitablemente"},
+        {"Siento que sonrio inevitablemente~", "Siento que sonrío inevitablemente",
+         "Siento que sonrío inevitablemente"},
         {"Que estoy fastidiado~", "Que estoy fastidiado", "Que estoy fastidiada"},
         {"Quiero estar solo~", "Quiero estar solo", "Quiero estar sola"},
         {"Que estoy contento~", "Que estoy contento", "Que estoy contenta"},

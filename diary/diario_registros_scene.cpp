@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/widgets/boton_flecha2_script.h"
+#include "core/widgets/una_pagina_por_toque.h"
 #include "diary/diario_kit.h"
 #include "diary/diario_opciones.h"
 #include "diary/diary_scenes.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel {
 namespace {
@@ -40,7 +40,8 @@ Fila::Lineas group(Object& row, const std::string& name, const std::string& titl
     p.cornerRadius = 16;
     p.raycastTarget = false;
     panel = Handle<Object>(&p.object());
-    kit::label(p.object(), "Titulo", title, {0, 108, 290, 36}, {kit::kFontPequena, color::acento, Align::MiddleLeft, true})
+    kit::label(p.object(), "Titulo", title, {0, 108, 290, 36},
+               {kit::kFontPequena, color::acento, Align::MiddleLeft, true})
         .raycastTarget = false;
     engine::Image& v = kit::image(p.object(), "viewport" + name, {0, -18, 290, 216}, color::transparente);
     v.raycastTarget = false;
@@ -61,7 +62,8 @@ Object& rowTemplate(Object& canvas, const ContentFile& content) {
     bg.raycastTarget = false;
     Object& row = bg.object();
     auto& f = row.addComponent<Fila>();
-    engine::Text& fecha = kit::label(row, "EmocionFecha", "", {0, 135, 1040, 44}, {kit::kFontCuerpo, color::texto, Align::MiddleLeft, true});
+    engine::Text& fecha = kit::label(row, "EmocionFecha", "", {0, 135, 1040, 44},
+                                     {kit::kFontCuerpo, color::texto, Align::MiddleLeft, true});
     fecha.raycastTarget = false;
     f.emocionFecha = Handle<engine::Text>(&fecha);
     engine::Image& cara = kit::image(row, "Rostro", {-480, -30, 140, 140}, Color::white(), "", "Carita");

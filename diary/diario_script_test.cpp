@@ -45,8 +45,7 @@ TEST(DiarioScript, TwoEntriesFromTheMainMenuStoreTwoRows) {
     h.load("DiarioDeEmociones_Lineas");
     h.step();
     const auto& line = *h.obj("DiarioGraficaLineas").getComponent<DiarioGraficaLineasScript>()->graficaData;
-    EXPECT_EQ(std::vector<std::string>(line.categories.begin(), line.categories.end()),
-              std::vector<std::string>{"5"});
+    EXPECT_EQ(std::vector<std::string>(line.categories.begin(), line.categories.end()), std::vector<std::string>{"5"});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Emocion, "Alegre");
     EXPECT_EQ(rows[0].Pregunta1, "Ganas de abrazar~Mucha emoción~Me dan ganas de bailar");

@@ -80,10 +80,14 @@ int DiarioScrollControl::elegida() const {
 
 engine::Color DiarioScrollControl::colorDe(int e) const {
     switch (e) {
-        case Alegria: return amarillo;
-        case Enojo: return rojo;
-        case Tristeza: return azul;
-        default: return morado;
+        case Alegria:
+            return amarillo;
+        case Enojo:
+            return rojo;
+        case Tristeza:
+            return azul;
+        default:
+            return morado;
     }
 }
 

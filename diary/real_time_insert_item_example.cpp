@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/data/diario_data_service.h"
+#include "core/data/menu_de_regreso.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 
@@ -54,7 +54,8 @@ void RealTimeInsertItemExample::onDestroy() {
 
 void RealTimeInsertItemExample::cargar() {
     if (FechaTextoGlobal)
-        FechaTextoGlobal->text = GetNombreMes(std::to_string(FechaMostrar.month)) + " - " + std::to_string(FechaMostrar.year);
+        FechaTextoGlobal->text = GetNombreMes(std::to_string(FechaMostrar.month)) + " - " +
+                                 std::to_string(FechaMostrar.year);
     startSequence(CreaItems(FechaMostrar.month, FechaMostrar.year));
 }
 
@@ -132,7 +133,8 @@ std::vector<CustomData> RealTimeInsertItemExample::leerMes(int mes, int ano) {
         const auto fecha = fechaDe(row);  // an unreadable date is logged and skipped
         if (!fecha || fecha->month != mes || fecha->year != ano) continue;
         CustomData d;
-        d.fechaEmocion = row.Fecha.substr(0, row.Fecha.find(' ', 1)) + " - " + diario::etiquetaEmocion(row.Emocion, nina);
+        d.fechaEmocion = row.Fecha.substr(0, row.Fecha.find(' ', 1)) + " - " +
+                         diario::etiquetaEmocion(row.Emocion, nina);
         d.rostro = GetRostro(row.Imagen, row.Emocion);
         const auto a = lineasMostradas(row.Pregunta1, nina), b = lineasMostradas(row.Pregunta2, nina),
                    c = lineasMostradas(row.Pregunta3, nina);

@@ -14,8 +14,8 @@
 #include "engine/testing/harness.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
-#include "engine/ui/recycling_list_view.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list_view.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
@@ -152,7 +152,8 @@ TEST(DiarioRegistros, SnappingFindsFourRowsInAnyMonthWithEntries) {
     } cases[] = {{0, false}, {1, true}, {2, true}, {5, true}};
     for (const auto& c : cases) {
         Registros r;
-        for (int d = 1; d <= c.rows; ++d) r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
+        for (int d = 1; d <= c.rows; ++d)
+            r.add(std::string(1, '0').append(std::to_string(d)).append("/03/2020 04:07:09 p. m."));
         r.open();
         r.h.advance(1.5);  // four tries, a quarter second apart
         EXPECT_EQ(r.c->magnetismo, c.snaps) << c.rows;
@@ -208,7 +209,8 @@ TEST(DiarioRegistros, AfterADragEveryRowInViewShowsItsHeader) {
                 engine::rectOf(*row).screenCorners(c);
                 if (std::max(c[0].y, c[1].y) <= bottom + 1 || std::min(c[0].y, c[1].y) >= top - 1) continue;
                 engine::rectOf(r.fila(std::stoi(row->name())).emocionFecha->object()).screenCorners(f);
-                EXPECT_LE(std::max(f[0].y, f[1].y), top + 0.5f) << "row " << row->name() << " view " << bottom << ".." << top;
+                EXPECT_LE(std::max(f[0].y, f[1].y), top + 0.5f)
+                    << "row " << row->name() << " view " << bottom << ".." << top;
             }
         }
     }
@@ -227,7 +229,8 @@ TEST(DiarioRegistros, TheScrollHandleStaysOnItsTrack) {
         engine::rectOf(r.h.obj("Handle")).screenCorners(k);
         EXPECT_GE(std::min(k[0].y, k[1].y), std::min(t[0].y, t[1].y) - 0.5f) << at;
         EXPECT_LE(std::max(k[0].y, k[1].y), std::max(t[0].y, t[1].y) + 0.5f) << at;
-        EXPECT_LT(std::max(k[0].y, k[1].y) - std::min(k[0].y, k[1].y), 0.5f * (std::max(t[0].y, t[1].y) - std::min(t[0].y, t[1].y)));
+        EXPECT_LT(std::max(k[0].y, k[1].y) - std::min(k[0].y, k[1].y),
+                  0.5f * (std::max(t[0].y, t[1].y) - std::min(t[0].y, t[1].y)));
     }
 }
 

@@ -2,6 +2,7 @@
 // past entries) and the back button to the main menu.
 #include <string>
 
+#include "core/data/menu_de_regreso.h"
 #include "core/screens/boton_submenu_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
@@ -12,7 +13,6 @@
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 namespace {

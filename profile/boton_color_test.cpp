@@ -43,7 +43,8 @@ TEST(BotonColor, ContinueComesUpOnlyFromIdleOrHidden) {
         s.pelo(2).Select();
         EXPECT_EQ(s.h.animState("BotonContinuar"), "Aparecer");
         if (std::string(state) == "Aparecer") {
-            EXPECT_EQ(s.h.obj("BotonContinuar").getComponent<engine::Animator>()->stateTime(), before) << "not restarted";
+            EXPECT_EQ(s.h.obj("BotonContinuar").getComponent<engine::Animator>()->stateTime(), before)
+                << "not restarted";
         }
     }
 }

@@ -39,9 +39,12 @@ void BotonSiNoScript::Guardar() {
         engine::Log::write("Genero \"" + g + "\" no es Hombre ni Mujer: se guarda Hombre");
         g = std::string(keys::kHombre);
     }
-    const std::pair<std::string_view, const std::string*> perfil[] = {
-        {keys::kGenero, &g},           {keys::kNombre, &nombre},       {keys::kHexColorPelo, &colorPelo},
-        {keys::kHexColorPiel, &colorPiel}, {keys::kHexColorOjos, &colorOjos}, {keys::kHexColorCamisa, &colorCamisa}};
+    const std::pair<std::string_view, const std::string*> perfil[] = {{keys::kGenero, &g},
+                                                                      {keys::kNombre, &nombre},
+                                                                      {keys::kHexColorPelo, &colorPelo},
+                                                                      {keys::kHexColorPiel, &colorPiel},
+                                                                      {keys::kHexColorOjos, &colorOjos},
+                                                                      {keys::kHexColorCamisa, &colorCamisa}};
     // One batch: a kill or a failed write leaves the whole earlier profile.
     try {
         store.batch([&] {

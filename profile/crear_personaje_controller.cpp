@@ -235,11 +235,16 @@ void crearPersonajeController::Fase8() {
 
 Object* crearPersonajeController::filaDeFase() const {
     switch (fase) {
-        case 4: return botonesColorPelo.get();
-        case 5: return botonesColorPiel.get();
-        case 6: return botonesColorOjos.get();
-        case 7: return botonesColorCamisa.get();
-        default: return nullptr;
+        case 4:
+            return botonesColorPelo.get();
+        case 5:
+            return botonesColorPiel.get();
+        case 6:
+            return botonesColorOjos.get();
+        case 7:
+            return botonesColorCamisa.get();
+        default:
+            return nullptr;
     }
 }
 
@@ -281,20 +286,35 @@ void crearPersonajeController::BotonAtras() {
     if (noDejar == 1) return;
     sonar(regresar);
     switch (fase) {
-        case 1: noDejar = 1; return;
+        case 1:
+            noDejar = 1;
+            return;
         case 2:
             Fase1();
             play(botonAtras, "Desaparecer");
             play(botonContinuar, "Desaparecer");
             activarBotones(false);
             return;
-        case 3: Fase2(); break;
-        case 4: Fase3(); break;
-        case 5: Fase4(); break;
-        case 6: Fase5(); break;
-        case 7: Fase6(); break;
-        case 8: Fase7(); break;
-        default: return;
+        case 3:
+            Fase2();
+            break;
+        case 4:
+            Fase3();
+            break;
+        case 5:
+            Fase4();
+            break;
+        case 6:
+            Fase5();
+            break;
+        case 7:
+            Fase6();
+            break;
+        case 8:
+            Fase7();
+            break;
+        default:
+            return;
     }
     habilitar(false);
     noDejar = 1;

@@ -143,7 +143,7 @@ TEST(crearPersonajeController, APromptCutOffStillOpensTheLockLater) {
     y.toPhase(3);
     y.d().noDejar = 1;
     y.d().fase = 3;
-    y.d().Fase4();   // its prompt waits 0.35 s
+    y.d().Fase4();  // its prompt waits 0.35 s
     y.h.advance(0.1);
     y.d().fase = 9;  // the phase moved on before the typing began
     y.h.advance(0.3);

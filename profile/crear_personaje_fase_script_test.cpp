@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/widgets/ui_kit.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "profile/boton_color.h"
 #include "profile/yo_soy_fixture.h"
@@ -97,10 +97,8 @@ TEST(CrearPersonajeFase2Script, TheNameDecidesContinueUnlessThePanelIsShowing) {
         const char* after;
     };
     const Case cases[] = {
-        {"Idle", "Oculto", "A", "Aparecer"},
-        {"Desaparecer", "Mostrar", "A", "Aparecer"},
-        {"Aparecer", "Ocultar", "", "Desaparecer"},
-        {"Aparecer", "Mostrar", "", "Aparecer"},
+        {"Idle", "Oculto", "A", "Aparecer"},          {"Desaparecer", "Mostrar", "A", "Aparecer"},
+        {"Aparecer", "Ocultar", "", "Desaparecer"},   {"Aparecer", "Mostrar", "", "Aparecer"},
         {"Desaparecer", "Oculto", "", "Desaparecer"},
     };
     for (const Case& c : cases) {
@@ -136,7 +134,8 @@ struct Row {
             Object& fila = app.createObject("Fila", &canvas);
             for (int i = 0; i < count; ++i) {
                 Object& s = app.createObject("S" + std::to_string(i + 1), &fila);
-                kit::image(kit::image(s, "Color", {}, engine::Color::white()).object(), "marco", {}, engine::Color::clear());
+                kit::image(kit::image(s, "Color", {}, engine::Color::white()).object(), "marco", {},
+                           engine::Color::clear());
                 auto& r = s.addComponent<Registro>();
                 r.avances = &avances;
                 r.CrearPersonajeController = Handle<Object>(&ctrl);

@@ -16,13 +16,13 @@ std::string CrearPersonajeScript::transicion(int from, int to) {
 }
 
 void CrearPersonajeScript::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     audioS = engine::Handle<engine::AudioSource>(&kit::audioSource(object()));
 }
 
 // Multi-touch is off only while the builder is on screen.
-void CrearPersonajeScript::onDestroy() { engine::Input::instance().multiTouchEnabled = true; }
+void CrearPersonajeScript::onDestroy() { engine::Input::current().multiTouchEnabled = true; }
 
 void CrearPersonajeScript::update() {
     if (!scroll || !scroll->activeSelf() || !personaje) return;

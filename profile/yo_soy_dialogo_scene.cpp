@@ -106,8 +106,9 @@ void buildYoSoyDialogo(engine::App& app) {
     engine::Image& globo = kit::image(canvas, "GloboDialogo", {0, 210, 900, 110}, color::autoestima);
     globo.cornerRadius = 50;
     globo.raycastTarget = false;
-    engine::Text& textoGlobo = kit::label(globo.object(), "TextoGloboDialogo", "", {0, 0, 740, 90},
-                                          {kit::kFontTitulo - 8, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    engine::Text& textoGlobo = kit::label(
+        globo.object(), "TextoGloboDialogo", "", {0, 0, 740, 90},
+        {kit::kFontTitulo - 8, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     addExpandir(globo.object().addComponent<engine::Animator>(), 900, 760);
 
     yosoy::Figuras f = yosoy::buildFiguras(canvas, {-400, 20, 360, 560});
@@ -142,18 +143,22 @@ void buildYoSoyDialogo(engine::App& app) {
     yosoy::addBotonStates(barAnim, "Reaparecer", "Desaparecer", {"Handle"});
     barAnim.addState("Desvanecer", clips::fadeAlpha(1, 0, 0.3f));
 
-    Boton& atras = kit::textButton(canvas, "BotonAtras", content.text("regresar", "Regresar"),
-                                   {kDerecha - 150, -255, 250, 90}, [dh, ch] {
-                                       if (!dh) return;
-                                       const int antes = dh->fase;
-                                       dh->BotonAtras();
-                                       // Keep the phase controller in step with the dialogue.
-                                       if (ch && dh->fase < antes && ch->fase > dh->fase) ch->Regresar();
-                                   },
-                                   silencioso());
-    Boton& cont = kit::textButton(canvas, "BotonContinuar", content.text("continuar", "Continuar"),
-                                  {kDerecha + 150, -255, 270, 90}, [dh] { if (dh) dh->botonContinuarDown(); },
-                                  silencioso());
+    Boton& atras = kit::textButton(
+        canvas, "BotonAtras", content.text("regresar", "Regresar"), {kDerecha - 150, -255, 250, 90},
+        [dh, ch] {
+            if (!dh) return;
+            const int antes = dh->fase;
+            dh->BotonAtras();
+            // Keep the phase controller in step with the dialogue.
+            if (ch && dh->fase < antes && ch->fase > dh->fase) ch->Regresar();
+        },
+        silencioso());
+    Boton& cont = kit::textButton(
+        canvas, "BotonContinuar", content.text("continuar", "Continuar"), {kDerecha + 150, -255, 270, 90},
+        [dh] {
+            if (dh) dh->botonContinuarDown();
+        },
+        silencioso());
     for (Boton* b : {&atras, &cont}) {
         yosoy::addBotonStates(b->object().addComponent<engine::Animator>(), "Aparecer", "Desaparecer", {""}, true);
         b->object().setActive(false);
@@ -166,11 +171,17 @@ void buildYoSoyDialogo(engine::App& app) {
     s.crearPersonajeController = Handle<Object>(&host);
     s.genero = std::string(profile_keys::kHombre);
     Handle<BotonSiNoScript> sh(&s);
-    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100}, [sh] { if (sh) sh->SelectSi(); });
-    Boton& no = kit::textButton(opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
-                                [sh] { if (sh) sh->SelectNo(); }, silencioso());
-    yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer", {"BotonSi", "BotonNo"},
-                          true);
+    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100}, [sh] {
+        if (sh) sh->SelectSi();
+    });
+    Boton& no = kit::textButton(
+        opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
+        [sh] {
+            if (sh) sh->SelectNo();
+        },
+        silencioso());
+    yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
+                          {"BotonSi", "BotonNo"}, true);
     opciones.setActive(false);
 
     Object& pelo = colores(canvas, "ColoresPelo", "botonesColorPelo", "ColorPelo", "coloresPelo", 4, content, f, d,

@@ -30,7 +30,9 @@ struct YoSoy {
         if (!found) throw std::runtime_error("no object " + std::string(name));
         return *found;
     }
-    CrearPersonajeScript& controller() { return *h.obj("CrearPersonajeController").getComponent<CrearPersonajeScript>(); }
+    CrearPersonajeScript& controller() {
+        return *h.obj("CrearPersonajeController").getComponent<CrearPersonajeScript>();
+    }
     BotonSiNoScript& siNo() { return *h.obj("OpcionesSiNo").getComponent<BotonSiNoScript>(); }
     std::string transition() { return h.animState("AnimacionYoSoy"); }
     // The panels whose prompt is showing (alpha above zero), as "1", "15", ...

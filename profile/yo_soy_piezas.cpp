@@ -4,15 +4,16 @@
 #include <cmath>
 #include <memory>
 
+#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/events.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/text.h"
 #include "profile/boton_color.h"
 #include "profile/boton_hombre_mujer_crear_p.h"
-#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel::yosoy {
 
@@ -209,8 +209,8 @@ void seleccionarEnFila(Object& swatch) {
     if (auto* b = swatch.getComponent<BotonColor>()) b->Select();
 }
 
-Object& buildFila(Object& parent, const std::string& name, const std::string& prefix,
-                  const std::vector<Color>& colors, kit::Box box, const std::function<BotonColor&(Object&)>& make) {
+Object& buildFila(Object& parent, const std::string& name, const std::string& prefix, const std::vector<Color>& colors,
+                  kit::Box box, const std::function<BotonColor&(Object&)>& make) {
     using T = engine::PointerEventType;
     Object& row = cuerpo(parent, name.c_str(), box);
     constexpr float kStep = 112, kTile = 96;
@@ -229,11 +229,11 @@ Object& buildFila(Object& parent, const std::string& name, const std::string& pr
         o.addComponent<engine::EventTrigger>()
             .on(T::Down, std::function<void(Object&)>(seleccionarEnFila))
             .on(T::Enter, std::function<void(Object&)>([](Object& s) {
-                if (auto* b = s.getComponent<BotonColor>()) b->Hover();
-            }))
+                    if (auto* b = s.getComponent<BotonColor>()) b->Hover();
+                }))
             .on(T::Exit, std::function<void(Object&)>([](Object& s) {
-                if (auto* b = s.getComponent<BotonColor>()) b->Exit();
-            }));
+                    if (auto* b = s.getComponent<BotonColor>()) b->Exit();
+                }));
     }
     return row;
 }
@@ -304,8 +304,8 @@ Object& botonesGenero(Object& parent, const ContentFile& content, const std::fun
             .on(T::Down, look(&botonHombreMujerCrearP::Click))
             .on(T::Up, look(&botonHombreMujerCrearP::release))
             .on(T::Click, std::function<void(Object&)>([tileH, elegir](Object&) {
-                if (tileH) elegir(*tileH);
-            }));
+                    if (tileH) elegir(*tileH);
+                }));
     };
     uno("BotonHombre", -180, "yoSoy/nino", content.text("botonHombre", "Niño"));
     uno("botonMujer", 180, "yoSoy/nina", content.text("botonMujer", "Niña"));

@@ -94,8 +94,8 @@ namespace ondrel::yosoy {
 inline constexpr int kLimiteNombre = 12;
 
 // The name input: a white box with a plain-text label and a grey hint.
-engine::InputField& nameInput(engine::Object& parent, const std::string& name, kit::Box box,
-                              const std::string& hint, int characterLimit);
+engine::InputField& nameInput(engine::Object& parent, const std::string& name, kit::Box box, const std::string& hint,
+                              int characterLimit);
 
 // The height scroll bar: a track with a round handle, at value 0.5.
 engine::Scrollbar& alturaScroll(engine::Object& parent, const std::string& name, kit::Box box);

@@ -144,8 +144,12 @@ kit::ButtonStyle silencioso() {
 
 void botonesFijos(Escena& e) {
     Handle<CrearPersonajeScript> c(e.controller->getComponent<CrearPersonajeScript>());
-    e.regresar = &kit::textButton(e.canvas, "BotonRegresar", e.content.text("regresar", "Regresar"),
-                                  {kPanelX - 150, -255, 250, 90}, [c] { if (c) c->Regresar(); }, silencioso())
+    e.regresar = &kit::textButton(
+                      e.canvas, "BotonRegresar", e.content.text("regresar", "Regresar"), {kPanelX - 150, -255, 250, 90},
+                      [c] {
+                          if (c) c->Regresar();
+                      },
+                      silencioso())
                       .object();
     yosoy::addBotonStates(e.regresar->addComponent<engine::Animator>(), "Aparecer", "Desaparecer");
 
@@ -153,11 +157,14 @@ void botonesFijos(Escena& e) {
     for (size_t i = 0; i < 8; ++i) fases[i] = Handle<CrearPersonajeFaseScript>(e.fases[i]);
     Handle<engine::InputField> nombre(e.nombre);
     e.continuar = &kit::textButton(
-                       e.canvas, "BotonContinuar", e.content.text("continuar", "Continuar"), {kPanelX + 150, -255, 270, 90},
+                       e.canvas, "BotonContinuar", e.content.text("continuar", "Continuar"),
+                       {kPanelX + 150, -255, 270, 90},
                        [c, fases, nombre] {
                            if (!c) return;
-                           if (c->fase == 2 && nombre) c->SetNombre(*nombre);
-                           else if (c->fase == 3) c->SetAltura();
+                           if (c->fase == 2 && nombre)
+                               c->SetNombre(*nombre);
+                           else if (c->fase == 3)
+                               c->SetAltura();
                            else if (c->fase >= 4 && c->fase <= 7)
                                if (auto* f = dynamic_cast<CrearPersonajeFaseColorScript*>(fases[c->fase - 1].get()))
                                    f->Continuar();
@@ -169,10 +176,17 @@ void botonesFijos(Escena& e) {
     Object& opciones = e.canvas.app().createObject("OpcionesSiNo", &e.canvas);
     kit::place(opciones, {kPanelX, -60, 600, 120});
     Handle<BotonSiNoScript> s(&opciones.addComponent<BotonSiNoScript>());
-    kit::textButton(opciones, "BotonSi", e.content.text("si", "Sí"), {-140, 0, 240, 100}, [s] { if (s) s->SelectSi(); });
-    kit::textButton(opciones, "BotonNo", e.content.text("no", "No"), {140, 0, 240, 100}, [s] { if (s) s->SelectNo(); },
-                    silencioso());
-    yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer", {"BotonSi", "BotonNo"});
+    kit::textButton(opciones, "BotonSi", e.content.text("si", "Sí"), {-140, 0, 240, 100}, [s] {
+        if (s) s->SelectSi();
+    });
+    kit::textButton(
+        opciones, "BotonNo", e.content.text("no", "No"), {140, 0, 240, 100},
+        [s] {
+            if (s) s->SelectNo();
+        },
+        silencioso());
+    yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
+                          {"BotonSi", "BotonNo"});
     e.siNo = &opciones;
 }
 
@@ -192,7 +206,9 @@ void paneles(Escena& e) {
                                  e.content.text("pistaNombre", "Escribe tu nombre"), yosoy::kLimiteNombre);
     f2.nombreInput = Handle<engine::InputField>(e.nombre);
     Handle<CrearPersonajeFase2Script> f2h(&f2);
-    e.nombre->onValueChanged.add([f2h](const std::string&) { if (f2h) f2h->ActualizarBotonContinuar(); });
+    e.nombre->onValueChanged.add([f2h](const std::string&) {
+        if (f2h) f2h->ActualizarBotonContinuar();
+    });
 
     faseScript<CrearPersonajeFase3Script>(e, 3);
     Object& c3 = *e.paneles[2]->childByName("Controles");
@@ -235,7 +251,7 @@ void enlazarPaneles(Escena& e) {
     for (size_t i = 0; i < 8; ++i) {
         CrearPersonajeFaseScript& f = *e.fases[i];
         std::array<Handle<Object>*, 8> campos{&f.fase1, &f.fase2, &f.fase3, &f.fase4,
-                                               &f.fase5, &f.fase6, &f.fase7, &f.fase8};
+                                              &f.fase5, &f.fase6, &f.fase7, &f.fase8};
         for (size_t j = 0; j < 8; ++j)
             if (j != i) *campos[j] = Handle<Object>(e.paneles[j]);
         f.botones = Handle<Object>(i == 0 ? e.genero : i == 7 ? e.siNo : e.continuar);
@@ -266,9 +282,9 @@ void buildYoSoy(engine::App& app) {
     recuadro.raycastTarget = false;
     recuadro.shadowColor = engine::Color::bytes(61, 38, 32, 50);
     auto& bg = recuadro.object().addComponent<CrearPersonajeBackgroundScript>();
-    bg.texto = Handle<engine::Text>(&kit::label(canvas, "TextoFondo", "", {40, 310, 820, 60},
-                                                {kit::kFontTitulo - 12, color::autoestima,
-                                                 engine::Text::Align::MiddleCenter, true}));
+    bg.texto = Handle<engine::Text>(
+        &kit::label(canvas, "TextoFondo", "", {40, 310, 820, 60},
+                    {kit::kFontTitulo - 12, color::autoestima, engine::Text::Align::MiddleCenter, true}));
     bg.txt = content.text("txt", "¡Vamos a crear tu personaje!");
     addBackgroundStates(recuadro.object().addComponent<engine::Animator>());
 

@@ -32,13 +32,18 @@ namespace {
 
 using testing::YoSoy;
 
-const char* const kPrompts[] = {"Yo soy:", "Mi nombre es:", "Mi altura es:", "Mi pelo es de color:",
-                                "Mi piel es de color:", "Mis ojos son de color:", "Mi color favorito es:",
+const char* const kPrompts[] = {"Yo soy:",
+                                "Mi nombre es:",
+                                "Mi altura es:",
+                                "Mi pelo es de color:",
+                                "Mi piel es de color:",
+                                "Mis ojos son de color:",
+                                "Mi color favorito es:",
                                 "¿Finalizar actividad?"};
 const char* const kBotones[] = {"BotonesHombreMujer", "BotonContinuar", "BotonContinuar", "BotonContinuar",
-                                "BotonContinuar", "BotonContinuar", "BotonContinuar", "OpcionesSiNo"};
+                                "BotonContinuar",     "BotonContinuar", "BotonContinuar", "OpcionesSiNo"};
 const char* const kMostrar[] = {"Reaparecer", "Aparecer", "Aparecer", "Aparecer",
-                                "Aparecer", "Aparecer", "Aparecer", "Reaparecer"};
+                                "Aparecer",   "Aparecer", "Aparecer", "Reaparecer"};
 
 // `boton`: the buttons' state when not their show state (a colour phase
 // offers continue only with a swatch chosen).
@@ -109,9 +114,9 @@ TEST(YoSoyScene, TheLongestNameFitsOnTheFiguresLabelAndMultiTouchIsOffOnlyHere) 
     engine::Text& label = *y.any("NombrePersonaje").getComponent<engine::Text>();
     label.text = campo.text();
     EXPECT_LE(label.preferredWidth(), label.rect().size().x);
-    EXPECT_FALSE(engine::Input::instance().multiTouchEnabled);
+    EXPECT_FALSE(engine::Input::current().multiTouchEnabled);
     y.h.load("SubmenuAutoestima");
-    EXPECT_TRUE(engine::Input::instance().multiTouchEnabled);
+    EXPECT_TRUE(engine::Input::current().multiTouchEnabled);
 }
 
 TEST(YoSoyScene, TheContentGivesFourRowsOfTenAndSkinTonesFromLightToDark) {
@@ -151,7 +156,8 @@ TEST(YoSoyScene, AtFullHeightTheHairStaysClearOfTheLeaveButton) {
             y.h.obj("Personaje").transform.localScale = {1, 1, 1};
             y.h.step();
             const auto pelo = caja(y.h.obj("Pelo")), salir = caja(y.h.obj("BotonSalir"));
-            const float hueco = std::max({salir[0] - pelo[1], pelo[0] - salir[1], salir[2] - pelo[3], pelo[2] - salir[3]});
+            const float hueco = std::max(
+                {salir[0] - pelo[1], pelo[0] - salir[1], salir[2] - pelo[3], pelo[2] - salir[3]});
             EXPECT_GE(hueco, 12.f * std::min(w / 1280.f, hgt / 720.f));
         }
     }
@@ -182,18 +188,21 @@ TEST(YoSoyScene, EveryEyeColourReadsOnEverySkin) {
     };
     engine::Image& ojo = *y.h.obj("Ojo1").getComponent<engine::Image>();
     std::vector<engine::Color> ojos{ojo.color};
-    for (int i = 1; i <= 10; ++i) ojos.push_back(y.any("ColorOjos" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color);
+    for (int i = 1; i <= 10; ++i)
+        ojos.push_back(y.any("ColorOjos" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color);
     const auto o = caja(y.h.obj("Ojo1"));
     const float medio = (o[2] + o[3]) / 2, ancho = o[1] - o[0];
     for (int i = 1; i <= 10; ++i) {
-        const engine::Color piel = y.any("ColorPiel" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color;
+        const engine::Color piel =
+            y.any("ColorPiel" + std::to_string(i)).child(0)->getComponent<engine::Image>()->color;
         y.h.obj("Cabeza").getComponent<engine::Image>()->color = piel;
         for (const engine::Color& iris : ojos) {
             ojo.color = iris;
             y.h.step();
             const engine::Color mejilla = pixel({(o[0] + o[1]) / 2, medio - ancho * 1.4f});
             double mejor = 0;
-            for (float x = o[0] - ancho * 0.5f; x <= o[1] + ancho * 0.5f; x += 1) mejor = std::max(mejor, contraste(pixel({x, medio}), mejilla));
+            for (float x = o[0] - ancho * 0.5f; x <= o[1] + ancho * 0.5f; x += 1)
+                mejor = std::max(mejor, contraste(pixel({x, medio}), mejilla));
             EXPECT_GE(mejor, 3.0) << "skin " << i << ", eyes " << engine::Color::toByte(iris.r) << " "
                                   << engine::Color::toByte(iris.g) << " " << engine::Color::toByte(iris.b);
         }

@@ -17,7 +17,7 @@ namespace ondrel {
 class AcomodoListas : public engine::Component {
 public:
     struct Tarjeta {
-        engine::Handle<engine::RectTransform> rect;  // anchored at the content's top
+        engine::Handle<engine::RectTransform> rect;           // anchored at the content's top
         std::vector<engine::Handle<engine::Text>> renglones;  // anchored at the card's top, one row tall
     };
     engine::Handle<engine::RectTransform> contenido;

@@ -24,7 +24,10 @@ TEST_F(ProfileLists, CardsShrinkToTheirLinesAndStackFromTheTop) {
     const Case cases[] = {
         {{}, "", 1, 1},
         {{"Correr", "Leer"}, "los cohetes", 3, 3},
-        {{"HablarDeTemaFavorito", "HacerDibujos", "ComerMucho", "Correr", "HacerEjercicio", "Leer", "Caminar"}, "", 8, 8},
+        {{"HablarDeTemaFavorito", "HacerDibujos", "ComerMucho", "Correr", "HacerEjercicio", "Leer", "Caminar"},
+         "",
+         8,
+         8},
         {{}, "los dinosaurios, los volcanes, los planetas y todos los animales del mar", 1, 2},
     };
     for (const Case& c : cases) {

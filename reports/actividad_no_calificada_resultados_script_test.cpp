@@ -18,13 +18,19 @@ TEST_F(UngradedHistory, TimesAndFirstAndLastDates) {
     const std::string sin = "Todavía no has hecho esta actividad.";
     const Case cases[] = {
         {{}, "Cantidad de veces realizada: 0", sin, sin},
-        {{"05/03/2020 04:07:09 p. m."}, "Cantidad de veces realizada: 1", "Primera vez realizada: 05/03/2020",
+        {{"05/03/2020 04:07:09 p. m."},
+         "Cantidad de veces realizada: 1",
+         "Primera vez realizada: 05/03/2020",
          "Última vez realizada: 05/03/2020"},
-        {{"3/3/2020 10:00:00 a. m.", "9/4/2020 08:00:00 p. m."}, "Cantidad de veces realizada: 2",
-         "Primera vez realizada: 03/03/2020", "Última vez realizada: 09/04/2020"},
+        {{"3/3/2020 10:00:00 a. m.", "9/4/2020 08:00:00 p. m."},
+         "Cantidad de veces realizada: 2",
+         "Primera vez realizada: 03/03/2020",
+         "Última vez realizada: 09/04/2020"},
         // Rows whose date cannot be read count nowhere, first or last.
         {{"xx/3/2020 10:00:00 a. m.", "3/3/2020 10:00:00 a. m.", "9/4/2020 08:00:00 p. m.", "99/4/2020 08:00:00 p. m."},
-         "Cantidad de veces realizada: 2", "Primera vez realizada: 03/03/2020", "Última vez realizada: 09/04/2020"},
+         "Cantidad de veces realizada: 2",
+         "Primera vez realizada: 03/03/2020",
+         "Última vez realizada: 09/04/2020"},
         {{"xx/3/2020 10:00:00 a. m."}, "Cantidad de veces realizada: 0", sin, sin},
     };
     for (const Case& c : cases) {

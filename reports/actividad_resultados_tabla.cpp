@@ -12,12 +12,11 @@ namespace ondrel::reportes {
 namespace {
 
 constexpr std::array<std::string_view, 5> kAreaLog = {"Autoestima", "Reconocimiento de emociones",
-                                                      "Literalidad y sarcasmo", "Comunicacion",
-                                                      "Habilidades sociales"};
+                                                      "Literalidad y sarcasmo", "Comunicacion", "Habilidades sociales"};
 
-constexpr std::array<std::string_view, 5> kSubmenus = {
-    "SubmenuResultadosAutoestima", "SubmenuResultadosReconocimiento", "SubmenuResultadosLiteralidad",
-    "SubmenuResultadosComunicacion", "SubmenuResultadosHabilidadesSociales"};
+constexpr std::array<std::string_view, 5> kSubmenus = {"SubmenuResultadosAutoestima", "SubmenuResultadosReconocimiento",
+                                                       "SubmenuResultadosLiteralidad", "SubmenuResultadosComunicacion",
+                                                       "SubmenuResultadosHabilidadesSociales"};
 
 // The log lines name the activities without accents, and the drawing one by its older name.
 struct LogLabel {
@@ -80,7 +79,8 @@ int puntajeMaximo(int apartado, int actividad) {
 
 std::optional<engine::DateTime> fechaDe(const calificacion_actividades& row) {
     auto d = engine::parseFecha(row.Fecha);
-    if (!d) engine::Log::write("Score row skipped, unreadable date: ID=" + std::to_string(row.ID) + ", Fecha=" + row.Fecha);
+    if (!d)
+        engine::Log::write("Score row skipped, unreadable date: ID=" + std::to_string(row.ID) + ", Fecha=" + row.Fecha);
     return d;
 }
 

@@ -15,8 +15,8 @@
 namespace ondrel {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMeses = {"Enero",   "Febrero", "Marzo",      "Abril",
-                                                     "Mayo",    "Junio",   "Julio",      "Agosto",
+constexpr std::array<std::string_view, 12> kMeses = {"Enero",      "Febrero", "Marzo",     "Abril",
+                                                     "Mayo",       "Junio",   "Julio",     "Agosto",
                                                      "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
 std::string dosDigitos(int n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
@@ -27,9 +27,7 @@ std::string tituloDelMes(int mes) {
     return "Puntaje obtenido en el mes de " + std::string(engine::nombreMes(mes));
 }
 
-bool mismoMes(const engine::DateTime& a, const engine::DateTime& b) {
-    return a.year == b.year && a.month == b.month;
-}
+bool mismoMes(const engine::DateTime& a, const engine::DateTime& b) { return a.year == b.year && a.month == b.month; }
 
 }  // namespace
 
@@ -101,8 +99,12 @@ void ActividadesResultadosScript::LlenarGrafica() {
     std::vector<calificacion_actividades> rows;
     if (calificacionesTabla) {
         try {
-            rows = calificacionesTabla->ConseguirCalificaciones(
-                actividad, apartado, std::string(1, '%').append(dosDigitos(date.month)).append("/").append(std::to_string(date.year)).append("%"));
+            rows = calificacionesTabla->ConseguirCalificaciones(actividad, apartado,
+                                                                std::string(1, '%')
+                                                                    .append(dosDigitos(date.month))
+                                                                    .append("/")
+                                                                    .append(std::to_string(date.year))
+                                                                    .append("%"));
         } catch (const std::exception& e) {
             engine::Log::write(std::string("History page: scores not readable: ") + e.what());
         }

@@ -101,8 +101,9 @@ TEST_F(GradedHistory, LabelsOfTimesBestAndLastDate) {
         EXPECT_EQ(text("textoPuntajeMaximo"), c.maximo);
         EXPECT_EQ(text("textoCantidadEstrellas"), "Estrellas: " + std::to_string(c.estrellas));
         EXPECT_EQ(text("textoVecesTerminada"), c.vecesTexto);
-        EXPECT_EQ(text("textoUltimaVezRealizada"), c.veces == 0 ? "Todavía no has hecho esta actividad."
-                                                                  : "Última vez realizada 0" + std::to_string(c.veces + 2) + "/03/2020");
+        EXPECT_EQ(text("textoUltimaVezRealizada"),
+                  c.veces == 0 ? "Todavía no has hecho esta actividad."
+                               : "Última vez realizada 0" + std::to_string(c.veces + 2) + "/03/2020");
     }
     EXPECT_TRUE(logged("Autoestima - Dibuja tu autoestima"));
     EXPECT_TRUE(logged("Habilidades sociales - Buenos dias - puntaje maximo= 834"));
@@ -124,16 +125,31 @@ TEST_F(GradedHistory, HostileStoredValues) {
     };
     const std::string bien = "03/03/2020 10:00:00 a. m.", otro = "04/03/2020 10:00:00 a. m.";
     const Case cases[] = {
-        {"score out of range", {{int64_t{500}, bien}, {int64_t{99'999'999'999}, otro}}, {{"3", 500}},
-         "Actividad realizada 1 vez", "Última vez realizada 03/03/2020"},
-        {"text", {{int64_t{500}, bien}, {std::string("mucho"), otro}}, {{"3", 500}}, "Actividad realizada 1 vez",
+        {"score out of range",
+         {{int64_t{500}, bien}, {int64_t{99'999'999'999}, otro}},
+         {{"3", 500}},
+         "Actividad realizada 1 vez",
          "Última vez realizada 03/03/2020"},
-        {"NULL", {{int64_t{500}, bien}, {nullptr, otro}}, {{"3", 500}}, "Actividad realizada 1 vez",
+        {"text",
+         {{int64_t{500}, bien}, {std::string("mucho"), otro}},
+         {{"3", 500}},
+         "Actividad realizada 1 vez",
          "Última vez realizada 03/03/2020"},
-        {"unreadable date in the last row", {{int64_t{500}, bien}, {int64_t{700}, "xx/03/2020 10:00:00 a. m."}},
-         {{"3", 500}}, "Actividad realizada 1 vez", "Última vez realizada 03/03/2020"},
-        {"only an unreadable date", {{int64_t{700}, "xx/03/2020 10:00:00 a. m."}}, {{"", 0}},
-         "Actividad realizada 0 veces", "Todavía no has hecho esta actividad."},
+        {"NULL",
+         {{int64_t{500}, bien}, {nullptr, otro}},
+         {{"3", 500}},
+         "Actividad realizada 1 vez",
+         "Última vez realizada 03/03/2020"},
+        {"unreadable date in the last row",
+         {{int64_t{500}, bien}, {int64_t{700}, "xx/03/2020 10:00:00 a. m."}},
+         {{"3", 500}},
+         "Actividad realizada 1 vez",
+         "Última vez realizada 03/03/2020"},
+        {"only an unreadable date",
+         {{int64_t{700}, "xx/03/2020 10:00:00 a. m."}},
+         {{"", 0}},
+         "Actividad realizada 0 veces",
+         "Todavía no has hecho esta actividad."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nombre);
@@ -141,8 +157,9 @@ TEST_F(GradedHistory, HostileStoredValues) {
         {
             engine::db::Database db(databasePath("OndrelDB.db"));
             for (const Fila& f : c.filas)
-                db.execute("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 4, ?, ?)",
-                           {f.puntaje, f.fecha});
+                db.execute(
+                    "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 4, ?, ?)",
+                    {f.puntaje, f.fecha});
         }
         auto& s = open(4, 1);
         EXPECT_EQ(puntos(s), c.puntos);

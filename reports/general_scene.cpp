@@ -44,8 +44,8 @@ struct AreaCampo {
     int apartado;
     const char* palabra;
 };
-constexpr AreaCampo kAreas[] = {{0, "Autoestima"}, {3, "Comunicacion"}, {4, "Habilidades"}, {2, "Literalidad"},
-                                {1, "Reconocimiento"}};
+constexpr AreaCampo kAreas[] = {
+    {0, "Autoestima"}, {3, "Comunicacion"}, {4, "Habilidades"}, {2, "Literalidad"}, {1, "Reconocimiento"}};
 
 // Centres and widths of the four cells of a table's first row, from the card's middle.
 // Wide enough apart that the heads over them ("En 1000", "Estrellas") read apart.
@@ -55,7 +55,9 @@ constexpr float kAltoTabla = 100, kPasoTabla = 110;
 // The achievement strip from the band to the star, and its three bars after the caption.
 constexpr float kFranjaX = 67, kFranjaAncho = 566, kPrimeraBarra = -68, kPasoBarra = 150;
 
-engine::Text& cell(Object& parent, const std::string& name, kit::Box b) { return kit::label(parent, name, "", b, kCelda); }
+engine::Text& cell(Object& parent, const std::string& name, kit::Box b) {
+    return kit::label(parent, name, "", b, kCelda);
+}
 
 ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo,
                                           const std::string& logros) {
@@ -78,7 +80,7 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     // The cells hold their widest values on one line ("1000/1000", "100%")
     // clear of the band on the left and the star on the right.
     for (int i = 0; i < 4; ++i) {
-        const std::string campo = i == 0 ? "puntajeMaximoPromedio" + w
+        const std::string campo = i == 0   ? "puntajeMaximoPromedio" + w
                                   : i == 1 ? "totalActividadesRealizadas" + w
                                   : i == 2 ? "totalActividadesTerminadas" + w
                                            : estrellasCampo;
@@ -100,12 +102,14 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
         kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 50, 22}, 0, 100);
         bar.slider.wholeNumbers = true;
         f.barraLogro[static_cast<size_t>(i)] = Handle<engine::Slider>(&bar.slider);
-        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(&kit::label(
-            o, w + "Logro" + n + "Valor", "", {x + 73, -26, 88, 40}, {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
+        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(
+            &kit::label(o, w + "Logro" + n + "Valor", "", {x + 73, -26, 88, 40},
+                        {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
     }
     engine::Image& contorno = kit::image(o, contornoCampo, {385, -20, 58, 58}, color::texto, "ui/estrella", "Estrella");
     contorno.raycastTarget = false;
-    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -20, 46, 46}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -20, 46, 46}, color::texto, "ui/estrella",
+                                         "Estrella");
     estrella.raycastTarget = false;
     f.estrella = Handle<engine::Image>(&estrella);
     f.estrellaContorno = Handle<engine::Image>(&contorno);
@@ -119,7 +123,8 @@ void buildResultadosGenerales(engine::App& app) {
     reportes::camera(app);
     Object& root = app.createObject("ResultadosGeneralesScript");
     auto& s = root.addComponent<ResultadosGeneralesScript>();
-    const reportes::Pantalla p = reportes::screen(app, color::acento, kit::contentText(content, "titulo", "Resultados generales"));
+    const reportes::Pantalla p = reportes::screen(app, color::acento,
+                                                  kit::contentText(content, "titulo", "Resultados generales"));
     Object& canvas = p.canvas;
     backButton(canvas, "SubmenuResultados");
 
@@ -162,15 +167,16 @@ void buildResultadosGenerales(engine::App& app) {
     // Column heads over the five tables.
     const char* cabeceras[] = {"Promedio", "Hechas", "En 1000", "Estrellas"};
     for (int i = 0; i < 4; ++i)
-        kit::label(canvas, std::string("Cabecera") + cabeceras[i], kit::contentText(content, cabeceras[i], cabeceras[i]),
+        kit::label(canvas, std::string("Cabecera") + cabeceras[i],
+                   kit::contentText(content, cabeceras[i], cabeceras[i]),
                    {190 + kColumnas[i], 222, i == 0 ? 170.f : 144.f, 34},
                    {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
     const std::string logros = kit::contentText(content, "Logros", "Logros");
     float ty = 150;
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);
-        s.areas[i] = areaTable(canvas, kAreas[i], ty, kit::contentText(content, kAreas[i].palabra, std::string(area->name)),
-                               logros);
+        s.areas[i] = areaTable(canvas, kAreas[i], ty,
+                               kit::contentText(content, kAreas[i].palabra, std::string(area->name)), logros);
         ty -= kPasoTabla;
     }
     kit::fader(app);

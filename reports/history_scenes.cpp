@@ -64,7 +64,8 @@ void buildResultadosActividad(engine::App& app) {
     s.sonidoFlecha = engine::AudioClip::load("click", 0.2f);
     s.sonidoRegresar = engine::AudioClip::load("salir", 0.5f);
 
-    const reportes::Pantalla p = reportes::screen(app, kit::areaColor(ActividadesResultadosScript::apartado), "Resultados: ");
+    const reportes::Pantalla p = reportes::screen(app, kit::areaColor(ActividadesResultadosScript::apartado),
+                                                  "Resultados: ");
     Object& canvas = p.canvas;
     s.textoCabecera = Handle<engine::Text>(&p.titulo);
     s.botonSalir = Handle<botonSalirMenus>(backOf(canvas, "SubmenuResultados"));
@@ -90,13 +91,13 @@ void buildResultadosActividad(engine::App& app) {
         if (h) h->cambiarFecha(true);
     }));
     s.textoFecha = Handle<engine::Text>(&kit::label(canvas, "textoFecha", "", {-220, -290, 440, 60},
-                                                     {kit::kFontBoton, color::texto, Align::MiddleCenter, true}));
+                                                    {kit::kFontBoton, color::texto, Align::MiddleCenter, true}));
     s.textoPuntajeMaximo = Handle<engine::Text>(&line(canvas, "textoPuntajeMaximo", "", {420, 160, 400, 90}));
     s.textoCantidadEstrellas = Handle<engine::Text>(&line(canvas, "textoCantidadEstrellas", "", {420, 70, 400, 60}));
     s.textoVecesTerminada = Handle<engine::Text>(&line(canvas, "textoVecesTerminada", "", {420, -10, 400, 60}));
-    s.textoUltimaVezRealizada = Handle<engine::Text>(&line(
-        canvas, "textoUltimaVezRealizada", kit::contentText(content, "sinRegistros", "Todavía no hay registros."),
-        {420, -110, 400, 90}));
+    s.textoUltimaVezRealizada = Handle<engine::Text>(
+        &line(canvas, "textoUltimaVezRealizada", kit::contentText(content, "sinRegistros", "Todavía no hay registros."),
+              {420, -110, 400, 90}));
     finishButton(canvas, s, content);
     s.fader = Handle<Object>(&kit::fader(app));
 }
@@ -109,17 +110,18 @@ void buildResultadosNoCalificada(engine::App& app) {
     auto& s = root.addComponent<ActividadNoCalificadaResultadosScript>();
     s.sonidoRegresar = engine::AudioClip::load("salir", 0.5f);
 
-    const reportes::Pantalla p =
-        reportes::screen(app, kit::areaColor(ActividadNoCalificadaResultadosScript::apartado), "Resultados: ");
+    const reportes::Pantalla p = reportes::screen(app, kit::areaColor(ActividadNoCalificadaResultadosScript::apartado),
+                                                  "Resultados: ");
     Object& canvas = p.canvas;
     s.textoCabecera = Handle<engine::Text>(&p.titulo);
     s.botonSalir = Handle<botonSalirMenus>(backOf(canvas, "SubmenuResultados"));
     kit::image(canvas, "Tarjeta", {0, 20, 900, 420}, color::fondoPanel).cornerRadius = 30;
     const std::string sin = kit::contentText(content, "sinRegistros", "Todavía no hay registros.");
     s.textoEstrellasObtenidas = Handle<engine::Text>(&line(canvas, "textoEstrellasObtenidas", "", {0, 160, 780, 60}));
-    s.textoCantidadDeVecesRealizada =
-        Handle<engine::Text>(&line(canvas, "textoCantidadDeVecesRealizada", "", {0, 70, 780, 60}));
-    s.textoPrimeraVezRealizada = Handle<engine::Text>(&line(canvas, "textoPrimeraVezRealizada", sin, {0, -20, 780, 60}));
+    s.textoCantidadDeVecesRealizada = Handle<engine::Text>(
+        &line(canvas, "textoCantidadDeVecesRealizada", "", {0, 70, 780, 60}));
+    s.textoPrimeraVezRealizada = Handle<engine::Text>(
+        &line(canvas, "textoPrimeraVezRealizada", sin, {0, -20, 780, 60}));
     s.textoUltimaVezRealizada = Handle<engine::Text>(&line(canvas, "textoUltimaVezRealizada", sin, {0, -110, 780, 60}));
     finishButton(canvas, s, content);
     s.fader = Handle<Object>(&kit::fader(app));

@@ -32,7 +32,9 @@ struct ComaDecimal {
     struct Coma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    ComaDecimal() : before(std::setlocale(LC_ALL, nullptr)), previous(std::locale::global(std::locale(std::locale::classic(), new Coma))) {
+    ComaDecimal()
+        : before(std::setlocale(LC_ALL, nullptr)),
+          previous(std::locale::global(std::locale(std::locale::classic(), new Coma))) {
         for (const char* name : {"es_MX.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
             if (std::setlocale(LC_NUMERIC, name)) break;
     }
@@ -85,9 +87,9 @@ TEST_F(Profile, ColourTextsReadTheSameUnderACommaDecimalLocale) {
 }
 
 struct ListCase {
-    const char* lista;  // meGusta, dificil, habilidades or prefiero
-    std::vector<std::string> unos;  // keys set to 1
-    std::vector<std::string> otros;  // keys set to another value
+    const char* lista;                                   // meGusta, dificil, habilidades or prefiero
+    std::vector<std::string> unos;                       // keys set to 1
+    std::vector<std::string> otros;                      // keys set to another value
     std::vector<std::pair<int, std::string>> etiquetas;  // label index -> text
 };
 
@@ -95,16 +97,30 @@ TEST_F(Profile, ListsHoldTheChosenLinesThenTheClosingLine) {
     std::vector<std::string> habilidades;
     for (const RenglonPerfil& r : renglonesHabilidades()) habilidades.push_back(r.clave);
     const ListCase cases[] = {
-        {"meGusta", {"Correr", "Leer"}, {}, {{0, "Correr."}, {1, "Leer."}, {2, "Tema favorito: los dinosaurios"}, {3, ""}, {7, ""}}},
+        {"meGusta",
+         {"Correr", "Leer"},
+         {},
+         {{0, "Correr."}, {1, "Leer."}, {2, "Tema favorito: los dinosaurios"}, {3, ""}, {7, ""}}},
         {"meGusta", {}, {{"HacerDibujos"}}, {{0, "Tema favorito: los dinosaurios"}, {1, ""}}},  // 2 is not 1
         {"dificil", {"ComprenderChistes"}, {}, {{0, "Comprender chistes."}, {1, "Otra dificultad: "}}},
-        {"habilidades", habilidades, {}, {{0, "Leer libros."}, {17, "Armar rompecabezas."}, {18, "Jugar deportes."},
-                                         {19, "Otra habilidad: cantar <b>fuerte</b>"}}},
-        {"prefiero", {"EstarEnLaBiblioteca/SalirAlPatio"}, {}, {{0, "Estar con amigos que hablar de mi tema favorito."},
-                                                             {1, "Estar en la biblioteca que salir al patio."},
-                                                             {6, "Prefiero: jugar con mi perro"}}},
-        {"prefiero", {"HablarDeTemaFavorito/EstarConAmigos"}, {"EstarEnLaBiblioteca/SalirAlPatio"},
-         {{0, "Hablar de mi tema favorito que estar con amigos."}, {1, "Salir al patio que estar en la biblioteca."},
+        {"habilidades",
+         habilidades,
+         {},
+         {{0, "Leer libros."},
+          {17, "Armar rompecabezas."},
+          {18, "Jugar deportes."},
+          {19, "Otra habilidad: cantar <b>fuerte</b>"}}},
+        {"prefiero",
+         {"EstarEnLaBiblioteca/SalirAlPatio"},
+         {},
+         {{0, "Estar con amigos que hablar de mi tema favorito."},
+          {1, "Estar en la biblioteca que salir al patio."},
+          {6, "Prefiero: jugar con mi perro"}}},
+        {"prefiero",
+         {"HablarDeTemaFavorito/EstarConAmigos"},
+         {"EstarEnLaBiblioteca/SalirAlPatio"},
+         {{0, "Hablar de mi tema favorito que estar con amigos."},
+          {1, "Salir al patio que estar en la biblioteca."},
           {5, "Dibujar que jugar juegos de mesa."}}},
     };
     for (const ListCase& c : cases) {
@@ -142,7 +158,8 @@ TEST_F(Profile, TheChosenGenderShowsAloneInTheStoredColours) {
         const bool mujer = std::string(genero) == "Mujer";
         EXPECT_EQ(page.personajeMujer->activeInHierarchy(), mujer);
         EXPECT_EQ(page.personajeHombre->activeInHierarchy(), !mujer);
-        const Color pelo{0.1f, 0.05f, 0, 1}, piel{0.9f, 0.7f, 0.5f, 1}, ojos{0, 0.5f, 0.2f, 1}, ropa{0.6f, 0.2f, 0.8f, 1};
+        const Color pelo{0.1f, 0.05f, 0, 1}, piel{0.9f, 0.7f, 0.5f, 1}, ojos{0, 0.5f, 0.2f, 1},
+            ropa{0.6f, 0.2f, 0.8f, 1};
         EXPECT_EQ(mujer ? page.peloMujer->color : page.peloHombre->color, pelo);
         EXPECT_EQ(mujer ? page.pielMujer->color : page.pielHombre->color, piel);
         EXPECT_EQ(mujer ? page.ojo1Mujer->color : page.ojo1Hombre->color, ojos);
@@ -209,10 +226,11 @@ TEST_F(Profile, TheEyesOutlineReadsOnEverySkinWithEveryEyeColour) {
                     int borde = 0;
                     while (borde < n && esCara(borde)) ++borde;
                     double mejor = 0;
-                    for (int i = borde; i < std::min(borde + 8, n); ++i) mejor = std::max(mejor, contraste(at(i), cara));
-                    EXPECT_GE(mejor, 3.0) << genero << ", skin " << p + 1 << ", eyes " << int{Color::toByte(colorOjos.r)}
-                                          << " " << int{Color::toByte(colorOjos.g)} << " "
-                                          << int{Color::toByte(colorOjos.b)} << ", eye " << lado + 1;
+                    for (int i = borde; i < std::min(borde + 8, n); ++i)
+                        mejor = std::max(mejor, contraste(at(i), cara));
+                    EXPECT_GE(mejor, 3.0) << genero << ", skin " << p + 1 << ", eyes "
+                                          << int{Color::toByte(colorOjos.r)} << " " << int{Color::toByte(colorOjos.g)}
+                                          << " " << int{Color::toByte(colorOjos.b)} << ", eye " << lado + 1;
                 }
             }
     }
@@ -221,7 +239,8 @@ TEST_F(Profile, TheEyesOutlineReadsOnEverySkinWithEveryEyeColour) {
 TEST_F(Profile, TheTypedNameShowsAsTyped) {
     setString(std::string(profile_keys::kNombre), "<color=red>Ana</color> <b>");
     h.load("PerfilResultados");
-    EXPECT_EQ(h.obj("textoNombre").getComponent<engine::Text>()->plainText(), "Hola, yo soy <color=red>Ana</color> <b>");
+    EXPECT_EQ(h.obj("textoNombre").getComponent<engine::Text>()->plainText(),
+              "Hola, yo soy <color=red>Ana</color> <b>");
 }
 
 TEST_F(Profile, AListShorterThanItsAnswersFillsWhatItHasAndLogsOnce) {

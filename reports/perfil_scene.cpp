@@ -64,7 +64,8 @@ AcomodoListas::Tarjeta seccion(Object& contenido, const Seccion& s, const std::s
     card.raycastTarget = false;
     Object& o = card.object();
     desdeArriba(o, 0, 0, ancho, kCabecera, 1);
-    engine::Text& cabeza = kit::label(o, "Cabecera", titulo, {}, {kit::kFontBoton, kit::color::autoestima, Align::MiddleLeft, true});
+    engine::Text& cabeza = kit::label(o, "Cabecera", titulo, {},
+                                      {kit::kFontBoton, kit::color::autoestima, Align::MiddleLeft, true});
     desdeArriba(cabeza.object(), 0, kCabecera / 2 + 4, ancho - 40, kCabecera);
     AcomodoListas::Tarjeta out{Handle<engine::RectTransform>(&engine::rectOf(o)), {}};
     for (size_t i = 0; i < s.renglones; ++i) {
@@ -150,7 +151,8 @@ void buildPerfilResultados(engine::App& app) {
     Object& root = app.createObject("perfilResultadosScript");
     kit::audioSource(root);
     auto& s = root.addComponent<perfilResultadosScript>();
-    const reportes::Pantalla p = reportes::screen(app, color::autoestima, kit::contentText(content, "titulo", "Mi perfil"));
+    const reportes::Pantalla p = reportes::screen(app, color::autoestima,
+                                                  kit::contentText(content, "titulo", "Mi perfil"));
     backButton(p.canvas, "SubmenuResultados");
     personaje(p.canvas, s, content);
     listas(p.canvas, s, content);

@@ -4,10 +4,10 @@
 
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 
 namespace ondrel::reportes {
 

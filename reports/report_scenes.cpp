@@ -19,11 +19,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "reports/actividad_resultados_tabla.h"
+#include "reports/boton_resultados_script.h"
 #include "reports/general_scene.h"
 #include "reports/history_scenes.h"
 #include "reports/perfil_scene.h"
 #include "reports/report_kit.h"
-#include "reports/boton_resultados_script.h"
 #include "reports/submenu_resultados_actividades.h"
 #include "reports/submenu_resultados_apartado_controller.h"
 #include "reports/submenu_resultados_script.h"
@@ -140,8 +140,9 @@ void buildSubmenuResultados(engine::App& app) {
     std::vector<engine::Image*> cards;
     float x = -410;
     for (const Opcion& o : opciones) {
-        cards.push_back(&optionCard(canvas, std::string("Boton") + o.objeto, kit::contentText(content, o.objeto, o.texto),
-                                    kLockBox.moved(x, 92), o.c, s.object(), o.escena));
+        cards.push_back(&optionCard(canvas, std::string("Boton") + o.objeto,
+                                    kit::contentText(content, o.objeto, o.texto), kLockBox.moved(x, 92), o.c,
+                                    s.object(), o.escena));
         x += 410;
     }
     x = -2 * 244;
@@ -170,7 +171,8 @@ void buildSubmenuDiario(engine::App& app) {
     reportes::camera(app);
     auto& s = menuRoot(app);
     s.submenuDiario = true;
-    Object& canvas = screen(app, Color::bytes(0, 105, 92), kit::contentText(content, "titulo", "Mi diario de emociones"));
+    Object& canvas = screen(app, Color::bytes(0, 105, 92),
+                            kit::contentText(content, "titulo", "Mi diario de emociones"));
     backButton(canvas, "SubmenuResultados");
     size_t i = 0;
     for (const ContentFile& o : content.objects("opciones")) {
@@ -178,7 +180,8 @@ void buildSubmenuDiario(engine::App& app) {
         optionCard(canvas, "Boton" + o.text("objeto", "Opcion"), o.text("texto", ""), b, Color::bytes(0, 137, 123),
                    s.object(), o.text("escena", ""));
     }
-    if (i != 3) engine::Log::write("Contenido de SubmenuResultadosDiarioDeEmociones: " + std::to_string(i) + " opciones de 3");
+    if (i != 3)
+        engine::Log::write("Contenido de SubmenuResultadosDiarioDeEmociones: " + std::to_string(i) + " opciones de 3");
     s.fader = Handle<Object>(&kit::fader(app));
 }
 
@@ -237,9 +240,9 @@ void buildAreaResultados(engine::App& app, const AreaInfo& area, const std::stri
         Object& yoSoy = s.tarjetas[0].boton->object();
         constexpr float kLinea = 44;
         kit::place(*yoSoy.childByName("Texto"), {0, h / 2 - kLinea / 2, w - 20, kLinea});
-        companion.terminadaYoSoy = Handle<engine::Text>(&kit::label(
-            yoSoy, "terminadaYoSoy", "No terminada", {0, (h / 2 - kLinea) / 2, w - 20, 30},
-            {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true}));
+        companion.terminadaYoSoy = Handle<engine::Text>(
+            &kit::label(yoSoy, "terminadaYoSoy", "No terminada", {0, (h / 2 - kLinea) / 2, w - 20, 30},
+                        {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true}));
     }
     s.fader = Handle<Object>(&kit::fader(app));
 }

@@ -25,8 +25,8 @@ int porcentaje(int parte, int total) {
 struct Emocion {
     std::string_view guardada, serie;
 };
-constexpr Emocion kEmociones[] = {{"Alegre", "Alegría: "}, {"Enojado", "Enojo: "}, {"Miedoso", "Miedo: "},
-                                  {"Triste", "Tristeza: "}};
+constexpr Emocion kEmociones[] = {
+    {"Alegre", "Alegría: "}, {"Enojado", "Enojo: "}, {"Miedoso", "Miedo: "}, {"Triste", "Tristeza: "}};
 
 std::string cuentaYParte(int cuenta, float parte) {
     return std::to_string(cuenta) + " (" + engine::formatF(parte, 1) + "%)";
@@ -56,17 +56,22 @@ TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores) {
     t.realizadas = std::to_string(hechas) + sufijo;
     t.terminadas = std::to_string(perfectas) + sufijo;
     t.estrellas = std::to_string(estrellas) + "/" + std::to_string(5 * n);
-    t.barras = {porcentaje(perfectas, n), porcentaje(estrellas, divisorBarra2(apartado, n)), porcentaje(estrellas, 5 * n)};
+    t.barras = {porcentaje(perfectas, n), porcentaje(estrellas, divisorBarra2(apartado, n)),
+                porcentaje(estrellas, 5 * n)};
     return t;
 }
 
 ColoresEstrella coloresEstrella(int barrasLlenas) {
     using engine::Color;
     switch (barrasLlenas) {
-        case 3: return {Color::bytes(255, 200, 0), Color::bytes(70, 55, 0)};
-        case 2: return {Color::bytes(0, 165, 210), Color::bytes(0, 60, 77)};
-        case 1: return {Color::bytes(0, 210, 20), Color::bytes(0, 60, 77)};
-        default: return {Color::bytes(100, 100, 100), Color::bytes(50, 50, 50)};
+        case 3:
+            return {Color::bytes(255, 200, 0), Color::bytes(70, 55, 0)};
+        case 2:
+            return {Color::bytes(0, 165, 210), Color::bytes(0, 60, 77)};
+        case 1:
+            return {Color::bytes(0, 210, 20), Color::bytes(0, 60, 77)};
+        default:
+            return {Color::bytes(100, 100, 100), Color::bytes(50, 50, 50)};
     }
 }
 

@@ -22,7 +22,7 @@ class Diario_DataService;
 // What one area's table shows.
 struct TablaArea {
     std::string promedio, realizadas, terminadas, estrellas;  // "300/1000", "3/5", "1/5", "1/25"
-    std::array<int, 3> barras{};  // before the sliders clamp them
+    std::array<int, 3> barras{};                              // before the sliders clamp them
 };
 // Computes an area's table; 0..4, anything else gives an empty table.
 TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores);
@@ -38,8 +38,8 @@ public:
     // One area's fields: labels, bars with their value labels, star and outline.
     struct Area {
         int apartado = 0;
-        engine::Handle<engine::Text> puntajeMaximoPromedio, totalActividadesRealizadas,
-            totalActividadesTerminadas, estrellasObtenidas;
+        engine::Handle<engine::Text> puntajeMaximoPromedio, totalActividadesRealizadas, totalActividadesTerminadas,
+            estrellasObtenidas;
         std::array<engine::Handle<engine::Slider>, 3> barraLogro;
         std::array<engine::Handle<engine::Text>, 3> logroValor;
         engine::Handle<engine::Image> estrella, estrellaContorno;

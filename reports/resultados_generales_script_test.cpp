@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -93,7 +93,8 @@ TEST_F(GeneralResults, TheWidestValuesFitTheirCellsOnOneLine) {
     int revisadas = 0;
     h.app().forEachObject([&](engine::Object& o) {
         const std::string& n = o.name();
-        const bool celda = o.parent() && o.parent()->name().rfind("Tabla", 0) == 0 && n != "Banda" + o.parent()->name().substr(5);
+        const bool celda = o.parent() && o.parent()->name().rfind("Tabla", 0) == 0 &&
+                           n != "Banda" + o.parent()->name().substr(5);
         const bool propia = n.rfind("Cabecera", 0) == 0 || n.rfind("texto", 0) == 0 || n.rfind("Nombretexto", 0) == 0;
         auto* t = o.getComponent<engine::Text>();
         if (!t || !(celda || propia) || !o.activeInHierarchy()) return;
@@ -123,7 +124,8 @@ TEST_F(GeneralResults, PanelHeadsAndTablesStandApart) {
         return std::pair{c - w / 2, c + w / 2};
     };
     for (size_t i = 0; i + 1 < std::size(cabeceras); ++i)
-        EXPECT_GE(tinta(cabeceras[i + 1]).first - tinta(cabeceras[i]).second, 12.f) << cabeceras[i];  // wider than a space
+        EXPECT_GE(tinta(cabeceras[i + 1]).first - tinta(cabeceras[i]).second, 12.f)
+            << cabeceras[i];  // wider than a space
 }
 
 // The achievement bars must not read as the figures of the columns above

@@ -15,7 +15,8 @@ void SubmenuResultadosApartadoController::start() {
     if (Apartado != 0 || !terminadaYoSoy || cantidadEstrellas.empty()) return;
     const bool terminada = cantidadEstrellas[0] > 0;
     terminadaYoSoy->text = terminada ? "Terminada" : "No terminada";
-    terminadaYoSoy->color = terminada ? engine::Color::bytes(255, 215, 0, 255) : engine::Color::bytes(255, 255, 255, 255);
+    terminadaYoSoy->color = terminada ? engine::Color::bytes(255, 215, 0, 255)
+                                      : engine::Color::bytes(255, 255, 255, 255);
 }
 
 }  // namespace ondrel

@@ -6,13 +6,13 @@
 
 #include "core/data/calificacion_data_service.h"
 #include "core/data/diario_data_service.h"
+#include "core/data/menu_de_regreso.h"
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "core/data/menu_de_regreso.h"
 
 namespace ondrel {
 namespace {

@@ -29,8 +29,9 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
     const std::string header = std::string("Actividades Faltantes:\n") + kRegla;
     const Case cases[] = {
         {{0, 2, 4}, header + "-Mis habilidades son...\n" + kRegla + "-Me resulta difícil\n" + kRegla},
-        {{}, header + "-Yo soy...\n" + kRegla + "-Mis habilidades son...\n" + kRegla + "-Lo que prefiero\n" + kRegla +
-                 "-Me resulta difícil\n" + kRegla + "-Lo que me gusta\n" + kRegla},
+        {{},
+         header + "-Yo soy...\n" + kRegla + "-Mis habilidades son...\n" + kRegla + "-Lo que prefiero\n" + kRegla +
+             "-Me resulta difícil\n" + kRegla + "-Lo que me gusta\n" + kRegla},
         {{0, 1, 2, 3, 4}, ""},
     };
     for (const Case& c : cases) {

@@ -33,8 +33,7 @@ std::string build(const fs::path& file, const std::string& schema) {
         error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     } else {
         char* msg = nullptr;
-        if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, &msg) != SQLITE_OK)
-            error = msg ? msg : "schema failed";
+        if (sqlite3_exec(db, schema.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) error = msg ? msg : "schema failed";
         sqlite3_free(msg);
     }
     if (sqlite3_close(db) != SQLITE_OK && error.empty()) error = "close failed";

@@ -100,15 +100,15 @@ bool writeFigureParts(const std::string& dir) {
         return gorro || inCircle(x, y, {150, 34, 24});
     };
     auto peloLargo = [](double x, double y) {
-        const bool melena = inCircle(x, y, {128, 112, 100}) ||
-                            (x >= 28 && x <= 228 && y >= 112 && y <= 222) || inCircle(x, y, {58, 206, 30}) ||
-                            inCircle(x, y, {198, 206, 30});
+        const bool melena = inCircle(x, y, {128, 112, 100}) || (x >= 28 && x <= 228 && y >= 112 && y <= 222) ||
+                            inCircle(x, y, {58, 206, 30}) || inCircle(x, y, {198, 206, 30});
         const bool cara = (inEllipse(x, y, 128, 129, 74, 80) && y > 70) || (x >= 99 && x <= 157 && y >= 150);
         return melena && !cara;
     };
-    const std::vector<P> camisa{{104, 8},   {128, 34},  {152, 8},  {214, 26}, {252, 96}, {214, 118}, {200, 96},
-                                {200, 250}, {56, 250},  {56, 96},  {42, 118}, {4, 96},   {42, 26}};
-    const std::vector<P> blusa{{104, 8}, {128, 30}, {152, 8}, {196, 20}, {204, 70}, {226, 250}, {30, 250}, {52, 70}, {60, 20}};
+    const std::vector<P> camisa{{104, 8},   {128, 34}, {152, 8}, {214, 26}, {252, 96}, {214, 118}, {200, 96},
+                                {200, 250}, {56, 250}, {56, 96}, {42, 118}, {4, 96},   {42, 26}};
+    const std::vector<P> blusa{{104, 8},   {128, 30}, {152, 8}, {196, 20}, {204, 70},
+                               {226, 250}, {30, 250}, {52, 70}, {60, 20}};
     auto conMangas = [&blusa](double x, double y) {
         return inside(blusa, x, y) || inCircle(x, y, {46, 52, 36}) || inCircle(x, y, {210, 52, 36});
     };
@@ -119,8 +119,9 @@ bool writeFigureParts(const std::string& dir) {
     auto bajado = [](auto shape) { return [shape](double x, double y) { return shape(x, y - 160); }; };
     return writeShape(256, 256, dir + "/cabeza.png", cabeza) &&
            writeShape(256, 400, dir + "/pelo_corto.png", bajado(peloCorto)) &&
-           writeShape(256, 400, dir + "/pelo_largo.png", bajado(peloLargo)) && writePolygon(camisa, 256, dir + "/camisa.png") &&
-           writeShape(256, 256, dir + "/blusa.png", conMangas) && writeShape(128, 64, dir + "/sonrisa.png", sonrisa);
+           writeShape(256, 400, dir + "/pelo_largo.png", bajado(peloLargo)) &&
+           writePolygon(camisa, 256, dir + "/camisa.png") && writeShape(256, 256, dir + "/blusa.png", conMangas) &&
+           writeShape(128, 64, dir + "/sonrisa.png", sonrisa);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ SDL_Surface* ConPaleta(const RgbaImage& img) {
         for (int x = 0; x < img.width; ++x) {
             const auto c = img.at(x, img.height - 1 - y);
             size_t i = 0;
-            while (i < colores.size() && !(colores[i].r == c.r && colores[i].g == c.g && colores[i].b == c.b &&
-                                           colores[i].a == c.a))
+            while (i < colores.size() &&
+                   !(colores[i].r == c.r && colores[i].g == c.g && colores[i].b == c.b && colores[i].a == c.a))
                 ++i;
             if (i == colores.size()) {
                 if (colores.size() == 256) {
@@ -101,7 +101,8 @@ int Dibujar(const std::string& dir) {
         const RgbaImage contorno = m::DibujarMandala(k, m::kTamanoContorno);
         if (!Escribir(contorno, dir + "/" + m::ArchivoContorno(k)) ||
             !Escribir(m::PintarTarjeta(m::DibujarMandala(k, m::kTamanoTarjeta)), dir + "/" + m::ArchivoTarjeta(k))) {
-            std::fprintf(stderr, "mandalas: could not write mandala %d under %s: %s\n", k + 1, dir.c_str(), SDL_GetError());
+            std::fprintf(stderr, "mandalas: could not write mandala %d under %s: %s\n", k + 1, dir.c_str(),
+                         SDL_GetError());
             return 1;
         }
     }

@@ -58,7 +58,8 @@ int Hoja(const std::string& archivo) {
         for (int y = 0; y < kCelda; ++y)
             for (int x = 0; x < kCelda; ++x) {
                 const uint8_t* s = &img.rgba[(static_cast<size_t>(y) * kCelda + static_cast<size_t>(x)) * 4];
-                uint8_t* d = &hoja[(static_cast<size_t>(oy + y) * static_cast<size_t>(ancho) + static_cast<size_t>(ox + x)) * 4];
+                uint8_t* d =
+                    &hoja[(static_cast<size_t>(oy + y) * static_cast<size_t>(ancho) + static_cast<size_t>(ox + x)) * 4];
                 for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((s[c] * s[3] + d[c] * (255 - s[3])) / 255);
             }
     }

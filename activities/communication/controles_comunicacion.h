@@ -3,8 +3,8 @@
 // ends on a confirmation.
 #include <string>
 
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
 
 namespace ondrel::comunicacion {
@@ -14,7 +14,7 @@ namespace ondrel::comunicacion {
 template <class Pantalla>
 engine::Object& dialogoGuardar(engine::App& app, const ContentFile& content, engine::Handle<Pantalla> h) {
     return saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
         [h] {
             if (h) h->TerminarAct();
         },

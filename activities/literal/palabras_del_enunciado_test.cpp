@@ -23,14 +23,14 @@ namespace fs = std::filesystem;
 // The words that carry no meaning of their own, after folding.
 const std::set<std::string>& palabrasVacias() {
     static const std::set<std::string> s = {
-        "a",     "al",    "ante",  "con",   "de",    "del",   "desde", "en",    "entre",  "hacia", "hasta",
-        "para",  "por",   "sin",   "sobre", "el",    "la",    "los",   "las",   "lo",     "un",    "una",
-        "unos",  "unas",  "y",     "o",     "u",     "e",     "ni",    "que",   "quien",  "se",    "te",
-        "me",    "le",    "les",   "nos",   "mi",    "mis",   "tu",    "tus",   "su",     "sus",   "es",
-        "son",   "ser",   "muy",   "mas",   "no",    "si",    "ya",    "cuando", "como", "donde", "porque",
-        "pero",  "hay",   "tiene", "tienen", "todo", "todos", "toda",  "todas", "siempre", "nunca", "algo",
-        "nada",  "cosa",  "cosas", "este",  "esta",  "esto",  "ese",   "esa",   "eso",    "bien",  "mal",
-        "poco",  "mucho", "muchos", "mucha", "muchas", "vale", "dice",  "dicen", "hace",   "hacer", "ver"};
+        "a",    "al",    "ante",   "con",    "de",     "del",   "desde", "en",     "entre",   "hacia", "hasta",
+        "para", "por",   "sin",    "sobre",  "el",     "la",    "los",   "las",    "lo",      "un",    "una",
+        "unos", "unas",  "y",      "o",      "u",      "e",     "ni",    "que",    "quien",   "se",    "te",
+        "me",   "le",    "les",    "nos",    "mi",     "mis",   "tu",    "tus",    "su",      "sus",   "es",
+        "son",  "ser",   "muy",    "mas",    "no",     "si",    "ya",    "cuando", "como",    "donde", "porque",
+        "pero", "hay",   "tiene",  "tienen", "todo",   "todos", "toda",  "todas",  "siempre", "nunca", "algo",
+        "nada", "cosa",  "cosas",  "este",   "esta",   "esto",  "ese",   "esa",    "eso",     "bien",  "mal",
+        "poco", "mucho", "muchos", "mucha",  "muchas", "vale",  "dice",  "dicen",  "hace",    "hacer", "ver"};
     return s;
 }
 
@@ -74,8 +74,10 @@ std::set<std::string> palabras(const std::string& texto) {
             continue;
         }
         if (palabra.size() >= 3 && !palabrasVacias().count(palabra)) {
-            if (palabra.size() > 5 && palabra.ends_with("es")) palabra.resize(palabra.size() - 2);
-            else if (palabra.size() > 4 && palabra.ends_with("s")) palabra.pop_back();
+            if (palabra.size() > 5 && palabra.ends_with("es"))
+                palabra.resize(palabra.size() - 2);
+            else if (palabra.size() > 4 && palabra.ends_with("s"))
+                palabra.pop_back();
             out.insert(palabra);
         }
         palabra.clear();
@@ -85,7 +87,9 @@ std::set<std::string> palabras(const std::string& texto) {
 
 // Two forms a reader takes for one word: "perico" and "pericos", "tira" and "tirar".
 bool mismaPalabra(const std::string& a, const std::string& b) {
-    const size_t comun = static_cast<size_t>(std::mismatch(a.begin(), a.begin() + static_cast<long>(std::min(a.size(), b.size())), b.begin()).first - a.begin());
+    const size_t comun = static_cast<size_t>(
+        std::mismatch(a.begin(), a.begin() + static_cast<long>(std::min(a.size(), b.size())), b.begin()).first -
+        a.begin());
     return a == b || comun >= 5 || (std::min(a.size(), b.size()) >= 4 && comun == std::min(a.size(), b.size()));
 }
 
@@ -127,7 +131,8 @@ std::vector<Pagina> paginasDeRefranes() {
     for (const char* lista : {"iteracionDatos1a6", "iteracionDatos7a15"})
         for (const auto& r : d.value(lista, nlohmann::json::array())) {
             Pagina p{r.value("significado", ""), {}, r.value("opcionCorrecta", 0) - 1};
-            for (const auto& o : r.value("opciones", nlohmann::json::array())) p.leyendas.push_back(o.value("texto", ""));
+            for (const auto& o : r.value("opciones", nlohmann::json::array()))
+                p.leyendas.push_back(o.value("texto", ""));
             out.push_back(p);
         }
     return out;
@@ -137,7 +142,8 @@ std::vector<Pagina> paginasDeEjemplos() {
     const nlohmann::json d = leer("Literalidad_EncuentraElEjemplo.json");
     std::vector<Pagina> out;
     for (const auto& r : d.value("iteracionDatos", nlohmann::json::array()))
-        out.push_back({r.value("expresion", ""), {r.value("textoOpcion1", ""), r.value("textoOpcion2", "")},
+        out.push_back({r.value("expresion", ""),
+                       {r.value("textoOpcion1", ""), r.value("textoOpcion2", "")},
                        r.value("opcionCorrecta", 0) - 1});
     return out;
 }
@@ -148,13 +154,18 @@ TEST(PalabrasDelEnunciado, SeesACaptionGivenAwayByTheProverbsWords) {
         Pagina pagina;
         bool delatada;
     } casos[] = {
-        {{"«Perro que ladra no muerde.»", {"los perros no tienen dientes", "quien amenaza mucho casi nunca hace daño"}, 1},
+        {{"«Perro que ladra no muerde.»",
+          {"los perros no tienen dientes", "quien amenaza mucho casi nunca hace daño"},
+          1},
          true},
-        {{"«Perro que ladra no muerde.»", {"los cachorros no tienen dientes", "quien amenaza mucho casi nunca hace daño"}, 1},
+        {{"«Perro que ladra no muerde.»",
+          {"los cachorros no tienen dientes", "quien amenaza mucho casi nunca hace daño"},
+          1},
          false},
         {{"«En boca cerrada no entran moscas.»", {"es mejor cerrar la boca", "las moscas vuelan"}, 0}, false},
         {{"«El que es perico, dondequiera es verde.»",
-          {"quien es bueno lo es siempre", "los pericos cambian", "todo lo verde es un perico", "los pericos viven en casa"},
+          {"quien es bueno lo es siempre", "los pericos cambian", "todo lo verde es un perico",
+           "los pericos viven en casa"},
           0},
          true},
         {{"«Camarón que se duerme se lo lleva la corriente.»",
@@ -170,8 +181,8 @@ TEST(PalabrasDelEnunciado, SeesACaptionGivenAwayByTheProverbsWords) {
 }
 
 TEST(PalabrasDelEnunciado, NoPageOfTheLiteralActivitiesGivesItsAnswerAway) {
-    for (const auto& [actividad, paginas] : {std::pair{"proverbs", paginasDeRefranes()},
-                                             std::pair{"find the example", paginasDeEjemplos()}}) {
+    for (const auto& [actividad, paginas] :
+         {std::pair{"proverbs", paginasDeRefranes()}, std::pair{"find the example", paginasDeEjemplos()}}) {
         ASSERT_FALSE(paginas.empty()) << actividad;
         int derechas = 0, derechasComparten = 0, malas = 0, malasComparten = 0;
         for (const Pagina& p : paginas) {

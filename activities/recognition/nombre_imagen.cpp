@@ -20,13 +20,33 @@ std::string rutaDeImagen(std::string_view nombreImagen) {
     std::string ruta = "reconocimiento/";
     for (char32_t c : engine::decodeUtf8(nombreImagen)) {
         switch (c) {
-            case U'á': case U'Á': c = c == U'á' ? 'a' : 'A'; break;
-            case U'é': case U'É': c = c == U'é' ? 'e' : 'E'; break;
-            case U'í': case U'Í': c = c == U'í' ? 'i' : 'I'; break;
-            case U'ó': case U'Ó': c = c == U'ó' ? 'o' : 'O'; break;
-            case U'ú': case U'ü': case U'Ú': c = c == U'Ú' ? 'U' : 'u'; break;
-            case U'ñ': case U'Ñ': c = c == U'ñ' ? 'n' : 'N'; break;
-            default: break;
+            case U'á':
+            case U'Á':
+                c = c == U'á' ? 'a' : 'A';
+                break;
+            case U'é':
+            case U'É':
+                c = c == U'é' ? 'e' : 'E';
+                break;
+            case U'í':
+            case U'Í':
+                c = c == U'í' ? 'i' : 'I';
+                break;
+            case U'ó':
+            case U'Ó':
+                c = c == U'ó' ? 'o' : 'O';
+                break;
+            case U'ú':
+            case U'ü':
+            case U'Ú':
+                c = c == U'Ú' ? 'U' : 'u';
+                break;
+            case U'ñ':
+            case U'Ñ':
+                c = c == U'ñ' ? 'n' : 'N';
+                break;
+            default:
+                break;
         }
         engine::appendCodePoint(ruta, c);
     }
@@ -34,7 +54,8 @@ std::string rutaDeImagen(std::string_view nombreImagen) {
 }
 
 void ponerImagen(engine::Object& o, const std::string& nombreImagen) {
-    if (auto* img = o.getComponent<engine::Image>()) img->sprite = nombreImagen.empty() ? "" : rutaDeImagen(nombreImagen);
+    if (auto* img = o.getComponent<engine::Image>())
+        img->sprite = nombreImagen.empty() ? "" : rutaDeImagen(nombreImagen);
     auto* n = o.getComponent<NombreDeImagen>();
     if (!n) n = &o.addComponent<NombreDeImagen>();
     n->nombre = nombreImagen;

@@ -12,8 +12,8 @@ TEST(EmocionDeImagen, DropsExactlyOneTrailingCharacter) {
         const char* nombre;
         const char* emocion;
     } casos[] = {
-        {"Alegría1", "Alegría"},  {"Tristeza2", "Tristeza"}, {"Enojoa", "Enojo"},
-        {"Miedoñ", "Miedo"},      {"Sorpresa12", "Sorpresa1"}, {"Aé", "A"},
+        {"Alegría1", "Alegría"}, {"Tristeza2", "Tristeza"},   {"Enojoa", "Enojo"},
+        {"Miedoñ", "Miedo"},     {"Sorpresa12", "Sorpresa1"}, {"Aé", "A"},
     };
     for (const auto& c : casos) EXPECT_EQ(emocionDeImagen(c.nombre), std::optional<std::string>(c.emocion)) << c.nombre;
 }

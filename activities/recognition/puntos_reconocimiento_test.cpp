@@ -15,7 +15,8 @@ TEST(PuntosReconocimiento, PosturesByHits) {
 
 TEST(PuntosReconocimiento, RecogniseYourEmotionsByHits) {
     const int tabla[] = {0, 77, 154, 231, 308, 385, 462, 539, 616, 693, 770, 847, 924, 1000};
-    for (int aciertos = 0; aciertos <= 13; ++aciertos) EXPECT_EQ(puntosReconozco(aciertos), tabla[aciertos]) << aciertos;
+    for (int aciertos = 0; aciertos <= 13; ++aciertos)
+        EXPECT_EQ(puntosReconozco(aciertos), tabla[aciertos]) << aciertos;
 }
 
 TEST(PuntosReconocimiento, FacialExpressionsByHitsUncapped) {

@@ -6,8 +6,8 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -47,7 +47,8 @@ TEST_F(InhabilitarBoton, EachControllerTakesTheButtonOutOfPlayItsWay) {
         engine::Object& control = h.obj(k.control);
 
         int pulsado = 0;
-        Boton& b = kit::textButton(at("Pagina1"), "Extra", "Extra", {0, -210, 220, 60}, [&pulsado] { ++pulsado; });
+        Boton& b = actividad::textButton(at("Pagina1"), "Extra", "Extra", {0, -210, 220, 60},
+                                         [&pulsado] { ++pulsado; });
         h.step();
         tap(b.object());
         ASSERT_EQ(pulsado, 1);  // the tap reaches it while it is in play

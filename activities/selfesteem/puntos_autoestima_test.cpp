@@ -19,7 +19,12 @@ TEST(PuntosAutoestima, DetectiveTable) {
         int puntos;
     };
     const std::vector<Caso> casos = {
-        {{}, 1000}, {{1}, 962}, {{2}, 949}, {{3}, 943}, {{1, 1}, 924}, {{1, 1, 1, 1, 1, 1}, 770},
+        {{}, 1000},
+        {{1}, 962},
+        {{2}, 949},
+        {{3}, 943},
+        {{1, 1}, 924},
+        {{1, 1, 1, 1, 1, 1}, 770},
         {std::vector<int>(13, 1), 501},
     };
     for (const auto& c : casos) {

@@ -1,5 +1,6 @@
 #include "activities/social/controles_sociales.h"
 
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/evento_boton_script.h"
 #include "engine/audio/audio_source.h"
@@ -9,14 +10,15 @@
 namespace ondrel::social {
 
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 
-Object& opcion(Object& parent, const std::string& name, kit::Box b, std::function<void(Object&)> alTocar) {
-    engine::Image& img = kit::image(parent, name, b, engine::Color::white());
+Object& opcion(Object& parent, const std::string& name, actividad::Box b, std::function<void(Object&)> alTocar) {
+    engine::Image& img = actividad::image(parent, name, b, engine::Color::white());
     img.cornerRadius = 24;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, b.w - 24, b.h - 12}, {kit::kFontBoton, color::texto});
-    kit::audioSource(o);
+    engine::Text& t = actividad::label(o, "Texto", "", {0, 0, b.w - 24, b.h - 12},
+                                       {actividad::kFontBoton, color::texto});
+    actividad::audioSource(o);
     auto& boton = o.addComponent<Boton>();
     boton.texto = engine::Handle<Object>(&t.object());
     boton.normal = engine::Color::white();

@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 
 namespace ondrel::social {
 
 // An option: a white rounded image with the Boton widget and its text as
 // first child ("Texto"); `alTocar` runs with the option on a tap that does
 // not move.
-engine::Object& opcion(engine::Object& parent, const std::string& name, kit::Box b,
+engine::Object& opcion(engine::Object& parent, const std::string& name, actividad::Box b,
                        std::function<void(engine::Object&)> alTocar);
 
 // Shows a picture on an image object: its sprite, and the caption of its

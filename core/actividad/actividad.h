@@ -10,6 +10,7 @@
 #include "core/actividad/raiz_actividad.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/bocina.h"
+#include "core/widgets/contador_caracteres.h"
 #include "core/widgets/flecha.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/narrador_figuras.h"
@@ -17,6 +18,7 @@
 #include "core/widgets/tarjeta_imagen.h"
 #include "core/widgets/tira_paginas.h"
 #include "core/widgets/ui_kit.h"
+#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel::actividad {
 
@@ -39,12 +41,14 @@ using kit::forma;
 using kit::heading;
 using kit::image;
 using kit::intercambiarLugares;
+using kit::kAnchoContador;
 using kit::kFontBoton;
 using kit::kFontCuerpo;
 using kit::kFontPequena;
 using kit::kFontTitulo;
 using kit::label;
 using kit::LabelStyle;
+using kit::limiteVisible;
 using kit::loadContent;
 using kit::marcaCorrecto;
 using kit::PagedView;
@@ -64,6 +68,7 @@ using kit::textButton;
 using kit::tiraPaginas;
 using kit::titulo;
 using kit::topBand;
+using kit::unaPaginaPorToque;
 using kit::vaiven;
 using kit::volumenRetroalimentacion;
 using kit::volumenVoces;

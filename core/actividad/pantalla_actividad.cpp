@@ -68,11 +68,11 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-        if (h) h->DownEvent();
-    }));
+                   if (h) h->DownEvent();
+               }));
     trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-        if (h) h->UpEvent();
-    }));
+                   if (h) h->UpEvent();
+               }));
     return o;
 }
 
@@ -95,7 +95,7 @@ void inhabilitarOpcion(Object& boton) {
 }
 
 void inicioActividad(engine::App& app, bool multiTouchOff) {
-    if (multiTouchOff) engine::Input::instance().multiTouchEnabled = false;
+    if (multiTouchOff) engine::Input::current().multiTouchEnabled = false;
     app.setTargetFrameRate(60);
 }
 
@@ -131,7 +131,8 @@ bool terminarUnaVez(engine::Component& owner, bool& terminando, Object* fader, s
 
 std::array<std::shared_ptr<engine::AudioClip>, 6> elogios() {
     std::array<std::shared_ptr<engine::AudioClip>, 6> clips;
-    for (size_t i = 0; i < clips.size(); ++i) clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
+    for (size_t i = 0; i < clips.size(); ++i)
+        clips[i] = engine::AudioClip::load("correcto" + std::to_string(i + 1), 0.6f);
     return clips;
 }
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/content_file.h"
 #include "core/actividad/areas.h"
+#include "core/data/content_file.h"
 #include "core/widgets/paged_view.h"
 #include "core/widgets/ui_kit.h"
 

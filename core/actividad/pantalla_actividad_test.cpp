@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/data/activity_catalogue.h"
 #include "core/actividad/areas.h"
+#include "core/data/activity_catalogue.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/modal_salir_script.h"

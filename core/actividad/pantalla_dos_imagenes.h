@@ -22,12 +22,12 @@ namespace ondrel {
 class ScrollControlDosImagenes;
 
 struct MarcoDosImagenes {
-    const char* escena;       // names the log lines
-    const char* titulo;       // when the content has none
-    kit::Box area;            // the horizontal area
+    const char* escena;  // names the log lines
+    const char* titulo;  // when the content has none
+    kit::Box area;       // the horizontal area
     kit::Box instruccion;
     kit::LabelStyle estiloInstruccion;  // sized for the youngest readers of the screen
-    engine::Vec2 marca;       // the check mark's corner
+    engine::Vec2 marca;                 // the check mark's corner
     const char* spriteMarca;
 };
 

@@ -36,7 +36,7 @@ void Control::start() {
 }
 
 void Control::update() {
-    if (engine::Input::instance().keyDown(engine::Key::Space) && scroll)
+    if (engine::Input::current().keyDown(engine::Key::Space) && scroll)
         engine::Log::write(std::to_string(scroll->horizontalNormalizedPosition()));
 }
 

@@ -25,17 +25,17 @@
 namespace ondrel {
 
 struct AjustesDosImagenes {
-    const char* clase;          // the generator's class and the log lines' name
+    const char* clase;  // the generator's class and the log lines' name
     Area area;
     int actividad;
-    float puntosPorAcierto;     // points: hits times this, rounded up, at most 1000
-    float escalaAcierto;        // a right pick grows by this
-    float velocidad;            // of the glide, normalized units a second
-    float umbral;               // the glide ends within this of its target
-    double esperaTerminar;      // from the last tap to the fade-out
-    bool clicEnCadaToque;       // every accepted press clicks (else only a graded one)
-    bool intercambiarLados;     // each page's pictures swap places with chance 1/2
-    bool registrarCuenta;       // the count of records goes to the log at start
+    float puntosPorAcierto;  // points: hits times this, rounded up, at most 1000
+    float escalaAcierto;     // a right pick grows by this
+    float velocidad;         // of the glide, normalized units a second
+    float umbral;            // the glide ends within this of its target
+    double esperaTerminar;   // from the last tap to the fade-out
+    bool clicEnCadaToque;    // every accepted press clicks (else only a graded one)
+    bool intercambiarLados;  // each page's pictures swap places with chance 1/2
+    bool registrarCuenta;    // the count of records goes to the log at start
 };
 
 class ScrollControlDosImagenes : public engine::Component {

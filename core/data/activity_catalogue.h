@@ -32,7 +32,7 @@ inline constexpr std::array<AreaInfo, 5> kAreaTable{{
 
 struct ActivityInfo {
     int apartado;
-    int actividad;  // card order within the area
+    int actividad;                 // card order within the area
     std::string_view name;         // as the progress reports show it
     std::string_view replayScene;  // loaded by the results screen's play-again
     std::string_view keyStem;      // e.g. "autoestima_detective"

@@ -28,7 +28,8 @@ TEST(ActivityCatalogue, AreasHoldTheirActivitiesInCardOrder) {
 }
 
 TEST(ActivityCatalogue, LookupsOutOfRangeGiveNothing) {
-    for (auto [ap, act] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 11}, {2, 3}}) EXPECT_EQ(findActivity(ap, act), nullptr);
+    for (auto [ap, act] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 11}, {2, 3}})
+        EXPECT_EQ(findActivity(ap, act), nullptr);
     EXPECT_EQ(findArea(5), nullptr);
     EXPECT_EQ(findArea(-1), nullptr);
     EXPECT_EQ(findIntro(0, 0), nullptr);

@@ -59,13 +59,12 @@ std::optional<calificacion_actividades> calificacion_actividades::siCuenta(const
 
 std::string calificacion_actividades::ToString() const {
     return "[Calificacion: ID=" + std::to_string(ID) + ", Actividad=" + std::to_string(Actividad) +
-           ",  Apartado=" + std::to_string(Apartado) + ", Puntaje=" + std::to_string(Puntaje) +
-           ", Fecha=" + Fecha + "]";
+           ",  Apartado=" + std::to_string(Apartado) + ", Puntaje=" + std::to_string(Puntaje) + ", Fecha=" + Fecha +
+           "]";
 }
 
 calificacion_actividades calificacion_actividades::fromRecord(const Record& r) {
-    return {r.getInt("ID"), r.getInt("Actividad"), r.getInt("Apartado"), r.getInt("Puntaje"),
-            r.getString("Fecha")};
+    return {r.getInt("ID"), r.getInt("Actividad"), r.getInt("Apartado"), r.getInt("Puntaje"), r.getString("Fecha")};
 }
 
 std::string sqlite_sequence::ToString() const { return "[sqlite_sequence: name=" + name + ", seq=" + seq + "]"; }
@@ -141,15 +140,13 @@ std::vector<calificacion_actividades> Calificacion_DataService::ConseguirCalific
 }
 
 std::vector<calificacion_actividades> Calificacion_DataService::ConseguirUltimoRegistro(int actividad, int apartado) {
-    return select(
-        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID DESC",
-        {int64_t{apartado}, int64_t{actividad}}, 1);
+    return select("select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID DESC",
+                  {int64_t{apartado}, int64_t{actividad}}, 1);
 }
 
 std::vector<calificacion_actividades> Calificacion_DataService::ConseguirPrimerRegistro(int actividad, int apartado) {
-    return select(
-        "select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID ASC",
-        {int64_t{apartado}, int64_t{actividad}}, 1);
+    return select("select * from calificacion_actividades where Apartado = ? and Actividad = ? ORDER BY ID ASC",
+                  {int64_t{apartado}, int64_t{actividad}}, 1);
 }
 
 void Calificacion_DataService::ConseguirFechas() {

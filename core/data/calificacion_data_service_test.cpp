@@ -22,7 +22,8 @@ protected:
 
 TEST_F(CalificacionTest, RecordTextForms) {
     calificacion_actividades r{4, 7, 0, 850, "05/03/2020 04:07:09 p. m."};
-    EXPECT_EQ(r.ToString(), "[Calificacion: ID=4, Actividad=7,  Apartado=0, Puntaje=850, Fecha=05/03/2020 04:07:09 p. m.]");
+    EXPECT_EQ(r.ToString(),
+              "[Calificacion: ID=4, Actividad=7,  Apartado=0, Puntaje=850, Fecha=05/03/2020 04:07:09 p. m.]");
     EXPECT_EQ((sqlite_sequence{"calificacion_actividades", "12"}.ToString()),
               "[sqlite_sequence: name=calificacion_actividades, seq=12]");
 }
@@ -123,14 +124,14 @@ TEST_F(CalificacionTest, ScoresOutsideWhatTheAppWritesAreSkipped) {
         raw(c.puntaje);  // ID 1: the only row, at first
         EXPECT_FALSE(s.ActividadHecha(2, 1));
         EXPECT_TRUE(s.ConseguirUltimoRegistro(1, 2).empty());
-        raw(int64_t{700});   // ID 2
-        raw(c.puntaje);      // ID 3: the last row
+        raw(int64_t{700});  // ID 2
+        raw(c.puntaje);     // ID 3: the last row
         engine::LogCapture log;
         EXPECT_EQ(s.GetPuntajeMaximo(2, 1), 700);
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string("Score row skipped, score out of range: ID=1, ") + c.linea,
-                                                         "700",
-                                                         std::string("Score row skipped, score out of range: ID=3, ") + c.linea,
-                                                         "Puntuacion Maxima: 700"}));
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   std::string("Score row skipped, score out of range: ID=1, ") + c.linea, "700",
+                                   std::string("Score row skipped, score out of range: ID=3, ") + c.linea,
+                                   "Puntuacion Maxima: 700"}));
         EXPECT_TRUE(s.ActividadHecha(2, 1));
         const auto last = s.ConseguirUltimoRegistro(1, 2), first = s.ConseguirPrimerRegistro(1, 2);
         ASSERT_EQ(last.size(), 1u);
@@ -162,8 +163,8 @@ TEST_F(CalificacionTest, BestScoreOverALongHistory) {
             "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
         // A long history, the activities taking turns as a child would.
         for (int i = 0; i < 100000; ++i)
-            ins.bind({int64_t{activities()[i % 28].actividad}, int64_t{activities()[i % 28].apartado}, int64_t{(i / 28) % 1001},
-                      std::string("01/01/2020 10:00:00 a. m.")})
+            ins.bind({int64_t{activities()[i % 28].actividad}, int64_t{activities()[i % 28].apartado},
+                      int64_t{(i / 28) % 1001}, std::string("01/01/2020 10:00:00 a. m.")})
                 .run();
         tx.commit();
     }

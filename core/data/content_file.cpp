@@ -23,8 +23,10 @@ namespace {
 
 std::shared_ptr<const ContentFile::Value> objectOf(nlohmann::json j) {
     auto v = std::make_shared<ContentFile::Value>();
-    if (j.is_object()) v->json = std::move(j);
-    else v->json = nlohmann::json::object();
+    if (j.is_object())
+        v->json = std::move(j);
+    else
+        v->json = nlohmann::json::object();
     return v;
 }
 

@@ -46,8 +46,10 @@ TEST(ContentFile, AValueIsTakenOnlyWithItsTypeAndEachOtherIsNamedInOneLine) {
         SCOPED_TRACE(k.name);
         engine::LogCapture log;
         EXPECT_EQ(k.read(), k.value);
-        if (k.logged.empty()) EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
-        else EXPECT_EQ(log.lines(), std::vector<std::string>{k.logged});
+        if (k.logged.empty())
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+        else
+            EXPECT_EQ(log.lines(), std::vector<std::string>{k.logged});
     }
 
     // A list keeps its positions: an entry that is not an object stands empty.

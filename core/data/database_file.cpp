@@ -209,9 +209,7 @@ void forgetDatabaseChecks() {
     c.files.clear();
 }
 
-std::string databasePath(const std::string& name) {
-    return engine::Paths::current().data.string() + "/" + name;
-}
+std::string databasePath(const std::string& name) { return engine::Paths::current().data.string() + "/" + name; }
 
 DatabaseCheck checkDatabase(const fs::path& file, std::string& why) {
     std::error_code ec;

@@ -109,13 +109,12 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> prepare;  // after a sound file with one row
-        int rowsAfter;       // the earlier row, any row the case adds, the new one
-        const char* logged;  // the line that names what was wrong; "" when sound
+        int rowsAfter;                                 // the earlier row, any row the case adds, the new one
+        const char* logged;                            // the line that names what was wrong; "" when sound
     };
     std::thread unlocker;
     const Case cases[] = {
-        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, 1,
-         "Database unusable (empty file)"},
+        {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, 1, "Database unusable (empty file)"},
         {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(4096, '\x7e'); }, 1,
          "Database unusable (not an SQLite file)"},
         {"foreign table",
@@ -134,8 +133,8 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
              });
          },
          3, ""},
-        {"stale temporary file",
-         [](const fs::path& f) { std::ofstream(f.string() + ".tmp-999999") << "half a copy"; }, 2, ""},
+        {"stale temporary file", [](const fs::path& f) { std::ofstream(f.string() + ".tmp-999999") << "half a copy"; },
+         2, ""},
     };
     fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
     const fs::path target = root / "data" / "OndrelDB.db";
@@ -143,8 +142,9 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         SCOPED_TRACE(c.name);
         fs::remove_all(root / "data");
         fs::create_directories(root / "data");
-        openDatabaseFile("OndrelDB.db").insert(
-            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
+        openDatabaseFile("OndrelDB.db")
+            .insert(
+                "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
         c.prepare(target);
         forgetDatabaseChecks();  // found at the start of a run
         const std::string found = bytesOf(target);
@@ -152,7 +152,8 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         engine::LogCapture log;
         {
             Database db = openDatabaseFile("OndrelDB.db");
-            db.insert("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 900, 'y')");
+            db.insert(
+                "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 900, 'y')");
             if (unlocker.joinable()) unlocker.join();
             EXPECT_EQ(rowCount(db), c.rowsAfter);
         }
@@ -220,9 +221,11 @@ TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
         if (c.owner == 0 && ::geteuid() != 0) continue;  // only root can hand a file to another user
         fs::remove_all(data);
         fs::create_directories(data);
-        openDatabaseFile("OndrelDB.db").insert(
-            "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 1000, 'x')");
-        for (const fs::path& f : {data, file}) ASSERT_EQ(::chown(f.c_str(), engine::unprivilegedUid(), engine::unprivilegedGid()), 0);
+        openDatabaseFile("OndrelDB.db")
+            .insert(
+                "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 1000, 'x')");
+        for (const fs::path& f : {data, file})
+            ASSERT_EQ(::chown(f.c_str(), engine::unprivilegedUid(), engine::unprivilegedGid()), 0);
         ASSERT_EQ(::chown(file.c_str(), c.owner, static_cast<gid_t>(-1)), 0);
         fs::permissions(file, c.mode);
         forgetDatabaseChecks();
@@ -266,8 +269,8 @@ TEST_F(DatabaseFileTest, EmbeddedSchemaMatchesTheSchemaFile) {
     ASSERT_TRUE(in);
     std::stringstream text;
     text << in.rdbuf();
-    Database fromFile(":memory:"), fromConstant(":memory:"), packagedDb(ONDREL_ASSETS_DIR "/db/OndrelDB.db",
-                                                                          engine::db::OpenMode::ReadOnly);
+    Database fromFile(":memory:"), fromConstant(":memory:"),
+        packagedDb(ONDREL_ASSETS_DIR "/db/OndrelDB.db", engine::db::OpenMode::ReadOnly);
     fromFile.exec(text.str());
     fromConstant.exec(kDatabaseSchema);
     EXPECT_EQ(schemaOf(fromConstant), schemaOf(fromFile));

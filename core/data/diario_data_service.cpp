@@ -17,8 +17,8 @@ std::string preguntas_diarias::ToString() const {
 }
 
 preguntas_diarias preguntas_diarias::fromRecord(const Record& r) {
-    return {r.getInt("ID"),        r.getString("Emocion"), r.getString("Pregunta1"), r.getString("Pregunta2"),
-            r.getString("Pregunta3"), r.getString("Fecha"), r.getInt("Imagen")};
+    return {r.getInt("ID"),           r.getString("Emocion"), r.getString("Pregunta1"), r.getString("Pregunta2"),
+            r.getString("Pregunta3"), r.getString("Fecha"),   r.getInt("Imagen")};
 }
 
 std::optional<engine::DateTime> fechaDe(const preguntas_diarias& row) {
@@ -27,8 +27,7 @@ std::optional<engine::DateTime> fechaDe(const preguntas_diarias& row) {
     return d;
 }
 
-Diario_DataService::Diario_DataService(const std::string& DatabaseName)
-    : _connection(openDatabaseFile(DatabaseName)) {}
+Diario_DataService::Diario_DataService(const std::string& DatabaseName) : _connection(openDatabaseFile(DatabaseName)) {}
 
 std::vector<preguntas_diarias> Diario_DataService::select(std::string_view sql, const Params& params) {
     std::vector<preguntas_diarias> out;
@@ -63,10 +62,10 @@ preguntas_diarias Diario_DataService::Insertar(const std::string& emocion, const
                                                const std::string& pregunta2, const std::string& pregunta3,
                                                const std::string& fecha, int imagen) {
     preguntas_diarias rec{0, emocion, pregunta1, pregunta2, pregunta3, fecha, imagen};
-    rec.ID = static_cast<int>(_connection.insert(
-        "insert into preguntas_diarias (Emocion, Pregunta1, Pregunta2, Pregunta3, Fecha, Imagen) "
-        "values (?, ?, ?, ?, ?, ?)",
-        {emocion, pregunta1, pregunta2, pregunta3, fecha, int64_t{imagen}}));
+    rec.ID = static_cast<int>(
+        _connection.insert("insert into preguntas_diarias (Emocion, Pregunta1, Pregunta2, Pregunta3, Fecha, Imagen) "
+                           "values (?, ?, ?, ?, ?, ?)",
+                           {emocion, pregunta1, pregunta2, pregunta3, fecha, int64_t{imagen}}));
     return rec;
 }
 

@@ -62,9 +62,8 @@ public:
     bool ExisteRegistro();
     // `fecha` is a LIKE pattern on the date text.
     bool ExisteRegistroEnMes(const std::string& fecha);
-    preguntas_diarias Insertar(const std::string& emocion, const std::string& pregunta1,
-                               const std::string& pregunta2, const std::string& pregunta3,
-                               const std::string& fecha, int imagen);
+    preguntas_diarias Insertar(const std::string& emocion, const std::string& pregunta1, const std::string& pregunta2,
+                               const std::string& pregunta3, const std::string& fecha, int imagen);
     std::vector<preguntas_diarias> BuscarRegistrosEnFecha(const std::string& emocion, const std::string& fecha);
     std::vector<preguntas_diarias> BuscarRegistrosGenerales(const std::string& emocion);
     void EliminarTodo();

@@ -47,9 +47,9 @@ TEST_F(DiarioTest, QueriesOnASmallMonth) {
         const char* pattern;
         std::vector<int> ids;
     };
-    for (const Case& c : {Case{"Alegre", "%05/03/2020%", {1}}, Case{"Alegre", "%03/2020%", {1, 3}},
-                          Case{"alegre", "%03/2020%", {2}}, Case{"Triste", "%03/2020%", {}},
-                          Case{"Triste", "%04/2020%", {4}}, Case{"Enojado", "%", {}}}) {
+    for (const Case& c :
+         {Case{"Alegre", "%05/03/2020%", {1}}, Case{"Alegre", "%03/2020%", {1, 3}}, Case{"alegre", "%03/2020%", {2}},
+          Case{"Triste", "%03/2020%", {}}, Case{"Triste", "%04/2020%", {4}}, Case{"Enojado", "%", {}}}) {
         SCOPED_TRACE(std::string(c.emocion) + " " + c.pattern);
         std::vector<int> ids;
         for (const auto& r : s.BuscarRegistrosEnFecha(c.emocion, c.pattern)) ids.push_back(r.ID);
@@ -75,8 +75,8 @@ TEST_F(DiarioTest, QueriesOnASmallMonth) {
 TEST_F(DiarioTest, AMonthReadOnceAnswersAsTheTableDoes) {
     Diario_DataService s("OndrelDB.db");
     fill(s);
-    s.Insertar("Alegre", "", "", "", "15/03/2020 08:00:00 a. m.", 0);   // ends like the 5th
-    s.Insertar("Enojado", "", "", "", "5/03/2020 08:00:00 a. m.", 0);   // one digit
+    s.Insertar("Alegre", "", "", "", "15/03/2020 08:00:00 a. m.", 0);  // ends like the 5th
+    s.Insertar("Enojado", "", "", "", "5/03/2020 08:00:00 a. m.", 0);  // one digit
     s.Insertar("Miedoso", "", "", "", "31/03/2020 11:59:59 p. m.", 0);
     s.Insertar("Miedoso", "", "", "", "31/03/2021 11:59:59 p. m.", 0);  // another year
     const MesDelDiario mes = s.LeerMes("%03/2020%");
@@ -87,21 +87,34 @@ TEST_F(DiarioTest, AMonthReadOnceAnswersAsTheTableDoes) {
         SCOPED_TRACE(dia);
         EXPECT_EQ(mes.ExisteRegistroEnMes(dia), s.ExisteRegistroEnMes(dia));
         for (const char* e : {"Alegre", "alegre", "Enojado", "Miedoso", "Triste"})
-            EXPECT_EQ(mes.ContarRegistrosEnFecha(e, dia), static_cast<int>(s.BuscarRegistrosEnFecha(e, dia).size())) << e;
+            EXPECT_EQ(mes.ContarRegistrosEnFecha(e, dia), static_cast<int>(s.BuscarRegistrosEnFecha(e, dia).size()))
+                << e;
     }
 }
 
 TEST(CoincideLike, MatchesAsSQLiteDoes) {
     engine::db::Database db(":memory:");
     const std::pair<const char*, const char*> cases[] = {
-        {"05/03/2020 04:07:09 p. m.", "%05/03/2020%"}, {"15/03/2020", "%05/03/2020%"}, {"05/03/2020", "05/03/2020"},
-        {"a. m.", "%A. M.%"},  {"abc", "a%c"},        {"abc", "a%b%c"},            {"aXbXc", "a%b%c"},
-        {"ab", "a%b%c"},       {"canción", "canci_n"}, {"cancion", "canci_n"},     {"", "%"},
-        {"", "_"},             {"x", ""},              {"mississippi", "%iss%ppi"}, {"Ñandú", "ñandú"},
+        {"05/03/2020 04:07:09 p. m.", "%05/03/2020%"},
+        {"15/03/2020", "%05/03/2020%"},
+        {"05/03/2020", "05/03/2020"},
+        {"a. m.", "%A. M.%"},
+        {"abc", "a%c"},
+        {"abc", "a%b%c"},
+        {"aXbXc", "a%b%c"},
+        {"ab", "a%b%c"},
+        {"canción", "canci_n"},
+        {"cancion", "canci_n"},
+        {"", "%"},
+        {"", "_"},
+        {"x", ""},
+        {"mississippi", "%iss%ppi"},
+        {"Ñandú", "ñandú"},
     };
     for (const auto& [texto, patron] : cases) {
         SCOPED_TRACE(std::string(texto) + " like " + patron);
-        const bool sqlite = db.query("select (? like ?) as m", {std::string(texto), std::string(patron)}).front().getInt("m");
+        const bool sqlite =
+            db.query("select (? like ?) as m", {std::string(texto), std::string(patron)}).front().getInt("m");
         EXPECT_EQ(coincideLike(texto, patron), sqlite);
     }
 }

@@ -54,15 +54,14 @@ std::vector<FirstRunKey> buildAll() {
                   "ConstruirConLegos", "EscribirCuentos", "OrdenarInformacion", "ObservarAnimales", "AyudarEnCasa",
                   "CrearHistorietas", "ArmarRompecabezas", "JugarDeportes"});
     addTexts(out, {"OtraHabilidad"});
-    addInts(out, {"HablarDeTemaFavorito/EstarConAmigos", "EstarEnLaBiblioteca/SalirAlPatio",
-                  "JugarVideoJuegos/HacerDeporte", "EstarConAdultos/EstarConPersonasDeMiEdad",
-                  "VisitarUnMuseo/Escribir", "JugarJuegosDeMesa/Dibujar"});
+    addInts(out,
+            {"HablarDeTemaFavorito/EstarConAmigos", "EstarEnLaBiblioteca/SalirAlPatio", "JugarVideoJuegos/HacerDeporte",
+             "EstarConAdultos/EstarConPersonasDeMiEdad", "VisitarUnMuseo/Escribir", "JugarJuegosDeMesa/Dibujar"});
     addTexts(out, {"OtraPreferencia"});
     addInts(out, {"Escribir", "MirarALosOjos", "EntenderLoQueOtrosDicen", "SeguirLasReglas", "JugarEnEquipo",
                   "HacerAmigos", "HacerDeportes", "ComprenderChistes"});
     addTexts(out, {"OtraDificultad"});
-    addInts(out, {"HablarDeTemaFavorito", "HacerDibujos", "ComerMucho", "Correr", "HacerEjercicio", "Leer",
-                  "Caminar"});
+    addInts(out, {"HablarDeTemaFavorito", "HacerDibujos", "ComerMucho", "Correr", "HacerEjercicio", "Leer", "Caminar"});
     addTexts(out, {"TemaFavorito"});
     out.push_back({"VolumenRetroalimentacion", 0.6f});
     out.push_back({"VolumenVoces", 1.0f});

@@ -27,9 +27,9 @@ std::vector<std::string> expectedProgress() {
     for (int n = 1; n <= 10; ++n) keys.push_back("autoestima_colorea_mandala" + std::to_string(n) + "capturada");
     keys.push_back("autoestima_colorea_estrellas");
     keys.push_back("autoestima_colorea_maxScore");
-    for (const char* s : {"literalidad_encuentra", "literalidad_entendiendo", "literalidad_completa",
-                          "comunicacion_escuchar", "comunicacion_consejos", "comunicacion_desarrollando",
-                          "comunicacion_preguntas"})
+    for (const char* s :
+         {"literalidad_encuentra", "literalidad_entendiendo", "literalidad_completa", "comunicacion_escuchar",
+          "comunicacion_consejos", "comunicacion_desarrollando", "comunicacion_preguntas"})
         both(s);
     keys.push_back("comunicacion_preguntas_movie_already_shown");
     both("comunicacion_entrevista");
@@ -38,8 +38,8 @@ std::vector<std::string> expectedProgress() {
     for (const char* s : {"habilidades_distancia", "habilidades_buenos", "habilidades_pautas"}) both(s);
     both("reconocimiento_expresiones");
     keys.push_back("reconocimiento_expresiones_movie_already_shown");
-    for (const char* s : {"reconocimiento_posturas", "reconocimiento_yo_siento", "reconocimiento_reconozco",
-                          "reconocimiento_torre"})
+    for (const char* s :
+         {"reconocimiento_posturas", "reconocimiento_yo_siento", "reconocimiento_reconozco", "reconocimiento_torre"})
         both(s);
     return keys;
 }

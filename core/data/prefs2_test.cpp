@@ -16,7 +16,8 @@ TEST(Prefs2, TrueOnlyForTheInt1) {
     store.setInt("minus", -1);
     store.setFloat("float1", 1.f);
     store.setString("text1", "1");
-    for (const char* key : {"zero", "two", "minus", "float1", "text1", "absent"}) EXPECT_FALSE(Prefs2::GetBool(key)) << key;
+    for (const char* key : {"zero", "two", "minus", "float1", "text1", "absent"})
+        EXPECT_FALSE(Prefs2::GetBool(key)) << key;
     EXPECT_TRUE(Prefs2::GetBool("one"));
 
     Prefs2::SetBool("flag", true);

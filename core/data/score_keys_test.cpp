@@ -56,8 +56,9 @@ TEST(ScoreKeys, TheRepairCountsOnlyTheRowsTheReportsCount) {
     scores.Insertar(7, 0, 1000, "05/03/2024 04:07:09 p. m.");
     scores.Insertar(7, 0, 1000, "ayer por la tarde");
     engine::db::Database db((h.paths().data / "OndrelDB.db").string());
-    db.exec("insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values "
-            "('siete', 0, 1000, '05/03/2024 04:08:00 p. m.'), (0, 'cero', 1000, '05/03/2024 04:09:00 p. m.')");
+    db.exec(
+        "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values "
+        "('siete', 0, 1000, '05/03/2024 04:08:00 p. m.'), (0, 'cero', 1000, '05/03/2024 04:09:00 p. m.')");
     auto& prefs = engine::PrefsStore::current();
     prefs.setInt(kCalificacionesAplicadas, 0);
     repairScoreKeys();

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "core/widgets/menu_helpers.h"
 #include "core/data/prefs2.h"
 #include "core/screens/saltar_video.h"
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"

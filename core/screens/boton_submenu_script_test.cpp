@@ -24,7 +24,10 @@ TEST(BotonSubmenu, ATapCountsOnlyWithinFourTenthsOfTheViewport) {
     b.myEvent.add([&] { ++taps; });
     h.step();
     const engine::Vec2 at = engine::rectOf(card).screenCenter();
-    struct Case { engine::Vec2 move; bool tap; } cases[] = {
+    struct Case {
+        engine::Vec2 move;
+        bool tap;
+    } cases[] = {
         {{0, 0}, true},
         {{0.39f * 1280, 0}, true},
         {{0, 0.39f * 720}, true},
@@ -73,8 +76,8 @@ TEST_F(Tarjetas, IntroOnTheFirstVisitThenTheSkipQuestion) {
     } cases[] = {
         {"SubmenuReconocimiento", 0, "ExpresionesFaciales", "Reconocimiento_IntroExpresiones",
          "Reconocimiento_Expresiones", "reconocimiento_expresiones_movie_already_shown", "IntroExpresiones"},
-        {"SubmenuComunicacion", 3, "UsoDePreguntas", "Comunicacion_IntroUsoDePreguntas",
-         "Comunicacion_UsoDePreguntas", "comunicacion_preguntas_movie_already_shown", "IntroUsoDePreguntas"},
+        {"SubmenuComunicacion", 3, "UsoDePreguntas", "Comunicacion_IntroUsoDePreguntas", "Comunicacion_UsoDePreguntas",
+         "comunicacion_preguntas_movie_already_shown", "IntroUsoDePreguntas"},
         {"SubmenuHabilidades", 0, "ContactoVisual", "HabilidadesSociales_IntroContactoVisual",
          "HabilidadesSociales_ContactoVisual", "habilidades_contacto_movie_already_shown", "IntroContactoVisual"},
     };

@@ -17,8 +17,10 @@ void setActive(const engine::Handle<engine::Object>& o, bool on) {
 void tint(const std::vector<engine::Handle<engine::Object>>& list, const engine::Color& c) {
     for (auto& h : list) {
         if (!h) continue;
-        if (auto* s = h->getComponent<engine::SpriteRenderer>()) s->color = c;
-        else if (auto* i = h->getComponent<engine::Image>()) i->color = c;
+        if (auto* s = h->getComponent<engine::SpriteRenderer>())
+            s->color = c;
+        else if (auto* i = h->getComponent<engine::Image>())
+            i->color = c;
     }
 }
 
@@ -60,10 +62,13 @@ void fondoScript::show(Momento m) {
     setActive(cieloNoche, m == Momento::Noche);
     setActive(lensFlare, m == Momento::Dia);
     setActive(estrellas, m == Momento::Noche);
-    const engine::Color texto = m == Momento::Dia ? colorTextoDia : m == Momento::Tarde ? colorTextoTarde : colorTextoNoche;
+    const engine::Color texto = m == Momento::Dia     ? colorTextoDia
+                                : m == Momento::Tarde ? colorTextoTarde
+                                                      : colorTextoNoche;
     const engine::Color nube = m == Momento::Dia ? colorNubeDia : m == Momento::Tarde ? colorNubeTarde : colorNubeNoche;
-    const engine::Color circulo =
-        m == Momento::Dia ? colorCirculoDia : m == Momento::Tarde ? colorCirculoTarde : colorCirculoNoche;
+    const engine::Color circulo = m == Momento::Dia     ? colorCirculoDia
+                                  : m == Momento::Tarde ? colorCirculoTarde
+                                                        : colorCirculoNoche;
     for (auto& h : textos)
         if (h)
             if (auto* t = h->getComponent<engine::Text>()) t->color = as8bit(texto);

@@ -12,11 +12,11 @@ class generarNube : public engine::Component {
 public:
     using H = engine::Handle<engine::Object>;
 
-    H nube1, nube2, nube3;              // cloud templates (kept inactive)
-    H punto1, punto2, punto3, punto4;   // spawn points
+    H nube1, nube2, nube3;             // cloud templates (kept inactive)
+    H punto1, punto2, punto3, punto4;  // spawn points
     int CantidadNubes = 5;
-    int posicion = 0;                   // spawn point chosen last
-    int rand = 0;                       // last random draw
+    int posicion = 0;  // spawn point chosen last
+    int rand = 0;      // last random draw
 
     void update() override;
 

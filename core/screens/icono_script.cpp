@@ -1,8 +1,8 @@
 #include "core/screens/icono_script.h"
 
+#include "core/screens/menu_music_singleton.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/menu_helpers.h"
-#include "core/screens/menu_music_singleton.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"
@@ -36,8 +36,13 @@ void iconoScript::awake() {
 }
 
 void iconoScript::takeAnchors() {
-    H* anchors[] = {&posicionCruz, &posicionCamara, &posicionTituloDelApartado, &posicionImagenDelApartado,
-                    &posicionDescripcionDelApartado, &posicionBotonDelApartado, &posicionFondoDelApartado};
+    H* anchors[] = {&posicionCruz,
+                    &posicionCamara,
+                    &posicionTituloDelApartado,
+                    &posicionImagenDelApartado,
+                    &posicionDescripcionDelApartado,
+                    &posicionBotonDelApartado,
+                    &posicionFondoDelApartado};
     for (size_t i = 0; i < std::size(anchors); ++i) *anchors[i] = H(object().child(i));
 }
 
@@ -154,7 +159,8 @@ void iconoScript::aparecerDescripcion() {
     for (auto [o, anchor] : moves)
         if (*o && *anchor) menu::moveOnto(**o, **anchor);
     // The outline frames the picture wherever it goes.
-    if (contornoImagenApartado && posicionImagenDelApartado) menu::moveOnto(*contornoImagenApartado, *posicionImagenDelApartado);
+    if (contornoImagenApartado && posicionImagenDelApartado)
+        menu::moveOnto(*contornoImagenApartado, *posicionImagenDelApartado);
     setLabel(textoDescripcionDelApartado, DescripcionDelApartado);
     setLabel(textoTituloDelApartado, tituloDelApartado);
     if (imagenDelApartado)

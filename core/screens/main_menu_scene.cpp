@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/boton.h"
-#include "core/widgets/dialogs.h"
 #include "core/screens/fondo_script.h"
 #include "core/screens/generar_nube.h"
 #include "core/screens/icono_script.h"
@@ -20,6 +18,8 @@
 #include "core/screens/menu_opciones_boton_imagen_r.h"
 #include "core/screens/movimiento_estrellas.h"
 #include "core/screens/nube_script.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -27,6 +27,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/world/box_collider.h"
-#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
@@ -55,8 +55,8 @@ constexpr float kOrthoSize = 360;
 constexpr int kCantidadNubes = 5;
 
 // Icon places on the world canvas: four above, three below.
-constexpr engine::Vec2 kIconPlaces[kDestinos] = {{-480, 110}, {-160, 110}, {160, 110}, {480, 110},
-                                                  {-320, -170}, {0, -170}, {320, -170}};
+constexpr engine::Vec2 kIconPlaces[kDestinos] = {{-480, 110},  {-160, 110}, {160, 110}, {480, 110},
+                                                 {-320, -170}, {0, -170},   {320, -170}};
 
 // The panel around a chosen icon, relative to it (the camera centres on it).
 constexpr kit::Box kPanel{0, 0, 1180, 640};
@@ -84,7 +84,8 @@ Color hexColor(const std::string& hex, Color fallback) {
 
 std::string field(const ContentFile& d, const char* key, size_t index) {
     std::string v = d.optionalText(key);
-    if (v.empty()) engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
+    if (v.empty())
+        engine::Log::write("MenuDeOpciones: al destino " + std::to_string(index) + " le falta \"" + key + "\"");
     return v;
 }
 
@@ -260,8 +261,8 @@ void buildClouds(engine::App& app) {
 
     // The sky starts full, so the clouds take the colour of the hour; the
     // supply only replaces a missing one.
-    const engine::Vec3 starts[kCantidadNubes] = {{-820, 250, 0}, {-180, 190, 0}, {420, 290, 0}, {920, 40, 0},
-                                                 {-620, -50, 0}};
+    const engine::Vec3 starts[kCantidadNubes] = {
+        {-820, 250, 0}, {-180, 190, 0}, {420, 290, 0}, {920, 40, 0}, {-620, -50, 0}};
     Object* templates[] = {g.nube1.get(), g.nube2.get(), g.nube3.get()};
     for (int i = 0; i < kCantidadNubes; ++i) {
         Object& nube = app.instantiate(*templates[i % 3]);
@@ -288,7 +289,8 @@ std::shared_ptr<engine::Texture> cornerTexture() {
     static std::shared_ptr<engine::Texture> tex;
     if (tex) return tex;
     constexpr int kSize = 128;
-    constexpr float kOuter = kSize, kInner = kSize * (kRadioPanel - kGrosorMarco / 2) / (kRadioPanel + kGrosorMarco / 2);
+    constexpr float kOuter = kSize,
+                    kInner = kSize * (kRadioPanel - kGrosorMarco / 2) / (kRadioPanel + kGrosorMarco / 2);
     tex = std::make_shared<engine::Texture>(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -319,8 +321,8 @@ void addCorners(Object& line, bool arriba, Color c) {
 // corners, so the frame follows the white panel's outline.
 void addLines(Object& icon, Color c, iconoScript& s) {
     const float hw = kPanel.w / 2, hh = kPanel.h / 2, r2 = 2 * kRadioPanel, g = kGrosorMarco;
-    const kit::Box boxes[4] = {{0, hh, kPanel.w - r2, g}, {hw, 0, g, kPanel.h - r2}, {0, -hh, kPanel.w - r2, g},
-                               {-hw, 0, g, kPanel.h - r2}};
+    const kit::Box boxes[4] = {
+        {0, hh, kPanel.w - r2, g}, {hw, 0, g, kPanel.h - r2}, {0, -hh, kPanel.w - r2, g}, {-hw, 0, g, kPanel.h - r2}};
     H* lines[4] = {&s.linea1, &s.linea2, &s.linea3, &s.linea4};
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -329,7 +331,8 @@ void addLines(Object& icon, Color c, iconoScript& s) {
         Object& o = img.object();
         if (i % 2 == 0) addCorners(o, i == 0, c);
         const AnimProperty axis = i % 2 == 0 ? AnimProperty::ScaleX : AnimProperty::ScaleY;
-        o.transform.localScale = {axis == AnimProperty::ScaleX ? 0.f : 1.f, axis == AnimProperty::ScaleY ? 0.f : 1.f, 1};
+        o.transform.localScale = {axis == AnimProperty::ScaleX ? 0.f : 1.f, axis == AnimProperty::ScaleY ? 0.f : 1.f,
+                                  1};
         auto& a = o.addComponent<engine::Animator>();
         a.addState("Expander_linea" + n, clips::tween(axis, 0, 1, kFade));
         a.addState("Contraer_linea" + n, clips::tween(axis, 1, 0, kFade));
@@ -425,9 +428,8 @@ Panel buildPanel(Object& canvas) {
     addFades(titulo.object(), "Desvanecer", "Reaparecer");
     p.titulo = H(&titulo.object());
 
-    engine::Text& descripcion =
-        kit::label(canvas, "DescripcionApartado", "", {0, 0, kDescripcion.w, kDescripcion.h},
-                   {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft, false});
+    engine::Text& descripcion = kit::label(canvas, "DescripcionApartado", "", {0, 0, kDescripcion.w, kDescripcion.h},
+                                           {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft, false});
     descripcion.color.a = 0;
     addFades(descripcion.object(), "Desvanecer", "Reaparecer");
     p.descripcion = H(&descripcion.object());
@@ -458,12 +460,12 @@ void bindPanelControls(Object& canvas, Panel& p, const std::vector<Handle<iconoS
     cruz.cornerRadius = kCruz.w / 2;
     kit::label(cruz.object(), "Texto", "X", {0, 0, kCruz.w, kCruz.h},
                {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    cruz.object().addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Click, std::function<void(Object&)>([icons, saludo](Object&) {
-            for (auto& i : icons)
-                if (i) i->atras();
-            updateGreeting(saludo, icons);
-        }));
+    cruz.object().addComponent<engine::EventTrigger>().on(engine::PointerEventType::Click,
+                                                          std::function<void(Object&)>([icons, saludo](Object&) {
+                                                              for (auto& i : icons)
+                                                                  if (i) i->atras();
+                                                              updateGreeting(saludo, icons);
+                                                          }));
     cruz.object().setActive(false);
     p.cruz = H(&cruz.object());
 }
@@ -472,15 +474,17 @@ void bindPanelControls(Object& canvas, Panel& p, const std::vector<Handle<iconoS
 void bindIconPress(const std::vector<Handle<iconoScript>>& icons, const H& saludo) {
     for (auto& chosen : icons) {
         Object* area = chosen->botonIcono.get();
-        area->addComponent<engine::EventTrigger>().on(
-            engine::PointerEventType::Click, std::function<void(Object&)>([icons, chosen, saludo](Object&) {
-                for (auto& i : icons) {
-                    if (!i) continue;
-                    if (i.get() == chosen.get()) i->esteIconoSeleccionado();
-                    else i->otroIconoSeleccionado();
-                }
-                updateGreeting(saludo, icons);
-            }));
+        area->addComponent<engine::EventTrigger>().on(engine::PointerEventType::Click,
+                                                      std::function<void(Object&)>([icons, chosen, saludo](Object&) {
+                                                          for (auto& i : icons) {
+                                                              if (!i) continue;
+                                                              if (i.get() == chosen.get())
+                                                                  i->esteIconoSeleccionado();
+                                                              else
+                                                                  i->otroIconoSeleccionado();
+                                                          }
+                                                          updateGreeting(saludo, icons);
+                                                      }));
     }
 }
 
@@ -521,12 +525,12 @@ void buildSmallIcons(engine::App& app, const std::vector<Handle<iconoScript>>& i
     Handle<iconoScript> first = icons.empty() ? Handle<iconoScript>() : icons.front();
     Handle<IconoSettingsScript> hs(&is);
     Handle<MenuOpcionesBotonImagenR> hl(&look);
-    settings.addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Down, std::function<void(Object&)>([first, hs, hl](Object&) {
-            if (first) first->SeleccionarIconoSettings();
-            if (hs) hs->SeleccionarIconoSettings();
-            if (hl) hl->down();
-        }));
+    settings.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                                     std::function<void(Object&)>([first, hs, hl](Object&) {
+                                                         if (first) first->SeleccionarIconoSettings();
+                                                         if (hs) hs->SeleccionarIconoSettings();
+                                                         if (hl) hl->down();
+                                                     }));
 
     quitDialog(app, quit);
     informationDialog(app, info);
@@ -552,8 +556,7 @@ void buildMenuDeOpciones(engine::App& app) {
     c.mode = engine::Canvas::Mode::World;
     c.worldUnitsPerUnit = 1;
     engine::Text& saludo = kit::label(canvas, "Saludo", kit::contentText(content, "saludo", "¿Qué quieres hacer hoy?"),
-                                      {-90, 300, 700, 70},
-                                      {44, color::texto, engine::Text::Align::MiddleCenter, true});
+                                      {-90, 300, 700, 70}, {44, color::texto, engine::Text::Align::MiddleCenter, true});
     saludo.object().setTag("Texto1");
     addFades(saludo.object(), "Desvanecer", "Reaparecer");
 

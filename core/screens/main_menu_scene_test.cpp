@@ -18,13 +18,13 @@
 #include "core/screens/nube_script.h"
 #include "core/screens/submenu_controller.h"
 #include "core/screens/submenu_scenes.h"
+#include "engine/anim/animator.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_folder.h"
-#include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -35,8 +35,8 @@ namespace {
 
 using engine::Object;
 
-constexpr const char* kSubmenus[] = {"SubmenuAutoestima",   "SubmenuReconocimiento",   "SubmenuLiteralidad",
-                                     "SubmenuComunicacion", "SubmenuHabilidades",      "SubmenuDiarioDeEmociones",
+constexpr const char* kSubmenus[] = {"SubmenuAutoestima",   "SubmenuReconocimiento", "SubmenuLiteralidad",
+                                     "SubmenuComunicacion", "SubmenuHabilidades",    "SubmenuDiarioDeEmociones",
                                      "SubmenuResultados"};
 
 // Active or not, the first object of that name.
@@ -201,7 +201,7 @@ TEST(MenuContent, ABadContentFileStillBuildsAUsableMenu) {
         const char* name;
         const char* scene;
         std::function<void(const fs::path&)> spoil;  // the scene's content file
-        size_t entries;                             // destinations or cards built
+        size_t entries;                              // destinations or cards built
         std::vector<const char*> waysOut;
         const char* logged;
     };
@@ -214,20 +214,32 @@ TEST(MenuContent, ABadContentFileStillBuildsAUsableMenu) {
         std::ofstream(f, std::ios::trunc) << text.replace(at, from.size(), to);
     };
     const Case cases[] = {
-        {"a text for the area number", "MenuDeOpciones",
-         [&](const fs::path& f) { replace(f, "\"apartado\": 0", "\"apartado\": \"0\""); }, 7,
+        {"a text for the area number",
+         "MenuDeOpciones",
+         [&](const fs::path& f) { replace(f, "\"apartado\": 0", "\"apartado\": \"0\""); },
+         7,
          {"BotonContinuar", "Cruz", "BotonSettings", "BotonCerrarApp"},
          "Contenido MenuDeOpciones.json destinos[0]: \"apartado\" debe ser un número entero"},
-        {"a number for a card picture", "SubmenuAutoestima",
-         [&](const fs::path& f) { replace(f, "\"submenus/autoestima/yo_soy\"", "5"); }, 11, {"BotonRegresar"},
+        {"a number for a card picture",
+         "SubmenuAutoestima",
+         [&](const fs::path& f) { replace(f, "\"submenus/autoestima/yo_soy\"", "5"); },
+         11,
+         {"BotonRegresar"},
          "Contenido SubmenuAutoestima.json tarjetas[0]: \"imagen\" debe ser un texto"},
-        {"a folder for the content", "SubmenuAutoestima",
+        {"a folder for the content",
+         "SubmenuAutoestima",
          [](const fs::path& f) {
              fs::remove(f);
              fs::create_directories(f);
          },
-         11, {"BotonRegresar"}, "Contenido de SubmenuAutoestima no es un archivo"},
-        {"no content file", "SubmenuReconocimiento", [](const fs::path& f) { fs::remove(f); }, 5, {"BotonRegresar"},
+         11,
+         {"BotonRegresar"},
+         "Contenido de SubmenuAutoestima no es un archivo"},
+        {"no content file",
+         "SubmenuReconocimiento",
+         [](const fs::path& f) { fs::remove(f); },
+         5,
+         {"BotonRegresar"},
          "Contenido de SubmenuReconocimiento no encontrado"},
     };
     for (const Case& c : cases) {
@@ -257,7 +269,7 @@ TEST(MainMenuSky, TheHourChoosesTheSky) {
     struct Case {
         int hour, minute;
         const char* sky;
-    } cases[] = {{6, 59, "CieloNoche"}, {7, 0, "CieloDia"},    {13, 59, "CieloDia"},
+    } cases[] = {{6, 59, "CieloNoche"}, {7, 0, "CieloDia"},     {13, 59, "CieloDia"},
                  {14, 0, "CieloTarde"}, {18, 59, "CieloTarde"}, {19, 0, "CieloNoche"}};
     for (const Case& c : cases) {
         engine::Harness h;
@@ -484,7 +496,8 @@ TEST_F(MenuFrameTest, EveryPanelsFrameFollowsItsRoundCorners) {
         ASSERT_TRUE(frame);
         const engine::Color marco = icon(name).childByName("Linea1")->getComponent<engine::Image>()->color;
         auto esMarco = [&](engine::Color c) {
-            return std::abs(c.r - marco.r) < 0.08f && std::abs(c.g - marco.g) < 0.08f && std::abs(c.b - marco.b) < 0.08f;
+            return std::abs(c.r - marco.r) < 0.08f && std::abs(c.g - marco.g) < 0.08f &&
+                   std::abs(c.b - marco.b) < 0.08f;
         };
         Object& fondo = h.obj("FondoApartado");
         engine::Vec2 e[4];

@@ -23,9 +23,10 @@ bool entradaValida(int n) {
 }
 
 bool punteroSoltado() {
-    const auto& p = engine::Input::instance().pointers();
-    return std::any_of(p.begin(), p.end(),
-                       [](const engine::PointerInput& e) { return e.id == 0 && e.phase == engine::PointerInput::Phase::Up; });
+    const auto& p = engine::Input::current().pointers();
+    return std::any_of(p.begin(), p.end(), [](const engine::PointerInput& e) {
+        return e.id == 0 && e.phase == engine::PointerInput::Phase::Up;
+    });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     static inline int Control = 0;  // the chosen entry, 0 to 7
 
     engine::Handle<engine::Image> ActividadImage;
-    std::vector<std::string> Imagenes;  // one picture per entry
+    std::vector<std::string> Imagenes;      // one picture per entry
     engine::Handle<engine::Object> Canvas;  // "Vanish" and "Reaparecer"
     bool locked = false;
     std::array<engine::Handle<engine::Text>, 4> lineaTexto;

@@ -9,8 +9,10 @@ namespace {
 
 void tintSprite(engine::Object* o, const engine::Color& c) {
     if (!o) return;
-    if (auto* i = o->getComponent<engine::Image>()) i->color = c;
-    else if (auto* s = o->getComponent<engine::SpriteRenderer>()) s->color = c;
+    if (auto* i = o->getComponent<engine::Image>())
+        i->color = c;
+    else if (auto* s = o->getComponent<engine::SpriteRenderer>())
+        s->color = c;
 }
 
 }  // namespace

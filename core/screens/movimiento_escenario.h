@@ -14,10 +14,10 @@ public:
     engine::Handle<engine::Object> objT21, objT22, objT23, objT24;  // second parallax layer
     float minx = -1;
     float maxx = 1;
-    float velocidad = 0.3f;   // units per second
-    float aceleracion = 6;    // units per second squared, after the start
-    bool izquierda = true;    // the main layer moves left
-    bool click = false;       // the start was pressed
+    float velocidad = 0.3f;  // units per second
+    float aceleracion = 6;   // units per second squared, after the start
+    bool izquierda = true;   // the main layer moves left
+    bool click = false;      // the start was pressed
 
     void start() override;
     void fixedUpdate() override;

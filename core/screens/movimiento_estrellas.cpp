@@ -7,8 +7,10 @@ namespace ondrel {
 
 void movimientoEstrellas::fixedUpdate() {
     float& y = object().transform.localPosition.y;
-    if (y >= maxy) arriba = false;
-    else if (y <= miny) arriba = true;
+    if (y >= maxy)
+        arriba = false;
+    else if (y <= miny)
+        arriba = true;
     const float step = velocidadFlotar * static_cast<float>(app().time().fixedDeltaTime);
     y += arriba ? step : -step;
 }

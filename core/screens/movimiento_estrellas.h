@@ -7,8 +7,8 @@ namespace ondrel {
 
 class movimientoEstrellas : public engine::Component {
 public:
-    float miny = -10, maxy = 10;   // local heights of the turning points
-    float velocidadFlotar = 8;     // units per second
+    float miny = -10, maxy = 10;  // local heights of the turning points
+    float velocidadFlotar = 8;    // units per second
     bool arriba = false;
 
     void start() override { arriba = true; }

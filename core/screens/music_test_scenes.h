@@ -1,11 +1,11 @@
 #pragma once
 // Test scenes for the two music objects: a menu that copies the menu music
 // template when no copy exists, and two activity scenes.
+#include <string_view>
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
-#include <string_view>
 
 namespace ondrel::music_scenes {
 

@@ -5,8 +5,8 @@
 
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
-#include "engine/ui/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 

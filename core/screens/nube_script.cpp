@@ -21,9 +21,7 @@ void nubeScript::start() {
     speed *= engine::Random::forClass("nubeScript").uniformFloat(0.8f, 1.2f);
 }
 
-void nubeScript::update() {
-    object().transform.localPosition.x += speed * static_cast<float>(app().time().deltaTime);
-}
+void nubeScript::update() { object().transform.localPosition.x += speed * static_cast<float>(app().time().deltaTime); }
 
 void nubeScript::tocar(engine::Object& other) {
     if (other.tag() != "destruirNube" || cantidadDePosiciones == 0) return;

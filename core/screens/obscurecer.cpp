@@ -1,8 +1,8 @@
 #include "core/screens/obscurecer.h"
 
+#include "core/screens/movimiento_escenario.h"
 #include "core/widgets/fader_script.h"
 #include "core/widgets/modal_error_fecha_script.h"
-#include "core/screens/movimiento_escenario.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -16,9 +16,7 @@ bool obscurecer::fechaValida(const engine::DateTime& fecha) {
 
 void obscurecer::awake() { FechaActual = engine::Clock::current().now(); }
 
-void obscurecer::start() {
-    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-}
+void obscurecer::start() { audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>()); }
 
 void obscurecer::AlternateBotonClick() {
     if (!fechaValida(FechaActual)) {

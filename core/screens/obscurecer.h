@@ -20,12 +20,12 @@ namespace ondrel {
 
 class obscurecer : public engine::Component {
 public:
-    engine::Handle<engine::Object> img;         // faded by botonClick
-    engine::Handle<engine::Object> fader;       // the screen fader
-    engine::Handle<engine::Object> Modal;       // carries ModalErrorFechaScript
-    engine::Handle<engine::Object> Movimiento;  // carries movimientoEscenario
-    engine::DateTime FechaActual;               // the device's date at creation
-    engine::Handle<engine::AudioSource> audioS; // taken when the screen starts
+    engine::Handle<engine::Object> img;          // faded by botonClick
+    engine::Handle<engine::Object> fader;        // the screen fader
+    engine::Handle<engine::Object> Modal;        // carries ModalErrorFechaScript
+    engine::Handle<engine::Object> Movimiento;   // carries movimientoEscenario
+    engine::DateTime FechaActual;                // the device's date at creation
+    engine::Handle<engine::AudioSource> audioS;  // taken when the screen starts
     std::shared_ptr<engine::AudioClip> IniciarActividad;
 
     // A date before 1 August 2019 is taken as a wrong device clock.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/screens/startup_scenes.h"
 #include "engine/device/screen.h"

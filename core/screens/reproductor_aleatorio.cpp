@@ -11,8 +11,8 @@
 namespace ondrel {
 namespace {
 
-constexpr float kPaso = 0.05f;        // volume added per step
-constexpr double kEsperaPaso = 0.2;   // seconds between steps
+constexpr float kPaso = 0.05f;              // volume added per step
+constexpr double kEsperaPaso = 0.2;         // seconds between steps
 constexpr float kSegundosSinArchivo = 8.f;  // the silence that stands in for a missing song
 
 float volumenMusica() { return engine::PrefsStore::current().getFloat("VolumenMusica", 0.f); }
@@ -40,7 +40,8 @@ void ReproductorAleatorio::start() {
     if (!fuenteAudio) return;
     const int n = static_cast<int>(Canciones.size());
     const int elegida = engine::Random::forClass("ReproductorAleatorio").uniformInt(0, n);
-    if (elegida < n) fuenteAudio->clip = engine::AudioClip::load(Canciones[static_cast<size_t>(elegida)], kSegundosSinArchivo);
+    if (elegida < n)
+        fuenteAudio->clip = engine::AudioClip::load(Canciones[static_cast<size_t>(elegida)], kSegundosSinArchivo);
     fuenteAudio->setVolume(0);
     fuenteAudio->play();
     fade_ = startSequence(fadeIn());

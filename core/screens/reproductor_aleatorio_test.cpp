@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/screens/music_test_scenes.h"
+#include "engine/core/random.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_assets.h"
-#include "engine/core/random.h"
 
 namespace ondrel {
 namespace {

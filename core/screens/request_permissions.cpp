@@ -21,7 +21,7 @@ engine::Sequence RequestPermissions::solicitar() {
                              [respuesta](engine::PermissionAnswer a) { *respuesta = a; });
     while (!respuesta->has_value()) co_await engine::nextFrame();
     engine::Log::write(**respuesta == engine::PermissionAnswer::Granted ? "Puedes acceder al almacenamiento"
-                                                                         : "Permiso denegado");
+                                                                        : "Permiso denegado");
 }
 
 }  // namespace ondrel

@@ -19,7 +19,8 @@ constexpr const char* kPermiso = "android.permission.WRITE_EXTERNAL_STORAGE";
 struct Permissions : ::testing::Test {
     Permissions() {
         engine::Device::install(device);
-        h.app().registerScene("Pantalla", [](engine::App& a) { a.createObject("Permisos").addComponent<RequestPermissions>(); });
+        h.app().registerScene("Pantalla",
+                              [](engine::App& a) { a.createObject("Permisos").addComponent<RequestPermissions>(); });
         h.app().registerScene("Otra", [](engine::App&) {});
     }
     ~Permissions() override { engine::Device::install(nullptr); }
@@ -32,9 +33,9 @@ TEST_F(Permissions, OnAndroidAsksAfterOneAndAHalfSecondsAndLogsTheAnswer) {
         PermissionAnswer answer;
         const char* line;
     };
-    for (const Case& c : {Case{PermissionAnswer::Granted, "Puedes acceder al almacenamiento"},
-                          Case{PermissionAnswer::Denied, "Permiso denegado"},
-                          Case{PermissionAnswer::AskAgain, "Permiso denegado"}}) {
+    for (const Case& c :
+         {Case{PermissionAnswer::Granted, "Puedes acceder al almacenamiento"},
+          Case{PermissionAnswer::Denied, "Permiso denegado"}, Case{PermissionAnswer::AskAgain, "Permiso denegado"}}) {
         SCOPED_TRACE(c.line);
         device->android = true;
         device->answer = c.answer;

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/data/activity_catalogue.h"
-#include "core/widgets/boton.h"
 #include "core/data/calificacion_data_service.h"
 #include "core/data/score_keys.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -132,8 +132,8 @@ std::optional<int> ResultadosController::appendRow() {
     // A database failure must not leave the child without the bar and buttons.
     try {
         if (!service_) service_ = std::make_shared<Calificacion_DataService>("OndrelDB.db");
-        const calificacion_actividades row =
-            service_->Insertar(actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
+        const calificacion_actividades row = service_->Insertar(
+            actividad, apartado, p_, engine::formatFechaHora(engine::Clock::current().now()));
         engine::Log::write("Calificación guardada: " + row.ToString());
         return row.ID;
     } catch (const std::exception& e) {
@@ -202,7 +202,7 @@ engine::Sequence ResultadosController::Paso1_LlenarBarra() {
 engine::Sequence ResultadosController::fillBar() {
     const std::array<int, 4> marks{250, 500, 750, 1000};
     const std::array<std::shared_ptr<engine::AudioClip>*, 4> sounds{&sonidoPositivo1, &sonidoPositivo2,
-                                                                   &sonidoPositivo3, &sonidoPositivo4};
+                                                                    &sonidoPositivo3, &sonidoPositivo4};
     std::array<bool, 4> armed{true, true, true, true};
     engine::Handle<engine::Slider> bar(componentOf<engine::Slider>(barraDeProgreso));
     while (bar && bar->value() < static_cast<float>(p_) && !adelantarPaso) {

@@ -19,7 +19,6 @@
 #include "engine/ui/text.h"
 #include "engine/world/particle_system.h"
 
-
 namespace engine {
 class PrefsStore;
 }
@@ -40,14 +39,14 @@ public:
     int cantidadEstrellas = 0;
     float fillSpeed = 0.5f;  // points per second
     engine::Handle<engine::Object> fader;
-    engine::Handle<engine::Object> barraDeProgreso;   // with a Slider, 0..1000
-    engine::Handle<engine::Object> barraFillArea;     // with an Image
-    engine::Handle<engine::Object> porcentajeBarra;   // with a Text
-    engine::Handle<engine::Object> puntosSobreBarra;  // Text, state "twitch"
-    engine::Handle<engine::Object> estrellas;         // the star row's states
-    engine::Handle<engine::Object> retroalimentacion; // state "expander"; first child: the text
+    engine::Handle<engine::Object> barraDeProgreso;              // with a Slider, 0..1000
+    engine::Handle<engine::Object> barraFillArea;                // with an Image
+    engine::Handle<engine::Object> porcentajeBarra;              // with a Text
+    engine::Handle<engine::Object> puntosSobreBarra;             // Text, state "twitch"
+    engine::Handle<engine::Object> estrellas;                    // the star row's states
+    engine::Handle<engine::Object> retroalimentacion;            // state "expander"; first child: the text
     engine::Handle<engine::Object> botonVolver, botonContinuar;  // with Boton
-    engine::Handle<engine::Object> avisoNoGuardado;  // inactive; shown when the score could not be stored
+    engine::Handle<engine::Object> avisoNoGuardado;              // inactive; shown when the score could not be stored
     engine::Handle<engine::ParticleSystem> particles1, particles2, particles3;
     std::shared_ptr<engine::AudioClip> scoring, estrellaObtenida, sonidoRetroalimentacion, sonidoClick;
     std::shared_ptr<engine::AudioClip> sonidoPositivo1, sonidoPositivo2, sonidoPositivo3, sonidoPositivo4;

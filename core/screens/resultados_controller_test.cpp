@@ -11,12 +11,12 @@
 #include <sys/stat.h>
 
 #include "core/data/activity_catalogue.h"
-#include "core/widgets/boton.h"
 #include "core/data/calificacion_data_service.h"
 #include "core/data/first_run_prefs.h"
 #include "core/data/score_keys.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/boton.h"
 #include "engine/db/sqlite.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -94,8 +94,7 @@ TEST(Resultados, ReportsAKeyWrittenOnlyOnceTheFileHoldsIt) {
         ++reported;
         engine::db::Database other(file);
         const auto rows = other.query("select value from prefs where key = ?", std::string(key));
-        if (rows.empty() || std::to_string(rows[0].getInt64("value")) != line.substr(eq + 3))
-            early.emplace_back(line);
+        if (rows.empty() || std::to_string(rows[0].getInt64("value")) != line.substr(eq + 3)) early.emplace_back(line);
     });
     r.open(1000, 0, 7, 0, 0);  // the first star, and the best score
     r.h.step();
@@ -113,9 +112,8 @@ TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
         const char* message;
         Color bar;
     };
-    const Color white = Color::bytes(255, 255, 255), green = Color::bytes(0, 255, 0),
-                blue = Color::bytes(0, 0, 255), purple = Color::bytes(87, 35, 100),
-                red = Color::bytes(255, 0, 0), gold = Color::bytes(239, 184, 16);
+    const Color white = Color::bytes(255, 255, 255), green = Color::bytes(0, 255, 0), blue = Color::bytes(0, 0, 255),
+                purple = Color::bytes(87, 35, 100), red = Color::bytes(255, 0, 0), gold = Color::bytes(239, 184, 16);
     const char* perfect = "¡Lo hiciste excelente, felicidades!";
     const Case cases[] = {
         {1200, 600, 2, 1000, 0, 3, "3estrellas", perfect, blue},
@@ -344,7 +342,9 @@ TEST(Resultados, AFullBarStandsOutFromItsSurroundingsOnEverySide) {
         // From each side's middle outwards: within 8 pixels the frame stands out.
         struct Side {
             engine::Vec2 from, step;
-        } sides[] = {{{c[0].x - 1, midY}, {-1, 0}}, {{c[2].x, midY}, {1, 0}}, {{midX - 100, c[0].y - 1}, {0, -1}},
+        } sides[] = {{{c[0].x - 1, midY}, {-1, 0}},
+                     {{c[2].x, midY}, {1, 0}},
+                     {{midX - 100, c[0].y - 1}, {0, -1}},
                      {{midX - 100, c[2].y}, {0, 1}}};
         for (const Side& s : sides) {
             float best = 1;

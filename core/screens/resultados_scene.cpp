@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/data/activity_catalogue.h"
-#include "core/widgets/boton.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/screens/submenu_scenes.h"
+#include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -124,7 +124,8 @@ Object& buildBalloon(Object& canvas) {
     balloon.raycastTarget = false;
     Object& o = balloon.object();
     // The balloon's first child holds the feedback text.
-    kit::label(o, "TextoRetroalimentacion", "", {0, 0, 900, 88}, {34, color::texto, engine::Text::Align::MiddleCenter, true});
+    kit::label(o, "TextoRetroalimentacion", "", {0, 0, 900, 88},
+               {34, color::texto, engine::Text::Align::MiddleCenter, true});
     o.transform.localScale = {0, 0, 1};  // "expander" opens it
     o.addComponent<engine::Animator>().addState("expander", clips::scalePop(0, 1.1f, 1, 0.4f));
     return o;

@@ -21,8 +21,8 @@ const std::vector<IntroVideo>& intros() {
         for (const IntroInfo& i : introScenes()) {
             const ActivityInfo* a = findActivity(i.apartado, i.actividad);
             const std::string escena(i.scene);
-            v.push_back({escena, introShownKey(a->keyStem), escena.substr(escena.find('_') + 1),
-                         std::string(a->replayScene)});
+            v.push_back(
+                {escena, introShownKey(a->keyStem), escena.substr(escena.find('_') + 1), std::string(a->replayScene)});
         }
         return v;
     }();
@@ -47,7 +47,7 @@ bool escenaDisponible(std::string_view escena) {
 }
 
 void SaltarVideo::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(30);
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
 }

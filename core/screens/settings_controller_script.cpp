@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/widgets/menu_helpers.h"
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/menu_helpers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/device/device.h"
@@ -53,8 +53,9 @@ void SettingsControllerScript::start() {
     sliderVolumenRetro = prefs.getFloat(kRetro, kDefRetro);
     sliderVolumenMusica = prefs.getFloat(kMusica, kDefMusica);
     // Without notification: opening the screen stores nothing and plays no tick.
-    const std::pair<engine::Slider*, float> init[] = {
-        {sliderVoces.get(), sliderVolumenVoz}, {sliderMusica.get(), sliderVolumenMusica}, {sliderEfectos.get(), sliderVolumenRetro}};
+    const std::pair<engine::Slider*, float> init[] = {{sliderVoces.get(), sliderVolumenVoz},
+                                                      {sliderMusica.get(), sliderVolumenMusica},
+                                                      {sliderEfectos.get(), sliderVolumenRetro}};
     for (auto [s, v] : init)
         if (s) s->setValueWithoutNotify(static_cast<float>(sliderValueFor(v)));
     updateLabels();
@@ -91,7 +92,10 @@ void SettingsControllerScript::applyMusicVolume() {
 
 void SettingsControllerScript::PlayTick(const engine::Object& slider) {
     const std::string& n = slider.name();
-    const char* key = n == "VolumenVoz" ? kVoces : n == "VolumenMusica" ? kMusica : n == "VolumenRetroalimentacion" ? kRetro : nullptr;
+    const char* key = n == "VolumenVoz"                 ? kVoces
+                      : n == "VolumenMusica"            ? kMusica
+                      : n == "VolumenRetroalimentacion" ? kRetro
+                                                        : nullptr;
     if (!key || !audioS || !tick) return;
     const float def = key == kVoces ? kDefVoces : key == kMusica ? kDefMusica : kDefRetro;
     audioS->playOneShot(tick, engine::PrefsStore::current().getFloat(key, def));

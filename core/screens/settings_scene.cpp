@@ -2,9 +2,9 @@
 // product page button, the back button to the main menu, and the fader.
 #include <string>
 
-#include "core/widgets/dialogs.h"
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/settings_controller_script.h"
+#include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -53,10 +53,10 @@ Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& 
         if (h) h->ActualizarVolumen();
     });
     // The tick sounds when the child lets go, at the new level.
-    s.object().addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Up, std::function<void(Object&)>([h](Object& self) {
-            if (h) h->PlayTick(self);
-        }));
+    s.object().addComponent<engine::EventTrigger>().on(engine::PointerEventType::Up,
+                                                       std::function<void(Object&)>([h](Object& self) {
+                                                           if (h) h->PlayTick(self);
+                                                       }));
     return {s, valor.object()};
 }
 
@@ -74,8 +74,8 @@ void buildMenuSettings(engine::App& app) {
     kit::label(canvas, "Titulo", kit::contentText(content, "titulo", "Ajustes"), {0, 280, 900, 80}, kit::titulo());
 
     Row voces = volumeRow(canvas, "VolumenVoz", "ValorVoces", kit::contentText(content, "voces", "Voces"), 140, c);
-    Row musica =
-        volumeRow(canvas, "VolumenMusica", "ValorMusica", kit::contentText(content, "musica", "Música"), 20, c);
+    Row musica = volumeRow(canvas, "VolumenMusica", "ValorMusica", kit::contentText(content, "musica", "Música"), 20,
+                           c);
     Row efectos = volumeRow(canvas, "VolumenRetroalimentacion", "ValorEfectos",
                             kit::contentText(content, "efectos", "Sonidos del juego"), -100, c);
     c.sliderVoces = Handle<engine::Slider>(&voces.slider);

@@ -3,23 +3,23 @@
 
 #include <string>
 
-#include "core/widgets/boton.h"
-#include "core/widgets/modal_error_fecha_script.h"
+#include "core/data/scores_service_holder.h"
+#include "core/data/set_up_all_prefs.h"
 #include "core/screens/movimiento_escenario.h"
 #include "core/screens/obscurecer.h"
 #include "core/screens/request_permissions.h"
-#include "core/data/scores_service_holder.h"
-#include "core/data/set_up_all_prefs.h"
 #include "core/screens/splashscreen.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/modal_error_fecha_script.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
@@ -50,7 +50,8 @@ Object& logo(Object& canvas, const std::string& nombre, const std::string& inici
     forma.raycastTarget = false;
     kit::label(forma.object(), "Iniciales", iniciales, {0, 0, 180, 180},
                {kit::kFontTitulo + 20, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    kit::label(o, "Nombre", texto, {0, -100, 420, 70}, {kit::kFontTitulo, color::texto, engine::Text::Align::MiddleCenter, true});
+    kit::label(o, "Nombre", texto, {0, -100, 420, 70},
+               {kit::kFontTitulo, color::texto, engine::Text::Align::MiddleCenter, true});
     AnimClip show = clips::fadeGroup(0, 1, 0.8f);
     clips::append(show, clips::scalePop(0.8f, 1.08f, 1, 0.8f));
     o.addComponent<engine::Animator>().addState("showlogo", std::move(show));
@@ -83,8 +84,8 @@ void buildPantallaLogos(engine::App& app) {
 
 // ---- start screen -----------------------------------------------------------
 
-engine::SpriteRenderer& forma(Object& parent, const std::string& nombre, engine::Vec2 at, engine::Vec2 size,
-                              Color c, int orden) {
+engine::SpriteRenderer& forma(Object& parent, const std::string& nombre, engine::Vec2 at, engine::Vec2 size, Color c,
+                              int orden) {
     Object& o = parent.app().createObject(nombre, &parent);
     o.transform.localPosition = {at.x, at.y, 0};
     auto& s = o.addComponent<engine::SpriteRenderer>();
@@ -112,25 +113,30 @@ Object& escenario(engine::App& app) {
     m.aceleracion = 8;
     // The sun: two squares, one turned, make an eight-pointed star.
     forma(grupo, "Sol", {4.2f, 2.3f}, {1.0f, 1.0f}, Color::bytes(255, 213, 79), 0);
-    forma(grupo, "SolGirado", {4.2f, 2.3f}, {1.0f, 1.0f}, Color::bytes(255, 202, 40), 0).object().transform.localRotationZ = 45;
+    forma(grupo, "SolGirado", {4.2f, 2.3f}, {1.0f, 1.0f}, Color::bytes(255, 202, 40), 0)
+        .object()
+        .transform.localRotationZ = 45;
     Handle<Object>* capa1[] = {&m.objT11, &m.objT12, &m.objT13, &m.objT14};
     Handle<Object>* capa2[] = {&m.objT21, &m.objT22, &m.objT23, &m.objT24};
     // Peaks: squares turned on a corner, their lower halves under the ground.
     for (int i = 0; i < 4; ++i) {
         const float x = -6.f + 4.f * static_cast<float>(i);
         Object& montana = forma(grupo, "Montana" + std::to_string(i + 1), {x, -2.0f}, {3.6f, 3.6f},
-                                Color::bytes(149, 117, 205), 1).object();
+                                Color::bytes(149, 117, 205), 1)
+                              .object();
         montana.transform.localRotationZ = 45;
         *capa1[i] = Handle<Object>(&montana);
         Object& colina = forma(grupo, "Colina" + std::to_string(i + 1), {x + 2, -2.7f}, {2.4f, 2.4f},
-                               Color::bytes(124, 179, 66), 2).object();
+                               Color::bytes(124, 179, 66), 2)
+                             .object();
         colina.transform.localRotationZ = 45;
         *capa2[i] = Handle<Object>(&colina);
     }
     // The ground reaches far below the screen's foot, so a tall or 4:3
     // screen never sees the peaks' lower halves under it.
     constexpr float kCimaSuelo = -2.5f, kFondoSuelo = -30.f;
-    forma(grupo, "Suelo", {0, (kCimaSuelo + kFondoSuelo) / 2}, {22, kCimaSuelo - kFondoSuelo}, Color::bytes(85, 139, 47), 3);
+    forma(grupo, "Suelo", {0, (kCimaSuelo + kFondoSuelo) / 2}, {22, kCimaSuelo - kFondoSuelo},
+          Color::bytes(85, 139, 47), 3);
     return grupo;
 }
 
@@ -153,8 +159,7 @@ Object& modalErrorFecha(engine::App& app, const ContentFile& content) {
     Object& v = ventana.object();
     kit::label(v, "TituloModal", kit::contentText(content, "tituloModal", "Revisa la fecha"), {0, 160, 760, 70},
                kit::titulo());
-    kit::label(v, "TextoModal",
-               kit::contentText(content, "textoModal", "La fecha de este aparato no está bien."),
+    kit::label(v, "TextoModal", kit::contentText(content, "textoModal", "La fecha de este aparato no está bien."),
                {0, 20, 740, 200});
     Handle<ModalErrorFechaScript> self(&script);
     kit::textButton(v, "BotonCerrar", kit::contentText(content, "botonCerrar", "Entendido"), {0, -160, 320, 90},
@@ -179,8 +184,9 @@ Object& portada(Object& canvas, const ContentFile& content) {
     Object& o = canvas.app().createObject("Portada", &canvas);
     kit::fill(o);
     o.addComponent<engine::CanvasGroup>();
-    engine::Text& titulo = kit::label(o, "Titulo", kit::contentText(content, "titulo", "Ondrel"), {0, 170, 1000, 140},
-                                      {kit::kFontTitulo * 2, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    engine::Text& titulo = kit::label(
+        o, "Titulo", kit::contentText(content, "titulo", "Ondrel"), {0, 170, 1000, 140},
+        {kit::kFontTitulo * 2, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     titulo.outline = true;
     titulo.outlineColor = color::texto;
     engine::Text& lema = kit::label(o, "Lema", kit::contentText(content, "lema", ""), {0, 60, 1000, 60},
@@ -204,10 +210,9 @@ void buildPantallaDeInicio(engine::App& app) {
     Object& canvas = kit::screenCanvas(app);
     Object& img = portada(canvas, content);
     Handle<obscurecer> self(&inicio);
-    kit::textButton(canvas, "Comenzar", kit::contentText(content, "comenzar", "Comenzar"), {0, -150, 380, 110},
-                    [self] {
-                        if (self) self->AlternateBotonClick();
-                    });
+    kit::textButton(canvas, "Comenzar", kit::contentText(content, "comenzar", "Comenzar"), {0, -150, 380, 110}, [self] {
+        if (self) self->AlternateBotonClick();
+    });
     Object& modal = modalErrorFecha(app, content);
 
     inicio.img = Handle<Object>(&img);

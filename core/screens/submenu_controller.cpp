@@ -33,7 +33,7 @@ constexpr std::array<std::array<std::string_view, 11>, 5> kWords{{
 
 // The bar colours of the results screen, by star count.
 constexpr std::array<Color, 6> kBarColors{
-    Color::bytes(255, 255, 255), Color::bytes(0, 255, 0),  Color::bytes(0, 0, 255),
+    Color::bytes(255, 255, 255), Color::bytes(0, 255, 0), Color::bytes(0, 0, 255),
     Color::bytes(87, 35, 100),   Color::bytes(255, 0, 0), Color::bytes(239, 184, 16),
 };
 
@@ -146,7 +146,8 @@ void SubmenuController::ColorearBarra(engine::Slider* barra, int n) {
     if (!barra || n < 0 || n > kMaxEstrellas) return;
     engine::Object* area = barra->object().child(1);
     engine::Object* fill = area ? area->child(0) : nullptr;
-    if (auto* img = fill ? fill->getComponent<engine::Image>() : nullptr) img->color = kBarColors[static_cast<size_t>(n)];
+    if (auto* img = fill ? fill->getComponent<engine::Image>() : nullptr)
+        img->color = kBarColors[static_cast<size_t>(n)];
 }
 
 }  // namespace ondrel

@@ -54,7 +54,7 @@ public:
     int Apartado = 0;
     std::vector<ActividadDatos> actividadDatos;
     std::vector<ActividadObjetos> actividadObjetos;
-    std::vector<ProgresoActividad> progreso;  // by activity number of the area
+    std::vector<ProgresoActividad> progreso;              // by activity number of the area
     engine::Handle<engine::Object> BackgroundMusicMenus;  // the template; then the live copy
     engine::Handle<engine::SnapStrip> scrollSnap;
     // Read from the keys at start, by activity number.

@@ -9,8 +9,8 @@
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/submenu_scenes.h"
 #include "core/widgets/ui_kit.h"
-#include "engine/testing/harness.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/harness.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/snap_strip.h"
@@ -76,8 +76,7 @@ TEST_F(Submenu, CardsShowStarsBarAndFinishedLabelFromTheStoredKeys) {
         EXPECT_EQ(label.text, c.label) << c.stars;
         EXPECT_EQ(label.color, c.labelColor) << c.stars;
         EXPECT_EQ(h.obj("barra" + w).getComponent<engine::Slider>()->value(), c.bar) << c.stars;
-        EXPECT_EQ(h.obj("barra" + w).child(1)->child(0)->getComponent<engine::Image>()->color, c.barColor)
-            << c.stars;
+        EXPECT_EQ(h.obj("barra" + w).child(1)->child(0)->getComponent<engine::Image>()->color, c.barColor) << c.stars;
         // The other cards stay as a fresh install shows them.
         EXPECT_EQ(h.label("terminadaEncuentraElEjemplo"), "No terminada");
         EXPECT_EQ(litStars("estrellasEncuentraElEjemplo"), 0);
@@ -98,7 +97,11 @@ TEST_F(Submenu, ACardShowsTheStarsItsRowsEarnedAfterAKillLostTheKeys) {
 }
 
 TEST_F(Submenu, EveryAreaHasOneFilledCardPerActivityAndOpensTheDatabase) {
-    struct Case { const char* scene; int cards; const char* firstWord; } cases[] = {
+    struct Case {
+        const char* scene;
+        int cards;
+        const char* firstWord;
+    } cases[] = {
         {"SubmenuAutoestima", 11, "YoSoy"},
         {"SubmenuReconocimiento", 5, "ExpresionesFaciales"},
         {"SubmenuLiteralidad", 3, "EncuentraElEjemplo"},

@@ -6,14 +6,14 @@
 #include <tuple>
 
 #include "core/data/activity_catalogue.h"
-#include "core/widgets/ajustar_texto.h"
-#include "core/widgets/boton.h"
+#include "core/data/scores_service_holder.h"
 #include "core/screens/boton_submenu_script.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/saltar_video.h"
-#include "core/data/scores_service_holder.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/ajustar_texto.h"
+#include "core/widgets/boton.h"
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/tira_paginas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -91,7 +91,8 @@ Object& starRow(Object& parent, const std::string& name) {
         // Shown when the star is earned: a faint larger star as its glow, and the lit star.
         Color glow = color::estrellaEncendida;
         glow.a = 0.35f;
-        for (auto [part, side, c] : {std::tuple{"Brillo", 70.f, glow}, std::tuple{"Encendida", 46.f, color::estrellaEncendida}}) {
+        for (auto [part, side, c] :
+             {std::tuple{"Brillo", 70.f, glow}, std::tuple{"Encendida", 46.f, color::estrellaEncendida}}) {
             engine::Image& p = kit::image(star.object(), part, {0, 0, side, side}, c, "ui/estrella", "Estrella");
             p.raycastTarget = false;
             p.object().setActive(false);
@@ -149,9 +150,8 @@ Card buildCard(Object& content, Object& fader, int apartado, const ActivityInfo&
     Boton& start = kit::textButton(card, "Boton" + word, "¡Jugar!", {-220, -65, 260, 76}, nullptr);
     cardButton(start.object(), fader, false);
 
-    ActividadObjetos o{Handle<Object>(&pic.object()), Handle<Object>(&name.object()),
-                       Handle<Object>(&level.object()), Handle<Object>(&desc.object()),
-                       Handle<Object>(&start.object())};
+    ActividadObjetos o{Handle<Object>(&pic.object()), Handle<Object>(&name.object()), Handle<Object>(&level.object()),
+                       Handle<Object>(&desc.object()), Handle<Object>(&start.object())};
     return {o, progressBand(card, word)};
 }
 
@@ -233,9 +233,8 @@ void buildModalSaltarVideo(engine::App& app) {
     auto& anim = modal.object().addComponent<engine::Animator>();
     anim.addState("AbrirModal", engine::clips::scalePop(0.6f, 1.05f, 1, 0.3f));
     anim.initialState = "AbrirModal";
-    kit::label(modal.object(), "Pregunta",
-               kit::contentText(content, "pregunta", "¿Quieres ver el video otra vez?"), {0, 80, 740, 180},
-               {40, color::texto, Align::MiddleCenter, true});
+    kit::label(modal.object(), "Pregunta", kit::contentText(content, "pregunta", "¿Quieres ver el video otra vez?"),
+               {0, 80, 740, 180}, {40, color::texto, Align::MiddleCenter, true});
     Handle<SaltarVideo> self(&s);
     kit::textButton(modal.object(), "BotonSi", kit::contentText(content, "botonSi", "Sí"), {-180, -120, 280, 92},
                     [self] {

@@ -25,7 +25,8 @@ TEST(SubmenuCards, EveryCardNameFitsItsBox) {
         h.step(2);
         for (const ActivityInfo& a : activities()) {
             if (a.apartado != area.apartado) continue;
-            const auto* name = h.obj("Nombre" + std::string(activityWord(a.apartado, a.actividad))).getComponent<engine::Text>();
+            const auto* name =
+                h.obj("Nombre" + std::string(activityWord(a.apartado, a.actividad))).getComponent<engine::Text>();
             ASSERT_NE(name, nullptr);
             EXPECT_FALSE(name->text.empty()) << a.name;
             EXPECT_LE(name->preferredHeight(), name->rect().rect().h) << name->text << " at " << name->fontSize;

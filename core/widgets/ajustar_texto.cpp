@@ -24,7 +24,8 @@ void AjustarTexto::ajustar() {
     const engine::Rect r = engine::rectOf(object()).rect();
     t->fontSize = tamanoMaximo;
     const int step = std::max(1, paso);
-    while (t->fontSize > tamanoMinimo && t->preferredHeight() > r.h) t->fontSize = std::max(tamanoMinimo, t->fontSize - step);
+    while (t->fontSize > tamanoMinimo && t->preferredHeight() > r.h)
+        t->fontSize = std::max(tamanoMinimo, t->fontSize - step);
     ajustado_ = t->text;
     caja_ = {r.w, r.h};
 }

@@ -4,8 +4,8 @@
 // the page selected before; bind TriggerAnimation to onSelectionChange.
 #include <string>
 
-#include "engine/core/handle.h"
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 class Animator;

@@ -29,5 +29,4 @@ std::vector<float> posicionesDePaginas(int paginas);
 // logs one line naming the scene and returns false.
 bool posicionesValidas(const std::vector<float>& posiciones, size_t cuantas, const std::string& escena);
 
-
 }  // namespace ondrel::kit

@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/slider.h"
 
-
 namespace ondrel {
 
 class BarraProgresoAudio : public engine::Component {

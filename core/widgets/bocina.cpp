@@ -17,14 +17,14 @@ Object& bocina(Object& parent, const std::string& name, Box box, const EstiloBoc
     fondo.cornerRadius = box.h / 2;
     Object& o = fondo.object();
     const float s = box.h;
-    engine::Image& icono = image(o, "Icono", {-s * 0.12f, 0, s * 0.7f, s * 0.7f}, engine::Color::white(),
-                                      estilo.icono);
+    engine::Image& icono = image(o, "Icono", {-s * 0.12f, 0, s * 0.7f, s * 0.7f}, engine::Color::white(), estilo.icono);
     icono.raycastTarget = false;
     engine::Image* lineas[3];
     for (int k = 0; k < 3; ++k) {
-        lineas[k] = &image(o, "Linea" + std::to_string(k + 1),
-                                {s * (0.22f + 0.08f * static_cast<float>(k)), 0, s * 0.05f, s * (0.2f + 0.15f * static_cast<float>(k))},
-                                engine::Color::white());
+        lineas[k] = &image(
+            o, "Linea" + std::to_string(k + 1),
+            {s * (0.22f + 0.08f * static_cast<float>(k)), 0, s * 0.05f, s * (0.2f + 0.15f * static_cast<float>(k))},
+            engine::Color::white());
         lineas[k]->cornerRadius = s * 0.025f;
         lineas[k]->raycastTarget = false;
     }
@@ -48,8 +48,8 @@ Object& bocina(Object& parent, const std::string& name, Box box, const EstiloBoc
     auto& trigger = o.addComponent<engine::EventTrigger>();
     auto bind = [&trigger, h](T type, void (BocinaBotonScript::*fn)()) {
         trigger.on(type, std::function<void(Object&)>([h, fn](Object&) {
-            if (h) (h.get()->*fn)();
-        }));
+                       if (h) (h.get()->*fn)();
+                   }));
     };
     bind(T::Enter, &BocinaBotonScript::Hover);
     bind(T::Exit, &BocinaBotonScript::Exit);

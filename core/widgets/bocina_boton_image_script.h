@@ -11,7 +11,6 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
-
 namespace ondrel {
 
 class BocinaBotonImageScript : public engine::Component {

@@ -13,7 +13,6 @@
 #include "engine/core/sequence.h"
 #include "engine/ui/events.h"
 
-
 namespace ondrel {
 
 class BocinaBotonScript : public engine::Component {

@@ -11,7 +11,6 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
-
 namespace engine {
 class Button;
 class Image;
@@ -29,7 +28,7 @@ public:
     engine::Color deshabilitado;
     engine::Color normal;
     engine::Color colorTexto;
-    engine::Color colorTextoDeshabilitado;  // the label while disabled, readable on `deshabilitado`
+    engine::Color colorTextoDeshabilitado;           // the label while disabled, readable on `deshabilitado`
     std::shared_ptr<engine::AudioClip> sonidoBoton;  // may be empty
     engine::Handle<engine::AudioSource> audioS;
 

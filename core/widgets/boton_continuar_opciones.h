@@ -6,7 +6,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
-
 namespace ondrel {
 
 class BotonContinuarOpciones : public engine::Component {

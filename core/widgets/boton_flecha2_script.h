@@ -7,7 +7,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 
-
 namespace ondrel {
 
 // Press and release of the arrows that answer only while `habilitado` and

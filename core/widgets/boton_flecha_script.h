@@ -9,7 +9,6 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
-
 namespace ondrel {
 
 class BotonFlechaScript : public engine::Component {
@@ -17,7 +16,7 @@ public:
     engine::Color seleccionado;
     engine::Color deshabilitado;
     engine::Color normal;
-    engine::Handle<engine::Animator> anim;  // found at creation
+    engine::Handle<engine::Animator> anim;   // found at creation
     engine::Handle<engine::Object> flecha;   // first child
     engine::Handle<engine::Object> circulo;  // first child of flecha
 

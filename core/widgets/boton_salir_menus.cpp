@@ -12,8 +12,6 @@ void botonSalirMenus::Down() {
     invoke("Salir", 1.0, [this] { Salir(); });
 }
 
-void botonSalirMenus::Salir() {
-    menu::salirA(app(), escenarioObjetivo, UltimaActividad);
-}
+void botonSalirMenus::Salir() { menu::salirA(app(), escenarioObjetivo, UltimaActividad); }
 
 }  // namespace ondrel

@@ -37,7 +37,8 @@ struct ButtonScreen {
             auto& canvas = kit::screenCanvas(app);
             kit::ButtonStyle style;
             style.clip = clip;
-            kit::textButton(canvas, name, "Continuar", {0, 0, 300, 90}, [this] { ++clicks; }, style);
+            kit::textButton(
+                canvas, name, "Continuar", {0, 0, 300, 90}, [this] { ++clicks; }, style);
             kit::fader(app);
         });
         h.load("Prueba");
@@ -98,9 +99,11 @@ TEST(Boton, DisableWhileHeldRestoresTheLabelAndTheReleaseDoesNothing) {
 
 TEST(Boton, TheLabelStaysReadableInEveryState) {
     ButtonScreen s;
-    const std::pair<const char*, void (Boton::*)()> estados[] = {
-        {"pointer over", &Boton::Enter}, {"pressed", &Boton::Down}, {"released", &Boton::Up},
-        {"left", &Boton::Exit}, {"disabled", &Boton::Disable}};
+    const std::pair<const char*, void (Boton::*)()> estados[] = {{"pointer over", &Boton::Enter},
+                                                                 {"pressed", &Boton::Down},
+                                                                 {"released", &Boton::Up},
+                                                                 {"left", &Boton::Exit},
+                                                                 {"disabled", &Boton::Disable}};
     for (const auto& [estado, handler] : estados) {
         (s.boton->*handler)();
         EXPECT_GE(contraste(s.text(), s.image()), 3) << estado;

@@ -1,9 +1,9 @@
 #pragma once
 // Put on each page of an auto-arranging paged view: when its rect changes
 // size the view lays its pages out again.
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/core/component.h"
 
 namespace ondrel::Velmar {
 

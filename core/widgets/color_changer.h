@@ -3,9 +3,9 @@
 // Tints the pages of a paged view with hues that shift as it scrolls.
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/core/component.h"
 
 namespace engine {
 class Image;

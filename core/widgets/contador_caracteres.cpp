@@ -16,6 +16,8 @@ const engine::Color kLleno = engine::Color::bytes(198, 40, 40);
 
 }  // namespace
 
+void ContadorCaracteres::remap(const engine::CloneMap& map) { campo.remap(map); }
+
 void ContadorCaracteres::start() {
     if (auto* f = campo.get()) mostrar(f->text());
 }

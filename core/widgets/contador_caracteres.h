@@ -25,7 +25,7 @@ public:
     void start() override;
     // Shows the count of `texto` against the field's limit.
     void mostrar(const std::string& texto);
-    void remap(const engine::CloneMap& map) override { campo.remap(map); }
+    void remap(const engine::CloneMap& map) override;
 };
 
 namespace kit {

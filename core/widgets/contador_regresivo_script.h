@@ -11,7 +11,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-
 namespace ondrel {
 
 class ContadorRegresivoScript : public engine::Component {

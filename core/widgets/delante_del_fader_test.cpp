@@ -21,7 +21,8 @@ TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
         kit::screenCanvas(app);
         engine::Object& frente = kit::screenCanvas(app, "Frente", 1100);
         frente.addComponent<DelanteDelFader>().bajoDialogos = true;
-        otro = engine::Handle<engine::Object>(&yesNoDialog(app, "Otro", "¿Seguro?", [] {}, [] {}));
+        otro = engine::Handle<engine::Object>(&yesNoDialog(
+            app, "Otro", "¿Seguro?", [] {}, [] {}));
         kit::fader(app);
     });
     h.load("Frente");

@@ -49,7 +49,9 @@ struct Glide : ::testing::Test {
         });
         h.load(nombre);
     }
-    void glide(float destino, float speed) { runner->startSequence(runner->correr(engine::Handle(scroll), destino, speed)); }
+    void glide(float destino, float speed) {
+        runner->startSequence(runner->correr(engine::Handle(scroll), destino, speed));
+    }
     // Frames until the glide ends, at most `limite`.
     int framesToEnd(int limite) {
         int n = 0;

@@ -47,7 +47,9 @@ const ContentFile& texts() {
     static const ContentFile content = kit::loadContent("Dialogos");
     return content;
 }
-std::string text(const std::string& key, const std::string& fallback) { return kit::contentText(texts(), key, fallback); }
+std::string text(const std::string& key, const std::string& fallback) {
+    return kit::contentText(texts(), key, fallback);
+}
 
 std::function<void(Object&)> action(std::function<void()> fn) {
     return [fn = std::move(fn)](Object&) { fn(); };
@@ -110,13 +112,13 @@ Object& dialogButton(Object& parent, const std::string& name, const std::string&
     Handle<botonCerrarModalScript> self(&script);
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, action([self, onDown = std::move(onDown)] {
-        if (!self || !self->interactable()) return;
-        self->Down();
-        onDown();
-    }));
+                   if (!self || !self->interactable()) return;
+                   self->Down();
+                   onDown();
+               }));
     trigger.on(T::Up, action([self] {
-        if (self) self->Up();
-    }));
+                   if (self) self->Up();
+               }));
     return o;
 }
 
@@ -166,11 +168,11 @@ Script& exitButton(Object& canvas, const std::string& name, const std::string& l
     Handle<Script> h(&s);
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, action([h] {
-        if (h) h->Down();
-    }));
+                   if (h) h->Down();
+               }));
     trigger.on(T::Up, action([h] {
-        if (h) h->Up();
-    }));
+                   if (h) h->Up();
+               }));
     return s;
 }
 
@@ -234,16 +236,17 @@ Object& confirmationDialog(engine::App& app, const std::string& name, const std:
 
 Object& saveDialog(engine::App& app, const std::string& pregunta, std::function<void()> confirmar,
                    std::function<void()> regresar) {
-    return confirmationDialog(app, "ModalGuardar", pregunta,
-                              {"BotonConfirmar", text("guardar", "Terminar"), "BotonRegresarModal",
-                               text("botonRegresar", "Regresar")},
-                              std::move(confirmar), std::move(regresar));
+    return confirmationDialog(
+        app, "ModalGuardar", pregunta,
+        {"BotonConfirmar", text("guardar", "Terminar"), "BotonRegresarModal", text("botonRegresar", "Regresar")},
+        std::move(confirmar), std::move(regresar));
 }
 
-Object& yesNoDialog(engine::App& app, const std::string& name, const std::string& pregunta,
-                    std::function<void()> si, std::function<void()> no) {
-    return confirmationDialog(app, name, pregunta, {"BotonSi" + name, text("si", "Sí"), "BotonNo" + name, text("no", "No")},
-                              std::move(si), std::move(no));
+Object& yesNoDialog(engine::App& app, const std::string& name, const std::string& pregunta, std::function<void()> si,
+                    std::function<void()> no) {
+    return confirmationDialog(app, name, pregunta,
+                              {"BotonSi" + name, text("si", "Sí"), "BotonNo" + name, text("no", "No")}, std::move(si),
+                              std::move(no));
 }
 
 Object& backButton(Object& canvas, std::string escenarioObjetivo, int ultimaActividad) {
@@ -267,16 +270,18 @@ Object& quitDialog(engine::App& app, Object& quitIcon) {
     kit::audioSource(quitIcon);
     Handle<botonCerrarAppScript> h(&opener);
     quitIcon.addComponent<engine::EventTrigger>().on(T::Down, action([h] {
-        if (h) h->Down();
-    }));
+                                                         if (h) h->Down();
+                                                     }));
     return s.object();
 }
 
 Object& informationDialog(engine::App& app, Object& infoIcon) {
-    auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion", text("informacionTitulo", "Acerca de Ondrel"),
-                                                  560, "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
+    auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion",
+                                                  text("informacionTitulo", "Acerca de Ondrel"), 560,
+                                                  "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
     Object& box = *s.object().childByName("Caja");
-    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")), {0, 15, 740, 250});
+    engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")),
+                                     {0, 15, 740, 250});
     links.richText = true;
     links.raycastTarget = false;
     links.object().addComponent<hyperlinkScript>();
@@ -285,10 +290,10 @@ Object& informationDialog(engine::App& app, Object& infoIcon) {
     // The pictures' licence asks for their credit.
     kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -132, 740, 36},
                {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, false});
-    s.botonNo = Handle<Object>(&dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"),
-                                             {0, -212, 300, 90}, [h] {
-                                                 if (h) h->NoDown();
-                                             }));
+    s.botonNo = Handle<Object>(
+        &dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"), {0, -212, 300, 90}, [h] {
+            if (h) h->NoDown();
+        }));
     s.botonInformacion = Handle<Object>(&infoIcon);
     auto& opener = infoIcon.addComponent<botonInformacionScript>();
     opener.modal = Handle<Object>(&s.object());
@@ -296,8 +301,8 @@ Object& informationDialog(engine::App& app, Object& infoIcon) {
     kit::audioSource(infoIcon);
     Handle<botonInformacionScript> hi(&opener);
     infoIcon.addComponent<engine::EventTrigger>().on(T::Down, action([hi] {
-        if (hi) hi->Down();
-    }));
+                                                         if (hi) hi->Down();
+                                                     }));
     return s.object();
 }
 

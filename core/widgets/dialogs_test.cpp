@@ -126,8 +126,8 @@ TEST_F(DialogsTest, ADisabledDialogButtonNeitherSoundsNorChangesColour) {
 // A yes/no question of three lines fits in the dialog's box, above its buttons.
 TEST(YesNoDialog, AThreeLineQuestionFitsItsBox) {
     engine::Harness h;
-    Object& modal =
-        yesNoDialog(h.app(), "ModalRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará.", [] {}, [] {});
+    Object& modal = yesNoDialog(
+        h.app(), "ModalRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará.", [] {}, [] {});
     modal.setActive(true);
     modal.transform.localScale = {1, 1, 1};
     h.step();

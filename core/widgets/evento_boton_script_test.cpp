@@ -5,8 +5,8 @@
 #include "core/widgets/evento_toggle_script.h"
 #include "core/widgets/scroll_boton_eventos.h"
 #include "engine/device/screen.h"
-#include "engine/testing/harness.h"
 #include "engine/render/camera.h"
+#include "engine/testing/harness.h"
 
 namespace ondrel {
 namespace {
@@ -38,7 +38,8 @@ TEST(TapComponents, OnlyAReleaseAtThePressPointIsATap) {
         engine::PointerEvent down, up;
         down.position = {900, 500};
         up.position = down.position + c.moved;
-        for (engine::IPointerDownHandler* d : std::initializer_list<engine::IPointerDownHandler*>{&boton, &toggle, &scroll})
+        for (engine::IPointerDownHandler* d :
+             std::initializer_list<engine::IPointerDownHandler*>{&boton, &toggle, &scroll})
             d->onPointerDown(down);
         for (engine::IPointerUpHandler* u : std::initializer_list<engine::IPointerUpHandler*>{&boton, &toggle, &scroll})
             u->onPointerUp(up);

@@ -10,7 +10,9 @@ namespace ondrel::Velmar {
 namespace {
 
 TEST(PagedMath, WrapsAnglesAndIndexes) {
-    struct Case { float value, max, expected; } angles[] = {
+    struct Case {
+        float value, max, expected;
+    } angles[] = {
         {0, 90, 0}, {45, 90, 45}, {100, 90, -80}, {-100, 90, 80}, {270, 180, -90}, {-190, 180, 170},
     };
     for (auto c : angles) EXPECT_FLOAT_EQ(MyMath::EnhancedRepeat(c.value, c.max), c.expected) << c.value;
@@ -25,13 +27,16 @@ TEST(PagedMath, WrapsAnglesAndIndexes) {
 TEST(PagedMath, NearestSearches) {
     const std::vector<float> v{0, 45, 90, 135, 180};
     int i = -1;
-    struct Case { float value; int nearest; } cases[] = {{10, 0}, {22.5f, 0}, {23, 1}, {170, 4}, {-5, 0}};
+    struct Case {
+        float value;
+        int nearest;
+    } cases[] = {{10, 0}, {22.5f, 0}, {23, 1}, {170, 4}, {-5, 0}};
     for (auto c : cases) {
         EXPECT_TRUE(ExtensionMethods::NearestAbsolute(c.value, v, i));
         EXPECT_EQ(i, c.nearest) << c.value;
     }
-    EXPECT_EQ(ExtensionMethods::Nearest(50, v, Sign::Positive), 1);  // nearest below
-    EXPECT_EQ(ExtensionMethods::Nearest(50, v, Sign::Negative), 2);  // nearest at or above
+    EXPECT_EQ(ExtensionMethods::Nearest(50, v, Sign::Positive), 1);   // nearest below
+    EXPECT_EQ(ExtensionMethods::Nearest(50, v, Sign::Negative), 2);   // nearest at or above
     EXPECT_EQ(ExtensionMethods::Nearest(-10, v, Sign::Positive), 0);  // nothing below: at or above
     EXPECT_TRUE(ExtensionMethods::isApproximately(89.5f, v, 1, i));
     EXPECT_EQ(i, 2);

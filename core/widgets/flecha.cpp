@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/widgets/una_pagina_por_toque.h"
 #include "engine/anim/clips.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "core/widgets/una_pagina_por_toque.h"
 
 namespace ondrel::kit {
 

@@ -72,7 +72,8 @@ void IndexTableManager::SetupIndexes() {
     }
     if (c < n) {
         auto dot = [&] {
-            return engine::Handle<Object>(&NewUIObject("Index", indexTemplate.get(), row, bgSprite, engine::Color::white()));
+            return engine::Handle<Object>(
+                &NewUIObject("Index", indexTemplate.get(), row, bgSprite, engine::Color::white()));
         };
         while (indexes.size() < n) indexes.push_back(dot());
         for (auto& h : indexes)
@@ -92,7 +93,8 @@ void IndexTableManager::SetupIndexes() {
 void IndexTableManager::ResizeIndexes() {
     const engine::Vec2 s = size();
     const float small = std::min(s.x, s.y), large = std::max(s.x, s.y);
-    const float side = elementCount > 0 ? 0.95f * std::clamp(large / static_cast<float>(elementCount), 0.f, small) : 0.f;
+    const float side = elementCount > 0 ? 0.95f * std::clamp(large / static_cast<float>(elementCount), 0.f, small)
+                                        : 0.f;
     for (auto& h : indexes) {
         if (!h) break;
         engine::rectOf(*h).setSize({side, side});
@@ -108,7 +110,8 @@ void IndexTableManager::SetupIndicator() {
             copy.setActive(true);
             indicator = engine::Handle<Object>(&copy);
         } else {
-            indicator = engine::Handle<Object>(&NewUIObject("Indicator", nullptr, first, knobSprite, engine::Color::black()));
+            indicator = engine::Handle<Object>(
+                &NewUIObject("Indicator", nullptr, first, knobSprite, engine::Color::black()));
         }
     }
     if (!indicator) return;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/widgets/paged_enums.h"
+#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/component.h"
 
 namespace engine {
 class App;

@@ -7,9 +7,7 @@
 
 namespace ondrel {
 
-void ModalBase::start() {
-    audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-}
+void ModalBase::start() { audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>()); }
 
 void ModalBase::HabilitarRaycastFondo() { setHitTestable(&object(), true); }
 void ModalBase::DeshabilitarRaycastFondo() { setHitTestable(&object(), false); }

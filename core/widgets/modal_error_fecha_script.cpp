@@ -14,7 +14,7 @@ void ModalErrorFechaScript::start() {
 }
 
 void ModalErrorFechaScript::update() {
-    if (engine::Input::instance().keyDown(engine::Key::P)) AbrirModal();
+    if (engine::Input::current().keyDown(engine::Key::P)) AbrirModal();
 }
 
 void ModalErrorFechaScript::AbrirModal() { mostrar(abrirModal, "Aparecer"); }

@@ -13,8 +13,8 @@ namespace ondrel {
 
 class ModalErrorFechaScript : public engine::Component {
 public:
-    engine::Handle<engine::Animator> anim;      // taken when it starts
-    engine::Handle<engine::AudioSource> audioS; // taken when it starts
+    engine::Handle<engine::Animator> anim;       // taken when it starts
+    engine::Handle<engine::AudioSource> audioS;  // taken when it starts
     std::shared_ptr<engine::AudioClip> abrirModal;
     std::shared_ptr<engine::AudioClip> cerrarModal;
 

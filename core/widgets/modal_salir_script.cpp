@@ -11,16 +11,16 @@ void ModalSalirScript::setLeaveButton(bool on) {
     engine::Object* b = botonSalir.get();
     if (!b) return;
     engine::Object* icon = b->childCount() > 0 ? b->child(0) : nullptr;
-    if (icon && icon->getComponent<engine::Image>()) setHitTestable(icon, on);
-    else setHitTestable(b, on);
+    if (icon && icon->getComponent<engine::Image>())
+        setHitTestable(icon, on);
+    else
+        setHitTestable(b, on);
 }
 
 void ModalSalirScript::HabilitarBotonSalir() { setLeaveButton(true); }
 void ModalSalirScript::DeshabilitarBotonSalir() { setLeaveButton(false); }
 
-void ModalSalirScript::Salir() {
-    menu::salirA(app(), escenarioObjetivo, UltimaActividad);
-}
+void ModalSalirScript::Salir() { menu::salirA(app(), escenarioObjetivo, UltimaActividad); }
 
 void ModalSalirScript::namedHandlers(Handlers& h) {
     ModalBase::namedHandlers(h);

@@ -172,7 +172,8 @@ void PagedScrollRect::AssignElements() {
         elements.resize(static_cast<size_t>(n));
         // Page i is viewport child i, counting every child from the first.
         for (int i = 0; i < n; ++i)
-            elements[static_cast<size_t>(i)] = Handle<RectTransform>(&engine::rectOf(*viewport->object().child(static_cast<size_t>(i))));
+            elements[static_cast<size_t>(i)] = Handle<RectTransform>(
+                &engine::rectOf(*viewport->object().child(static_cast<size_t>(i))));
     }
     ArrangeElements(true);
     ResetScroll();
@@ -232,7 +233,8 @@ void PagedScrollRect::AlignElements() {
     elementAngleOffset.assign(static_cast<size_t>(n + 1), 0.f);
     // Pages of no size: every offset stays 0 rather than 0 / 0.
     for (int i = 0; i < n; ++i) {
-        if (radius > 0) elementAngleOffset[static_cast<size_t>(i)] = distance[static_cast<size_t>(i)] / radius / kRadPerDeg;
+        if (radius > 0)
+            elementAngleOffset[static_cast<size_t>(i)] = distance[static_cast<size_t>(i)] / radius / kRadPerDeg;
         CircularPosition(i);
         if (auto& h = elements[static_cast<size_t>(i)]) h->changed = false;
     }
@@ -391,8 +393,10 @@ engine::Sequence PagedScrollRect::ScrollRoutine(bool inertiaEnd) {
     if (isScrolling || n == 0) co_return;
     isScrolling = true;
     if (!InfiniteScrolling()) {
-        if (m_scrollAngle < -lastOffset()) CurrentSelectedIndex(n - 1);
-        else if (m_scrollAngle > 0) CurrentSelectedIndex(0);
+        if (m_scrollAngle < -lastOffset())
+            CurrentSelectedIndex(n - 1);
+        else if (m_scrollAngle > 0)
+            CurrentSelectedIndex(0);
     }
     const int sel = CurrentSelectedIndex();
     // The page index changes now, at the start of the movement.

@@ -9,8 +9,8 @@
 #include "core/widgets/ui_kit.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel {
@@ -44,7 +44,8 @@ TEST_F(Paged, TheRowHasOneNamedDotPerPageAndStartsOnPageZero) {
     build(4);
     auto& row = *h.obj("Index Table").getComponent<Velmar::IndexTableManager>();
     ASSERT_EQ(row.indexes.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(row.indexes[static_cast<size_t>(i)]->name(), "Index " + std::to_string(i + 1));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(row.indexes[static_cast<size_t>(i)]->name(), "Index " + std::to_string(i + 1));
     EXPECT_EQ(fase(), 0);
     EXPECT_EQ(centred(), 0);
     EXPECT_EQ(h.obj("Indicator").parent()->name(), "Index 1");
@@ -70,8 +71,8 @@ TEST_F(Paged, TheDotsLieInABandBelowThePages) {
         }
         engine::Vec2 row[4];
         engine::rectOf(h.obj("Index Table")).screenCorners(row);
-        EXPECT_GE(row[0].y, view[0].y);            // inside the view
-        EXPECT_LT(row[1].y, page[0].y);            // under the pages, with air
+        EXPECT_GE(row[0].y, view[0].y);  // inside the view
+        EXPECT_LT(row[1].y, page[0].y);  // under the pages, with air
         EXPECT_EQ(centred(), 0);
     }
 }
@@ -150,11 +151,10 @@ TEST_F(Paged, SwipesTurnPagesAndSlowOrCrossDragsSnapBack) {
         int frames;
         int page;
     } cases[] = {
-        {{-200, 0}, 5, 1},    // a quick swipe left: next page
-        {{-200, 0}, 40, 1},   // too slow for a swipe: back to the page
-        {{0, -200}, 5, 1},    // across the axis: cancel
-        {{-200, 0}, 5, 2},
-        {{200, 0}, 5, 1},     // right: back one
+        {{-200, 0}, 5, 1},                     // a quick swipe left: next page
+        {{-200, 0}, 40, 1},                    // too slow for a swipe: back to the page
+        {{0, -200}, 5, 1},                     // across the axis: cancel
+        {{-200, 0}, 5, 2},  {{200, 0}, 5, 1},  // right: back one
     };
     for (const Case& c : cases) {
         h.drag("Vista", c.move, c.frames);
@@ -238,7 +238,8 @@ TEST_F(Paged, PagesTakeNoTapsWhileTheSnapAfterADragRuns) {
     o.snapMode = Velmar::SnapMode::SnapToNearest;
     build(3, o);
     int clicks = 0;
-    auto& b = kit::image(h.obj("Pagina1"), "Opcion", {0, 0, 800, 500}, kit::color::fondoPanel).object()
+    auto& b = kit::image(h.obj("Pagina1"), "Opcion", {0, 0, 800, 500}, kit::color::fondoPanel)
+                  .object()
                   .addComponent<engine::Button>();
     b.onClick.add([&] { ++clicks; });
     h.step();

@@ -31,8 +31,8 @@ struct PagedViewOptions {
     Velmar::SnapMode snapMode = Velmar::SnapMode::Swipe;
     Velmar::LayoutMode layoutMode = Velmar::LayoutMode::Linear;
     bool invertOrder = false;
-    bool draggable = true;           // false: pages turn only by code
-    bool indexTable = true;          // the dots below the pages
+    bool draggable = true;   // false: pages turn only by code
+    bool indexTable = true;  // the dots below the pages
     std::string indexName = "Index Table";
     float indexHeight = 36;
 };

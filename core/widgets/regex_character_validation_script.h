@@ -12,7 +12,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 
-
 namespace ondrel {
 
 class RegexCharacterValidationScript : public engine::Component {

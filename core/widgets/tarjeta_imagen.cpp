@@ -29,8 +29,8 @@ void borde(Object& carta, int n, engine::Vec2 centro, engine::Vec2 tam) {
 }
 }  // namespace
 
-Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box,
-                      std::function<void(Object&)> alTocar, bool conTexto, int lineas) {
+Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box, std::function<void(Object&)> alTocar,
+                      bool conTexto, int lineas) {
     engine::Image& fondo = kit::image(parent, name, box, kit::color::fondoPanel);
     fondo.cornerRadius = 20;
     Object& carta = fondo.object();

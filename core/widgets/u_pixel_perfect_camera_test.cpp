@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/screen.h"
-#include "engine/testing/harness.h"
 #include "engine/render/camera.h"
+#include "engine/testing/harness.h"
 
 namespace ondrel {
 namespace {

@@ -174,9 +174,7 @@ std::string contentText(const ContentFile& content, const std::string& key, cons
     return content.text(key, fallback);
 }
 
-float volumenRetroalimentacion() {
-    return engine::PrefsStore::current().getFloat("VolumenRetroalimentacion", 0.6f);
-}
+float volumenRetroalimentacion() { return engine::PrefsStore::current().getFloat("VolumenRetroalimentacion", 0.6f); }
 float volumenVoces() { return engine::PrefsStore::current().getFloat("VolumenVoces", 1.0f); }
 
 engine::Text& heading(engine::Object& parent, std::string name, std::string text, Box b, int fontSize) {

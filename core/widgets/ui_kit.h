@@ -43,11 +43,12 @@ inline constexpr Color textoClaro = Color::bytes(255, 255, 255);    // on dark o
 inline constexpr Color acento = Color::bytes(216, 84, 0);           // orange highlights, 3:1 on cream and under white
 inline constexpr Color boton = Color::bytes(230, 81, 0);            // button at rest
 inline constexpr Color botonHighlight = Color::bytes(240, 104, 0);  // pointer over; white still reads on it
-inline constexpr Color botonSeleccionado = Color::bytes(191, 54, 12);  // pressed
+inline constexpr Color botonSeleccionado = Color::bytes(191, 54, 12);     // pressed
 inline constexpr Color botonDeshabilitado = Color::bytes(140, 125, 115);  // a disabled button; white reads on it
 inline constexpr Color textoDeshabilitado = Color::white();               // its label, readable on it
-inline constexpr Color textoPista = Color::bytes(112, 96, 88);  // an empty field's hint: softer than text, 4.5:1 on white
-inline constexpr Color barraFondo = Color::bytes(121, 85, 72);      // empty part of bars
+inline constexpr Color textoPista = Color::bytes(112, 96,
+                                                 88);  // an empty field's hint: softer than text, 4.5:1 on white
+inline constexpr Color barraFondo = Color::bytes(121, 85, 72);  // empty part of bars
 inline constexpr Color estrellaApagada = Color::bytes(160, 140, 130, 140);
 inline constexpr Color estrellaEncendida = Color::bytes(255, 193, 7);
 inline constexpr Color fader = Color::black();
@@ -96,8 +97,8 @@ engine::Object& screenCanvas(engine::App& app, std::string name = "Canvas", int 
 engine::Image& panel(engine::Object& parent, std::string name, engine::Color c);
 // A solid colour, or a sprite ("ui/estrella"); the caption labels a
 // missing picture's placeholder and must never give an answer away.
-engine::Image& image(engine::Object& parent, std::string name, Box b, engine::Color c,
-                     std::string sprite = "", std::string caption = "");
+engine::Image& image(engine::Object& parent, std::string name, Box b, engine::Color c, std::string sprite = "",
+                     std::string caption = "");
 engine::Text& label(engine::Object& parent, std::string name, std::string text, Box b, LabelStyle s = {});
 // Light bold text with a dark outline, for headings on strong colours.
 engine::Text& heading(engine::Object& parent, std::string name, std::string text, Box b, int fontSize = kFontTitulo);
@@ -129,8 +130,8 @@ struct ButtonStyle {
     float cornerRadius = 24;
     engine::Color sombra = engine::Color::bytes(61, 38, 32, 110);  // drop shadow below the button
 };
-Boton& textButton(engine::Object& parent, std::string name, std::string text, Box b,
-                  std::function<void()> onClick, const ButtonStyle& s = {});
+Boton& textButton(engine::Object& parent, std::string name, std::string text, Box b, std::function<void()> onClick,
+                  const ButtonStyle& s = {});
 
 // The object's audio source (added when missing).
 engine::AudioSource& audioSource(engine::Object& o);

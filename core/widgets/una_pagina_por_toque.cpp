@@ -14,8 +14,7 @@ bool paginaGirando(const engine::App& app) {
         if (girando || !o.activeInHierarchy()) return;
         if (auto* p = o.getComponent<Velmar::PagedScrollRect>(); p && p->isActiveAndEnabled() && p->isScrolling)
             girando = true;
-        if (auto* s = o.getComponent<engine::SnapStrip>(); s && s->isActiveAndEnabled() && s->gliding())
-            girando = true;
+        if (auto* s = o.getComponent<engine::SnapStrip>(); s && s->isActiveAndEnabled() && s->gliding()) girando = true;
     });
     return girando;
 }

@@ -29,7 +29,8 @@ struct Pages {
             std::function<void()> next;
             if (strip) {
                 engine::SnapStrip& s = kit::tiraPaginas(canvas, "Tira", {0, 0, 800, 500}, {.anchoPagina = 800});
-                for (int i = 0; i < 4; ++i) kit::panel(s.scrollRect->content->object(), "P" + std::to_string(i), kit::color::fondoPanel);
+                for (int i = 0; i < 4; ++i)
+                    kit::panel(s.scrollRect->content->object(), "P" + std::to_string(i), kit::color::fondoPanel);
                 next = [h = engine::Handle<engine::SnapStrip>(&s)] { h->nextPanel(); };
             } else {
                 kit::PagedView v = kit::pagedView(canvas, "Vista", {0, 0, 800, 500}, 4);

@@ -6,8 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
-#include "engine/ui/image.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 
 namespace ondrel {
 

@@ -53,31 +53,50 @@ void advanceAll(App& app) {
 
 const char* propertyName(AnimProperty p) {
     switch (p) {
-        case AnimProperty::PosX: return "PosX";
-        case AnimProperty::PosY: return "PosY";
-        case AnimProperty::ScaleX: return "ScaleX";
-        case AnimProperty::ScaleY: return "ScaleY";
-        case AnimProperty::RotZ: return "RotZ";
-        case AnimProperty::ColorR: return "ColorR";
-        case AnimProperty::ColorG: return "ColorG";
-        case AnimProperty::ColorB: return "ColorB";
-        case AnimProperty::ColorA: return "ColorA";
-        case AnimProperty::GroupAlpha: return "GroupAlpha";
-        case AnimProperty::Active: return "Active";
-        case AnimProperty::RaycastTarget: return "RaycastTarget";
-        case AnimProperty::Sprite: return "Sprite";
-        case AnimProperty::SizeX: return "SizeX";
-        case AnimProperty::SizeY: return "SizeY";
+        case AnimProperty::PosX:
+            return "PosX";
+        case AnimProperty::PosY:
+            return "PosY";
+        case AnimProperty::ScaleX:
+            return "ScaleX";
+        case AnimProperty::ScaleY:
+            return "ScaleY";
+        case AnimProperty::RotZ:
+            return "RotZ";
+        case AnimProperty::ColorR:
+            return "ColorR";
+        case AnimProperty::ColorG:
+            return "ColorG";
+        case AnimProperty::ColorB:
+            return "ColorB";
+        case AnimProperty::ColorA:
+            return "ColorA";
+        case AnimProperty::GroupAlpha:
+            return "GroupAlpha";
+        case AnimProperty::Active:
+            return "Active";
+        case AnimProperty::RaycastTarget:
+            return "RaycastTarget";
+        case AnimProperty::Sprite:
+            return "Sprite";
+        case AnimProperty::SizeX:
+            return "SizeX";
+        case AnimProperty::SizeY:
+            return "SizeY";
     }
     return "?";
 }
 
 float* colorChannel(Color& c, AnimProperty p) {
     switch (p) {
-        case AnimProperty::ColorR: return &c.r;
-        case AnimProperty::ColorG: return &c.g;
-        case AnimProperty::ColorB: return &c.b;
-        default: return &c.a;
+        case AnimProperty::ColorR:
+            return &c.r;
+        case AnimProperty::ColorG:
+            return &c.g;
+        case AnimProperty::ColorB:
+            return &c.b;
+        default:
+            return &c.a;
     }
 }
 
@@ -131,28 +150,40 @@ bool writeSprite(Object& o, const AnimTrack& t, float v) {
 bool writeProperty(Object& o, const AnimTrack& t, float v) {
     switch (t.property) {
         case AnimProperty::PosX:
-        case AnimProperty::PosY: return writePosition(o, t.property, v);
-        case AnimProperty::ScaleX: o.transform.localScale.x = v; return true;
-        case AnimProperty::ScaleY: o.transform.localScale.y = v; return true;
-        case AnimProperty::RotZ: o.transform.localRotationZ = v; return true;
+        case AnimProperty::PosY:
+            return writePosition(o, t.property, v);
+        case AnimProperty::ScaleX:
+            o.transform.localScale.x = v;
+            return true;
+        case AnimProperty::ScaleY:
+            o.transform.localScale.y = v;
+            return true;
+        case AnimProperty::RotZ:
+            o.transform.localRotationZ = v;
+            return true;
         case AnimProperty::ColorR:
         case AnimProperty::ColorG:
         case AnimProperty::ColorB:
-        case AnimProperty::ColorA: return writeColor(o, t.property, v);
+        case AnimProperty::ColorA:
+            return writeColor(o, t.property, v);
         case AnimProperty::GroupAlpha: {
             auto* g = o.getComponent<CanvasGroup>();
             if (g) g->alpha = v;
             return g != nullptr;
         }
-        case AnimProperty::Active: o.setActive(v >= 0.5f); return true;
+        case AnimProperty::Active:
+            o.setActive(v >= 0.5f);
+            return true;
         case AnimProperty::RaycastTarget: {
             auto* g = o.getComponent<Graphic>();
             if (g) g->raycastTarget = v >= 0.5f;
             return g != nullptr;
         }
-        case AnimProperty::Sprite: return writeSprite(o, t, v);
+        case AnimProperty::Sprite:
+            return writeSprite(o, t, v);
         case AnimProperty::SizeX:
-        case AnimProperty::SizeY: return writeSize(o, t.property, v);
+        case AnimProperty::SizeY:
+            return writeSize(o, t.property, v);
     }
     return false;
 }
@@ -236,9 +267,7 @@ void Animator::enter(const std::string& state, std::shared_ptr<const AnimClip> c
     ++serial_;
 }
 
-bool Animator::finished() const {
-    return clip_ && appliedOnce_ && !clip_->loop && time_ + kTimeEps >= clip_->length;
-}
+bool Animator::finished() const { return clip_ && appliedOnce_ && !clip_->loop && time_ + kTimeEps >= clip_->length; }
 
 bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);

@@ -12,15 +12,21 @@
 namespace engine {
 
 enum class AnimProperty {
-    PosX, PosY,             // anchored position (UI) or local position (world)
-    ScaleX, ScaleY,         // local scale
-    RotZ,                   // local rotation, degrees
-    ColorR, ColorG, ColorB, ColorA,  // graphic or sprite renderer colour
-    GroupAlpha,             // canvas group alpha
-    Active,                 // object active flag (>= 0.5: on)
-    RaycastTarget,          // graphic hit-testing (>= 0.5: on)
-    Sprite,                 // image or sprite renderer sprite (index into track's sprite names)
-    SizeX, SizeY,           // rect size delta
+    PosX,
+    PosY,  // anchored position (UI) or local position (world)
+    ScaleX,
+    ScaleY,  // local scale
+    RotZ,    // local rotation, degrees
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,         // graphic or sprite renderer colour
+    GroupAlpha,     // canvas group alpha
+    Active,         // object active flag (>= 0.5: on)
+    RaycastTarget,  // graphic hit-testing (>= 0.5: on)
+    Sprite,         // image or sprite renderer sprite (index into track's sprite names)
+    SizeX,
+    SizeY,  // rect size delta
 };
 
 struct Keyframe {
@@ -31,8 +37,8 @@ struct Keyframe {
 struct AnimTrack {
     std::string path;  // child path from the animated object, "a/b"; "" = itself
     AnimProperty property;
-    std::vector<Keyframe> keys;       // linear between keys; step for Active, RaycastTarget, Sprite
-    std::vector<std::string> sprites; // Sprite tracks: values index this list
+    std::vector<Keyframe> keys;        // linear between keys; step for Active, RaycastTarget, Sprite
+    std::vector<std::string> sprites;  // Sprite tracks: values index this list
 };
 
 // Events fire in time order; events at one time in the order they were
@@ -70,7 +76,9 @@ public:
     ~Animator() override;
 
     void addState(std::string name, std::shared_ptr<const AnimClip> clip);
-    void addState(std::string name, AnimClip clip) { addState(std::move(name), std::make_shared<const AnimClip>(std::move(clip))); }
+    void addState(std::string name, AnimClip clip) {
+        addState(std::move(name), std::make_shared<const AnimClip>(std::move(clip)));
+    }
     bool hasState(const std::string& name) const { return states_.count(name) > 0; }
     std::string initialState;  // played when the object first starts, and when it is re-enabled
 
@@ -122,7 +130,7 @@ private:
     bool appliedOnce_ = false;  // frame 0 of the current state was applied
     bool holding_ = false;      // a finished non-looping clip wrote its last frame
     bool wasDisabled_ = false;
-    uint64_t serial_ = 0;       // changes whenever the state is (re)entered
+    uint64_t serial_ = 0;  // changes whenever the state is (re)entered
     App* registeredIn_ = nullptr;
     std::vector<std::string> warned_;
 };

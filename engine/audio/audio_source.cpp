@@ -94,8 +94,7 @@ std::string seconds(float s) {
 
 // ---- clips ----------------------------------------------------------------
 
-std::shared_ptr<AudioClip> AudioClip::fromSamples(const std::string& name, std::vector<float> samples,
-                                                  int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::fromSamples(const std::string& name, std::vector<float> samples, int sampleRate) {
     auto c = std::make_shared<AudioClip>();
     c->name = name;
     c->sampleRate = sampleRate;
@@ -141,8 +140,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name, float fallba
         break;
     }
     if (!clip) {
-        Log::write("Audio clip not found: audio/" + name + " (playing " + seconds(fallbackSeconds) +
-                   " s of silence)");
+        Log::write("Audio clip not found: audio/" + name + " (playing " + seconds(fallbackSeconds) + " s of silence)");
         clip = silence(clipName, fallbackSeconds);
     }
     cache.put(key, clip);
@@ -197,9 +195,7 @@ AudioSource::~AudioSource() { withdraw(this); }
 double AudioSource::now() const { return app().time().unscaledTime; }
 
 // Unwrapped: past the length for a loop, or for a sound that has ended.
-double AudioSource::positionNow(const Voice& v) const {
-    return v.position + (now() - v.since) * std::max(0.f, pitch);
-}
+double AudioSource::positionNow(const Voice& v) const { return v.position + (now() - v.since) * std::max(0.f, pitch); }
 
 bool AudioSource::mainAudible() const {
     if (!main_ || paused_ || main_->clip != clip) return false;
@@ -250,9 +246,8 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
 
 bool AudioSource::isPlaying() const {
     if (mainAudible()) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) {
-        return positionNow(v) + kEndEpsilon < v.clip->duration();
-    });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [this](const Voice& v) { return positionNow(v) + kEndEpsilon < v.clip->duration(); });
 }
 
 float AudioSource::time() const {
@@ -300,8 +295,7 @@ void AudioSource::sync() {
 
 void AudioSource::collectVoices(std::vector<MixVoice>& out) const {
     const float vol = std::clamp(volume, 0.f, 1.f);
-    if (mainAudible())
-        out.push_back(MixVoice{main_->id, main_->clip, main_->position, vol, pitch, loop, false});
+    if (mainAudible()) out.push_back(MixVoice{main_->id, main_->clip, main_->position, vol, pitch, loop, false});
     for (const auto& v : oneShots_)
         out.push_back(MixVoice{v.id, v.clip, v.position, vol * v.volumeScale, pitch, false, false});
 }

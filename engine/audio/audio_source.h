@@ -59,8 +59,8 @@ public:
     ~AudioSource() override;
 
     std::shared_ptr<AudioClip> clip;  // setting another clip ends the main clip
-    float volume = 1;  // clamped 0..1 when set through setVolume
-    float pitch = 1;   // playback rate; below 0 counts as 0
+    float volume = 1;                 // clamped 0..1 when set through setVolume
+    float pitch = 1;                  // playback rate; below 0 counts as 0
     bool loop = false;
     bool playOnAwake = false;  // plays whenever the source becomes enabled
 
@@ -68,9 +68,9 @@ public:
     // goes on from the paused position instead. A missing or empty clip, or
     // a source on an inactive object, plays nothing.
     void play();
-    void pause();       // keeps the position; one-shots play on
-    void unPause();     // resumes the paused clip
-    void stop();        // resets the position and ends one-shots too
+    void pause();    // keeps the position; one-shots play on
+    void unPause();  // resumes the paused clip
+    void stop();     // resets the position and ends one-shots too
     void playOneShot(std::shared_ptr<AudioClip> c, float volumeScale = 1);
     bool isPlaying() const;  // any sound on the source, one-shots included
     float time() const;      // seconds into the main clip

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/audio/wav.h"
 #include "engine/core/app.h"
@@ -275,8 +275,8 @@ TEST_F(AudioClipLoadTest, AResourcePathFindsTheOggThenTheWavInsideTheAudioFolder
 
 TEST_F(AudioClipLoadTest, AResourcePathOutsideTheFolderOrWithNoFileGivesNoClipAndOneLine) {
     ASSERT_TRUE(writeWavFile(root / "secreto.wav", std::vector<float>(100), 22050));
-    const std::vector<std::string> paths{"", "/tmp/secreto", (root / "secreto").string(), "../secreto",
-                                         "Sonidos/../../secreto", "Sonidos/NoExiste"};
+    const std::vector<std::string> paths{"",           "/tmp/secreto",          (root / "secreto").string(),
+                                         "../secreto", "Sonidos/../../secreto", "Sonidos/NoExiste"};
     for (const std::string& path : paths) {
         LogCapture log;
         EXPECT_FALSE(AudioClip::loadResource(path)) << path;

@@ -51,10 +51,10 @@ private:
     Mixer() = default;
     void takeSnapshot();
 
-    std::mutex mutex_;                 // guards pending_ and hasPending_ only
+    std::mutex mutex_;  // guards pending_ and hasPending_ only
     std::vector<MixVoice> pending_;
     bool hasPending_ = false;
-    std::vector<MixVoice> active_;     // owned by the rendering thread
+    std::vector<MixVoice> active_;  // owned by the rendering thread
     uint32_t device_ = 0;
     int rate_ = 0;
     int channels_ = 0;

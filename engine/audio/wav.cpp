@@ -140,7 +140,7 @@ bool writeWavFile(const std::filesystem::path& path, std::span<const float> samp
     put(out, 1, 2);  // mono
     put(out, static_cast<uint32_t>(sampleRate), 4);
     put(out, static_cast<uint32_t>(sampleRate) * 2, 4);  // bytes per second
-    put(out, 2, 2);                                       // bytes per frame
+    put(out, 2, 2);                                      // bytes per frame
     put(out, 16, 2);
     putTag(out, "data");
     put(out, dataBytes, 4);

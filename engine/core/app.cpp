@@ -216,9 +216,12 @@ double App::nextDue() const {
     double due = never;
     for (const auto& r : sequences_) {
         if (r->dead || r->done) continue;
-        if (r->kind == WaitKind::Scaled) due = std::min(due, scaled(r->resumeAt));
-        else if (r->kind == WaitKind::Realtime) due = std::min(due, std::max(0.0, r->resumeAt - time_.unscaledTime));
-        else return 0;
+        if (r->kind == WaitKind::Scaled)
+            due = std::min(due, scaled(r->resumeAt));
+        else if (r->kind == WaitKind::Realtime)
+            due = std::min(due, std::max(0.0, r->resumeAt - time_.unscaledTime));
+        else
+            return 0;
     }
     for (const Invoke& i : invokes_)
         if (!i.dead) due = std::min(due, scaled(i.dueAt));
@@ -359,8 +362,8 @@ Object* findIn(const std::vector<std::shared_ptr<Object>>& list, std::string_vie
     }
     return nullptr;
 }
-void collectTag(const std::vector<std::shared_ptr<Object>>& list, std::string_view tag,
-                std::vector<Object*>& out, bool firstOnly) {
+void collectTag(const std::vector<std::shared_ptr<Object>>& list, std::string_view tag, std::vector<Object*>& out,
+                bool firstOnly) {
     for (auto& o : list) {
         if (firstOnly && !out.empty()) return;
         if (!o->activeInHierarchy() || !o->alive()) continue;
@@ -460,9 +463,7 @@ std::string typeName(const Component& c) {
     std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
     return status == 0 && nice ? nice.get() : raw;
 }
-std::string pathOf(const Object& o) {
-    return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name();
-}
+std::string pathOf(const Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
 }  // namespace
 
 void App::componentFailed(Component& c, std::string_view hook, std::string_view what) {
@@ -602,11 +603,16 @@ void App::finishRecord(SequenceRecord& r) {
 bool App::waitOver(const SequenceRecord& r) const {
     if (time_.frameCount <= r.issuedFrame) return false;
     switch (r.kind) {
-        case WaitKind::Frame: return true;
-        case WaitKind::Until: return true;  // runSequences asks the condition
-        case WaitKind::Scaled: return time_.time + kTimeEpsilon >= r.resumeAt;
-        case WaitKind::Realtime: return time_.unscaledTime + kTimeEpsilon >= r.resumeAt;
-        case WaitKind::None: return true;
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::Until:
+            return true;  // runSequences asks the condition
+        case WaitKind::Scaled:
+            return time_.time + kTimeEpsilon >= r.resumeAt;
+        case WaitKind::Realtime:
+            return time_.unscaledTime + kTimeEpsilon >= r.resumeAt;
+        case WaitKind::None:
+            return true;
     }
     return true;
 }
@@ -653,8 +659,8 @@ void App::stopSequencesOf(const Component& owner) {
 }
 
 size_t App::runningSequenceCount() const {
-    return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                             [](auto& r) { return !r->dead && !r->done; }));
+    return static_cast<size_t>(
+        std::count_if(sequences_.begin(), sequences_.end(), [](auto& r) { return !r->dead && !r->done; }));
 }
 
 // ---- delayed calls ------------------------------------------------------------

@@ -18,9 +18,9 @@
 namespace engine {
 
 struct Time {
-    double time = 0;           // scaled seconds since start
-    double unscaledTime = 0;   // real seconds since start
-    double deltaTime = 0;      // scaled seconds of this frame
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start
+    double deltaTime = 0;     // scaled seconds of this frame
     double unscaledDeltaTime = 0;
     double fixedDeltaTime = 0.02;
     double timeScale = 1;

@@ -24,7 +24,10 @@ struct Probe : Component {
     void note(const std::string& what) {
         if (trace) trace->push_back(label + ":" + what);
     }
-    void awake() override { fieldAtAwake = field; note("awake"); }
+    void awake() override {
+        fieldAtAwake = field;
+        note("awake");
+    }
     void onEnable() override { note("enable"); }
     void onDisable() override { note("disable"); }
     void start() override { note("start"); }
@@ -206,13 +209,19 @@ TEST_F(AppTest, ObjectDestroyedInAwakeNeverStarts) {
 TEST_F(AppTest, SceneLoadsAreDeferredKeptObjectsSurviveAndSecondRequestIsIgnored) {
     LogCapture log;
     int builtA = 0, builtB = 0;
-    app.registerScene("A", [&](App& a) { ++builtA; a.createObject("fromA"); });
-    app.registerScene("B", [&](App& a) { ++builtB; a.createObject("fromB"); });
+    app.registerScene("A", [&](App& a) {
+        ++builtA;
+        a.createObject("fromA");
+    });
+    app.registerScene("B", [&](App& a) {
+        ++builtB;
+        a.createObject("fromB");
+    });
     app.loadSceneNow("A");
     auto& kept = app.createObject("Music");
     app.keepAcrossLoads(kept);
     app.loadScene("B");
-    app.loadScene("A");  // ignored: B is pending
+    app.loadScene("A");        // ignored: B is pending
     app.loadScene("Ninguna");  // unknown: logged though B is pending
     EXPECT_TRUE(log.contains("Ninguna"));
     EXPECT_EQ(app.activeSceneName(), "A");
@@ -371,7 +380,8 @@ TEST_F(AppTest, AThrowingHookIsLoggedOnceDisablesItsComponentAndTheFrameGoesOn) 
         {"sequence", "sequence", [](Faulty& f) { f.startSequence(throwAfterAFrame()); }},
         {"delayed call", "delayed call Luego",
          [](Faulty& f) { f.invoke("Luego", 0.01, [] { throw std::runtime_error("bad delayed call"); }); }},
-        {"named handler", "Activar", [](Faulty& f) {
+        {"named handler", "Activar",
+         [](Faulty& f) {
              f.handler("Activar", [] { throw std::runtime_error("bad named handler"); });
              f.invoke("Llamar", 0.01, [&f] { f.object().callHandler("Activar"); });
          }},
@@ -397,9 +407,8 @@ TEST_F(AppTest, AThrowingHookIsLoggedOnceDisablesItsComponentAndTheFrameGoesOn) 
         // The neighbour's hooks ran in every frame, the faulty one's stopped.
         EXPECT_EQ(std::count(trace.begin(), trace.end(), "Vecina:update"), 4);
         EXPECT_EQ(std::count(trace.begin(), trace.end(), "Vecina:lateUpdate"), 4);
-        const auto badAfterFault = std::find_if(trace.begin(), trace.end(), [&](const std::string& t) {
-            return t == "Tarjeta:" + c.hook;
-        });
+        const auto badAfterFault = std::find_if(trace.begin(), trace.end(),
+                                                [&](const std::string& t) { return t == "Tarjeta:" + c.hook; });
         if (badAfterFault != trace.end()) {
             EXPECT_EQ(std::count(badAfterFault + 1, trace.end(), "Tarjeta:" + c.hook), 0);
         }

@@ -75,9 +75,7 @@ public:
     // class lists its own once, in namedHandlers; scenes may add more.
     class Handlers {
     public:
-        void add(std::string name, std::function<void()> fn) {
-            list_.push_back({std::move(name), std::move(fn)});
-        }
+        void add(std::string name, std::function<void()> fn) { list_.push_back({std::move(name), std::move(fn)}); }
         int call(std::string_view name) const;
 
     private:

@@ -201,8 +201,7 @@ int Object::callHandler(std::string_view name) {
     int n = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
         auto c = components_[i];
-        if (!c->destroyed_ && !c->removed_)
-            app_->guarded(*c, name, [&] { n += c->callHandler(name); });
+        if (!c->destroyed_ && !c->removed_) app_->guarded(*c, name, [&] { n += c->callHandler(name); });
     }
     return n;
 }

@@ -119,7 +119,9 @@ public:
         return ref;
     }
     template <class T>
-    T* getComponent() const { return static_cast<T*>(lookups_[lookup<T>()].first); }
+    T* getComponent() const {
+        return static_cast<T*>(lookups_[lookup<T>()].first);
+    }
     template <class T>
     std::vector<T*> getComponents() const {
         const size_t at = lookup<T>();
@@ -132,7 +134,9 @@ public:
         return out;
     }
     template <class T>
-    bool hasComponent() const { return getComponent<T>() != nullptr; }
+    bool hasComponent() const {
+        return getComponent<T>() != nullptr;
+    }
     // Calls fn with each component of type T; the usual single one without
     // copying the list (the calls may look up other types).
     template <class T, class Fn>

@@ -58,7 +58,7 @@ TEST_F(RandomTest, EmptyRangesGiveTheLowerEndWithoutDrawing) {
     EXPECT_EQ(gen.uniformInt(3, 0), 3);
     EXPECT_EQ(gen.rangeInclusive(5, 4), 5);
     EXPECT_EQ(gen.rangeInclusive(5, 5), 5);
-    EXPECT_EQ(gen.draws(), 1);  // only the one-value inclusive range draws
+    EXPECT_EQ(gen.draws(), 1);                              // only the one-value inclusive range draws
     const int wide = gen.rangeInclusive(INT_MIN, INT_MAX);  // span of 2^32 must not overflow
     (void)wide;
     EXPECT_EQ(gen.draws(), 2);
@@ -104,9 +104,9 @@ TEST_F(RandomTest, ForClassKeepsOneGeneratorPerName) {
 TEST_F(RandomTest, ScriptedGeneratorReplaysAndClamps) {
     Random gen = Random::scripted({2, 9, -4}, {0.5f, 3.0f});
     EXPECT_EQ(gen.uniformInt(0, 5), 2);
-    EXPECT_EQ(gen.uniformInt(0, 5), 4);   // 9 clamped to the top
+    EXPECT_EQ(gen.uniformInt(0, 5), 4);      // 9 clamped to the top
     EXPECT_EQ(gen.rangeInclusive(0, 5), 0);  // -4 clamped to the bottom
-    EXPECT_EQ(gen.uniformInt(0, 5), 2);   // starts over
+    EXPECT_EQ(gen.uniformInt(0, 5), 2);      // starts over
     EXPECT_FLOAT_EQ(gen.uniformFloat(0.0f, 1.0f), 0.5f);
     EXPECT_FLOAT_EQ(gen.uniformFloat(0.0f, 1.0f), 1.0f);
     EXPECT_EQ(gen.draws(), 6);

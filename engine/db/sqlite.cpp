@@ -9,9 +9,7 @@
 namespace engine::db {
 namespace {
 
-std::string message(sqlite3* db, int rc) {
-    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-}
+std::string message(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
 
 int64_t textToInt(const std::string& s) { return std::strtoll(s.c_str(), nullptr, 10); }
 double textToDouble(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
@@ -46,9 +44,7 @@ const Value& Record::get(std::string_view column) const {
     throw DbError("no such column in row: " + std::string(column));
 }
 
-bool Record::isNull(std::string_view column) const {
-    return std::holds_alternative<std::nullptr_t>(get(column));
-}
+bool Record::isNull(std::string_view column) const { return std::holds_alternative<std::nullptr_t>(get(column)); }
 
 int64_t Record::getInt64(std::string_view column) const {
     const Value& v = get(column);
@@ -120,11 +116,14 @@ Statement& Statement::bind(const Params& params) {
     for (int i = 0; i < static_cast<int>(params.size()); ++i) {
         const Value& v = params[i];
         int rc = SQLITE_OK;
-        if (auto n = std::get_if<int64_t>(&v)) rc = sqlite3_bind_int64(stmt_, i + 1, *n);
-        else if (auto d = std::get_if<double>(&v)) rc = sqlite3_bind_double(stmt_, i + 1, *d);
+        if (auto n = std::get_if<int64_t>(&v))
+            rc = sqlite3_bind_int64(stmt_, i + 1, *n);
+        else if (auto d = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(stmt_, i + 1, *d);
         else if (auto s = std::get_if<std::string>(&v))
             rc = sqlite3_bind_text(stmt_, i + 1, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-        else rc = sqlite3_bind_null(stmt_, i + 1);
+        else
+            rc = sqlite3_bind_null(stmt_, i + 1);
         if (rc != SQLITE_OK) fail(rc);
     }
     return *this;
@@ -153,9 +152,12 @@ int Statement::columnIndex(std::string_view name) const {
 
 Value Statement::column(int i) const {
     switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(stmt_, i)};
-        case SQLITE_FLOAT: return sqlite3_column_double(stmt_, i);
-        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER:
+            return int64_t{sqlite3_column_int64(stmt_, i)};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, i);
+        case SQLITE_NULL:
+            return nullptr;
         default: {
             auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
             return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(stmt_, i)));

@@ -38,12 +38,18 @@ private:
 template <class T>
 Value toValue(T&& v) {
     using D = std::decay_t<T>;
-    if constexpr (std::is_same_v<D, std::nullptr_t>) return nullptr;
-    else if constexpr (std::is_same_v<D, bool>) return int64_t{v ? 1 : 0};
-    else if constexpr (std::is_integral_v<D>) return static_cast<int64_t>(v);
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<double>(v);
-    else if constexpr (std::is_same_v<D, Value>) return std::forward<T>(v);
-    else return std::string(std::forward<T>(v));
+    if constexpr (std::is_same_v<D, std::nullptr_t>)
+        return nullptr;
+    else if constexpr (std::is_same_v<D, bool>)
+        return int64_t{v ? 1 : 0};
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<int64_t>(v);
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<double>(v);
+    else if constexpr (std::is_same_v<D, Value>)
+        return std::forward<T>(v);
+    else
+        return std::string(std::forward<T>(v));
 }
 
 // One result row, read by column name. Reading a column the row lacks throws;
@@ -120,8 +126,8 @@ public:
     // All rows of a statement.
     std::vector<Record> query(std::string_view sql, const Params& params = {});
     template <class A0, class... A>
-        requires(!std::is_same_v<std::decay_t<A0>, Params>)
-    std::vector<Record> query(std::string_view sql, A0&& a0, A&&... rest) {
+    requires(!std::is_same_v<std::decay_t<A0>, Params>) std::vector<Record> query(std::string_view sql, A0&& a0,
+                                                                                  A&&... rest) {
         return query(sql, Params{toValue(std::forward<A0>(a0)), toValue(std::forward<A>(rest))...});
     }
     // Runs a statement without rows; returns the number of rows changed.

@@ -9,7 +9,9 @@ namespace {
 
 class SqliteTest : public ::testing::Test {
 protected:
-    void SetUp() override { db.exec("CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER, r REAL, s TEXT)"); }
+    void SetUp() override {
+        db.exec("CREATE TABLE t (ID INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER, r REAL, s TEXT)");
+    }
     int count() { return db.query("SELECT count(*) AS c FROM t").front().getInt("c"); }
     Database db{":memory:"};
 };

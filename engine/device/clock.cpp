@@ -27,8 +27,8 @@ DateTime SystemClock::now() const {
     std::tm local{};
     localtime_r(&t, &local);
     int ms = static_cast<int>(duration_cast<milliseconds>(tp.time_since_epoch()).count() % 1000);
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                    local.tm_hour,        local.tm_min,     local.tm_sec, ms};
+    return DateTime{
+        local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, ms};
 }
 
 DateTime RunningClock::now() const {

@@ -110,17 +110,23 @@ void gather(const App& app, Gathered& g) {
         switch (f.kind) {
             case kSprite:
                 if (!onCanvas)
-                    g.world.push_back({WorldItem::Kind::Sprite, static_cast<const SpriteRenderer*>(f.c)->sortingOrder, f.c});
+                    g.world.push_back(
+                        {WorldItem::Kind::Sprite, static_cast<const SpriteRenderer*>(f.c)->sortingOrder, f.c});
                 break;
             case kParticles:
-                if (onCanvas) g.canvasParticles.push_back(static_cast<const ParticleSystem*>(f.c));
-                else g.world.push_back({WorldItem::Kind::Particles, 0, f.c});
+                if (onCanvas)
+                    g.canvasParticles.push_back(static_cast<const ParticleSystem*>(f.c));
+                else
+                    g.world.push_back({WorldItem::Kind::Particles, 0, f.c});
                 break;
             case kMesh:
                 if (!onCanvas)
-                    g.world.push_back({WorldItem::Kind::Mesh, static_cast<const MeshRenderer*>(f.c)->sortingOrder, f.c});
+                    g.world.push_back(
+                        {WorldItem::Kind::Mesh, static_cast<const MeshRenderer*>(f.c)->sortingOrder, f.c});
                 break;
-            case kLine: g.lines.push_back(static_cast<const LineRenderer*>(f.c)); break;
+            case kLine:
+                g.lines.push_back(static_cast<const LineRenderer*>(f.c));
+                break;
         }
     }
 }
@@ -134,14 +140,21 @@ void eachEnabled(const Object& o, Fn&& fn) {
 
 void draw(const WorldItem& i, DrawList& out) {
     switch (i.kind) {
-        case WorldItem::Kind::Sprite: static_cast<const SpriteRenderer*>(i.renderer)->draw(out); break;
-        case WorldItem::Kind::Particles: static_cast<const ParticleSystem*>(i.renderer)->draw(out); break;
-        case WorldItem::Kind::Mesh: static_cast<const MeshRenderer*>(i.renderer)->draw(out); break;
+        case WorldItem::Kind::Sprite:
+            static_cast<const SpriteRenderer*>(i.renderer)->draw(out);
+            break;
+        case WorldItem::Kind::Particles:
+            static_cast<const ParticleSystem*>(i.renderer)->draw(out);
+            break;
+        case WorldItem::Kind::Mesh:
+            static_cast<const MeshRenderer*>(i.renderer)->draw(out);
+            break;
     }
 }
 
 void worldObjects(std::vector<WorldItem>& items, DrawList& out) {
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (auto& i : items) draw(i, out);
 }
 

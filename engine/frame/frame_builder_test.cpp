@@ -29,7 +29,8 @@ std::string describe(const DrawList& list) {
             s << " rgba " << c.quad.color.r << "," << c.quad.color.g << "," << c.quad.color.b << "," << c.quad.color.a;
         if (c.kind == DrawCommand::Kind::Polygon)
             s << " polygon " << c.polygon.points.size() << " a " << c.polygon.color.a;
-        if (c.kind == DrawCommand::Kind::ClipPush) s << " clip " << c.clip.x << "," << c.clip.y << "," << c.clip.w << "," << c.clip.h;
+        if (c.kind == DrawCommand::Kind::ClipPush)
+            s << " clip " << c.clip.x << "," << c.clip.y << "," << c.clip.w << "," << c.clip.h;
         s << "\n";
     }
     return s.str();
@@ -91,8 +92,7 @@ TEST(FrameBuilderTest, DrawListFollowsStructuralChanges) {
     const std::pair<const char*, std::function<void(Scene&)>> kCambios[] = {
         {"sprite moved out of the UI", [](Scene& s) { s.uiSprite->setParent(nullptr); }},
         {"world sprite moved under the mask", [](Scene& s) { s.worldSprite->setParent(s.masked); }},
-        {"image moved from the world canvas to the group",
-         [](Scene& s) { s.worldCanvasImage->setParent(s.group); }},
+        {"image moved from the world canvas to the group", [](Scene& s) { s.worldCanvasImage->setParent(s.group); }},
         {"image added", [](Scene& s) { s.group->addComponent<Image>().color = Color(0, 0, 1); }},
         {"image removed", [](Scene& s) { s.masked->removeComponent(*s.masked->getComponent<Image>()); }},
         {"mask removed", [](Scene& s) { s.group->removeComponent(*s.group->getComponent<RectMask>()); }},

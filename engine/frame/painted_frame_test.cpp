@@ -90,13 +90,17 @@ TEST(PresentOnlyWhatChanged, IdleFramesPresentNothingAndEachChangePresentsOnce) 
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"moved", [&] { rectOf(w.image->object()).anchoredPosition = {10, 0}; }},
+        {"moved",
+         [&] {
+             rectOf(w.image->object()).anchoredPosition = {10, 0};
+         }},
         {"turned", [&] { w.image->object().transform.localRotationZ = 15; }},
         {"colour", [&] { w.image->color = Color(1, 0, 0); }},
         {"fade", [&] { w.group->alpha = 0.5f; }},
         {"text", [&] { w.label->text = "Adiós"; }},
         {"picture", [&] { w.image->sprite = "ui/estrella"; }},
-        {"canvas pixels", [&] {
+        {"canvas pixels",
+         [&] {
              w.canvasTexture->setPixel(1, 1, Color(0, 0, 1));
              w.canvasTexture->apply();
          }},
@@ -155,7 +159,8 @@ TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
         w.canvasTexture->filterMode = filter;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
-                w.canvasTexture->setPixel(x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
+                w.canvasTexture->setPixel(
+                    x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
         w.canvasTexture->apply();
         rectOf(w.canvas->object()).sizeDelta = {101, 97};
         rectOf(w.image->object()).sizeDelta = {7, 9};

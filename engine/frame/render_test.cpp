@@ -196,21 +196,35 @@ TEST_F(RenderTest, AReadyPictureFollowsItsPixelsTintAndSize) {
         FilterMode filter;
         std::function<void(Texture&, State&)> change;
     } cases[] = {
-        {"smooth, pixels", FilterMode::Bilinear, [](Texture& t, State&) { t.setPixel(2, 3, Color(0, 1, 0)); t.apply(); }},
-        {"nearest, pixels", FilterMode::Point, [](Texture& t, State&) { t.setPixel(6, 1, Color(0, 1, 0)); t.apply(); }},
-        {"nearest, a rectangle", FilterMode::Point, [](Texture& t, State&) {
+        {"smooth, pixels", FilterMode::Bilinear,
+         [](Texture& t, State&) {
+             t.setPixel(2, 3, Color(0, 1, 0));
+             t.apply();
+         }},
+        {"nearest, pixels", FilterMode::Point,
+         [](Texture& t, State&) {
+             t.setPixel(6, 1, Color(0, 1, 0));
+             t.apply();
+         }},
+        {"nearest, a rectangle", FilterMode::Point,
+         [](Texture& t, State&) {
              for (int x = 1; x < 4; ++x) t.setPixel(x, 5, Color(1, 0, 1));
              t.applyRegion(1, 5, 3, 1);
          }},
         {"tint", FilterMode::Bilinear, [](Texture&, State& s) { s.tint = Color(0.3f, 1, 1, 0.5f); }},
-        {"size", FilterMode::Point, [](Texture&, State& s) { s.at = {20, 30, 91, 64}; }},
+        {"size", FilterMode::Point,
+         [](Texture&, State& s) {
+             s.at = {20, 30, 91, 64};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto tex = std::make_shared<Texture>(8, 7);
         tex->filterMode = c.filter;
         for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 7; ++y) tex->setPixel(x, y, Color((x * 3 % 8) / 7.f, (y * 5 % 7) / 6.f, ((x + y) % 3) / 2.f, y % 2 ? 1.f : 0.6f));
+            for (int y = 0; y < 7; ++y)
+                tex->setPixel(x, y,
+                              Color((x * 3 % 8) / 7.f, (y * 5 % 7) / 6.f, ((x + y) % 3) / 2.f, y % 2 ? 1.f : 0.6f));
         tex->apply();
         State state;
         auto frame = [&](Renderer& r) {

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Input& Input::instance() {
+Input& Input::current() {
     static Input input;
     return input;
 }
@@ -59,8 +59,6 @@ int Input::touchCount() const {
     return n;
 }
 
-void Input::reset() {
-    *this = Input{};
-}
+void Input::reset() { *this = Input{}; }
 
 }  // namespace engine

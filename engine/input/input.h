@@ -12,8 +12,48 @@
 
 namespace engine {
 
-enum class Key { Unknown, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-                 Space, Enter, Return, Escape, Backspace, Delete, Left, Right, Up, Down, Tab, Home, End };
+enum class Key {
+    Unknown,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Space,
+    Enter,
+    Return,
+    Escape,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Home,
+    End
+};
 
 struct PointerInput {
     enum class Phase { Down, Move, Up } phase;
@@ -37,7 +77,7 @@ struct KeyInput {
 
 class Input {
 public:
-    static Input& instance();
+    static Input& current();
 
     // Queued by the platform or tests; consumed by beginFrame.
     void queuePointer(PointerInput p) { pendingPointers_.push_back(p); }

@@ -16,20 +16,34 @@ Vec2 fromWindow(float x, float y) { return {x, static_cast<float>(Screen::height
 Key keyOf(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
     switch (k) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return Key::Unknown;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -56,18 +70,20 @@ int touchId(SDL_FingerID finger, bool release) {
 }  // namespace
 
 int pumpSdlEvents(App& app) {
-    Input& in = Input::instance();
+    Input& in = Input::current();
     SDL_Event e;
     int read = 0;
     while (SDL_PollEvent(&e)) {
         ++read;
         switch (e.type) {
-            case SDL_QUIT: app.requestQuit(); break;
+            case SDL_QUIT:
+                app.requestQuit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                in.queuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up,
-                                 0, fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                in.queuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerInput::Phase::Down : PointerInput::Phase::Up, 0,
+                                 fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -81,8 +97,9 @@ int pumpSdlEvents(App& app) {
                              : e.type == SDL_FINGERUP ? PointerInput::Phase::Up
                                                       : PointerInput::Phase::Move;
                 int id = touchId(e.tfinger.fingerId, e.type == SDL_FINGERUP);
-                in.queuePointer({phase, id, fromWindow(e.tfinger.x * static_cast<float>(Screen::width()),
-                                                       e.tfinger.y * static_cast<float>(Screen::height()))});
+                in.queuePointer({phase, id,
+                                 fromWindow(e.tfinger.x * static_cast<float>(Screen::width()),
+                                            e.tfinger.y * static_cast<float>(Screen::height()))});
                 break;
             }
             case SDL_KEYDOWN:
@@ -90,13 +107,16 @@ int pumpSdlEvents(App& app) {
                 if (e.key.repeat && e.type == SDL_KEYDOWN) break;
                 in.queueKey({keyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN});
                 break;
-            case SDL_TEXTINPUT: in.queueText(e.text.text); break;
+            case SDL_TEXTINPUT:
+                in.queueText(e.text.text);
+                break;
             case SDL_MOUSEWHEEL: {
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
                 in.queueScroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return read;

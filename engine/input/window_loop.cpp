@@ -31,8 +31,8 @@ bool WindowLoop::turn(double longest) {
     app_.step(waited_ ? since : std::min(since, kLongestFrame));
     waited_ = false;
     ++stepped_;
-    std::this_thread::sleep_until(last_ + std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(app_.frameDt())));
+    std::this_thread::sleep_until(
+        last_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.frameDt())));
     return true;
 }
 

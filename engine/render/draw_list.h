@@ -12,11 +12,11 @@ namespace engine {
 class Texture;
 
 struct DrawQuad {
-    Vec2 corners[4];  // lower-left, upper-left, upper-right, lower-right
-    Color color;      // already multiplied by alpha of canvas groups
+    Vec2 corners[4];                   // lower-left, upper-left, upper-right, lower-right
+    Color color;                       // already multiplied by alpha of canvas groups
     std::shared_ptr<Texture> texture;  // null: solid colour
     Vec2 uvMin{0, 0}, uvMax{1, 1};
-    float cornerRadius = 0;  // rounded rectangle for solid colour, pixels
+    float cornerRadius = 0;                            // rounded rectangle for solid colour, pixels
     bool operator==(const DrawQuad&) const = default;  // the same texture object, not its pixels
 };
 
@@ -31,12 +31,12 @@ struct DrawPolygon {
 
 // One run of glyphs on a line, already laid out.
 struct DrawText {
-    std::string text;  // UTF-8
-    Vec2 baselineLeft; // screen pixels
+    std::string text;   // UTF-8
+    Vec2 baselineLeft;  // screen pixels
     int fontSize = 28;
     bool bold = false;
     Color color;
-    float angle = 0;   // degrees
+    float angle = 0;  // degrees
     float scaleX = 1, scaleY = 1;
     bool operator==(const DrawText&) const = default;
 };
@@ -51,11 +51,16 @@ struct DrawCommand {
     bool operator==(const DrawCommand& o) const {
         if (kind != o.kind) return false;
         switch (kind) {
-            case Kind::Quad: return quad == o.quad;
-            case Kind::Polygon: return polygon == o.polygon;
-            case Kind::Text: return text == o.text;
-            case Kind::ClipPush: return clip == o.clip;
-            case Kind::ClipPop: return true;
+            case Kind::Quad:
+                return quad == o.quad;
+            case Kind::Polygon:
+                return polygon == o.polygon;
+            case Kind::Text:
+                return text == o.text;
+            case Kind::ClipPush:
+                return clip == o.clip;
+            case Kind::ClipPop:
+                return true;
         }
         return true;
     }

@@ -45,7 +45,8 @@ bool contains(const Rect& a, const Rect& b) {
 }
 Rect intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    return {x0, y0, std::max(0.f, std::min(a.x + a.w, b.x + b.w) - x0), std::max(0.f, std::min(a.y + a.h, b.y + b.h) - y0)};
+    return {x0, y0, std::max(0.f, std::min(a.x + a.w, b.x + b.w) - x0),
+            std::max(0.f, std::min(a.y + a.h, b.y + b.h) - y0)};
 }
 Rect unite(const Rect& a, const Rect& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);

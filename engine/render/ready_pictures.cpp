@@ -48,7 +48,8 @@ void tint(uint8_t* pixels, int w, int h, int pitch, ReadyPictures::Tint t) {
 std::vector<int> nearestOf(int start, int from, int n) {
     const uint64_t step = (static_cast<uint64_t>(from) << 16) / static_cast<uint64_t>(n);
     std::vector<int> at(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) at[static_cast<size_t>(i)] = start + static_cast<int>((step / 2 + static_cast<uint64_t>(i) * step) >> 16);
+    for (int i = 0; i < n; ++i)
+        at[static_cast<size_t>(i)] = start + static_cast<int>((step / 2 + static_cast<uint64_t>(i) * step) >> 16);
     return at;
 }
 
@@ -58,8 +59,10 @@ std::vector<uint8_t> nearestBlock(const Texture& t, const std::vector<int>& cols
     std::vector<uint8_t> out(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
     uint8_t* o = out.data();
     for (int y = y0; y < y1; ++y) {
-        const uint8_t* row = &t.pixels()[static_cast<size_t>(t.height() - 1 - rows[static_cast<size_t>(y)]) * t.width() * 4];
-        for (int x = x0; x < x1; ++x, o += 4) std::memcpy(o, row + static_cast<size_t>(cols[static_cast<size_t>(x)]) * 4, 4);
+        const uint8_t* row =
+            &t.pixels()[static_cast<size_t>(t.height() - 1 - rows[static_cast<size_t>(y)]) * t.width() * 4];
+        for (int x = x0; x < x1; ++x, o += 4)
+            std::memcpy(o, row + static_cast<size_t>(cols[static_cast<size_t>(x)]) * 4, 4);
     }
     return out;
 }
@@ -79,8 +82,8 @@ SDL_Texture* ReadyPictures::get(SDL_Renderer* renderer, const Texture& picture, 
     const size_t size = static_cast<size_t>(w) * h * 4;
     const Key key{picture.id(), src.x, src.y, src.w, src.h, w, h, t, smooth};
     auto it = entries_.find(key);
-    if (it != entries_.end() && (it->second.version == picture.version() ||
-                                 (!smooth && updateNearest(key, it->second, picture)))) {
+    if (it != entries_.end() &&
+        (it->second.version == picture.version() || (!smooth && updateNearest(key, it->second, picture)))) {
         it->second.version = picture.version();
         it->second.lastPaint = paint_;
         return it->second.sdl;

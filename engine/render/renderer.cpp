@@ -98,7 +98,8 @@ int Renderer::watchWindow(void* self, SDL_Event* e) {
 std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer);
     // ARGB8888: the format SDL's software blending has fast paths for.
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
     if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) {
         Log::write(std::string("Could not create the offscreen frame: ") + SDL_GetError());
@@ -312,14 +313,22 @@ void Renderer::draw(const DrawList& list, size_t from) {
     for (size_t i = from; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         switch (c.kind) {
-            case DrawCommand::Kind::ClipPush: pushClip(c.clip); continue;
-            case DrawCommand::Kind::ClipPop: popClip(); continue;
-            default: break;
+            case DrawCommand::Kind::ClipPush:
+                pushClip(c.clip);
+                continue;
+            case DrawCommand::Kind::ClipPop:
+                popClip();
+                continue;
+            default:
+                break;
         }
         if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) continue;
-        if (c.kind == DrawCommand::Kind::Quad) drawQuad(c.quad);
-        else if (c.kind == DrawCommand::Kind::Polygon) drawPolygon(c.polygon);
-        else if (c.kind == DrawCommand::Kind::Text) drawText(c.text);
+        if (c.kind == DrawCommand::Kind::Quad)
+            drawQuad(c.quad);
+        else if (c.kind == DrawCommand::Kind::Polygon)
+            drawPolygon(c.polygon);
+        else if (c.kind == DrawCommand::Kind::Text)
+            drawText(c.text);
     }
     clips_.clear();
     applyClip();
@@ -343,7 +352,9 @@ SDL_RWops* appendingTo(std::string& out) {
     if (!rw) return nullptr;
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops* self) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
     rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {

@@ -142,15 +142,15 @@ private:
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<int, std::shared_ptr<Texture>> discs_;  // anti-aliased discs by radius, for round corners
     ReadyPictures ready_;
-    bool software_ = false;          // SDL's software renderer, which ready_ serves
-    int readyW_ = 0, readyH_ = 0;    // the output size ready_ was made for
+    bool software_ = false;        // SDL's software renderer, which ready_ serves
+    int readyW_ = 0, readyH_ = 0;  // the output size ready_ was made for
     uint64_t useCounter_ = 0;
     uint64_t paints_ = 0;  // paints begun
     static int watchWindow(void* self, SDL_Event* e);
 
-    PaintedFrame painted_;   // the last frame built and painted by renderFrame
-    DrawList next_;          // the frame being built, its storage reused
-    bool presented_ = false;  // a window's back buffer is gone after present
+    PaintedFrame painted_;            // the last frame built and painted by renderFrame
+    DrawList next_;                   // the frame being built, its storage reused
+    bool presented_ = false;          // a window's back buffer is gone after present
     const App* unpainted_ = nullptr;  // the app whose last frame is not painted yet
     bool paintEveryFrame_ = false;
     uint64_t paintedFrames_ = 0;

@@ -43,8 +43,7 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 RendererChoice chooseRenderer(RendererMode mode, std::string_view accelerated, std::string_view glRenderer) {
-    if (accelerated.empty())
-        return {true, mode == RendererMode::Software ? "asked for" : "no accelerated renderer"};
+    if (accelerated.empty()) return {true, mode == RendererMode::Software ? "asked for" : "no accelerated renderer"};
     const std::string name(accelerated);
     const std::string gl = glRenderer.empty() ? name : name + " on " + std::string(glRenderer);
     if (mode == RendererMode::Software) return {true, "asked for"};

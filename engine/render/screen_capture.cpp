@@ -58,7 +58,8 @@ std::filesystem::path ScreenCapture::freeName(const std::filesystem::path& folde
                   t.second);
     std::filesystem::path p = folder / (std::string(stem) + ".png");
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(p, ec); ++n) p = folder / (std::string(stem) + "_" + std::to_string(n) + ".png");
+    for (int n = 2; std::filesystem::exists(p, ec); ++n)
+        p = folder / (std::string(stem) + "_" + std::to_string(n) + ".png");
     return p;
 }
 
@@ -94,7 +95,8 @@ void ScreenCapture::install(std::shared_ptr<ScreenCapture> capture) { installed(
 void installScreenCapture(App& app, Renderer* renderer) {
     app.addSystem(Phase::Input, [](App&) { ScreenCapture::current().deliver(); });
     app.addSystem(Phase::EndOfFrame, [renderer](App&) { ScreenCapture::current().frameRendered(renderer); });
-    app.addWakeTest([](const App&) { return ScreenCapture::current().busy() ? 0.0 : std::numeric_limits<double>::infinity(); });
+    app.addWakeTest(
+        [](const App&) { return ScreenCapture::current().busy() ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 }  // namespace engine

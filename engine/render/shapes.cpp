@@ -12,10 +12,14 @@ constexpr float kDeg = kPi / 180.f;
 
 float startAngle(FillStart s) {
     switch (s) {
-        case FillStart::Right: return 0;
-        case FillStart::Top: return 90;
-        case FillStart::Left: return 180;
-        case FillStart::Bottom: return 270;
+        case FillStart::Right:
+            return 0;
+        case FillStart::Top:
+            return 90;
+        case FillStart::Left:
+            return 180;
+        case FillStart::Bottom:
+            return 270;
     }
     return 90;
 }

@@ -27,9 +27,11 @@ TEST(RadialFill, FromTheTopClockwise) {
 
 TEST(RadialFill, OtherStartsAndDirections) {
     expectPoints(radialFillPolygon(kSquare, 0.25f, FillStart::Top, false), {{50, 50}, {50, 100}, {0, 100}, {0, 50}});
-    expectPoints(radialFillPolygon(kSquare, 0.5f, FillStart::Bottom, true), {{50, 50}, {50, 0}, {0, 0}, {0, 100}, {50, 100}});
+    expectPoints(radialFillPolygon(kSquare, 0.5f, FillStart::Bottom, true),
+                 {{50, 50}, {50, 0}, {0, 0}, {0, 100}, {50, 100}});
     // A wide rect: the corner lies off the 45° line, still reached in order.
-    expectPoints(radialFillPolygon({0, 0, 200, 100}, 0.25f, FillStart::Top, true), {{100, 50}, {100, 100}, {200, 100}, {200, 50}});
+    expectPoints(radialFillPolygon({0, 0, 200, 100}, 0.25f, FillStart::Top, true),
+                 {{100, 50}, {100, 100}, {200, 100}, {200, 50}});
 }
 
 TEST(RoundedRect, StaysInsideItsCornersAndClampsTheRadius) {

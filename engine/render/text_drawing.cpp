@@ -62,8 +62,8 @@ void drawTextLayout(DrawList& out, const TextLayout& layout, int fontSize, const
         const float d = std::max(1.f, fontSize * 0.05f);
         const Color c = faded(style.outlineColor, style.alpha);
         for (const LaidOutPiece& p : layout.pieces)
-            for (Vec2 o : {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d},
-                           Vec2{-d, d}, Vec2{d, -d}})
+            for (Vec2 o :
+                 {Vec2{-d, 0}, Vec2{d, 0}, Vec2{0, -d}, Vec2{0, d}, Vec2{-d, -d}, Vec2{d, d}, Vec2{-d, d}, Vec2{d, -d}})
                 glyphs(p, o, c);
     }
     const float thickness = std::max(1.f, fontSize / 14.f), drop = fontSize * 0.1f;

@@ -22,8 +22,8 @@ TEST(TextLayout, DrawsMarksTextAndUnderlines) {
             EXPECT_GE(c.text.baselineLeft.x, 100.f);
         }
     }
-    EXPECT_EQ(quads, 2);  // the mark and the underline
-    EXPECT_EQ(texts, 4);  // "a ", "b", " ", "c": one per run
+    EXPECT_EQ(quads, 2);                                              // the mark and the underline
+    EXPECT_EQ(texts, 4);                                              // "a ", "b", " ", "c": one per run
     EXPECT_EQ(out.commands().front().kind, DrawCommand::Kind::Quad);  // the mark goes behind
 }
 

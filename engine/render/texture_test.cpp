@@ -22,7 +22,7 @@ TEST(Texture, PixelsReadBackExactlyWithClampedEdges) {
     EXPECT_EQ(t.getPixel(10, 50), c);  // past the upper-right corner
     t.setPixel(0, 0, Color(2, -1, 0.5f, 1));
     EXPECT_EQ(t.getPixel(-5, -5), Color::bytes(255, 0, 128, 255));
-    t.setPixel(4, 0, Color::white());   // outside: ignored
+    t.setPixel(4, 0, Color::white());  // outside: ignored
     EXPECT_EQ(t.getPixel(3, 0), Color::clear());
 }
 
@@ -67,9 +67,9 @@ TEST(Texture, BilinearSampleBlendsNeighbours) {
     Texture t(2, 1);
     t.setPixel(0, 0, Color::black());
     t.setPixel(1, 0, Color::white());
-    EXPECT_FLOAT_EQ(t.sample(0.5f, 0.5f).r, 0.5f);   // between the two centres
-    EXPECT_FLOAT_EQ(t.sample(0.25f, 0.5f).r, 0.f);   // on the first centre
-    EXPECT_FLOAT_EQ(t.sample(-3, 7).r, 0.f);         // clamped
+    EXPECT_FLOAT_EQ(t.sample(0.5f, 0.5f).r, 0.5f);  // between the two centres
+    EXPECT_FLOAT_EQ(t.sample(0.25f, 0.5f).r, 0.f);  // on the first centre
+    EXPECT_FLOAT_EQ(t.sample(-3, 7).r, 0.f);        // clamped
     EXPECT_FLOAT_EQ(t.sample(0.375f, 0.5f).g, 0.25f);
 }
 
@@ -96,11 +96,10 @@ TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
         int width;
     } cases[] = {
         {"a/cara", {300, 300}, true, 200},  // first, before the plain one is loaded: its size from the file
-        {"a/cara", {100, 100}, false, 100},
-        {"a/cara", {108, 60}, false, 100},   // within a tenth
-        {"a/cara", {150, 60}, false, 200},   // stretched wider
-        {"a/cara", {150, 60}, true, 100},    // fitted: drawn 60 high
-        {"a/sola", {400, 200}, false, 100},  // no large version
+        {"a/cara", {100, 100}, false, 100}, {"a/cara", {108, 60}, false, 100},  // within a tenth
+        {"a/cara", {150, 60}, false, 200},                                      // stretched wider
+        {"a/cara", {150, 60}, true, 100},                                       // fitted: drawn 60 high
+        {"a/sola", {400, 200}, false, 100},                                     // no large version
     };
     for (const auto& c : cases) {
         auto tex = Texture::loadSprite(c.sprite, c.box, c.keepAspect);

@@ -15,9 +15,9 @@
 namespace engine {
 namespace {
 
-constexpr float kSlack = 1.5f;          // pixels a box may miss the screen by
-constexpr float kDimmingAlpha = 0.3f;   // a panel this opaque dims what is behind it
-constexpr float kSmallest = 4.f;        // pixels of a box that a finger can find
+constexpr float kSlack = 1.5f;         // pixels a box may miss the screen by
+constexpr float kDimmingAlpha = 0.3f;  // a panel this opaque dims what is behind it
+constexpr float kSmallest = 4.f;       // pixels of a box that a finger can find
 
 Rect screenBox(const RectTransform& r) {
     Vec2 c[4];

@@ -63,7 +63,10 @@ TEST(OpenDialog, IsAScreenPanelWithControlsInFrontOfOthers) {
          },
          ""},
         {"a screen's own background, with nothing behind it",
-         [](App& a, Object& c) { button(a, screenPanel(a, c, "Fondo", 1), "Jugar", {0, 0}); }, ""},
+         [](App& a, Object& c) {
+             button(a, screenPanel(a, c, "Fondo", 1), "Jugar", {0, 0});
+         },
+         ""},
         {"a panel too faint to see",
          [](App& a, Object& c) {
              button(a, c, "Salir", {-400, 200});

@@ -24,8 +24,10 @@ Color pictureColour(const std::shared_ptr<Texture>& texture, const std::string& 
 
 DrawnColour drawn(const Component& c, Color colour, Color picture) {
     DrawnColour out{colour.clamped() * picture, ""};
-    if (!c.object().activeInHierarchy()) out.why = "inactive";
-    else if (!c.enabled()) out.why = "switched off";
+    if (!c.object().activeInHierarchy())
+        out.why = "inactive";
+    else if (!c.enabled())
+        out.why = "switched off";
     return out;
 }
 
@@ -41,7 +43,8 @@ std::optional<DrawnColour> drawnColourOf(const Object& o) {
     if (const auto* image = o.getComponent<Image>())
         return withGroups(drawn(*image, image->drawColor(), pictureColour(image->texture, image->sprite, middle)));
     if (const auto* raw = o.getComponent<RawImage>())
-        return withGroups(drawn(*raw, raw->drawColor(), pictureColour(raw->texture, "", (raw->uvMin + raw->uvMax) * 0.5f)));
+        return withGroups(
+            drawn(*raw, raw->drawColor(), pictureColour(raw->texture, "", (raw->uvMin + raw->uvMax) * 0.5f)));
     if (const auto* sprite = o.getComponent<SpriteRenderer>())
         return drawn(*sprite, sprite->color, pictureColour(nullptr, sprite->sprite, middle));
     if (const auto* text = o.getComponent<Text>()) return withGroups(drawn(*text, text->drawColor(), Color::white()));

@@ -15,14 +15,15 @@
 namespace engine::script {
 namespace {
 
-constexpr const char* kKeys[] = {"backspace", "delete", "enter", "return", "tab", "escape", "left",
-                                 "right",     "home",   "end",   "up",     "down", "space", "a"};
+constexpr const char* kKeys[] = {"backspace", "delete", "enter", "return", "tab",  "escape", "left",
+                                 "right",     "home",   "end",   "up",     "down", "space",  "a"};
 
 // What a child types: words, accents, ñ, emoji, a long run, and the
 // characters a keyboard gives a field beside letters.
-constexpr const char* kWords[] = {"hola", "Ana", "perro", "123", "árbol", "niño", "ñandú", "Ñ", "sí", "¿qué?",
-                                  "¡ya!", "ü", "😀", "👍🏽", "🐱‍👤", "x", " ", "  ", "-", "'", "@#$%", "\\", "\"",
-                                  "é", "ÁÉÍÓÚ", "mañana", "中文", "a\tb"};
+constexpr const char* kWords[] = {"hola",        "Ana", "perro", "123",   "árbol",  "niño", "ñandú",
+                                  "Ñ",           "sí",  "¿qué?", "¡ya!",  "ü",      "😀",    "👍🏽",
+                                  "🐱‍👤", "x",   " ",     "  ",    "-",      "'",    "@#$%",
+                                  "\\",          "\"",  "é",     "ÁÉÍÓÚ", "mañana", "中文", "a\tb"};
 
 std::string number(double v) {
     char buf[32];

@@ -30,12 +30,12 @@
 namespace engine {
 namespace {
 
-constexpr float kSlack = 1.5f;           // pixels a box may be missed by
-constexpr float kHidingAlpha = 0.9f;     // an image this opaque hides what is behind
-constexpr float kDimmingAlpha = 0.3f;    // ... and this one dims it (a dialog's backdrop)
+constexpr float kSlack = 1.5f;         // pixels a box may be missed by
+constexpr float kHidingAlpha = 0.9f;   // an image this opaque hides what is behind
+constexpr float kDimmingAlpha = 0.3f;  // ... and this one dims it (a dialog's backdrop)
 constexpr float kMinContrast = 3.f;
-constexpr float kFitSlack = 0.3f;        // of the font size, above and below a label's box
-constexpr float kOverlapDepth = 0.12f;   // of the font size: letters that meet this deep overlap
+constexpr float kFitSlack = 0.3f;       // of the font size, above and below a label's box
+constexpr float kOverlapDepth = 0.12f;  // of the font size: letters that meet this deep overlap
 
 // What a line's glyphs cover of its box: the accents' top to the
 // descenders' bottom, as fractions of the font size from the baseline.
@@ -213,13 +213,15 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
                   sizeText(l.inkBounds.h) + " in a box " + sizeText(box.w) + " x " + sizeText(box.h) + ": " +
                   script::quote(t.plainText()));
     if (breaksAWord(layout))
-        fault(s, LayoutRule::WordBroken, *l.object, box, "a word breaks inside itself: " + script::quote(t.plainText()));
+        fault(s, LayoutRule::WordBroken, *l.object, box,
+              "a word breaks inside itself: " + script::quote(t.plainText()));
     // A scroll area's neighbouring page may peek in at the screen's edge.
     const bool inScroll = scrolled(*l.object);
     const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || inScroll;
     if ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView)
-        fault(s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
-              std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
+        fault(
+            s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
+            std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
 }
 
 // The highest-ordered cover drawn after `order` that holds the box.
@@ -235,7 +237,8 @@ void collectLabel(Scene& s, const UiVisit& v, const Text& t, size_t order) {
     const Rect box = screenBox(t.rect());
     if (box.w < 1 || box.h < 1) return;
     const TextLayout& layout = t.layout();
-    Label l{&t, &v.object, order, v.alpha, v.clip, referenceArea(v.canvas), inkOf(t, layout, t.rect().localToScreen()), {}};
+    Label l{&t, &v.object, order, v.alpha, v.clip, referenceArea(v.canvas), inkOf(t, layout, t.rect().localToScreen()),
+            {}};
     if (l.ink.empty()) return;
     l.inkBounds = l.ink.front().box;
     for (const Ink& i : l.ink) l.inkBounds = unite(l.inkBounds, i.box);
@@ -281,7 +284,8 @@ void checkOverlaps(Scene& s) {
             const float font = static_cast<float>(std::max(a.text->fontSize, b.text->fontSize)) *
                                std::sqrt(std::fabs(a.text->rect().localToScreen().determinant()));
             // A label's shadow or outline copy: the same text a few pixels off.
-            if (a.text->plainText() == b.text->plainText() && std::fabs(a.inkBounds.x - b.inkBounds.x) <= 0.25f * font &&
+            if (a.text->plainText() == b.text->plainText() &&
+                std::fabs(a.inkBounds.x - b.inkBounds.x) <= 0.25f * font &&
                 std::fabs(a.inkBounds.y - b.inkBounds.y) <= 0.25f * font)
                 continue;
             const float depth = std::max(kSlack, kOverlapDepth * font);
@@ -308,7 +312,8 @@ void checkControls(const App& app, Scene& s) {
         if (seen.w < 1 || seen.h < 1) continue;  // scrolled out of its view
         if (!scrolled(*c.object) && !covers(screen, c.box)) {
             const bool wholly = !intersection(c.box, screen);
-            fault(s, LayoutRule::ControlOffScreen, *c.object, c.box, wholly ? "wholly off screen" : "partly off screen");
+            fault(s, LayoutRule::ControlOffScreen, *c.object, c.box,
+                  wholly ? "wholly off screen" : "partly off screen");
         }
         const auto visible = intersection(seen, screen);
         if (!visible || !events) continue;
@@ -355,10 +360,18 @@ std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
     for (const DrawCommand& c : full.commands()) {
         if (c.kind == DrawCommand::Kind::Text) continue;
         switch (c.kind) {
-            case DrawCommand::Kind::Quad: bare.quad(c.quad); break;
-            case DrawCommand::Kind::Polygon: bare.polygon(c.polygon); break;
-            case DrawCommand::Kind::ClipPush: bare.pushClip(c.clip); break;
-            default: bare.popClip(); break;
+            case DrawCommand::Kind::Quad:
+                bare.quad(c.quad);
+                break;
+            case DrawCommand::Kind::Polygon:
+                bare.polygon(c.polygon);
+                break;
+            case DrawCommand::Kind::ClipPush:
+                bare.pushClip(c.clip);
+                break;
+            default:
+                bare.popClip();
+                break;
         }
     }
     renderer.execute(bare);
@@ -380,7 +393,8 @@ void checkContrast(Scene& s, const Texture& frame) {
         const Rect shown = intersection(l.inkBounds, screenRect()).value_or(l.inkBounds);
         if (coverAlpha(s, l.order, shown) >= kDimmingAlpha) continue;
         const Text& t = *l.text;
-        if (t.outline && t.outlineColor.a * l.alpha >= 0.5f && contrastRatio(t.drawColor(), t.outlineColor) >= kMinContrast)
+        if (t.outline && t.outlineColor.a * l.alpha >= 0.5f &&
+            contrastRatio(t.drawColor(), t.outlineColor) >= kMinContrast)
             continue;
         struct Sample {
             double ratio;
@@ -470,14 +484,22 @@ double contrastRatio(Color a, Color b) {
 
 std::string_view ruleName(LayoutRule rule) {
     switch (rule) {
-        case LayoutRule::TextFit: return "text-fit";
-        case LayoutRule::WordBroken: return "word-broken";
-        case LayoutRule::TextOffScreen: return "text-off-screen";
-        case LayoutRule::TextOverlap: return "text-overlap";
-        case LayoutRule::ControlOffScreen: return "control-off-screen";
-        case LayoutRule::ControlCovered: return "control-covered";
-        case LayoutRule::Placeholder: return "placeholder";
-        case LayoutRule::LowContrast: return "low-contrast";
+        case LayoutRule::TextFit:
+            return "text-fit";
+        case LayoutRule::WordBroken:
+            return "word-broken";
+        case LayoutRule::TextOffScreen:
+            return "text-off-screen";
+        case LayoutRule::TextOverlap:
+            return "text-overlap";
+        case LayoutRule::ControlOffScreen:
+            return "control-off-screen";
+        case LayoutRule::ControlCovered:
+            return "control-covered";
+        case LayoutRule::Placeholder:
+            return "placeholder";
+        case LayoutRule::LowContrast:
+            return "low-contrast";
     }
     return "?";
 }
@@ -499,7 +521,8 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     checkControls(app, s);
     if (check.renderer && wanted(check, LayoutRule::LowContrast))
         if (auto frame = backdrop(app, *check.renderer)) checkContrast(s, *frame);
-    std::erase_if(s.faults, [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });
+    std::erase_if(s.faults,
+                  [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });
     // Boxes as a person reads them on a screenshot: from the top left, y down.
     for (LayoutFault& f : s.faults) f.box.y = static_cast<float>(Screen::height()) - (f.box.y + f.box.h);
     return s.faults;

@@ -17,8 +17,16 @@ namespace engine {
 class App;
 class Renderer;
 
-enum class LayoutRule { TextFit, WordBroken, TextOffScreen, TextOverlap, ControlOffScreen, ControlCovered,
-                        Placeholder, LowContrast };
+enum class LayoutRule {
+    TextFit,
+    WordBroken,
+    TextOffScreen,
+    TextOverlap,
+    ControlOffScreen,
+    ControlCovered,
+    Placeholder,
+    LowContrast
+};
 
 // The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.
 double contrastRatio(Color a, Color b);

@@ -61,17 +61,30 @@ struct Case {
 // Each fixture shows one fault, or a look-alike that is none.
 TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
     const Case cases[] = {
-        {"a label that fits", [](App& a, Object& c) { label(a, c, "L", "Hola", {0, 0}, {300, 60}); }, {}},
+        {"a label that fits",
+         [](App& a, Object& c) {
+             label(a, c, "L", "Hola", {0, 0}, {300, 60});
+         },
+         {}},
         {"three lines in a box for one",
-         [](App& a, Object& c) { label(a, c, "L", "una frase larga que no cabe en la caja", {0, 0}, {200, 40}); },
+         [](App& a, Object& c) {
+             label(a, c, "L", "una frase larga que no cabe en la caja", {0, 0}, {200, 40});
+         },
          {"text-fit Canvas/L"}},
         {"a word broken inside itself",
-         [](App& a, Object& c) { label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200}); },
+         [](App& a, Object& c) {
+             label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200});
+         },
          {"word-broken Canvas/L"}},
         {"an explicit line break is no broken word",
-         [](App& a, Object& c) { label(a, c, "L", "uno\ndos", {0, 0}, {200, 120}); }, {}},
+         [](App& a, Object& c) {
+             label(a, c, "L", "uno\ndos", {0, 0}, {200, 120});
+         },
+         {}},
         {"a label past the screen's edge",
-         [](App& a, Object& c) { label(a, c, "L", "Hola a todos", {600, 0}, {300, 60}); },
+         [](App& a, Object& c) {
+             label(a, c, "L", "Hola a todos", {600, 0}, {300, 60});
+         },
          {"text-off-screen Canvas/L"}},
         {"two labels over each other",
          [](App& a, Object& c) {
@@ -92,9 +105,15 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              label(a, c, "B", "Segundo", {0, 0}, {300, 60});
          },
          {}},
-        {"a button half off screen", [](App& a, Object& c) { button(a, c, "Boton", {-640, 0}, {200, 100}); },
+        {"a button half off screen",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {-640, 0}, {200, 100});
+         },
          {"control-off-screen Canvas/Boton"}},
-        {"a page parked beside the screen", [](App& a, Object& c) { button(a, c, "Boton", {1500, 0}, {200, 100}); },
+        {"a page parked beside the screen",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {1500, 0}, {200, 100});
+         },
          {}},
         {"a button under another hit-testable image",
          [](App& a, Object& c) {
@@ -117,7 +136,9 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
          },
          {}},
         {"a missing picture",
-         [](App& a, Object& c) { panel(a, c, "Foto", {0, 0}, {100, 100}, Color::white()).sprite = "no/existe"; },
+         [](App& a, Object& c) {
+             panel(a, c, "Foto", {0, 0}, {100, 100}, Color::white()).sprite = "no/existe";
+         },
          {"placeholder Canvas/Foto"}},
     };
     for (const Case& c : cases) {
@@ -143,7 +164,8 @@ TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
         label(h.app(), canvas, "L", "Texto gris", {0, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
         h.step();
         const auto faults = checkLayout(h.app(), {{}, {}, renderer.get()});
-        EXPECT_EQ(found(faults), fails ? std::vector<std::string>{"low-contrast Canvas/L"} : std::vector<std::string>{});
+        EXPECT_EQ(found(faults),
+                  fails ? std::vector<std::string>{"low-contrast Canvas/L"} : std::vector<std::string>{});
     }
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <sstream>
 #include <utility>
@@ -178,9 +178,7 @@ void parseWaitScene(const Args& a, Step& s) {
 }
 
 // FX FY from argument i on.
-Vec2 fractions(const Args& a, size_t i) {
-    return {a.fraction(i, "FX FY"), a.fraction(i + 1, "FX FY")};
-}
+Vec2 fractions(const Args& a, size_t i) { return {a.fraction(i, "FX FY"), a.fraction(i + 1, "FX FY")}; }
 
 void parseTap(const Args& a, Step& s) {
     s.subject = a.object(0);
@@ -395,10 +393,18 @@ std::string quote(std::string_view s) {
 
 Key keyNamed(std::string_view name) {
     static const std::array<std::pair<std::string_view, Key>, 13> named{{
-        {"space", Key::Space},   {"enter", Key::Enter}, {"return", Key::Return},
-        {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"left", Key::Left},     {"right", Key::Right}, {"up", Key::Up},
-        {"down", Key::Down},     {"tab", Key::Tab},     {"home", Key::Home},
+        {"space", Key::Space},
+        {"enter", Key::Enter},
+        {"return", Key::Return},
+        {"escape", Key::Escape},
+        {"backspace", Key::Backspace},
+        {"delete", Key::Delete},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"tab", Key::Tab},
+        {"home", Key::Home},
         {"end", Key::End},
     }};
     const std::string n = lower(name);
@@ -431,7 +437,8 @@ Script load(const std::filesystem::path& file) {
     // No real script comes near this size; a device read as a script would never end.
     constexpr size_t kLargestScript = size_t{4} << 20;
     std::string text, why;
-    if (!readRegularFile(file, kLargestScript, text, why)) throw ParseError(0, "cannot read " + file.string() + ": " + why);
+    if (!readRegularFile(file, kLargestScript, text, why))
+        throw ParseError(0, "cannot read " + file.string() + ": " + why);
     Script script = parse(text);
     if (script.steps.empty()) throw ParseError(0, "no steps in " + file.string());
     return script;

@@ -93,11 +93,11 @@ struct Step {
     // in reference pixels, x right and y down.
     std::optional<Vec2> at;
     Vec2 to;
-    Rgba colour;         // expect colour
-    std::string text;    // typed or expected text; a pref's VALUE
-    double number = 0;   // seconds, timeout, or row count
+    Rgba colour;        // expect colour
+    std::string text;   // typed or expected text; a pref's VALUE
+    double number = 0;  // seconds, timeout, or row count
     engine::Key key = engine::Key::Unknown;
-    int direction = 0;   // swipe: -1 left, +1 right
+    int direction = 0;          // swipe: -1 left, +1 right
     int width = 0, height = 0;  // resize
 
     bool isCheck() const { return op >= Op::ExpectScene; }

@@ -1,7 +1,6 @@
 #include "engine/script/script_runner.h"
 
 #include <algorithm>
-#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/app.h"
@@ -99,9 +99,7 @@ bool parseWhole(const std::string& s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-Rgba rgbaOf(const Color& c) {
-    return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)};
-}
+Rgba rgbaOf(const Color& c) { return {Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)}; }
 
 std::string hex(const Rgba& c) {
     char buf[10];
@@ -135,7 +133,8 @@ PrefReading readPref(PrefsStore& prefs, const std::string& key, PrefsStore::Type
             const bool near = e && std::fabs(v - *e) <= 1e-5f * std::max(1.f, std::fabs(*e));
             return {formatFloat(v), expected, near};
         }
-        case PrefsStore::Type::Text: break;
+        case PrefsStore::Type::Text:
+            break;
     }
     const std::string v = prefs.getString(key);
     return {quote(v), quote(expected), v == expected};
@@ -233,12 +232,18 @@ Result ScriptRunner::run(const Script& script) {
 
 void ScriptRunner::perform(const Step& s) {
     switch (s.op) {
-        case Op::Wait: return runFor(s.number);
-        case Op::WaitScene: return waitScene(s);
-        case Op::Tap: return tap(s);
-        case Op::TapText: return tapText(s);
-        case Op::TapPoint: return tapPoint(s);
-        case Op::Resize: return resize(s);
+        case Op::Wait:
+            return runFor(s.number);
+        case Op::WaitScene:
+            return waitScene(s);
+        case Op::Tap:
+            return tap(s);
+        case Op::TapText:
+            return tapText(s);
+        case Op::TapPoint:
+            return tapPoint(s);
+        case Op::Resize:
+            return resize(s);
         case Op::Press:
             pointer(PointerInput::Phase::Down, onScreenPoint(s.subject));
             pressed_ = true;
@@ -246,23 +251,40 @@ void ScriptRunner::perform(const Step& s) {
         case Op::Release:
             if (!pressed_) fail("nothing is pressed");
             return pointer(PointerInput::Phase::Up, pointerAt_);
-        case Op::Drag: return drag(s);
-        case Op::DragAt: return dragAt(s);
-        case Op::DragBy: return dragBy(s);
-        case Op::Swipe: return swipe(s);
-        case Op::Type: return type(s);
-        case Op::Key: return key(s);
-        case Op::Screenshot: return screenshot(s);
-        case Op::ExpectScene: return expectScene(s);
-        case Op::ExpectText: return expectText(s);
-        case Op::ExpectTextContains: return expectTextContains(s);
-        case Op::ExpectColour: return expectColour(s);
-        case Op::ExpectActive: return expectActive(s, true);
-        case Op::ExpectInactive: return expectActive(s, false);
-        case Op::ExpectPref: return expectPref(s);
-        case Op::ExpectRows: return expectRows(s);
-        case Op::ExpectLayout: return expectLayout();
-        case Op::ExpectWayOut: return expectWayOut();
+        case Op::Drag:
+            return drag(s);
+        case Op::DragAt:
+            return dragAt(s);
+        case Op::DragBy:
+            return dragBy(s);
+        case Op::Swipe:
+            return swipe(s);
+        case Op::Type:
+            return type(s);
+        case Op::Key:
+            return key(s);
+        case Op::Screenshot:
+            return screenshot(s);
+        case Op::ExpectScene:
+            return expectScene(s);
+        case Op::ExpectText:
+            return expectText(s);
+        case Op::ExpectTextContains:
+            return expectTextContains(s);
+        case Op::ExpectColour:
+            return expectColour(s);
+        case Op::ExpectActive:
+            return expectActive(s, true);
+        case Op::ExpectInactive:
+            return expectActive(s, false);
+        case Op::ExpectPref:
+            return expectPref(s);
+        case Op::ExpectRows:
+            return expectRows(s);
+        case Op::ExpectLayout:
+            return expectLayout();
+        case Op::ExpectWayOut:
+            return expectWayOut();
     }
 }
 
@@ -278,8 +300,8 @@ void ScriptRunner::waitScene(const Step& s) {
     while (app_.activeSceneName() != s.subject) {
         if (app_.quitRequested()) fail("the app quit before scene " + quote(s.subject));
         if (app_.time().unscaledTime >= until)
-            fail("scene " + quote(s.subject) + " not reached in " + formatFloat(s.number) + " s (active: " +
-                 quote(app_.activeSceneName()) + ")");
+            fail("scene " + quote(s.subject) + " not reached in " + formatFloat(s.number) +
+                 " s (active: " + quote(app_.activeSceneName()) + ")");
         frame();
     }
 }
@@ -311,7 +333,7 @@ Vec2 ScriptRunner::onScreenPoint(const std::string& path, Vec2 at) {
 
 // One pointer event, one frame.
 void ScriptRunner::pointer(PointerInput::Phase phase, Vec2 at) {
-    Input::instance().queuePointer({phase, 0, at});
+    Input::current().queuePointer({phase, 0, at});
     pointerAt_ = at;
     if (phase == PointerInput::Phase::Up) pressed_ = false;
     frame();
@@ -406,16 +428,16 @@ void ScriptRunner::type(const Step& s) {
     if (!field || !field->isFocused()) fail("the input field of " + quote(s.subject) + " did not take the focus");
     for (size_t i = 0, n = codePointCount(s.text); i < n; ++i) {
         if (!field || !field->isFocused()) fail("the input field of " + quote(s.subject) + " lost the focus");
-        Input::instance().queueText(codePointSubstr(s.text, i, 1));
+        Input::current().queueText(codePointSubstr(s.text, i, 1));
         frame();
     }
 }
 
 // Down one frame, up the next, as a real key press.
 void ScriptRunner::key(const Step& s) {
-    Input::instance().queueKey({s.key, true});
+    Input::current().queueKey({s.key, true});
     frame();
-    Input::instance().queueKey({s.key, false});
+    Input::current().queueKey({s.key, false});
     frame();
 }
 
@@ -491,7 +513,8 @@ void ScriptRunner::expectLayout(std::string_view when) {
     if (renderer_) renderer_->paintPending();
     const std::vector<LayoutFault> faults = checkLayout(app_, {intendedLayouts(), {}, renderer_});
     if (faults.empty()) return;
-    std::string message = std::string(when) + std::to_string(faults.size()) + " layout fault(s) on " + quote(app_.activeSceneName()) + ":";
+    std::string message = std::string(when) + std::to_string(faults.size()) + " layout fault(s) on " +
+                          quote(app_.activeSceneName()) + ":";
     for (const LayoutFault& f : faults) message += "\n  " + describe(f);
     fail(message);
 }
@@ -517,15 +540,16 @@ void ScriptRunner::expectWayOut() {
     for (int taps = 0;; ++taps) {
         if (settleOut(taps == 0 ? 0 : kWayOutSettle)) return;
         if (taps == kWayOutTaps)
-            fail("no menu reached from " + quote(app_.activeSceneName()) + " in " + std::to_string(taps) +
-                 " taps (" + tapped + ")");
+            fail("no menu reached from " + quote(app_.activeSceneName()) + " in " + std::to_string(taps) + " taps (" +
+                 tapped + ")");
         std::optional<Vec2> at;
         std::string text, where;
         for (double waited = 0; !at; waited += 0.5) {
             const std::optional<OpenDialog> dialog = openDialog(app_);
             where = app_.activeSceneName() + (dialog ? "|" + dialog->object->name() : "");
             std::vector<std::string> texts = dialog ? w.answers : w.leave;
-            texts.insert(texts.end(), dialog ? w.leave.begin() : w.answers.begin(), dialog ? w.leave.end() : w.answers.end());
+            texts.insert(texts.end(), dialog ? w.leave.begin() : w.answers.begin(),
+                         dialog ? w.leave.end() : w.answers.end());
             for (const std::string& t : texts)
                 if (tries[where + "|" + t] < kWayOutTries && (at = controlShowing(app_, t).at)) {
                     text = t;

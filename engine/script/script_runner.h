@@ -56,10 +56,10 @@ struct WayOut {
 void setWayOut(WayOut wayOut);
 const WayOut& wayOut();
 
-inline constexpr int kWayOutTaps = 8;            // taps `expect way-out` may take
-inline constexpr double kWayOutSettle = 2;       // seconds after each tap
-inline constexpr double kWayOutPatience = 8;     // seconds to wait for a way out to show
-inline constexpr int kWayOutTries = 2;           // taps of one text on one screen before the next text
+inline constexpr int kWayOutTaps = 8;         // taps `expect way-out` may take
+inline constexpr double kWayOutSettle = 2;    // seconds after each tap
+inline constexpr double kWayOutPatience = 8;  // seconds to wait for a way out to show
+inline constexpr int kWayOutTries = 2;        // taps of one text on one screen before the next text
 
 class ScriptRunner {
 public:

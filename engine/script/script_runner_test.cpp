@@ -38,7 +38,7 @@ public:
 class KeyLog : public Component {
 public:
     int escapes = 0;
-    void update() override { escapes += Input::instance().keyDown(Key::Escape); }
+    void update() override { escapes += Input::current().keyDown(Key::Escape); }
 };
 
 // A menu screen: buttons (one behind a cover, one off screen, two named
@@ -76,9 +76,8 @@ struct Fixture {
         Object& canvas = makeCanvas(app);
         makeBox(app, "Fondo", canvas, {0, 0}, {1280, 720})
             .addComponent<EventTrigger>()
-            .on(PointerEventType::Down, EventTrigger::Action([this](Object&, PointerEvent& e) {
-                backgroundPresses.push_back(e.position);
-            }));
+            .on(PointerEventType::Down,
+                EventTrigger::Action([this](Object&, PointerEvent& e) { backgroundPresses.push_back(e.position); }));
         button(app, "Play", canvas, {-400, 250}, play).onClick.add([&app] { app.loadScene("Game"); });
         button(app, "Locked", canvas, {0, 250}, locked);
         makeBox(app, "Cover", canvas, {0, 250}, {300, 200});
@@ -320,8 +319,7 @@ TEST(ScriptRunner, ChecksDrawnColoursAndPartsOfTexts) {
         {"expect colour Panel/Ok #FFFFFFFF", "\"Panel/Ok\" has no image, sprite or label"},
         {"expect colour Salir #FFFFFFFF", "\"Salir\" has no image, sprite or label"},
         {"expect text-contains Caption \"ol\"", ""},
-        {"expect text-contains Caption \"<b>\"",
-         "text of \"Caption\" is \"Hola\", which does not contain \"<b>\""},
+        {"expect text-contains Caption \"<b>\"", "text of \"Caption\" is \"Hola\", which does not contain \"<b>\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -348,8 +346,9 @@ TEST(ScriptRunner, ChecksPreferencesByTheirStoredTypeAndCountsRows) {
     prefs.setString("Nombre", "Ana María");
     {
         db::Database d((f.h.paths().data / "OndrelDB.db").string());
-        d.exec("create table calificacion_actividades (id integer primary key, puntaje integer);"
-               "insert into calificacion_actividades (puntaje) values (10), (20);");
+        d.exec(
+            "create table calificacion_actividades (id integer primary key, puntaje integer);"
+            "insert into calificacion_actividades (puntaje) values (10), (20);");
     }
     const Result r = f.run(
         "expect pref estrellas 3\n"

@@ -65,8 +65,7 @@ std::optional<Vec2> reachable(const Object& where, Object& control) {
 
 Object* controlAbove(Object& object) {
     for (Object* o = &object; o; o = o->parent())
-        if (std::any_of(o->components().begin(), o->components().end(),
-                        [](const auto& c) { return takesTaps(*c); }))
+        if (std::any_of(o->components().begin(), o->components().end(), [](const auto& c) { return takesTaps(*c); }))
             return o;
     return nullptr;
 }
@@ -100,7 +99,8 @@ bool coversScreen(const Object& o) {
     r->screenCorners(c);
     const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(Screen::width()) && y1 >= static_cast<float>(Screen::height());
+    return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(Screen::width()) &&
+           y1 >= static_cast<float>(Screen::height());
 }
 
 bool clicks(const Object& o) {

@@ -20,7 +20,7 @@ class App;
 class Object;
 
 struct TextTarget {
-    std::optional<Vec2> at;            // where to tap; nothing when no control fits
+    std::optional<Vec2> at;             // where to tap; nothing when no control fits
     std::vector<std::string> onScreen;  // every label's text, in drawing order, once each
     std::string why;                    // when a label shows the text but no control fits
 };

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/store_file.h"

@@ -68,7 +68,8 @@ TEST(Paths, DataFolderUnderAFileIsReportedNotThrown) {
     Paths p{root / "plain" / "ondrel", root / "assets", root / "pics"};
     LogCapture log;
     EXPECT_FALSE(p.ensureFolders());
-    EXPECT_TRUE(log.contains("Data folder not writable: " + p.data.string())) << (log.lines().empty() ? "" : log.lines()[0]);
+    EXPECT_TRUE(log.contains("Data folder not writable: " + p.data.string()))
+        << (log.lines().empty() ? "" : log.lines()[0]);
     fs::remove_all(root);
 }
 

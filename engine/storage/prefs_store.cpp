@@ -39,8 +39,7 @@ std::string tablesOfAnotherProgram(db::Database& db) {
     return names;
 }
 
-OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why,
-                   std::string& otherTables) {
+OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why, std::string& otherTables) {
     // A non-empty file must start with the SQLite header (an empty file is
     // an empty database to SQLite); one that cannot be read is not damaged.
     std::error_code ec;
@@ -71,8 +70,9 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
         // reads and writes the same file, waiting out the other's writes.
         // Checkpoints (the only flushes) every 4000 pages; the log file is
         // cut back to 4 MiB after each.
-        db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
-                "PRAGMA journal_size_limit=4194304");
+        db.exec(
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
+            "PRAGMA journal_size_limit=4194304");
         otherTables = tablesOfAnotherProgram(db);
         db.exec(kCreate);
         if (!ourLayout(db)) {
@@ -217,9 +217,7 @@ std::string PrefsStore::getString(const std::string& key, std::string def) {
 }
 
 void PrefsStore::setInt(const std::string& key, int value) { write(key, Type::Int, int64_t{value}); }
-void PrefsStore::setFloat(const std::string& key, float value) {
-    write(key, Type::Float, static_cast<double>(value));
-}
+void PrefsStore::setFloat(const std::string& key, float value) { write(key, Type::Float, static_cast<double>(value)); }
 void PrefsStore::setString(const std::string& key, const std::string& value) { write(key, Type::Text, value); }
 
 bool PrefsStore::hasKey(const std::string& key) {

@@ -69,7 +69,6 @@ public:
     std::optional<Type> typeOf(const std::string& key);
 
 private:
-
     void openFile(const std::filesystem::path& file);
     void fallBack(const std::string& cause);
     void openMemory();

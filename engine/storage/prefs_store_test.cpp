@@ -182,8 +182,10 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
             EXPECT_EQ(s.getInt("estrellas", -1), c.keepsEarlier ? 3 : -1);
             s.setInt("nueva", 1);
         }
-        if (*c.logged) EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "" : log.lines()[0]);
-        else EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+        if (*c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "" : log.lines()[0]);
+        else
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
         EXPECT_EQ(fs::exists(file.string() + ".corrupt-1"), c.movedAside);
         other.reset();
         EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the write reached the file";
@@ -200,7 +202,8 @@ TEST_F(PrefsFileTest, TwoCopiesShareTheFile) {
     first.setInt("autoestima_yo_soy_estrellas", 1);
     EXPECT_EQ(second.getInt("autoestima_yo_soy_estrellas"), 1);
     // A read-then-write in a batch waits for the other copy's batch.
-    second.batch([&] { second.setInt("autoestima_yo_soy_estrellas", second.getInt("autoestima_yo_soy_estrellas") + 1); });
+    second.batch(
+        [&] { second.setInt("autoestima_yo_soy_estrellas", second.getInt("autoestima_yo_soy_estrellas") + 1); });
     first.batch([&] { first.setInt("autoestima_yo_soy_estrellas", first.getInt("autoestima_yo_soy_estrellas") + 1); });
     EXPECT_EQ(PrefsStore(file).getInt("autoestima_yo_soy_estrellas"), 3);
 }
@@ -268,7 +271,8 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
     const uid_t user = unprivilegedUid();
     const gid_t group = unprivilegedGid();
     const Case cases[] = {
-        {"mode 000", [&] { fs::permissions(data / "prefs.db", fs::perms::none); }, "mode 0000): to give it back, run: chmod 600"},
+        {"mode 000", [&] { fs::permissions(data / "prefs.db", fs::perms::none); },
+         "mode 0000): to give it back, run: chmod 600"},
         {"owned by root after a sudo cp",
          [&] {
              ASSERT_EQ(::chown((data / "prefs.db").c_str(), 0, 0), 0);

@@ -93,10 +93,11 @@ std::string fileProblem(const fs::path& shown, const fs::path& real, const struc
                shellQuoted(shown) + " " + shellQuoted(shown.string() + ".aside");
     if (st.st_uid != ::geteuid())
         return shown.string() + " belongs to another user" + facts + ", not to " + me +
-               ": to give it back, run: sudo chown " + me + ": " + shellQuoted(real) + " && chmod 600 " + shellQuoted(real);
+               ": to give it back, run: sudo chown " + me + ": " + shellQuoted(real) + " && chmod 600 " +
+               shellQuoted(real);
     if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
-        return shown.string() + " cannot be read and written by " + me + facts +
-               ": to give it back, run: chmod 600 " + shellQuoted(real);
+        return shown.string() + " cannot be read and written by " + me + facts + ": to give it back, run: chmod 600 " +
+               shellQuoted(real);
     return {};
 }
 
@@ -208,7 +209,6 @@ bool folderWritable(const fs::path& folder, std::string& why) {
     return true;
 }
 
-
 void removeStaleWriteProbes(const fs::path& folder) {
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -261,8 +261,10 @@ fs::path moveAside(const fs::path& file) {
         fs::path to = aside;
         to += extra;
         if (!aside.empty()) fs::rename(from, to, ec);
-        if (aside.empty() || ec) fs::remove(from, ec);
-        else narrow(to);
+        if (aside.empty() || ec)
+            fs::remove(from, ec);
+        else
+            narrow(to);
     }
     return aside;
 }
@@ -309,7 +311,8 @@ bool usableOutputPath(const fs::path& file, std::string& why) {
         return false;
     }
     if (S_ISREG(st.st_mode)) return true;
-    why = S_ISLNK(st.st_mode) ? std::string("a link, not a regular file") : std::string(kindOf(st.st_mode)) + ", not a regular file";
+    why = S_ISLNK(st.st_mode) ? std::string("a link, not a regular file")
+                              : std::string(kindOf(st.st_mode)) + ", not a regular file";
     return false;
 }
 
@@ -386,7 +389,8 @@ void removeStaleTempsIn(const fs::path& folder) {
         const size_t at = name.rfind(".tmp-");
         if (at == std::string::npos) continue;
         const std::string digits = name.substr(at + 5);
-        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const pid_t owner = static_cast<pid_t>(std::stol(digits));
         if (owner != ::getpid() && processGone(owner)) {
             std::error_code gone;

@@ -12,8 +12,8 @@ namespace engine {
 
 // The data folder is 0700 and the store files in it 0600, whatever the umask.
 inline constexpr std::filesystem::perms kPrivateFolder = std::filesystem::perms::owner_all;
-inline constexpr std::filesystem::perms kPrivateFile =
-    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+inline constexpr std::filesystem::perms kPrivateFile = std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write;
 
 // Creates the folder as 0700 when it is missing (missing parents get the
 // ordinary modes). A folder already there is left as it is.

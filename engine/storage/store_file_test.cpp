@@ -29,7 +29,8 @@ TEST(WriteFileAtomically, NeverReplacesAnythingButARegularFile) {
     if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0) nodes.push_back(device);
     for (const fs::path& node : nodes) {
         SCOPED_TRACE(node.string());
-        struct stat before {}, after {};
+        struct stat before {
+        }, after{};
         ASSERT_EQ(::lstat(node.c_str(), &before), 0);
         std::string why;
         EXPECT_FALSE(writeFileAtomically(node, "png bytes", why, FileAccess::Ordinary));

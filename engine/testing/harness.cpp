@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "engine/anim/animator.h"
 #include "engine/device/screen.h"
@@ -62,7 +62,7 @@ Harness::~Harness() {
     app_.reset();
     for (const std::string& line : failures_) ADD_FAILURE() << line;
     PrefsStore::close();
-    Input::instance().reset();
+    Input::current().reset();
     Clock::install(nullptr);
     Paths::set(previousPaths_);
     std::error_code ec;
@@ -88,7 +88,7 @@ Object& Harness::obj(std::string_view name) {
 }
 
 void Harness::pointer(PointerInput::Phase phase, Vec2 at) {
-    Input::instance().queuePointer({phase, 0, at});
+    Input::current().queuePointer({phase, 0, at});
     step();
 }
 
@@ -113,13 +113,13 @@ void Harness::drag(std::string_view name, Vec2 delta, int frames) {
 }
 
 void Harness::type(const std::string& utf8) {
-    Input::instance().queueText(utf8);
+    Input::current().queueText(utf8);
     step();
 }
 
 void Harness::key(Key k) {
-    Input::instance().queueKey({k, true});
-    Input::instance().queueKey({k, false});
+    Input::current().queueKey({k, true});
+    Input::current().queueKey({k, false});
     step();
 }
 
@@ -139,9 +139,9 @@ const std::vector<PlayedSound>& Harness::sounds() const { return playedSounds();
 
 script::Result Harness::runScript(const std::filesystem::path& file, Renderer* renderer, bool layoutEveryStep) {
     const script::Script s = script::load(file);
-    const bool checksLayout = layoutEveryStep || std::any_of(s.steps.begin(), s.steps.end(), [](const script::Step& st) {
-                                  return st.op == script::Op::ExpectLayout;
-                              });
+    const bool checksLayout = layoutEveryStep ||
+                              std::any_of(s.steps.begin(), s.steps.end(),
+                                          [](const script::Step& st) { return st.op == script::Op::ExpectLayout; });
     if (!renderer && checksLayout) {
         if (!renderer_) {
             renderer_ = Renderer::openOffscreen(Screen::width(), Screen::height());

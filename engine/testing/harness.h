@@ -70,7 +70,8 @@ public:
     // file throws script::ParseError before any frame runs. Screenshot
     // steps need a renderer; without one, a script that checks the layout
     // gets an offscreen frame of the screen's size for its contrast rule.
-    script::Result runScript(const std::filesystem::path& file, Renderer* renderer = nullptr, bool layoutEveryStep = false);
+    script::Result runScript(const std::filesystem::path& file, Renderer* renderer = nullptr,
+                             bool layoutEveryStep = false);
 
 private:
     void pointer(PointerInput::Phase phase, Vec2 at);

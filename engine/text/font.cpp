@@ -71,8 +71,7 @@ Font::~Font() {
 
 float Font::advance(char32_t cp) const {
     int adv = 0;
-    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0)
-        return 0;
+    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0;
     return static_cast<float>(adv);
 }
 

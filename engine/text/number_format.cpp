@@ -1,8 +1,8 @@
 #include "engine/text/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -45,8 +45,8 @@ Rounded roundHalfAwayFromZero(double value, int decimals) {
     const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
     // Fixed notation of any double fits in 310 integer digits plus the fraction.
     std::string text(static_cast<std::size_t>(precision) + 320, '\0');
-    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                   std::chars_format::fixed, precision);
+    auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed,
+                                   precision);
     text.resize(ec == std::errc() ? static_cast<std::size_t>(end - text.data()) : 0);
     if (text.empty()) text.push_back('0');
 
@@ -167,13 +167,9 @@ std::string twoDigits(int n) {
 
 }  // namespace
 
-std::string formatN(double value, int decimals, Culture culture) {
-    return format(value, decimals, culture, true);
-}
+std::string formatN(double value, int decimals, Culture culture) { return format(value, decimals, culture, true); }
 
-std::string formatF(double value, int decimals, Culture culture) {
-    return format(value, decimals, culture, false);
-}
+std::string formatF(double value, int decimals, Culture culture) { return format(value, decimals, culture, false); }
 
 std::optional<float> parseFloatInvariant(std::string_view text) {
     text = trim(text);

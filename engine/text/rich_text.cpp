@@ -12,14 +12,14 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{"aqua", 0x00FFFF},      NamedColor{"black", 0x000000},   NamedColor{"blue", 0x0000FF},
-    NamedColor{"brown", 0xA52A2A},     NamedColor{"cyan", 0x00FFFF},    NamedColor{"darkblue", 0x0000A0},
-    NamedColor{"fuchsia", 0xFF00FF},   NamedColor{"green", 0x008000},   NamedColor{"grey", 0x808080},
-    NamedColor{"gray", 0x808080},      NamedColor{"lightblue", 0xADD8E6}, NamedColor{"lime", 0x00FF00},
-    NamedColor{"magenta", 0xFF00FF},   NamedColor{"maroon", 0x800000},  NamedColor{"navy", 0x000080},
-    NamedColor{"olive", 0x808000},     NamedColor{"orange", 0xFFA500},  NamedColor{"purple", 0x800080},
-    NamedColor{"red", 0xFF0000},       NamedColor{"silver", 0xC0C0C0},  NamedColor{"teal", 0x008080},
-    NamedColor{"white", 0xFFFFFF},     NamedColor{"yellow", 0xFFFF00},
+    NamedColor{"aqua", 0x00FFFF},    NamedColor{"black", 0x000000},     NamedColor{"blue", 0x0000FF},
+    NamedColor{"brown", 0xA52A2A},   NamedColor{"cyan", 0x00FFFF},      NamedColor{"darkblue", 0x0000A0},
+    NamedColor{"fuchsia", 0xFF00FF}, NamedColor{"green", 0x008000},     NamedColor{"grey", 0x808080},
+    NamedColor{"gray", 0x808080},    NamedColor{"lightblue", 0xADD8E6}, NamedColor{"lime", 0x00FF00},
+    NamedColor{"magenta", 0xFF00FF}, NamedColor{"maroon", 0x800000},    NamedColor{"navy", 0x000080},
+    NamedColor{"olive", 0x808000},   NamedColor{"orange", 0xFFA500},    NamedColor{"purple", 0x800080},
+    NamedColor{"red", 0xFF0000},     NamedColor{"silver", 0xC0C0C0},    NamedColor{"teal", 0x008080},
+    NamedColor{"white", 0xFFFFFF},   NamedColor{"yellow", 0xFFFF00},
 };
 
 enum class Tag { Color, Bold, Underline, Mark, Link };
@@ -28,9 +28,8 @@ struct TagName {
     std::string_view name;
     Tag tag;
 };
-constexpr std::array kTagNames{TagName{"color", Tag::Color}, TagName{"b", Tag::Bold},
-                               TagName{"u", Tag::Underline}, TagName{"mark", Tag::Mark},
-                               TagName{"link", Tag::Link}};
+constexpr std::array kTagNames{TagName{"color", Tag::Color}, TagName{"b", Tag::Bold}, TagName{"u", Tag::Underline},
+                               TagName{"mark", Tag::Mark}, TagName{"link", Tag::Link}};
 constexpr size_t kLongestTagName = 5;
 
 char lowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -143,18 +142,28 @@ struct Style {
             if (!v.empty()) v.pop_back();
         };
         switch (a.tag) {
-            case Tag::Color: a.closing ? popBack(colors) : colors.push_back(a.color); break;
-            case Tag::Mark: a.closing ? popBack(marks) : marks.push_back(a.color); break;
-            case Tag::Link: a.closing ? popBack(links) : links.push_back(a.link); break;
-            case Tag::Bold: bold = a.closing ? std::max(0, bold - 1) : bold + 1; break;
-            case Tag::Underline: underline = a.closing ? std::max(0, underline - 1) : underline + 1; break;
+            case Tag::Color:
+                a.closing ? popBack(colors) : colors.push_back(a.color);
+                break;
+            case Tag::Mark:
+                a.closing ? popBack(marks) : marks.push_back(a.color);
+                break;
+            case Tag::Link:
+                a.closing ? popBack(links) : links.push_back(a.link);
+                break;
+            case Tag::Bold:
+                bold = a.closing ? std::max(0, bold - 1) : bold + 1;
+                break;
+            case Tag::Underline:
+                underline = a.closing ? std::max(0, underline - 1) : underline + 1;
+                break;
         }
     }
 };
 
 bool sameStyle(const TextRun& a, const TextRun& b) {
-    return a.color == b.color && a.tagColor == b.tagColor && a.bold == b.bold && a.underline == b.underline && a.mark == b.mark &&
-           a.link == b.link;
+    return a.color == b.color && a.tagColor == b.tagColor && a.bold == b.bold && a.underline == b.underline &&
+           a.mark == b.mark && a.link == b.link;
 }
 
 void append(std::vector<TextRun>& runs, const Style& style, std::string_view text) {

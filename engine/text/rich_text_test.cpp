@@ -32,12 +32,12 @@ TEST(RichText, ParsesTagsNestingAndOddInput) {
         {"<B>x</B>", "[x|b]"},
         {"<b>x<u>y</u></b>z", "[x|b][y|b|u][z]"},
         {"<b><b>x</b>y</b>z", "[xy|b][z]"},
-        {"a</b>b</color></link>c", "[abc]"},                       // closers without openers
+        {"a</b>b</color></link>c", "[abc]"},  // closers without openers
         {"<link=\"http://x.mx\">aquí</link>", "[aquí|http://x.mx]"},
         {"<link=id7>t</link>", "[t|id7]"},
         {"<link='q'>t</link>", "[t|q]"},
         {"<mark=#FFFF0080>m</mark>", "[m|m]"},
-        {"Hola <col", "[Hola ]"},                                   // cut short: nothing shown
+        {"Hola <col", "[Hola ]"},  // cut short: nothing shown
         {"Hola <color=#FF", "[Hola ]"},
         {"Hola <color=gr", "[Hola ]"},
         {"<b>Sí</b> y </colo", "[Sí|b][ y ]"},
@@ -45,11 +45,11 @@ TEST(RichText, ParsesTagsNestingAndOddInput) {
         {"<b>Hola</b", "[Hola|b]"},
         {"<link=\"ab", ""},
         {"<", ""},
-        {"I <3 you", "[I <3 you]"},                                 // not a tag: literal
-        {"<i>x</i>", "[<i>x</i>]"},                                 // unknown tag: literal
-        {"<color=nocolor>x", "[<color=nocolor>x]"},                 // bad value: literal
-        {"a<<b>c", "[a<b>c]"},                                      // escaped '<'
-        {"2 <b 3 <b>x</b>", "[2 <b 3 ][x|b]"},                      // a tag holds no other '<'
+        {"I <3 you", "[I <3 you]"},                  // not a tag: literal
+        {"<i>x</i>", "[<i>x</i>]"},                  // unknown tag: literal
+        {"<color=nocolor>x", "[<color=nocolor>x]"},  // bad value: literal
+        {"a<<b>c", "[a<b>c]"},                       // escaped '<'
+        {"2 <b 3 <b>x</b>", "[2 <b 3 ][x|b]"},       // a tag holds no other '<'
         {"<color=<b>x", "[<color=][x|b]"},
         {"", ""},
     };

@@ -7,8 +7,7 @@
 namespace engine {
 namespace {
 
-TextLayout layout(std::string_view rich, float width = 1000, bool wrap = true,
-                  TextAlign align = TextAlign::UpperLeft) {
+TextLayout layout(std::string_view rich, float width = 1000, bool wrap = true, TextAlign align = TextAlign::UpperLeft) {
     LayoutOptions o;
     o.fontSize = 28;
     o.alignment = align;
@@ -65,8 +64,8 @@ TEST(TextLayout, AlignmentPlacesLinesInTheRect) {
     EXPECT_FLOAT_EQ(left.lines[0].left, 0);
     EXPECT_NEAR(centre.lines[0].left + centre.lines[0].width / 2, 200, 0.5f);
     EXPECT_NEAR(right.lines[0].left + right.lines[0].width, 400, 0.5f);
-    EXPECT_NEAR(left.lines[0].baseline + left.ascent, 400, 0.5f);       // top of the rect
-    EXPECT_NEAR(right.lines[0].baseline - right.descent, 0, 0.5f);      // bottom of the rect
+    EXPECT_NEAR(left.lines[0].baseline + left.ascent, 400, 0.5f);   // top of the rect
+    EXPECT_NEAR(right.lines[0].baseline - right.descent, 0, 0.5f);  // bottom of the rect
     EXPECT_NEAR(centre.lines[0].baseline + (centre.ascent - centre.descent) / 2, 200, 0.5f);
 }
 
@@ -77,8 +76,8 @@ TEST(TextLayout, LinkAtAPointHitsOnlyTheLinksGlyphs) {
         if (t.runs[g.run].link == "sitio" && g.codePoint == U'p') linked = &g;
     ASSERT_NE(linked, nullptr);
     EXPECT_EQ(t.linkAt(linked->box.center()), "sitio");
-    EXPECT_EQ(t.linkAt(t.glyphs.front().box.center()), std::nullopt);  // "V"
-    EXPECT_EQ(t.linkAt(t.glyphs.back().box.center()), std::nullopt);   // "y"
+    EXPECT_EQ(t.linkAt(t.glyphs.front().box.center()), std::nullopt);                 // "V"
+    EXPECT_EQ(t.linkAt(t.glyphs.back().box.center()), std::nullopt);                  // "y"
     EXPECT_EQ(t.linkAt({linked->box.center().x, linked->box.y - 20}), std::nullopt);  // below the line
 }
 

@@ -32,8 +32,7 @@ std::size_t codePointByteOffset(std::string_view text, std::size_t index);
 // The first `count` code points (all of them when there are fewer).
 std::string codePointPrefix(std::string_view text, std::size_t count);
 // `count` code points from code point `start`, clamped to the text.
-std::string codePointSubstr(std::string_view text, std::size_t start,
-                            std::size_t count = std::string_view::npos);
+std::string codePointSubstr(std::string_view text, std::size_t start, std::size_t count = std::string_view::npos);
 // The code point at `index`; U+0000 when the index is past the end.
 char32_t codePointAt(std::string_view text, std::size_t index);
 

@@ -34,7 +34,7 @@ TEST(Utf8Test, PrefixSubstrAndIndexCutOnCodePoints) {
     EXPECT_EQ(codePointAt(kHola, 12), U'\0');
 
     EXPECT_EQ(codePointByteOffset(kHola, 0), 0u);
-    EXPECT_EQ(codePointByteOffset(kHola, 1), 2u);   // after the two-byte "¡"
+    EXPECT_EQ(codePointByteOffset(kHola, 1), 2u);    // after the two-byte "¡"
     EXPECT_EQ(codePointByteOffset(kHola, 10), 12u);  // after "ñ"
     EXPECT_EQ(codePointByteOffset(kHola, 99), kHola.size());
 }
@@ -72,10 +72,16 @@ TEST(Utf8Test, InvalidBytesCountOnceEachAndNeverOverrun) {
         std::size_t count;
     };
     const std::vector<Case> cases = {
-        {"lone continuation", "a\x80" "b", 3},
+        {"lone continuation",
+         "a\x80"
+         "b",
+         3},
         {"truncated at end", "ab\xC3", 3},
         {"truncated three-byte", "\xE2\x82", 2},
-        {"lead then ASCII", "\xC3" "A", 2},
+        {"lead then ASCII",
+         "\xC3"
+         "A",
+         2},
         {"overlong slash", "\xC0\xAF", 2},
         {"encoded surrogate", "\xED\xA0\x80", 3},
         {"past U+10FFFF", "\xF4\x90\x80\x80", 4},
@@ -89,9 +95,18 @@ TEST(Utf8Test, InvalidBytesCountOnceEachAndNeverOverrun) {
         EXPECT_EQ(codePointPrefix(c.text, c.count), c.text);
         EXPECT_EQ(codePointByteOffset(c.text, c.count), c.text.size());
     }
-    EXPECT_EQ(codePointAt("a\x80" "b", 1), kReplacementChar);
-    EXPECT_EQ(codePointAt("a\x80" "b", 2), U'b');
-    EXPECT_EQ(codePointSubstr("\xC3" "A", 1, 1), "A");
+    EXPECT_EQ(codePointAt("a\x80"
+                          "b",
+                          1),
+              kReplacementChar);
+    EXPECT_EQ(codePointAt("a\x80"
+                          "b",
+                          2),
+              U'b');
+    EXPECT_EQ(codePointSubstr("\xC3"
+                              "A",
+                              1, 1),
+              "A");
     EXPECT_EQ(decodeCodePoint("abc", 3).bytes, 0u);
 }
 

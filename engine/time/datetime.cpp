@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {
-    "enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
-    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"enero",      "febrero", "marzo",     "abril",
+                                                          "mayo",       "junio",   "julio",     "agosto",
+                                                          "septiembre", "octubre", "noviembre", "diciembre"};
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";         // U+00A0
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";            // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";  // U+202F
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -206,8 +206,8 @@ std::string formatHoraCorta(const DateTime& d) {
 }
 
 std::string formatFechaHora(const DateTime& d) {
-    return formatFecha(d) + " " + twoDigits(hour12(d.hour)) + ":" + twoDigits(d.minute) + ":" +
-           twoDigits(d.second) + " " + std::string(designator(d.hour));
+    return formatFecha(d) + " " + twoDigits(hour12(d.hour)) + ":" + twoDigits(d.minute) + ":" + twoDigits(d.second) +
+           " " + std::string(designator(d.hour));
 }
 
 std::string formatFechaLarga(const DateTime& d) {

@@ -58,7 +58,9 @@ TEST(DateTimeTest, ParsesStoredTextAndItsVariants) {
         {"5/3/2020 4:07:09 a.m.", at(2020, 3, 5, 4, 7, 9)},
         {"5/3/2020 4:07:09 am", at(2020, 3, 5, 4, 7, 9)},
         {"5/3/2020 4:07:09 AM", at(2020, 3, 5, 4, 7, 9)},
-        {"5/3/2020 4:07:09\xC2\xA0" "a.\xC2\xA0m.", at(2020, 3, 5, 4, 7, 9)},
+        {"5/3/2020 4:07:09\xC2\xA0"
+         "a.\xC2\xA0m.",
+         at(2020, 3, 5, 4, 7, 9)},
         {"5/3/2020 12:00:00 a. m.", at(2020, 3, 5, 0, 0, 0)},
         {"5/3/2020 12:30:00 p. m.", at(2020, 3, 5, 12, 30, 0)},
         {"5/3/2020 16:07:09", at(2020, 3, 5, 16, 7, 9)},  // 24-hour, no designator
@@ -73,11 +75,28 @@ TEST(DateTimeTest, ParsesStoredTextAndItsVariants) {
 }
 
 TEST(DateTimeTest, RejectsGarbageAndImpossibleDates) {
-    for (const char* text : {"", "hola", "12/2020", "31/02/2020", "29/02/2019", "31/04/2020", "0/1/2020",
-                             "1/0/2020", "1/13/2020", "1/1/20", "1/1/20201", "123/1/2020", "1-1-2020",
-                             "05/03/2020 13:00:00 p. m.", "05/03/2020 0:10:00 a. m.", "05/03/2020 24:00:00",
-                             "05/03/2020 10:60:00", "05/03/2020 10:00:60", "05/03/2020 10:00",
-                             "05/03/2020 10:00:00 xm", "05/03/2020 10:00:00 a. m. extra", "05/03/2020x",
+    for (const char* text : {"",
+                             "hola",
+                             "12/2020",
+                             "31/02/2020",
+                             "29/02/2019",
+                             "31/04/2020",
+                             "0/1/2020",
+                             "1/0/2020",
+                             "1/13/2020",
+                             "1/1/20",
+                             "1/1/20201",
+                             "123/1/2020",
+                             "1-1-2020",
+                             "05/03/2020 13:00:00 p. m.",
+                             "05/03/2020 0:10:00 a. m.",
+                             "05/03/2020 24:00:00",
+                             "05/03/2020 10:60:00",
+                             "05/03/2020 10:00:60",
+                             "05/03/2020 10:00",
+                             "05/03/2020 10:00:00 xm",
+                             "05/03/2020 10:00:00 a. m. extra",
+                             "05/03/2020x",
                              "05/03/202010:00:00"}) {
         EXPECT_FALSE(parseFechaHora(text).has_value()) << '"' << text << '"';
     }
@@ -86,7 +105,9 @@ TEST(DateTimeTest, RejectsGarbageAndImpossibleDates) {
 TEST(DateTimeTest, DateOnlyParseReadsTheTextBeforeTheFirstBlank) {
     EXPECT_EQ(parseFecha("05/03/2020 04:07:09 p. m."), at(2020, 3, 5));
     EXPECT_EQ(parseFecha("5/3/2020 cualquier cosa"), at(2020, 3, 5));
-    EXPECT_EQ(parseFecha("5/3/2020\xC2\xA0" "04:07"), at(2020, 3, 5));
+    EXPECT_EQ(parseFecha("5/3/2020\xC2\xA0"
+                         "04:07"),
+              at(2020, 3, 5));
     EXPECT_EQ(parseFecha("28/2/2021"), at(2021, 2, 28));
     for (const char* text : {"", "hola", "12/2020", "31/02/2020", "05/03/2020x 04:07:09"}) {
         EXPECT_FALSE(parseFecha(text).has_value()) << '"' << text << '"';

@@ -51,12 +51,18 @@ Color HsvToColor(Hsv c) {
     const float f = h - static_cast<float>(i), v = c.v, s = c.s;
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     switch (i) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
@@ -98,9 +104,9 @@ void ColorPicker::onDrag(PointerEvent& e) { pick(e.position, false); }
 void ColorPicker::pick(Vec2 screen, bool fromPress) {
     Vec2 f;
     if (fromPress) {
-        dragging_ = fraccion(hueStrip.get(), screen, true, f)    ? Part::Hue
+        dragging_ = fraccion(hueStrip.get(), screen, true, f)   ? Part::Hue
                     : fraccion(svSquare.get(), screen, true, f) ? Part::Square
-                                                                  : Part::None;
+                                                                : Part::None;
     }
     if (dragging_ == Part::Hue && fraccion(hueStrip.get(), screen, false, f)) {
         hsv_.h = std::min(f.y, 0.999f);

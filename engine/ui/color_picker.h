@@ -24,9 +24,9 @@ Hsv ColorToHsv(Color c);
 
 class ColorPicker : public Component, public IPointerDownHandler, public IDragHandler {
 public:
-    Handle<Object> hueStrip;     // vertical strip: hue 0 at the bottom, 1 at the top
-    Handle<Object> svSquare;     // saturation left to right, value bottom to top
-    Handle<Object> target;       // its Image takes the colour
+    Handle<Object> hueStrip;  // vertical strip: hue 0 at the bottom, 1 at the top
+    Handle<Object> svSquare;  // saturation left to right, value bottom to top
+    Handle<Object> target;    // its Image takes the colour
     Event<Color> onColorChanged;
 
     Hsv hsv() const { return hsv_; }

@@ -25,8 +25,9 @@ TEST(Hsv, KnownColours) {
         Hsv hsv;
         Color color;
     };
-    for (const Caso& c : {Caso{{0, 1, 1}, {1, 0, 0}}, Caso{{1.f / 3, 1, 1}, {0, 1, 0}}, Caso{{2.f / 3, 1, 0.5f}, {0, 0, 0.5f}},
-                          Caso{{0.5f, 0, 0.8f}, {0.8f, 0.8f, 0.8f}}, Caso{{1, 1, 1}, {1, 0, 0}}}) {
+    for (const Caso& c :
+         {Caso{{0, 1, 1}, {1, 0, 0}}, Caso{{1.f / 3, 1, 1}, {0, 1, 0}}, Caso{{2.f / 3, 1, 0.5f}, {0, 0, 0.5f}},
+          Caso{{0.5f, 0, 0.8f}, {0.8f, 0.8f, 0.8f}}, Caso{{1, 1, 1}, {1, 0, 0}}}) {
         const Color k = HsvToColor(c.hsv);
         EXPECT_NEAR(k.r, c.color.r, 1e-5f);
         EXPECT_NEAR(k.g, c.color.g, 1e-5f);

@@ -22,16 +22,26 @@ std::weak_ptr<EventSystem> g_current;
 // The kind of pointer event a handler interface takes.
 template <class H>
 constexpr std::optional<PointerEventType> kindOf() {
-    if constexpr (std::is_same_v<H, IPointerEnterHandler>) return PointerEventType::Enter;
-    else if constexpr (std::is_same_v<H, IPointerExitHandler>) return PointerEventType::Exit;
-    else if constexpr (std::is_same_v<H, IPointerDownHandler>) return PointerEventType::Down;
-    else if constexpr (std::is_same_v<H, IPointerUpHandler>) return PointerEventType::Up;
-    else if constexpr (std::is_same_v<H, IPointerClickHandler>) return PointerEventType::Click;
-    else if constexpr (std::is_same_v<H, IBeginDragHandler>) return PointerEventType::BeginDrag;
-    else if constexpr (std::is_same_v<H, IDragHandler>) return PointerEventType::Drag;
-    else if constexpr (std::is_same_v<H, IEndDragHandler>) return PointerEventType::EndDrag;
-    else if constexpr (std::is_same_v<H, IScrollHandler>) return PointerEventType::Scroll;
-    else return std::nullopt;
+    if constexpr (std::is_same_v<H, IPointerEnterHandler>)
+        return PointerEventType::Enter;
+    else if constexpr (std::is_same_v<H, IPointerExitHandler>)
+        return PointerEventType::Exit;
+    else if constexpr (std::is_same_v<H, IPointerDownHandler>)
+        return PointerEventType::Down;
+    else if constexpr (std::is_same_v<H, IPointerUpHandler>)
+        return PointerEventType::Up;
+    else if constexpr (std::is_same_v<H, IPointerClickHandler>)
+        return PointerEventType::Click;
+    else if constexpr (std::is_same_v<H, IBeginDragHandler>)
+        return PointerEventType::BeginDrag;
+    else if constexpr (std::is_same_v<H, IDragHandler>)
+        return PointerEventType::Drag;
+    else if constexpr (std::is_same_v<H, IEndDragHandler>)
+        return PointerEventType::EndDrag;
+    else if constexpr (std::is_same_v<H, IScrollHandler>)
+        return PointerEventType::Scroll;
+    else
+        return std::nullopt;
 }
 
 // A handler of kind H that wants events of that kind.
@@ -304,20 +314,22 @@ void EventSystem::routeKeyboard() {
     if (!field || !field->isFocused()) return;
     if (!field->isActiveAndEnabled() || !app_.ensureStarted(*field)) return;
     Handle<InputField> h(field);
-    const Input& in = Input::instance();
+    const Input& in = Input::current();
     app_.guarded(*field, "a key handler", [&] {
         field->appendText(in.text());
         for (const KeyInput& k : in.keys()) {
             if (!h || !h->isFocused() || !k.down) continue;
-            if (k.key == Key::Backspace) h->backspace();
-            else if (k.key == Key::Enter || k.key == Key::Return) h->submit();
+            if (k.key == Key::Backspace)
+                h->backspace();
+            else if (k.key == Key::Enter || k.key == Key::Return)
+                h->submit();
         }
     });
 }
 
 void EventSystem::processFrame() {
     LayoutGroup::applyAll(app_);
-    Input& in = Input::instance();
+    Input& in = Input::current();
     in.beginFrame();
     endSwitchedOffPresses();
     std::vector<int> moved;
@@ -326,8 +338,12 @@ void EventSystem::processFrame() {
         PointerState& s = pointers_[p.id];
         moved.push_back(p.id);
         switch (p.phase) {
-            case PointerInput::Phase::Down: pointerDown(p.id, s, p.position); break;
-            case PointerInput::Phase::Move: pointerMove(p.id, s, p.position); break;
+            case PointerInput::Phase::Down:
+                pointerDown(p.id, s, p.position);
+                break;
+            case PointerInput::Phase::Move:
+                pointerMove(p.id, s, p.position);
+                break;
             case PointerInput::Phase::Up:
                 pointerUp(p.id, s, p.position);
                 // A lifted finger leaves; the mouse stays where it is.
@@ -348,7 +364,7 @@ void EventSystem::processFrame() {
 void installUiSystem(App& app) {
     auto es = std::make_shared<EventSystem>(app);
     g_current = es;
-    Input::instance().reset();
+    Input::current().reset();
     app.addSystem(Phase::Input, [es](App&) { es->processFrame(); });
     // After animators and before drawing.
     app.addSystem(Phase::Animation, [](App& a) { LayoutGroup::applyAll(a); });

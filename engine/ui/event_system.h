@@ -58,9 +58,9 @@ private:
         bool down = false;
         bool dragging = false;
         bool eligibleForClick = false;
-        Handle<Object> hit;      // raycast result at the press
-        Handle<Object> pressed;  // took the down; gets up and click
-        Handle<Object> drag;     // handles the drag
+        Handle<Object> hit;                   // raycast result at the press
+        Handle<Object> pressed;               // took the down; gets up and click
+        Handle<Object> drag;                  // handles the drag
         std::vector<Handle<Object>> hovered;  // object under the pointer and its ancestors
         // The last hit-test of the pointer standing still: where, over which
         // UI (its hitState), and what it hit.

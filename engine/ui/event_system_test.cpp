@@ -70,7 +70,7 @@ protected:
         return o;
     }
     void moveTo(Vec2 p) {
-        Input::instance().queuePointer({PointerInput::Phase::Move, 0, p});
+        Input::current().queuePointer({PointerInput::Phase::Move, 0, p});
         h.step();
     }
     Harness h;
@@ -120,8 +120,8 @@ TEST_F(Routing, EachKindGoesToTheNearestHandlerAndEveryComponentThere) {
     parent.addComponent<PointerLog>(log);  // a second handler on the same object
     makeBox(h.app(), "Plain", parent, {0, 0}, {100, 100});
     h.tap("Plain");
-    EXPECT_EQ(presses(log), (Events{"Parent:down", "Parent:down", "Parent:up", "Parent:up", "Parent:click",
-                                    "Parent:click"}));
+    EXPECT_EQ(presses(log),
+              (Events{"Parent:down", "Parent:down", "Parent:up", "Parent:up", "Parent:click", "Parent:click"}));
 }
 
 TEST_F(Routing, UpAndClickGoToThePressedObjectAndHoverFollowsWhilePressed) {
@@ -166,7 +166,7 @@ TEST_F(Routing, APressInTheFrameOfALoadReachesTheNewSceneAfterItsStart) {
         makeBox(a, "Boton", c, {0, 0}, {200, 200}).addComponent<StartLog>(log);
     });
     h.app().loadScene("Siguiente");
-    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    Input::current().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
     h.step();
     EXPECT_EQ(log, (Events{"Boton:start", "Boton:enter", "Boton:down"}));
 }
@@ -176,8 +176,8 @@ TEST_F(Routing, AnObjectMadeByAHandlerStartsBeforeItsFirstEvent) {
     a.addComponent<EventTrigger>().on(PointerEventType::Down, [this](Object&) {
         makeBox(h.app(), "Encima", canvas, {0, 0}, {400, 400}).addComponent<StartLog>(log);
     });
-    Input::instance().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
-    Input::instance().queuePointer({PointerInput::Phase::Move, 0, {650, 360}});  // same frame
+    Input::current().queuePointer({PointerInput::Phase::Down, 0, {640, 360}});
+    Input::current().queuePointer({PointerInput::Phase::Move, 0, {650, 360}});  // same frame
     h.step();
     EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:exit", "Encima:start", "Encima:enter"}));
 }
@@ -210,9 +210,9 @@ TEST_F(Routing, RootCanvasesOfOneSortingOrderStackInTheRootsSiblingOrder) {
 TEST_F(Routing, TheEventTriggerDeliversEveryKindItBinds) {
     using T = PointerEventType;
     const std::pair<T, const char*> kinds[] = {
-        {T::Enter, "enter"},         {T::Exit, "exit"}, {T::Down, "down"},       {T::Up, "up"},
-        {T::Click, "click"},         {T::BeginDrag, "begindrag"}, {T::Drag, "drag"}, {T::EndDrag, "enddrag"},
-        {T::Scroll, "scroll"},
+        {T::Enter, "enter"}, {T::Exit, "exit"},       {T::Down, "down"},
+        {T::Up, "up"},       {T::Click, "click"},     {T::BeginDrag, "begindrag"},
+        {T::Drag, "drag"},   {T::EndDrag, "enddrag"}, {T::Scroll, "scroll"},
     };
     struct Gesture {
         const char* name;
@@ -220,7 +220,7 @@ TEST_F(Routing, TheEventTriggerDeliversEveryKindItBinds) {
         Events want;  // repeated drags counted once
     };
     auto moveTo = [](Harness& h, Vec2 p) {
-        Input::instance().queuePointer({PointerInput::Phase::Move, 0, p});
+        Input::current().queuePointer({PointerInput::Phase::Move, 0, p});
         h.step();
     };
     const Gesture gestures[] = {
@@ -250,7 +250,7 @@ TEST_F(Routing, TheEventTriggerDeliversEveryKindItBinds) {
         {"wheel",
          [&](Harness& h, Vec2 c) {
              moveTo(h, c);
-             Input::instance().queueScroll({0, -1});
+             Input::current().queueScroll({0, -1});
              h.step();
          },
          {"enter", "scroll"}},
@@ -297,7 +297,7 @@ TEST_F(Routing, ABindingWithoutAnActionIsLogged) {
 // released in this frame; fingers other than the mouse only with
 // multi-touch on.
 TEST_F(Routing, PointerStateIsPolledEachFrame) {
-    const Input& in = Input::instance();
+    const Input& in = Input::current();
     h.pressAt({100, 200});
     EXPECT_TRUE(in.pointerPressed() && in.pointerHeld() && !in.pointerReleased());
     EXPECT_EQ(in.pointerPosition(), (Vec2{100, 200}));
@@ -312,13 +312,13 @@ TEST_F(Routing, PointerStateIsPolledEachFrame) {
     h.step();
     EXPECT_TRUE(EventSystem::current()->isPointerOverUi(0));  // the mouse stays over it
 
-    Input::instance().multiTouchEnabled = false;
-    Input::instance().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
+    Input::current().multiTouchEnabled = false;
+    Input::current().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
     h.step();
     EXPECT_FALSE(in.pointerHeld(1));
     EXPECT_EQ(in.touchCount(), 0);
-    Input::instance().multiTouchEnabled = true;
-    Input::instance().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
+    Input::current().multiTouchEnabled = true;
+    Input::current().queuePointer({PointerInput::Phase::Down, 1, {10, 10}});
     h.step();
     EXPECT_TRUE(in.pointerPressed(1) && in.pointerHeld(1));
     EXPECT_EQ(in.touchCount(), 1);
@@ -346,14 +346,30 @@ TEST_F(Routing, AStillPointerIsHitTestedOnlyWhenTheUiUnderItChanges) {
         bool over;
         Events after;
     } changes[] = {
-        {"moved away", [&] { rectOf(a).anchoredPosition = {400, 0}; }, [&] { rectOf(a).anchoredPosition = {}; }, false,
+        {"moved away",
+         [&] {
+             rectOf(a).anchoredPosition = {400, 0};
+         },
+         [&] { rectOf(a).anchoredPosition = {}; },
+         false,
          {"A:exit"}},
         {"hidden", [&] { a.setActive(false); }, [&] { a.setActive(true); }, false, {}},  // inactive: told nothing
-        {"hits off", [&] { a.getComponent<Box>()->raycastTarget = false; },
-         [&] { a.getComponent<Box>()->raycastTarget = true; }, false, {"A:exit"}},
-        {"group lets hits through", [&] { group.blocksRaycasts = false; }, [&] { group.blocksRaycasts = true; }, false,
+        {"hits off",
+         [&] { a.getComponent<Box>()->raycastTarget = false; },
+         [&] { a.getComponent<Box>()->raycastTarget = true; },
+         false,
          {"A:exit"}},
-        {"covered", [&] { box("Encima", {0, 0}); }, [&] { h.app().find("Encima")->destroy(); }, true,
+        {"group lets hits through",
+         [&] { group.blocksRaycasts = false; },
+         [&] { group.blocksRaycasts = true; },
+         false,
+         {"A:exit"}},
+        {"covered",
+         [&] {
+             box("Encima", {0, 0});
+         },
+         [&] { h.app().find("Encima")->destroy(); },
+         true,
          {"A:exit", "Encima:enter"}},
     };
     for (const auto& c : changes) {
@@ -403,11 +419,21 @@ TEST_F(Routing, AStillPointerOverADrawnFrameTakesTheDrawingsWalk) {
         std::function<void()> change, undo;
         Events after;
     } changes[] = {
-        {"moved away", [&] { rectOf(a).anchoredPosition = {400, 0}; }, [&] { rectOf(a).anchoredPosition = {}; },
+        {"moved away",
+         [&] {
+             rectOf(a).anchoredPosition = {400, 0};
+         },
+         [&] { rectOf(a).anchoredPosition = {}; },
          {"A:exit"}},
-        {"hits off", [&] { a.getComponent<Box>()->raycastTarget = false; },
-         [&] { a.getComponent<Box>()->raycastTarget = true; }, {"A:exit"}},
-        {"covered", [&] { box("Encima", {0, 0}); }, [&] { h.app().find("Encima")->destroy(); },
+        {"hits off",
+         [&] { a.getComponent<Box>()->raycastTarget = false; },
+         [&] { a.getComponent<Box>()->raycastTarget = true; },
+         {"A:exit"}},
+        {"covered",
+         [&] {
+             box("Encima", {0, 0});
+         },
+         [&] { h.app().find("Encima")->destroy(); },
          {"A:exit", "Encima:enter"}},
     };
     for (const auto& c : changes) {
@@ -441,22 +467,22 @@ TEST_F(Routing, ADragOnTheDragHandlerItselfKeepsItsPress) {
     Object& knob = makeBox(h.app(), "Knob", canvas, {0, 0}, {100, 100});
     knob.addComponent<DragLog>(log);
     h.drag("Knob", {30, 0}, 2);
-    EXPECT_EQ(presses(log), (Events{"Knob:down", "Knob:begindrag", "Knob:drag", "Knob:drag", "Knob:up",
-                                    "Knob:click", "Knob:enddrag"}));
+    EXPECT_EQ(presses(log), (Events{"Knob:down", "Knob:begindrag", "Knob:drag", "Knob:drag", "Knob:up", "Knob:click",
+                                    "Knob:enddrag"}));
 }
 
 TEST_F(Routing, FurtherFingersAreIgnoredWhileMultiTouchIsOff) {
     box("A", {0, 0});
     auto touch = [&](PointerInput::Phase phase) {
-        Input::instance().queuePointer({phase, 1, {640, 360}});
+        Input::current().queuePointer({phase, 1, {640, 360}});
         h.step();
     };
-    Input::instance().multiTouchEnabled = false;
+    Input::current().multiTouchEnabled = false;
     touch(PointerInput::Phase::Down);
     touch(PointerInput::Phase::Up);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(EventSystem::current()->isPointerOverUi(1));
-    Input::instance().multiTouchEnabled = true;
+    Input::current().multiTouchEnabled = true;
     touch(PointerInput::Phase::Down);
     touch(PointerInput::Phase::Up);
     EXPECT_EQ(log, (Events{"A:enter", "A:down", "A:up", "A:click", "A:exit"}));

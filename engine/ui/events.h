@@ -12,15 +12,15 @@ namespace engine {
 class Object;
 
 struct PointerEvent {
-    int pointerId = 0;       // mouse and first touch: 0
-    int button = 0;          // 0 left
-    Vec2 position;           // screen pixels, now
-    Vec2 pressPosition;      // screen pixels, at the press
-    Vec2 delta;              // movement since the last event
-    Handle<Object> pressed;  // object that took the down (null after a drag took over)
-    Handle<Object> dragging; // object that takes the drag
-    Handle<Object> entered;  // object under the pointer
-    Vec2 scrollDelta;        // scroll events: wheel steps, y up
+    int pointerId = 0;        // mouse and first touch: 0
+    int button = 0;           // 0 left
+    Vec2 position;            // screen pixels, now
+    Vec2 pressPosition;       // screen pixels, at the press
+    Vec2 delta;               // movement since the last event
+    Handle<Object> pressed;   // object that took the down (null after a drag took over)
+    Handle<Object> dragging;  // object that takes the drag
+    Handle<Object> entered;   // object under the pointer
+    Vec2 scrollDelta;         // scroll events: wheel steps, y up
     bool eligibleForClick = false;
     bool isDragging = false;
     bool used = false;
@@ -28,15 +28,42 @@ struct PointerEvent {
 
 enum class PointerEventType { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
 
-struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void onPointerEnter(PointerEvent&) = 0; };
-struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void onPointerExit(PointerEvent&) = 0; };
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void onPointerDown(PointerEvent&) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void onPointerUp(PointerEvent&) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void onPointerClick(PointerEvent&) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void onBeginDrag(PointerEvent&) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void onDrag(PointerEvent&) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void onEndDrag(PointerEvent&) = 0; };
-struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void onScroll(PointerEvent&) = 0; };
+struct IPointerEnterHandler {
+    virtual ~IPointerEnterHandler() = default;
+    virtual void onPointerEnter(PointerEvent&) = 0;
+};
+struct IPointerExitHandler {
+    virtual ~IPointerExitHandler() = default;
+    virtual void onPointerExit(PointerEvent&) = 0;
+};
+struct IPointerDownHandler {
+    virtual ~IPointerDownHandler() = default;
+    virtual void onPointerDown(PointerEvent&) = 0;
+};
+struct IPointerUpHandler {
+    virtual ~IPointerUpHandler() = default;
+    virtual void onPointerUp(PointerEvent&) = 0;
+};
+struct IPointerClickHandler {
+    virtual ~IPointerClickHandler() = default;
+    virtual void onPointerClick(PointerEvent&) = 0;
+};
+struct IBeginDragHandler {
+    virtual ~IBeginDragHandler() = default;
+    virtual void onBeginDrag(PointerEvent&) = 0;
+};
+struct IDragHandler {
+    virtual ~IDragHandler() = default;
+    virtual void onDrag(PointerEvent&) = 0;
+};
+struct IEndDragHandler {
+    virtual ~IEndDragHandler() = default;
+    virtual void onEndDrag(PointerEvent&) = 0;
+};
+struct IScrollHandler {
+    virtual ~IScrollHandler() = default;
+    virtual void onScroll(PointerEvent&) = 0;
+};
 
 // A handler component that takes only some kinds of event; the router
 // passes it by for the others, so they reach the next handler up.

@@ -27,7 +27,8 @@ std::shared_ptr<Texture> quadrants() {
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
             bool right = x >= 2, top = y >= 2;
-            tex->setPixel(x, y, top ? (right ? Color(1, 1, 0) : Color(0, 0, 1)) : (right ? Color(0, 1, 0) : Color(1, 0, 0)));
+            tex->setPixel(x, y,
+                          top ? (right ? Color(1, 1, 0) : Color(0, 0, 1)) : (right ? Color(0, 1, 0) : Color(1, 0, 0)));
         }
     return tex;
 }

@@ -29,9 +29,12 @@ char32_t accept(InputField::ContentType type, const std::u32string& sofar, char3
     using T = InputField::ContentType;
     if (c < 0x20 || c == 0x7F) return 0;
     switch (type) {
-        case T::Standard: return c;
-        case T::IntegerNumber: return isDigit(c) || (c == '-' && sofar.empty()) ? c : 0;
-        case T::Alphanumeric: return isAsciiLetter(c) || isDigit(c) ? c : 0;
+        case T::Standard:
+            return c;
+        case T::IntegerNumber:
+            return isDigit(c) || (c == '-' && sofar.empty()) ? c : 0;
+        case T::Alphanumeric:
+            return isAsciiLetter(c) || isDigit(c) ? c : 0;
         case T::Name: {
             bool wordStart = sofar.empty() || sofar.back() == ' ';
             if (isLetter(c)) return wordStart ? upper(c) : c;

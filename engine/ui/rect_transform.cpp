@@ -20,8 +20,8 @@ Canvas* rootCanvasOf(const Object& o) {
     return found;
 }
 
-uint64_t g_still = 0;       // the Still alive now; 0: none
-uint64_t g_stills = 0;      // Stills made so far
+uint64_t g_still = 0;   // the Still alive now; 0: none
+uint64_t g_stills = 0;  // Stills made so far
 int g_stillDepth = 0;
 
 Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }

@@ -40,7 +40,10 @@ public:
 
     // Local rect around the pivot, in this object's own units.
     Rect rect() const;
-    Vec2 size() const { Rect r = rect(); return {r.w, r.h}; }
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.w, r.h};
+    }
     // Parent-local position of the pivot (relative to the parent's pivot).
     Vec2 localPivotPosition() const;
     // Map from this rect's local units to its parent rect's local units.

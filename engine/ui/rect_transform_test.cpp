@@ -39,36 +39,48 @@ TEST(RectTransform, PlacesCornersOnScreen) {
              r.anchoredPosition = {10, 20};
              r.sizeDelta = {50, 40};
          },
-         {10, 20}, {60, 60}},
+         {10, 20},
+         {60, 60}},
         {"top-right pivot",
          [](RectTransform& r, Object&) {
              r.anchorMin = r.anchorMax = r.pivot = {1, 1};
              r.anchoredPosition = {-5, -5};
              r.sizeDelta = {100, 50};
          },
-         {1175, 665}, {1275, 715}},
+         {1175, 665},
+         {1275, 715}},
         {"stretched with offsets",
          [](RectTransform& r, Object&) {
              r.stretch();
              r.setOffsetMin({10, 20});
              r.setOffsetMax({-30, -40});
          },
-         {10, 20}, {1250, 680}},
-        {"scaled twice", [](RectTransform&, Object& o) { o.transform.localScale = {2, 2, 1}; }, {540, 260}, {740, 460}},
+         {10, 20},
+         {1250, 680}},
+        {"scaled twice",
+         [](RectTransform&, Object& o) {
+             o.transform.localScale = {2, 2, 1};
+         },
+         {540, 260},
+         {740, 460}},
         {"negative scale mirrors",
          [](RectTransform& r, Object& o) {
              r.pivot = {0, 0};
              o.transform.localScale = {-1, 1, 1};
          },
-         {640, 360}, {540, 460}},
+         {640, 360},
+         {540, 460}},
         {"turned 90 degrees",
          [](RectTransform& r, Object& o) {
              r.sizeDelta = {100, 50};
              o.transform.localRotationZ = 90;
          },
-         {665, 310}, {615, 410}},
+         {665, 310},
+         {615, 410}},
         {"turned about the vertical axis",
-         [](RectTransform&, Object& o) { o.transform.localRotationY = 180; }, {690, 310}, {590, 410}},
+         [](RectTransform&, Object& o) { o.transform.localRotationY = 180; },
+         {690, 310},
+         {590, 410}},
     };
     for (const RectCase& c : cases) {
         Harness h;
@@ -239,9 +251,8 @@ TEST(UiWorldPosition, IsTheDrawnCentreAndSettingItMovesTheRect) {
         Vec2 at, offset;
     };
     const Size sizes[] = {{1280, 720}, {1920, 1080}};
-    const Anchor anchors[] = {{"lower-left", {0, 0}, {60, 40}},
-                              {"upper-right", {1, 1}, {-60, -40}},
-                              {"centre", {0.5f, 0.5f}, {25, -15}}};
+    const Anchor anchors[] = {
+        {"lower-left", {0, 0}, {60, 40}}, {"upper-right", {1, 1}, {-60, -40}}, {"centre", {0.5f, 0.5f}, {25, -15}}};
     for (Canvas::Mode mode : {Canvas::Mode::Screen, Canvas::Mode::World})
         for (const Size& size : sizes)
             for (const Anchor& a : anchors) {
@@ -291,7 +302,7 @@ TEST(UiWorldPosition, ADraggedLabelKeepsItsPressOffset) {
     const Vec2 before = r.screenCenter();
     h.pressAt(press);
     for (int i = 1; i <= 4; ++i) {
-        Input::instance().queuePointer({PointerInput::Phase::Move, 0, press + Vec2{75.f * i, 40.f * i}});
+        Input::current().queuePointer({PointerInput::Phase::Move, 0, press + Vec2{75.f * i, 40.f * i}});
         h.step();
     }
     h.releaseAt(press + Vec2{300, 160});

@@ -26,7 +26,7 @@ public:
     Handle<Object> rowTemplate;     // kept inactive
     float rowHeight = 100;
     float spacing = 0;
-    int spareRows = 1;  // rows made beyond those the view can show at once
+    int spareRows = 1;    // rows made beyond those the view can show at once
     int minimumRows = 0;  // rows made for any list with items (those without one switched off)
     // Room after the last item so that it too can scroll up to the view's top.
     bool lastReachesTop = false;

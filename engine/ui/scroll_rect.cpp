@@ -88,8 +88,10 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
         if (!scrolls(a)) continue;
         float minOffset = get(v.min, a) - (get(c.min, a) + get(delta, a));
         float maxOffset = get(v.max, a) - (get(c.max, a) + get(delta, a));
-        if (minOffset < -kEdgeTolerance) ref(offset, a) = minOffset;
-        else if (maxOffset > kEdgeTolerance) ref(offset, a) = maxOffset;
+        if (minOffset < -kEdgeTolerance)
+            ref(offset, a) = minOffset;
+        else if (maxOffset > kEdgeTolerance)
+            ref(offset, a) = maxOffset;
     }
     return offset;
 }
@@ -191,9 +193,13 @@ void ScrollRect::bindScrollbars() {
     boundScrollbars_ = true;
     Handle<ScrollRect> self(this);
     if (Scrollbar* h = horizontalScrollbar.get())
-        h->onValueChanged.add([self](float v) { if (self) self->setHorizontalNormalizedPosition(v); });
+        h->onValueChanged.add([self](float v) {
+            if (self) self->setHorizontalNormalizedPosition(v);
+        });
     if (Scrollbar* v = verticalScrollbar.get())
-        v->onValueChanged.add([self](float v) { if (self) self->setVerticalNormalizedPosition(v); });
+        v->onValueChanged.add([self](float v) {
+            if (self) self->setVerticalNormalizedPosition(v);
+        });
 }
 
 void ScrollRect::lateUpdate() {
@@ -230,7 +236,8 @@ void ScrollRect::lateUpdate() {
     }
     if (c->anchoredPosition != prevPosition_) afterMove();
     // Content filled or resized without a move: the handles follow it at once.
-    else if (contentBounds().size() != barsContent_ || viewBounds().size() != barsView_) updateScrollbars();
+    else if (contentBounds().size() != barsContent_ || viewBounds().size() != barsView_)
+        updateScrollbars();
 }
 
 bool ScrollRect::resting() const {

@@ -23,7 +23,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // spring-back time, seconds
+    float elasticity = 0.1f;  // spring-back time, seconds
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
     Handle<Scrollbar> horizontalScrollbar;

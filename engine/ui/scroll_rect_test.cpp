@@ -143,8 +143,8 @@ TEST_F(Scroll, WithItsDragOffOnlyCodeMovesTheArea) {
     scroll.horizontal = false;
     struct Case {
         const char* what;
-        float set;          // set by code once the drag is off
-        Vec2 flingBefore;   // a drag while it was still on
+        float set;         // set by code once the drag is off
+        Vec2 flingBefore;  // a drag while it was still on
     } cases[] = {
         {"inside", 0.4f, {}},
         {"past the bottom", -0.2f, {}},

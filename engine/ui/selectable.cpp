@@ -16,8 +16,7 @@ Selectable::State Selectable::currentState() const {
 }
 
 Color Selectable::stateTint() const {
-    const Color* pick[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor,
-                           &colors.disabledColor};
+    const Color* pick[] = {&colors.normalColor, &colors.highlightedColor, &colors.pressedColor, &colors.disabledColor};
     const Color c = *pick[static_cast<int>(currentState())];
     const float m = colors.colorMultiplier;
     return {c.r * m, c.g * m, c.b * m, c.a * m};
@@ -67,8 +66,6 @@ void Selectable::onDisable() {
 // Picks up interactable and canvas-group changes made by code.
 void Selectable::update() { refreshTint(); }
 
-void Selectable::remap(const CloneMap& map) {
-    targetGraphic.remap(map);
-}
+void Selectable::remap(const CloneMap& map) { targetGraphic.remap(map); }
 
 }  // namespace engine

@@ -22,8 +22,8 @@ public:
     Handle<ScrollRect> scrollRect;  // looked up on this object or below when empty
     float panelWidth = 0;
     float spacing = 0;
-    float glideTime = 0.25f;        // seconds of the glide to a panel
-    float swipeThreshold = 0.2f;    // share of a panel a drag must move to go one on
+    float glideTime = 0.25f;      // seconds of the glide to a panel
+    float swipeThreshold = 0.2f;  // share of a panel a drag must move to go one on
     Event<int> onPanelChanged;
 
     int panelCount() const;

@@ -44,7 +44,9 @@ TEST_F(Strip, OpensOnPanelZeroAndGoToPanelClampsAndGlides) {
     EXPECT_EQ(strip.panelCount(), 5);
     EXPECT_EQ(strip.currentPanel(), 0);
     EXPECT_EQ(centred(), 0);
-    struct Case { int asked, target; } cases[] = {{2, 2}, {9, 4}, {-3, 0}, {4, 4}, {1, 1}};
+    struct Case {
+        int asked, target;
+    } cases[] = {{2, 2}, {9, 4}, {-3, 0}, {4, 4}, {1, 1}};
     for (auto c : cases) {
         strip.goToPanel(c.asked);
         EXPECT_EQ(strip.currentPanel(), c.target) << c.asked;
@@ -75,11 +77,14 @@ TEST_F(Strip, JumpPutsThePanelInPlaceAtOnce) {
 }
 
 TEST_F(Strip, ADragEndsOnTheNearestPanelOrOneOnWhenItWentFarEnough) {
-    struct Case { float dx; int target; } cases[] = {
-        {-40, 0},    // a tenth of a panel: back to where it was
-        {-120, 1},   // past the swipe threshold: one on
-        {-240, 2},   // past half a panel from 1: nearest is 2
-        {120, 1},    // back one
+    struct Case {
+        float dx;
+        int target;
+    } cases[] = {
+        {-40, 0},   // a tenth of a panel: back to where it was
+        {-120, 1},  // past the swipe threshold: one on
+        {-240, 2},  // past half a panel from 1: nearest is 2
+        {120, 1},   // back one
         {300, 0},
     };
     for (auto c : cases) {

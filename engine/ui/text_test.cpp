@@ -48,7 +48,7 @@ TEST_F(TextTest, PreferredSizeAndPlainText) {
     const float oneWord = label_->preferredWidth();
     const float oneLine = label_->preferredHeight();
     label_->text = "Hola <b>a todos</b> mis compañeros y compañeras de la escuela";
-    EXPECT_GT(label_->preferredWidth(), 400);         // unwrapped
+    EXPECT_GT(label_->preferredWidth(), 400);              // unwrapped
     EXPECT_GT(label_->preferredHeight(), oneLine * 1.5f);  // wrapped at 400
     EXPECT_GT(label_->preferredWidth(), oneWord);
     EXPECT_EQ(label_->plainText(), "Hola a todos mis compañeros y compañeras de la escuela");

@@ -100,7 +100,7 @@ TEST_F(Controls, ToggleRaisesItsChangeOnlyWhenTheValueChanges) {
     h.tap("Check");  // the checkmark passes the click up to the toggle
     EXPECT_EQ(seen, (std::vector<bool>{true}));
     EXPECT_TRUE(check.getComponent<Box>()->enabled());
-    t.setIsOn(true);  // same value: silent
+    t.setIsOn(true);   // same value: silent
     t.setIsOn(false);  // by code: raised at once
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(check.getComponent<Box>()->enabled());

@@ -44,7 +44,8 @@ void hashVisit(const UiVisit& v, Hash& h) {
     h.add(v.blocksRaycasts);
     if (v.clip) h.add(*v.clip);
     const Transform& t = v.object.transform;
-    for (float f : {t.localPosition.x, t.localPosition.y, t.localRotationZ, t.localRotationY, t.localScale.x, t.localScale.y})
+    for (float f :
+         {t.localPosition.x, t.localPosition.y, t.localRotationZ, t.localRotationY, t.localScale.x, t.localScale.y})
         h.add(f);
     if (const auto* r = v.object.getComponent<RectTransform>())
         for (Vec2 f : {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta}) h.add(f);

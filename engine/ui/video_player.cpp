@@ -64,7 +64,8 @@ void VideoPlayer::raiseEnd() {
     std::vector<int> ids;
     for (const Subscriber& s : subscribers_) ids.push_back(s.id);
     for (int id : ids) {
-        auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
+        auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
+                               [id](const Subscriber& s) { return s.id == id; });
         if (it == subscribers_.end()) continue;
         const EndHandler handler = it->handler;
         app().guarded(*this, "EndReached", [&] { handler(*this); });

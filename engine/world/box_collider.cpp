@@ -50,16 +50,17 @@ bool contains(const std::vector<Handle<BoxCollider>>& list, const BoxCollider* c
 
 void tell(BoxCollider& self, Object& other, bool trigger, bool enter) {
     // Copy first: a handler may add or remove components.
-    std::vector<std::shared_ptr<Component>> comps(self.object().components().begin(),
-                                                   self.object().components().end());
+    std::vector<std::shared_ptr<Component>> comps(self.object().components().begin(), self.object().components().end());
     App& app = self.app();
     for (auto& c : comps) {
         auto* t = trigger ? dynamic_cast<ITriggerHandler*>(c.get()) : nullptr;
         auto* k = trigger ? nullptr : dynamic_cast<ICollisionHandler*>(c.get());
         if ((!t && !k) || !c->alive() || !c->isActiveAndEnabled() || !app.ensureStarted(*c)) continue;
         app.guarded(*c, trigger ? "a trigger handler" : "a collision handler", [&] {
-            if (t) enter ? t->onTriggerEnter(other) : t->onTriggerExit(other);
-            else enter ? k->onCollisionEnter(other) : k->onCollisionExit(other);
+            if (t)
+                enter ? t->onTriggerEnter(other) : t->onTriggerExit(other);
+            else
+                enter ? k->onCollisionEnter(other) : k->onCollisionExit(other);
         });
     }
 }
@@ -130,9 +131,8 @@ void Physics2D::step(App& app) {
 void installPhysicsSystem(App& app) {
     if (!app.markInstalled("physics2d")) return;
     app.addSystem(Phase::AfterFixedStep, [](App& a) { Physics2D::step(a); });
-    app.addWakeTest([](const App& a) {
-        return Physics2D::contactsChange(a) ? 0.0 : std::numeric_limits<double>::infinity();
-    });
+    app.addWakeTest(
+        [](const App& a) { return Physics2D::contactsChange(a) ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 }  // namespace engine

@@ -128,7 +128,7 @@ TEST(UiTriggers, ALabelDraggedOntoADropAreaEntersAndLeavesLikeWorldBoxes) {
     EXPECT_TRUE(heard.events.empty());
 
     label.setWorldPosition(area.worldPosition() + Vec3{120, 0, 0});  // edges overlap by 30 canvas units
-    EXPECT_TRUE(heard.events.empty());  // not before the next fixed step
+    EXPECT_TRUE(heard.events.empty());                               // not before the next fixed step
     h.step();
     EXPECT_EQ(heard.events, std::vector<std::string>{"enter:Etiqueta"});
     token.setWorldPosition(area.worldPosition());

@@ -12,7 +12,7 @@ namespace engine {
 
 class LineRenderer : public WorldDrawn {
 public:
-    std::vector<Vec3> points;  // world points; fewer than two draw nothing
+    std::vector<Vec3> points;            // world points; fewer than two draw nothing
     float startWidth = 1, endWidth = 1;  // world units, along the length
     Color color = Color::white();
     // Extra vertices rounding each corner (0: a straight bevel) and each end

@@ -35,8 +35,7 @@ TEST(LineRenderer, ALineFromAUiCircleToThePointerEndsUnderThePointer) {
         eye.transform.localPosition = {40, -30, -10};
         Object& canvas = testing::makeCanvas(h.app());
         Object& circle = testing::makeBox(h.app(), "Circulo", canvas, {-400, 150}, {40, 40});
-        auto& line = testing::makeBox(h.app(), "Expresion", canvas, {-400, 0}, {300, 80})
-                         .addComponent<LineRenderer>();
+        auto& line = testing::makeBox(h.app(), "Expresion", canvas, {-400, 0}, {300, 80}).addComponent<LineRenderer>();
         line.startWidth = line.endWidth = 15;
         const Vec2 pointer{screen.x * 0.7f, screen.y * 0.25f};
         line.setPositions({circle.worldPosition(), Camera::toWorld(pointer)});
@@ -62,8 +61,8 @@ TEST(LineRenderer, ALineFromAUiCircleToThePointerEndsUnderThePointer) {
 TEST(LineRenderer, WidthsCornersAndCaps) {
     struct Case {
         int corner, cap;
-        size_t polygons;       // segments, bends, caps
-        size_t cornerPoints;   // of the one bend's fan
+        size_t polygons;      // segments, bends, caps
+        size_t cornerPoints;  // of the one bend's fan
     };
     const Case cases[] = {{0, 0, 3, 3}, {5, 10, 5, 8}};
     for (const Case& k : cases) {

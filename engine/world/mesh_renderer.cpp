@@ -23,8 +23,11 @@ void MeshRenderer::draw(DrawList& out) const {
             continue;
         }
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            const auto a = static_cast<size_t>(t[i]), b = static_cast<size_t>(t[i + 1]), c = static_cast<size_t>(t[i + 2]);
-            out.polygon({{screen[a], screen[b], screen[c]}, material->color, slot.texture,
+            const auto a = static_cast<size_t>(t[i]), b = static_cast<size_t>(t[i + 1]),
+                       c = static_cast<size_t>(t[i + 2]);
+            out.polygon({{screen[a], screen[b], screen[c]},
+                         material->color,
+                         slot.texture,
                          {mesh->uv[a], mesh->uv[b], mesh->uv[c]}});
         }
     }

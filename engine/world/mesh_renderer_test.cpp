@@ -58,10 +58,10 @@ TEST(MeshRenderer, DrawsEachTextureOverTheLastAndReadsBack) {
     const auto shot = renderer->readPixels({50, 50, 100, 100});
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->width(), 100);
-    EXPECT_EQ(shot->getPixel(10, 10), Color::bytes(255, 0, 0));   // row 0 of the painting is the bottom
+    EXPECT_EQ(shot->getPixel(10, 10), Color::bytes(255, 0, 0));  // row 0 of the painting is the bottom
     EXPECT_EQ(shot->getPixel(90, 10), Color::bytes(0, 255, 0));
     EXPECT_EQ(shot->getPixel(10, 90), Color::bytes(0, 0, 255));
-    EXPECT_EQ(shot->getPixel(90, 90), Color::bytes(0, 0, 0));     // the outline on top
+    EXPECT_EQ(shot->getPixel(90, 90), Color::bytes(0, 0, 0));      // the outline on top
     EXPECT_EQ(renderer->readPixels({300, 300, 10, 10}), nullptr);  // off the frame
     Screen::setSize(w, h);
 }

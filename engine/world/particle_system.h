@@ -13,9 +13,9 @@ public:
     Color color = Color::white();  // material tint
     float rate = 30;               // particles per second
     float lifetime = 1;
-    float speed = 80;              // pixels (screen) or units (world) per second
+    float speed = 80;  // pixels (screen) or units (world) per second
     float particleSize = 8;
-    Vec2 area{100, 10};            // emission box around the object
+    Vec2 area{100, 10};  // emission box around the object
 
     void play();
     void stop();

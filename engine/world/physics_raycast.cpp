@@ -38,7 +38,8 @@ std::optional<RaycastHit> raycastFromScreen(const Camera& camera, Vec2 screenPoi
         const auto& v = mesh->vertices;
         const auto& t = mesh->triangles;
         for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            const auto ia = static_cast<size_t>(t[i]), ib = static_cast<size_t>(t[i + 1]), ic = static_cast<size_t>(t[i + 2]);
+            const auto ia = static_cast<size_t>(t[i]), ib = static_cast<size_t>(t[i + 1]),
+                       ic = static_cast<size_t>(t[i + 2]);
             float w[3];
             if (!weights(v[ia], v[ib], v[ic], origin.xy(), w)) continue;
             const float z = w[0] * v[ia].z + w[1] * v[ib].z + w[2] * v[ic].z;

@@ -54,8 +54,9 @@ TEST_F(RaycastTest, HitGivesTheTextureCoordinateAndMissesOutside) {
         bool hit;
         Vec2 uv;
     };
-    for (const Row r : {Row{{200, 100}, true, {0, 0}}, Row{{600, 300}, true, {1, 1}}, Row{{300, 250}, true, {0.25f, 0.75f}},
-                        Row{{400, 200}, true, {0.5f, 0.5f}}, Row{{199, 200}, false, {}}, Row{{400, 301}, false, {}}}) {
+    for (const Row r :
+         {Row{{200, 100}, true, {0, 0}}, Row{{600, 300}, true, {1, 1}}, Row{{300, 250}, true, {0.25f, 0.75f}},
+          Row{{400, 200}, true, {0.5f, 0.5f}}, Row{{199, 200}, false, {}}, Row{{400, 301}, false, {}}}) {
         const auto hit = raycastFromScreen(*cam_, r.screen, 1u);
         ASSERT_EQ(hit.has_value(), r.hit) << r.screen.x << "," << r.screen.y;
         if (!hit) continue;

@@ -35,7 +35,8 @@ void SpriteRenderer::draw(DrawList& out, float alpha) const {
         const float w = size.x * std::fabs(scale.x) * ppu, h = size.y * std::fabs(scale.y) * ppu;
         local = {-w / 2, -h / 2, w, h};
         const Vec2 at = cam->worldToScreen(o.worldPosition()).xy();
-        m = Affine2::translate(at) * Affine2::rotate(worldRotationZ(o)) * Affine2::scale({sign(scale.x), sign(scale.y)});
+        m = Affine2::translate(at) * Affine2::rotate(worldRotationZ(o)) *
+            Affine2::scale({sign(scale.x), sign(scale.y)});
     }
     const float w = local.w, h = local.h;
     if (w <= 0 || h <= 0) return;

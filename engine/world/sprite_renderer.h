@@ -13,11 +13,11 @@ namespace engine {
 class SpriteRenderer : public WorldDrawn {
 public:
     ENGINE_CLONEABLE(SpriteRenderer)
-    std::string sprite;      // assets path without extension; missing: placeholder
-    std::string caption;     // placeholder caption
+    std::string sprite;   // assets path without extension; missing: placeholder
+    std::string caption;  // placeholder caption
     Color color = Color::white();
-    Vec2 size{1, 1};         // world units (rect units under a UI object)
-    int sortingOrder = 0;    // among world sprites; under UI the UI order counts
+    Vec2 size{1, 1};       // world units (rect units under a UI object)
+    int sortingOrder = 0;  // among world sprites; under UI the UI order counts
     // alpha: canvas groups' product, under UI.
     void draw(DrawList& out, float alpha = 1) const;
 };

@@ -33,8 +33,8 @@ TEST(SpriteRenderer, UnderAUiObjectItDrawsAtItsPlaceInUiOrder) {
         Object& canvas = testing::makeCanvas(h.app());
         Object& button = testing::makeBox(h.app(), "Boton", canvas, {-300, 120}, {200, 80});
         button.getComponent<testing::Box>()->color = Color::bytes(10, 10, 10);
-        testing::makeBox(h.app(), "Despues", canvas, {300, -120}, {50, 50})
-            .getComponent<testing::Box>()->color = Color::bytes(20, 20, 20);
+        testing::makeBox(h.app(), "Despues", canvas, {300, -120}, {50, 50}).getComponent<testing::Box>()->color =
+            Color::bytes(20, 20, 20);
         Object& border = h.app().createObject("Borde", &button);
         auto& sprite = border.addComponent<SpriteRenderer>();
         sprite.size = {220, 100};  // the button's rect units

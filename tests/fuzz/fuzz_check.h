@@ -15,8 +15,6 @@ inline void check(bool ok, std::string_view what, std::string_view input = {}) {
     std::abort();
 }
 
-inline std::string_view text(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace fuzz

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "core/screens/core_scenes.h"
 #include "engine/core/app.h"
@@ -27,9 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 10> kScenes = {
-    "PantallaLogos",       "PantallaDeInicio",      "MenuDeOpciones",     "MenuSettings",
-    "Resultados",          "SubmenuAutoestima",     "SubmenuReconocimiento", "SubmenuLiteralidad",
-    "SubmenuComunicacion", "SubmenuHabilidades",
+    "PantallaLogos",     "PantallaDeInicio",      "MenuDeOpciones",     "MenuSettings",        "Resultados",
+    "SubmenuAutoestima", "SubmenuReconocimiento", "SubmenuLiteralidad", "SubmenuComunicacion", "SubmenuHabilidades",
 };
 
 // The built assets with a content folder of our own, the packaged files in it.
@@ -38,7 +37,8 @@ fs::path assetsWithOwnContent(const fs::path& root) {
     const fs::path assets = root / "assets";
     fs::create_directories(assets / "content");
     for (const auto& entry : fs::directory_iterator(built))
-        if (entry.path().filename() != "content") fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "content")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(built / "content"))
         fs::copy_file(entry.path(), assets / "content" / entry.path().filename());
     return assets;
@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     app.loadSceneNow(scene);
     app.stepFrames(2);
     for (const std::string& line : log.lines())
-        fuzz::check(line.find("failed to build") == std::string::npos, "a content file stopped the scene building", line);
+        fuzz::check(line.find("failed to build") == std::string::npos, "a content file stopped the scene building",
+                    line);
     const nlohmann::json parsed = nlohmann::json::parse(file, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
         fuzz::check(log.contains("Contenido de " + scene + " no válido"), "a bad content file went unlogged", scene);

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(day && *day == dateOf(*d), "parseFecha disagrees with parseFechaHora", text);
         checkRoundTrip(*d);
     }
-    if (const auto d = engine::parseFecha(text)) fuzz::check(isValid(*d), "parseFecha accepted an impossible date", text);
+    if (const auto d = engine::parseFecha(text))
+        fuzz::check(isValid(*d), "parseFecha accepted an impossible date", text);
     if (size >= 8) checkRoundTrip(momentFrom(data));
     return 0;
 }

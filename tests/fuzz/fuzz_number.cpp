@@ -82,8 +82,10 @@ std::string referenceFixed(double v, int decimals) {
     if (fraction[static_cast<size_t>(decimals)] >= '5') {
         size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0) digits.insert(0, 1, '1');
-        else ++digits[i - 1];
+        if (i == 0)
+            digits.insert(0, 1, '1');
+        else
+            ++digits[i - 1];
     }
     const size_t integerDigits = digits.size() - static_cast<size_t>(decimals);
     std::string out = std::signbit(v) && digits.find_first_not_of('0') != std::string::npos ? "-" : "";

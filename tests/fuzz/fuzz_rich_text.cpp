@@ -13,8 +13,7 @@ using engine::Color;
 using engine::TextRun;
 
 bool sameStyle(const TextRun& a, const TextRun& b) {
-    return a.color == b.color && a.bold == b.bold && a.underline == b.underline && a.mark == b.mark &&
-           a.link == b.link;
+    return a.color == b.color && a.bold == b.bold && a.underline == b.underline && a.mark == b.mark && a.link == b.link;
 }
 
 void checkRunsDiffer(const std::vector<TextRun>& runs, std::string_view input) {

@@ -1,12 +1,12 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 
 #include "activities/communication/consejos/consejos_respuesta.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 
 namespace ondrel {
 
 void ConsejosCampoRespuesta::onTriggerEnter(engine::Object& other) {
-    kit::playState(&object(), "Focus");
+    actividad::playState(&object(), "Focus");
     respuesta = engine::Handle<engine::Object>(&other);
     if (auto* r = other.getComponent<ConsejosRespuesta>()) {
         r->collision = true;
@@ -15,7 +15,7 @@ void ConsejosCampoRespuesta::onTriggerEnter(engine::Object& other) {
 }
 
 void ConsejosCampoRespuesta::onTriggerExit(engine::Object& other) {
-    kit::playState(&object(), "Unfocus");
+    actividad::playState(&object(), "Unfocus");
     if (auto* r = other.getComponent<ConsejosRespuesta>()) {
         r->collision = false;
         r->campoRespuesta = {};

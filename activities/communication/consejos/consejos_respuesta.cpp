@@ -2,10 +2,10 @@
 
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_scroll_control.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/world/box_collider.h"
-#include "engine/render/camera.h"
 
 namespace ondrel {
 
@@ -36,7 +36,7 @@ void ConsejosRespuesta::seleccionarRespuesta(engine::Vec2 pointer) {
 
 void ConsejosRespuesta::dragRespuesta(engine::Vec2 pointer) {
     if (!dragging) {
-        kit::playState(&object(), "Arrastrar");
+        actividad::playState(&object(), "Arrastrar");
         if (audioS && seleccionarbtn) audioS->playOneShot(seleccionarbtn, kVolumen);
         dragging = true;
     }
@@ -49,7 +49,7 @@ void ConsejosRespuesta::soltarRespuesta() {
         MoverHaciaPosicionOriginal("Default");
         return;
     }
-    kit::playState(&object(), "Responder");
+    actividad::playState(&object(), "Responder");
     hitTesting(false);
     if (audioS && soltarbtn) audioS->playOneShot(soltarbtn, kVolumen);
     ConsejosCampoRespuesta& campo = *campoRespuesta;
@@ -81,7 +81,7 @@ void ConsejosRespuesta::deslizar(Vec3 destino) {
 engine::Sequence ConsejosRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto, Vec3 posicionObjetivo,
                                                 float deltaMaximo) {
     if (!objeto) co_return;
-    if (!campoRespuesta && !erronea) kit::playState(objeto.get(), "Regresar");
+    if (!campoRespuesta && !erronea) actividad::playState(objeto.get(), "Regresar");
     auto* area = objeto->getComponent<engine::BoxCollider>();
     if (area) area->setEnabled(false);
     for (;;) {
@@ -94,7 +94,7 @@ engine::Sequence ConsejosRespuesta::MoverObjeto(engine::Handle<engine::Object> o
     }
     if (area) area->setEnabled(true);
     co_await engine::nextFrame();
-    if (objeto && !campoRespuesta && !erronea) kit::playState(objeto.get(), "idle");
+    if (objeto && !campoRespuesta && !erronea) actividad::playState(objeto.get(), "idle");
 }
 
 void ConsejosRespuesta::hitTesting(bool on) {
@@ -107,13 +107,13 @@ void ConsejosRespuesta::estiloEtiqueta(bool negrita) {
 
 void ConsejosRespuesta::DeshabilitarBoton() {
     hitTesting(false);
-    kit::playState(&object(), "Deshabilitar");
+    actividad::playState(&object(), "Deshabilitar");
 }
 
 void ConsejosRespuesta::HabilitarBoton() {
     if (erronea) return;
     hitTesting(true);
-    kit::playState(&object(), "idle");
+    actividad::playState(&object(), "idle");
 }
 
 }  // namespace ondrel

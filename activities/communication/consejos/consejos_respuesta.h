@@ -25,7 +25,7 @@ class ConsejosRespuesta : public engine::Component,
                           public engine::IDragHandler,
                           public engine::IPointerUpHandler {
 public:
-    static constexpr float kPaso = 50;      // world units a frame while gliding
+    static constexpr float kPaso = 50;       // world units a frame while gliding
     static constexpr float kLlegada = 0.1f;  // world units
     static constexpr float kVolumen = 0.6f;  // pick-up and drop, a level of their own
 

@@ -5,10 +5,8 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/mecanografo.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/world/box_collider.h"
@@ -91,18 +89,18 @@ engine::Sequence ConsejosScrollControl::Calificar(engine::Handle<ConsejosRespues
                                                   bool respuestaCorrecta, float delayCalificar,
                                                   float delaySigIteracion) {
     co_await engine::wait(delayCalificar / 1.5f);
-    if (respuesta) kit::playState(&respuesta->object(), "Calificando");
+    if (respuesta) actividad::playState(&respuesta->object(), "Calificando");
     co_await engine::wait(delayCalificar * 2);
     const size_t p = static_cast<size_t>(fase);
     if (respuestaCorrecta) {
-        if (respuesta) kit::playState(&respuesta->object(), "CalificarPositivo");
+        if (respuesta) actividad::playState(&respuesta->object(), "CalificarPositivo");
         SonidoRespuestaPositiva();
         if (p < intentos.size()) sumaAciertos += 1.f / static_cast<float>(intentos[p] + 1);
         co_await engine::wait(delaySigIteracion);
         if (fase == kPaginas - 1) {
             if (saliendo_) co_return;
             saliendo_ = true;
-            kit::playState(fader.get(), "Fade_out");
+            actividad::playState(fader.get(), "Fade_out");
             invoke("Salir", 1, [this] { Salir(); });
         } else {
             if (scroll) scroll->ScrollForward();
@@ -113,7 +111,7 @@ engine::Sequence ConsejosScrollControl::Calificar(engine::Handle<ConsejosRespues
         }
         co_return;
     }
-    if (respuesta) kit::playState(&respuesta->object(), "CalificarNegativo");
+    if (respuesta) actividad::playState(&respuesta->object(), "CalificarNegativo");
     const int i = engine::Random::forClass(kClase).uniformInt(0, 2);
     actividad::reproducirVoz(audioS.get(), i == 0 ? sonidoIntentalo1 : sonidoIntentalo2);
     if (p < intentos.size()) ++intentos[p];

@@ -9,12 +9,8 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/consejos/consejos_scroll_control.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -31,7 +27,7 @@ using engine::Color;
 using engine::Handle;
 using engine::Object;
 using Control = ConsejosScrollControl;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_ConsejosParaResponderInfoPersonal";
 const Color kCampo = Color::bytes(227, 242, 253);
 
@@ -73,15 +69,15 @@ void estadosGlobo(engine::Animator& a) {
     a.addState("Deshabilitar", tono(Color::bytes(207, 200, 196)));
 }
 
-ConsejosRespuesta& globoRespuesta(Object& pagina, int n, kit::Box casa, Handle<Control> c) {
+ConsejosRespuesta& globoRespuesta(Object& pagina, int n, actividad::Box casa, Handle<Control> c) {
     Object& posicion = pagina.app().createObject("Posicion" + std::to_string(n), &pagina);
-    kit::place(posicion, casa);
-    engine::Image& img = kit::image(pagina, "Respuesta" + std::to_string(n), casa, Color::white());
+    actividad::place(posicion, casa);
+    engine::Image& img = actividad::image(pagina, "Respuesta" + std::to_string(n), casa, Color::white());
     img.cornerRadius = 30;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, casa.w - 30, casa.h - 10},
-                                 {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter});
-    kit::audioSource(o);
+    engine::Text& t = actividad::label(o, "Texto", "", {0, 0, casa.w - 30, casa.h - 10},
+                                       {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleCenter});
+    actividad::audioSource(o);
     o.addComponent<engine::BoxCollider>().isTrigger = true;
     estadosGlobo(o.addComponent<engine::Animator>());
     auto& r = o.addComponent<ConsejosRespuesta>();
@@ -95,20 +91,23 @@ ConsejosRespuesta& globoRespuesta(Object& pagina, int n, kit::Box casa, Handle<C
 
 Control::ObjetosIteracion pagina(Object& p, Handle<Control> c, const std::string& ayudaCampo) {
     Control::ObjetosIteracion o;
-    engine::Image& quien = kit::image(p, "ImagenFondo", {-440, 150, 170, 170}, Color::white(), "", "Quién pregunta");
+    engine::Image& quien = actividad::image(p, "ImagenFondo", {-440, 150, 170, 170}, Color::white(), "",
+                                            "Quién pregunta");
     quien.preserveAspect = true;
     quien.raycastTarget = false;
     o.imagenFondo = Handle<engine::Image>(&quien);
-    engine::Image& burbuja = kit::image(p, "Burbuja", {110, 150, 780, 150}, color::fondoPanel);
+    engine::Image& burbuja = actividad::image(p, "Burbuja", {110, 150, 780, 150}, color::fondoPanel);
     burbuja.cornerRadius = 40;
     burbuja.raycastTarget = false;
-    o.globo = Handle<engine::Text>(&kit::label(burbuja.object(), "Globo", "", {0, 0, 740, 136},
-                                              {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true}));
+    o.globo = Handle<engine::Text>(
+        &actividad::label(burbuja.object(), "Globo", "", {0, 0, 740, 136},
+                          {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true}));
 
-    engine::Image& campo = kit::image(p, "CampoRespuesta", {300, -80, 440, 260}, kCampo);
+    engine::Image& campo = actividad::image(p, "CampoRespuesta", {300, -80, 440, 260}, kCampo);
     campo.cornerRadius = 30;
     campo.raycastTarget = false;
-    kit::label(campo.object(), "Ayuda", ayudaCampo, {0, 95, 420, 60}, {kit::kFontPequena, color::comunicacion});
+    actividad::label(campo.object(), "Ayuda", ayudaCampo, {0, 95, 420, 60},
+                     {actividad::kFontPequena, color::comunicacion});
     campo.object().addComponent<engine::BoxCollider>().isTrigger = true;
     auto& anim = campo.object().addComponent<engine::Animator>();
     anim.addState("Focus", engine::clips::scalePop(1, 1.06f, 1.04f, 0.15f));
@@ -138,19 +137,21 @@ void buildConsejos(engine::App& app) {
     c.datosPreguntas = leerDatos(content);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Consejos para responder"));
+        app, Area::kComunicacion, Control::kActividad,
+        actividad::contentText(content, "titulo", "Consejos para responder"));
     c.textoIteracion = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 56},
-               {kit::kFontCuerpo, color::texto});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 56},
+                     {actividad::kFontCuerpo, color::texto});
 
-    kit::PagedViewOptions opciones;
+    actividad::PagedViewOptions opciones;
     opciones.draggable = false;
     opciones.indexTable = false;  // the counter shows the page
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -50, 1180, 480}, Control::kPaginas, opciones);
+    actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -50, 1180, 480}, Control::kPaginas,
+                                                  opciones);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
-    const std::string ayuda = kit::contentText(content, "ayudaCampo", "Arrastra aquí tu respuesta");
+    const std::string ayuda = actividad::contentText(content, "ayudaCampo", "Arrastra aquí tu respuesta");
     for (size_t i = 0; i < Control::kPaginas; ++i) c.objetosIteracion.push_back(pagina(*v.pages[i], h, ayuda));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -1,12 +1,9 @@
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton_flecha3.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -91,13 +88,13 @@ void ComunicacionDesarrollandoFluidez::fixedUpdate() {
 
 void ComunicacionDesarrollandoFluidez::flechaAtras(bool on) {
     if (!botonAtras) return;
-    kit::playState(botonAtras.get(), on ? "Habilitar" : "Deshabilitar");
+    actividad::playState(botonAtras.get(), on ? "Habilitar" : "Deshabilitar");
     if (auto* img = botonAtras->getComponent<engine::Image>()) img->raycastTarget = on;
 }
 
 void ComunicacionDesarrollandoFluidez::flechaAdelante(bool on) {
     if (!botonAdelante) return;
-    kit::playState(botonAdelante.get(), on ? "Habilitar" : "Deshabilitar");
+    actividad::playState(botonAdelante.get(), on ? "Habilitar" : "Deshabilitar");
     if (auto* img = botonAdelante->getComponent<engine::Image>()) img->raycastTarget = on;
 }
 
@@ -124,8 +121,8 @@ void ComunicacionDesarrollandoFluidez::detenerSecuencias() {
 void ComunicacionDesarrollandoFluidez::mostrarEstado(Object* flecha) {
     auto* img = flecha ? flecha->getComponent<engine::Image>() : nullptr;
     if (!img) return;
-    img->color = img->raycastTarget ? kit::color::boton : kit::color::botonDeshabilitado;
-    kit::playState(flecha, img->raycastTarget ? "Habilitar" : "Deshabilitar");
+    img->color = img->raycastTarget ? actividad::color::boton : actividad::color::botonDeshabilitado;
+    actividad::playState(flecha, img->raycastTarget ? "Habilitar" : "Deshabilitar");
 }
 
 void ComunicacionDesarrollandoFluidez::reiniciarPagina() {
@@ -143,7 +140,7 @@ void ComunicacionDesarrollandoFluidez::Seleccionar(Object& boton) {
     ObjetosIteraciones& o = pagina();
     auto* flecha = botonAdelante ? botonAdelante->getComponent<botonFlecha3>() : nullptr;
     if (!linea || esNegro(linea->color)) {
-        menu::playFeedback(audioS.get(), sonidoSel);
+        actividad::playFeedback(audioS.get(), sonidoSel);
         if (label) label->bold = true;
         if (linea) linea->color = lineaCeleste;
         reiniciarPagina();
@@ -152,7 +149,7 @@ void ComunicacionDesarrollandoFluidez::Seleccionar(Object& boton) {
             if (auto* img = o.inputField->object().getComponent<engine::Image>()) img->color = kGrisInput;
         if (fase <= 7 && flecha) flecha->Enable();
     } else {
-        menu::playFeedback(audioS.get(), sonidoDes);
+        actividad::playFeedback(audioS.get(), sonidoDes);
         reiniciarPagina();
         startSequence(EscribirRespuestaCorrecta(o.textoFrase, ""));
         NoSeleccionado(boton);
@@ -171,7 +168,7 @@ void ComunicacionDesarrollandoFluidez::guardarOriginal(const engine::Text& label
 }
 
 engine::Sequence ComunicacionDesarrollandoFluidez::EscribirRespuestaSeleccionada(Handle<engine::Text> textObject,
-                                                                               std::string respuesta) {
+                                                                                 std::string respuesta) {
     if (Terminar || !textObject || fase < 0 || fase >= kPaginas) co_return;
     const size_t p = static_cast<size_t>(fase);
     if (fase >= 1) {
@@ -210,7 +207,7 @@ engine::Sequence ComunicacionDesarrollandoFluidez::EscribirRespuestaSeleccionada
 }
 
 engine::Sequence ComunicacionDesarrollandoFluidez::EscribirRespuestaCorrecta(Handle<engine::Text> textObject,
-                                                                           std::string respuesta) {
+                                                                             std::string respuesta) {
     if (Terminar || !textObject || fase < 0 || fase >= kPaginas) co_return;
     guardarOriginal(*textObject);
     textObject->text = fraseConRespuesta(OriginalStr[static_cast<size_t>(fase)], respuesta);
@@ -219,7 +216,7 @@ engine::Sequence ComunicacionDesarrollandoFluidez::EscribirRespuestaCorrecta(Han
 
 void ComunicacionDesarrollandoFluidez::ActivarInputField(const std::string& nombreObjeto) {
     if (Terminar || !paginaValida()) return;
-    if (nombreObjeto == "OtraRespuesta") menu::playFeedback(audioS.get(), sonidoSel);
+    if (nombreObjeto == "OtraRespuesta") actividad::playFeedback(audioS.get(), sonidoSel);
     engine::InputField* input = pagina().inputField.get();
     if (!input) return;
     if (!input->object().activeSelf()) input->object().setActive(true);
@@ -277,16 +274,16 @@ void ComunicacionDesarrollandoFluidez::SonidoIteracion(Object& boton) {
         if (adelante) {
             if (modalGuardar) modalGuardar->setActive(true);
             if (modalSalir) modalSalir->setActive(false);
-            kit::playState(modalGuardar.get(), "AbrirModal");
+            actividad::playState(modalGuardar.get(), "AbrirModal");
         }
         if (atras) startSequence(Colorear(Handle<Object>(&boton)));
     }
     if (adelante && fase >= 0 && fase < kPaginas && faseRespondida[static_cast<size_t>(fase)]) {
-        menu::playFeedback(audioS.get(), fase == 8 ? terminarActividad : cambiarIteracion);
+        actividad::playFeedback(audioS.get(), fase == 8 ? terminarActividad : cambiarIteracion);
         if (scroll) scroll->ScrollForward();
     }
     if (atras) {
-        menu::playFeedback(audioS.get(), cambiarIteracion);
+        actividad::playFeedback(audioS.get(), cambiarIteracion);
         if (scroll) scroll->ScrollBack();
     }
 }
@@ -299,12 +296,14 @@ void ComunicacionDesarrollandoFluidez::TerminarAct() {
 engine::Sequence ComunicacionDesarrollandoFluidez::TerminarActividad() {
     Terminar = true;
     co_await engine::nextFrame();
-    kit::playState(fader.get(), "Fade_out");
+    actividad::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });
-    menu::playFeedback(audioS.get(), terminarActividad);
+    actividad::playFeedback(audioS.get(), terminarActividad);
 }
 
-void ComunicacionDesarrollandoFluidez::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
+void ComunicacionDesarrollandoFluidez::Salir() {
+    actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000);
+}
 
 void ComunicacionDesarrollandoFluidez::DesactivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(false);

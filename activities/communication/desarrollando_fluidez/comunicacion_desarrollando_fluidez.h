@@ -89,7 +89,9 @@ public:
     engine::Sequence EscribirRespuestaCorrecta(engine::Handle<engine::Text> textObject, std::string respuesta);
 
 private:
-    bool paginaValida() const { return fase >= 0 && fase < kPaginas && static_cast<size_t>(fase) < iteracionObjetos.size(); }
+    bool paginaValida() const {
+        return fase >= 0 && fase < kPaginas && static_cast<size_t>(fase) < iteracionObjetos.size();
+    }
     ObjetosIteraciones& pagina() { return iteracionObjetos[static_cast<size_t>(fase)]; }
     void llenarPagina(size_t p);
     void reiniciarPagina();

@@ -7,15 +7,10 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha3.h"
-#include "core/widgets/flecha.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -26,8 +21,6 @@
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "core/widgets/una_pagina_por_toque.h"
-#include "core/widgets/contador_caracteres.h"
 
 namespace ondrel {
 namespace {
@@ -35,7 +28,7 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using Control = ComunicacionDesarrollandoFluidez;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_DesarrollandoFluidez";
 // The sentence band: white underscores read on it, and so does the
 // dark green of an answer.
@@ -67,13 +60,13 @@ std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
 
 // An arrow of the app's look; "Habilitar" and "Deshabilitar" show it on or
 // greyed. Its tap goes to SonidoIteracion.
-Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box b, Handle<Control> c) {
-    Object& o = kit::arrow(parent, name, adelante, b);
+Object& flecha(Object& parent, const std::string& name, bool adelante, actividad::Box b, Handle<Control> c) {
+    Object& o = actividad::arrow(parent, name, adelante, b);
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Habilitar", kit::arrowState(true));
-    anim.addState("Deshabilitar", kit::arrowState(false));
+    anim.addState("Habilitar", actividad::arrowState(true));
+    anim.addState("Deshabilitar", actividad::arrowState(false));
     Handle<Object> self(&o);
-    o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([c, self] {
+    o.getComponent<engine::Button>()->onClick.add(actividad::unaPaginaPorToque([c, self] {
         if (c && self) c->SonidoIteracion(*self);
     }));
     return o;
@@ -81,13 +74,15 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
 
 // An option: picture, text (first child) and underline (second child).
 Object& opcion(Object& pagina, int n, float x, Control::ObjetosIteraciones& o) {
-    engine::Image& fondo = kit::image(pagina, "Opcion" + std::to_string(n), {x, -30, 320, 220}, color::fondoPanel);
+    engine::Image& fondo = actividad::image(pagina, "Opcion" + std::to_string(n), {x, -30, 320, 220},
+                                            color::fondoPanel);
     fondo.cornerRadius = 24;
     Object& b = fondo.object();
-    engine::Text& t = kit::label(b, "Texto", "", {0, -55, 300, 76}, {kit::kFontCuerpo, color::texto});
-    engine::Image& linea = kit::image(b, "Subrayado", {0, -97, 220, 8}, engine::Color(0, 0, 0, 1));
+    engine::Text& t = actividad::label(b, "Texto", "", {0, -55, 300, 76}, {actividad::kFontCuerpo, color::texto});
+    engine::Image& linea = actividad::image(b, "Subrayado", {0, -97, 220, 8}, engine::Color(0, 0, 0, 1));
     linea.raycastTarget = false;
-    engine::Image& pic = kit::image(b, "Imagen", {0, 40, 120, 120}, engine::Color::white(), "", "Imagen " + std::to_string(n));
+    engine::Image& pic = actividad::image(b, "Imagen", {0, 40, 120, 120}, engine::Color::white(), "",
+                                          "Imagen " + std::to_string(n));
     pic.preserveAspect = true;
     pic.raycastTarget = false;
     (n == 1 ? o.imagenOpcion1 : n == 2 ? o.imagenOpcion2 : o.imagenOpcion3) = Handle<engine::Image>(&pic);
@@ -102,11 +97,12 @@ constexpr int kLimite = 40;
 void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const std::string& otra,
             const std::string& ayuda) {
     // Three lines: a sentence with the longest own answer.
-    engine::Image& banda = kit::image(p, "Banda", {0, 163, 1040, 150}, kBandaFrase);
+    engine::Image& banda = actividad::image(p, "Banda", {0, 163, 1040, 150}, kBandaFrase);
     banda.cornerRadius = 24;
     banda.raycastTarget = false;
-    engine::Text& frase = kit::label(banda.object(), "TextoFrase", "", {0, 0, 1000, 140},
-                                     {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, false});
+    engine::Text& frase = actividad::label(
+        banda.object(), "TextoFrase", "", {0, 0, 1000, 140},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, false});
     frase.outline = true;
     frase.outlineColor = color::texto;
     o.textoFrase = Handle<engine::Text>(&frase);
@@ -126,25 +122,25 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                 if (b) c->NoSeleccionado(*b);
     };
 
-    Boton& otraRespuesta = kit::textButton(p, "OtraRespuesta", otra, {-330, -195, 360, 72}, [c, sinElegir] {
+    Boton& otraRespuesta = actividad::textButton(p, "OtraRespuesta", otra, {-330, -195, 360, 72}, [c, sinElegir] {
         sinElegir();
         if (c) c->ActivarInputField("OtraRespuesta");
     });
     o.otraRespuesta = Handle<Object>(&otraRespuesta.object());
 
-    engine::Image& campo = kit::image(p, "InputField", {175, -195, 670, 72}, engine::Color::white());
+    engine::Image& campo = actividad::image(p, "InputField", {175, -195, 670, 72}, engine::Color::white());
     campo.cornerRadius = 20;
     Object& f = campo.object();
-    engine::Text& escrito = kit::label(f, "Texto", "", {-50, 0, 550, 68},
-                                       {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
+    engine::Text& escrito = actividad::label(f, "Texto", "", {-50, 0, 550, 68},
+                                             {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     escrito.richText = false;
-    engine::Text& ph = kit::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
-                                  {kit::kFontPequena, color::textoPista, engine::Text::Align::MiddleLeft});
+    engine::Text& ph = actividad::label(f, "Placeholder", ayuda, {-50, 0, 550, 64},
+                                        {actividad::kFontPequena, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     auto& input = f.addComponent<engine::InputField>();
     input.textComponent = Handle<engine::Text>(&escrito);
     input.placeholder = Handle<engine::Graphic>(&ph);
-    kit::limiteVisible(input, kLimite);
+    actividad::limiteVisible(input, kLimite);
     input.onValueChanged.add([c](const std::string&) {
         if (c) c->EscribirEnLasLineas(0);
     });
@@ -166,21 +162,23 @@ void buildDesarrollandoFluidez(engine::App& app) {
     c.terminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
     c.datosIteraciones = leerDatos(content);
 
-    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kComunicacion, Control::kActividad,
-                                                                kit::contentText(content, "titulo", "Desarrollando fluidez"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kComunicacion, Control::kActividad,
+        actividad::contentText(content, "titulo", "Desarrollando fluidez"));
     p.textoFase.text = "1/9";
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 232, 1100, 56},
-               {kit::kFontCuerpo, color::texto});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 232, 1100, 56},
+                     {actividad::kFontCuerpo, color::texto});
 
-    kit::PagedViewOptions opciones;
+    actividad::PagedViewOptions opciones;
     opciones.draggable = false;
     // The view starts under the instruction and holds the sentence band whole.
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -70, 1100, 540}, Control::kPaginas, opciones);
+    actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -70, 1100, 540}, Control::kPaginas,
+                                                  opciones);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
-    const std::string otra = kit::contentText(content, "otraRespuesta", "Otra respuesta");
-    const std::string ayuda = kit::contentText(content, "ayuda", "Escribe tu respuesta");
+    const std::string otra = actividad::contentText(content, "otraRespuesta", "Otra respuesta");
+    const std::string ayuda = actividad::contentText(content, "ayuda", "Escribe tu respuesta");
     c.iteracionObjetos.resize(Control::kPaginas);
     for (size_t i = 0; i < Control::kPaginas; ++i) pagina(*v.pages[i], h, c.iteracionObjetos[i], otra, ayuda);
 
@@ -191,7 +189,7 @@ void buildDesarrollandoFluidez(engine::App& app) {
     f3.deshabilitado = color::botonDeshabilitado;
     c.botonAdelante = Handle<Object>(&adelante);
     c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

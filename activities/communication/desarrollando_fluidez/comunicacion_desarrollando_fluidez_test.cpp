@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "activities/communication/communication_fixture.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/script/layout_check.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
@@ -151,7 +151,7 @@ TEST_F(Fluidez, PagesTurnOnlyByTheArrowsOfAnAnsweredPage) {
     }
     EXPECT_EQ(c->fase, 1);
     EXPECT_TRUE(adelante());
-    EXPECT_EQ(h.obj("BotonAdelante").getComponent<engine::Image>()->color, kit::color::boton);
+    EXPECT_EQ(h.obj("BotonAdelante").getComponent<engine::Image>()->color, actividad::color::boton);
 }
 
 // Every answer the field takes, up to its 40 characters of wide letters,

@@ -1,10 +1,7 @@
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
 
 #include "activities/communication/mecanografo.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -62,19 +59,19 @@ void ComunicacionEntrevista::actualizarNumeroIteracion() {
     if (numeroIteracion) numeroIteracion->text = std::to_string(fase) + "/" + std::to_string(kLineas);
 }
 
-void ComunicacionEntrevista::SonidoIteracion() { menu::playFeedback(audioS.get(), CambiarIteracion); }
+void ComunicacionEntrevista::SonidoIteracion() { actividad::playFeedback(audioS.get(), CambiarIteracion); }
 
 engine::Sequence ComunicacionEntrevista::TerminarActividad() {
     if (terminando_) co_return;
     terminando_ = true;
-    menu::playFeedback(audioS.get(), sonidoFinish);
+    actividad::playFeedback(audioS.get(), sonidoFinish);
     co_await engine::wait(1.4);
     Terminar();
 }
 
 void ComunicacionEntrevista::Terminar() {
     if (isInvoking("Salir")) return;
-    kit::playState(fader.get(), "Fade_out");
+    actividad::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });
 }
 

@@ -5,11 +5,7 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/entrevista/comunicacion_entrevista.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
-#include "core/widgets/ui_kit.h"
-#include "core/widgets/contador_caracteres.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -21,20 +17,21 @@ namespace {
 
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_Entrevista";
 
 // A white rounded field whose label "Texto" shows what is typed, plain.
-engine::InputField& campoRespuesta(Object& parent, const std::string& placeholder, kit::Box b) {
-    engine::Image& img = kit::image(parent, "TextoField", b, color::fondoPanel);
+engine::InputField& campoRespuesta(Object& parent, const std::string& placeholder, actividad::Box b) {
+    engine::Image& img = actividad::image(parent, "TextoField", b, color::fondoPanel);
     img.cornerRadius = 20;
     Object& o = img.object();
-    const kit::Box dentro{-kit::kAnchoContador / 2, 0, b.w - 40 - kit::kAnchoContador, b.h - 20};
+    const actividad::Box dentro{-actividad::kAnchoContador / 2, 0, b.w - 40 - actividad::kAnchoContador, b.h - 20};
     // Three lines hold the 80 letters the field takes.
-    engine::Text& t = kit::label(o, "Texto", "", dentro, {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
+    engine::Text& t = actividad::label(o, "Texto", "", dentro,
+                                       {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleLeft});
     t.richText = false;
-    engine::Text& ph = kit::label(o, "Placeholder", placeholder, dentro,
-                                  {kit::kFontCuerpo, color::textoPista, engine::Text::Align::MiddleLeft});
+    engine::Text& ph = actividad::label(o, "Placeholder", placeholder, dentro,
+                                        {actividad::kFontCuerpo, color::textoPista, engine::Text::Align::MiddleLeft});
     ph.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
@@ -57,32 +54,34 @@ void buildEntrevista(engine::App& app) {
     }
 
     actividad::Pantalla p = actividad::pantallaActividad(app, Area::kComunicacion, ComunicacionEntrevista::kActividad,
-                                                                kit::contentText(content, "titulo", "Entrevista"));
+                                                         actividad::contentText(content, "titulo", "Entrevista"));
     p.textoFase.text = "1/6";
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
 
-    kit::image(p.canvas, "Entrevistador", {-440, 90, 300, 300}, engine::Color::white(), "comunicacion/entrevistador",
-               "Entrevistador")
+    actividad::image(p.canvas, "Entrevistador", {-440, 90, 300, 300}, engine::Color::white(),
+                     "comunicacion/entrevistador", "Entrevistador")
         .preserveAspect = true;
-    engine::Image& globo = kit::image(p.canvas, "Globo", {140, 130, 800, 220}, color::fondoPanel);
+    engine::Image& globo = actividad::image(p.canvas, "Globo", {140, 130, 800, 220}, color::fondoPanel);
     globo.cornerRadius = 30;
     globo.raycastTarget = false;
-    engine::Text& dialogo = kit::label(globo.object(), "TextoDialogo", "", {0, 0, 740, 190},
-                                       {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
-    engine::InputField& field =
-        campoRespuesta(p.canvas, kit::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -85, 800, 140});
-    kit::limiteVisible(field, 80);
+    engine::Text& dialogo = actividad::label(
+        globo.object(), "TextoDialogo", "", {0, 0, 740, 190},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::InputField& field = campoRespuesta(
+        p.canvas, actividad::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -85, 800, 140});
+    actividad::limiteVisible(field, 80);
     field.onValueChanged.add([h = h](const std::string&) {
         if (h) h->HabilitarBotonContinuar();
     });
     c.iteracionObjetos.push_back({Handle<engine::Text>(&dialogo), Handle<engine::InputField>(&field)});
 
-    Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
-                                       {0, -255, 360, 92}, [h = h] {
-                                           if (h) h->SiguienteIteracion();
-                                       });
+    Boton& continuar = actividad::textButton(p.canvas, "BotonContinuar",
+                                             actividad::contentText(content, "continuar", "Continuar"),
+                                             {0, -255, 360, 92}, [h = h] {
+                                                 if (h) h->SiguienteIteracion();
+                                             });
     c.botonContinuar = Handle<Boton>(&continuar);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

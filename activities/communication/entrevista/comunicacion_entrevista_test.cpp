@@ -58,7 +58,7 @@ TEST_F(Entrevista, SixthLineEndsOnceAndHandsOverAfterTwoPointFourSeconds) {
     seconds(1.5);
     EXPECT_EQ(h.label("TextoDialogo"), linea(6));
     responder("leer");
-    h.tap("BotonContinuar");  // the last press
+    h.tap("BotonContinuar");                                          // the last press
     for (int extra = 0; extra < 3; ++extra) h.tap("BotonContinuar");  // 0.1 s
     EXPECT_EQ(c->fase, 7);
     seconds(2.2);

@@ -1,6 +1,6 @@
 #include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 
 namespace ondrel {
 
@@ -10,7 +10,7 @@ void EscucharInforPersonalOcultarPreguntas::start() {
 
 void EscucharInforPersonalOcultarPreguntas::Ocultar() {
     if (anim) anim->play("Desaparecer");
-    kit::playState(dotdotdot.get(), "Desaparecer");
+    actividad::playState(dotdotdot.get(), "Desaparecer");
 }
 
 void EscucharInforPersonalOcultarPreguntas::Mostrar() {

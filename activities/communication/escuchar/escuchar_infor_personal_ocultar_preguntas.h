@@ -10,7 +10,7 @@ namespace ondrel {
 
 class EscucharInforPersonalOcultarPreguntas : public engine::Component {
 public:
-    engine::Handle<engine::Animator> anim;      // the panel's own, taken at start
+    engine::Handle<engine::Animator> anim;     // the panel's own, taken at start
     engine::Handle<engine::Object> dotdotdot;  // hidden with the panel
 
     void start() override;

@@ -35,13 +35,15 @@ TEST_F(OcultarPreguntas, EveryCharacterPanelHidesWithItsDotsAndShowsAgain) {
     o.Mostrar();
     h.advance(0.4);
     EXPECT_TRUE(o.anim->isCurrent("Aparecer"));
-    for (const char* hijo : {static_cast<const char*>(nullptr), "Texto", "Puntos"}) EXPECT_FLOAT_EQ(alfa(panel, hijo), 1);
+    for (const char* hijo : {static_cast<const char*>(nullptr), "Texto", "Puntos"})
+        EXPECT_FLOAT_EQ(alfa(panel, hijo), 1);
 
     o.Ocultar();
     h.advance(0.4);
     EXPECT_TRUE(o.anim->isCurrent("Desaparecer"));
     EXPECT_TRUE(o.dotdotdot->getComponent<engine::Animator>()->isCurrent("Desaparecer"));
-    for (const char* hijo : {static_cast<const char*>(nullptr), "Texto", "Puntos"}) EXPECT_FLOAT_EQ(alfa(panel, hijo), 0);
+    for (const char* hijo : {static_cast<const char*>(nullptr), "Texto", "Puntos"})
+        EXPECT_FLOAT_EQ(alfa(panel, hijo), 0);
 
     o.Mostrar();  // the panel comes back after a hide
     h.advance(0.4);

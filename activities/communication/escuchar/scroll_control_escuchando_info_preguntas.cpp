@@ -2,13 +2,10 @@
 
 #include <cmath>
 
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -151,7 +148,7 @@ engine::Sequence ScrollControlEscuchandoInfoPreguntas::VolverASubirElVolumen(dou
 
 void ScrollControlEscuchandoInfoPreguntas::BocinaSonidoSeleccion() {
     if (bocinadesactivada != 0 || !nadaSonando) return;
-    menu::playFeedback(audioS.get(), sonidoSeleccionarSutil);
+    actividad::playFeedback(audioS.get(), sonidoSeleccionarSutil);
     faseActualAudios = faseAudios;
 }
 
@@ -162,7 +159,7 @@ void ScrollControlEscuchandoInfoPreguntas::AlTerminarAudio() {
     // A replay ending on the last question leaves it as it is: answerable.
     if (!(faseAudios == 4 && fase == 2)) {
         if (static_cast<size_t>(faseAudios) < Paneles.size())
-            kit::playState(Paneles[static_cast<size_t>(faseAudios)].get(), "Aparecer");
+            actividad::playState(Paneles[static_cast<size_t>(faseAudios)].get(), "Aparecer");
         Activar();
     } else if (permitidoContestar && !ContestoPregunta) {
         aspecto(faseReal, true);
@@ -225,7 +222,7 @@ void ScrollControlEscuchandoInfoPreguntas::Seleccionar(Object& boton) {
 engine::Sequence ScrollControlEscuchandoInfoPreguntas::SonidosDeBotonParaBotones() {
     if (nadaSonando2) {
         nadaSonando2 = false;
-        menu::playFeedback(audioS.get(), sonidoSeleccionar);
+        actividad::playFeedback(audioS.get(), sonidoSeleccionar);
     }
     co_await engine::wait(1);
     nadaSonando2 = true;
@@ -233,7 +230,7 @@ engine::Sequence ScrollControlEscuchandoInfoPreguntas::SonidosDeBotonParaBotones
 
 engine::Sequence ScrollControlEscuchandoInfoPreguntas::IncorrectoSonido() {
     co_await engine::wait(0.3);
-    menu::playFeedback(audioS.get(), sonidoIncorrecto);
+    actividad::playFeedback(audioS.get(), sonidoIncorrecto);
 }
 
 engine::Sequence ScrollControlEscuchandoInfoPreguntas::Calificar(float delay) {
@@ -250,7 +247,7 @@ engine::Sequence ScrollControlEscuchandoInfoPreguntas::Calificar(float delay) {
         NoHayMasBocinas = true;
         if (auto* img = fader ? fader->getComponent<engine::Image>() : nullptr) img->raycastTarget = true;
         co_await engine::wait(1);
-        kit::playState(fader.get(), "Fade_out");
+        actividad::playState(fader.get(), "Fade_out");
         if (!isInvoking("Salir")) invoke("Salir", 1, [this] { Salir(); });
         co_return;
     }

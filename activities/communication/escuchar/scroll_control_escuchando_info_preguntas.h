@@ -55,8 +55,8 @@ public:
 
     std::vector<ScrollAudios> scrollAudios;
     std::vector<ImagenesScrollAudios> imagenesScrollAudios;
-    Lista datosPreguntasIteraciones, datosPreguntasIteraciones2, datosPreguntasIteraciones3,
-        datosPreguntasIteraciones4, datosPreguntasIteraciones5;
+    Lista datosPreguntasIteraciones, datosPreguntasIteraciones2, datosPreguntasIteraciones3, datosPreguntasIteraciones4,
+        datosPreguntasIteraciones5;
     std::vector<IteracionObjetosAudios> iteracionObjetosAudios;
     engine::Handle<Velmar::PagedScrollRect> scroll, scrolldeAudios;
     engine::Handle<engine::Object> fader;

@@ -8,13 +8,9 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -31,7 +27,7 @@ using engine::Color;
 using engine::Handle;
 using engine::Object;
 using Control = ScrollControlEscuchandoInfoPreguntas;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_EscucharInformacionPersonal";
 
 void leerContenido(const ContentFile& content, Control& c) {
@@ -48,7 +44,8 @@ void leerContenido(const ContentFile& content, Control& c) {
             Control::DatosPreguntasIteraciones d{q.texts("preguntas"), q.texts("opciones"), {q.text("respuesta", "")}};
             if (d.preguntas.empty() || d.opciones.size() != 3 ||
                 std::find(d.opciones.begin(), d.opciones.end(), d.respuestas[0]) == d.opciones.end())
-                engine::Log::write("Contenido " + q.where() + ": hacen falta una pregunta y 3 opciones con la respuesta");
+                engine::Log::write("Contenido " + q.where() +
+                                   ": hacen falta una pregunta y 3 opciones con la respuesta");
             lista->push_back(std::move(d));
         }
         if (lista->size() < 3) engine::Log::write("Contenido " + p.where() + ": menos de 3 preguntas");
@@ -58,18 +55,19 @@ void leerContenido(const ContentFile& content, Control& c) {
 }
 
 BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
-    engine::Image& img = kit::image(pagina, "Bocina", {0, -50, 110, 110}, color::comunicacion);
+    engine::Image& img = actividad::image(pagina, "Bocina", {0, -50, 110, 110}, color::comunicacion);
     img.cornerRadius = 55;
     Object& o = img.object();
-    kit::audioSource(o);
+    actividad::audioSource(o);
     // A speaker, the sign of "listen" (a note would say "music").
-    engine::Image& icono = kit::image(o, "Icono", {-14, 0, 76, 76}, Color::white(), "comunicacion/bocina", "Escuchar");
+    engine::Image& icono = actividad::image(o, "Icono", {-14, 0, 76, 76}, Color::white(), "comunicacion/bocina",
+                                            "Escuchar");
     icono.preserveAspect = true;
     icono.raycastTarget = false;
     std::vector<Object*> lineas;
     for (int i = 0; i < 3; ++i) {
-        engine::Image& l = kit::image(o, "Linea" + std::to_string(i + 1), {22.f + 10 * i, 0, 5, 20.f + 12 * i},
-                                      color::textoClaro);
+        engine::Image& l = actividad::image(o, "Linea" + std::to_string(i + 1), {22.f + 10 * i, 0, 5, 20.f + 12 * i},
+                                            color::textoClaro);
         l.raycastTarget = false;
         lineas.push_back(&l.object());
     }
@@ -98,14 +96,14 @@ BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, std::function<void(Object&)>([hb](Object&) {
-        if (hb) hb->Down();
-    }));
+                   if (hb) hb->Down();
+               }));
     trigger.on(T::Up, std::function<void(Object&)>([hb, c](Object&) {
-        if (hb) hb->Up();
-        if (!c) return;
-        c->BocinaSonidoSeleccion();
-        c->AlPausar();  // answers wait while a recording replays
-    }));
+                   if (hb) hb->Up();
+                   if (!c) return;
+                   c->BocinaSonidoSeleccion();
+                   c->AlPausar();  // answers wait while a recording replays
+               }));
     return b;
 }
 
@@ -121,16 +119,19 @@ engine::AnimClip fundido(float from, float to, bool conPuntos) {
 // (hidden until the recording has been heard) with its dots and the
 // companion that hides and shows them.
 Control::ScrollAudios paginaPersonaje(Object& p, Handle<Control> c, const std::string& ahora, Control& control) {
-    engine::Image& fondo = kit::image(p, "Fondo", {0, 110, 220, 220}, Color::white(), "", "Personaje");
+    engine::Image& fondo = actividad::image(p, "Fondo", {0, 110, 220, 220}, Color::white(), "", "Personaje");
     fondo.preserveAspect = true;
     fondo.raycastTarget = false;
-    engine::Image& tag = kit::image(p, "Panel", {0, -150, 420, 56}, Color::bytes(255, 193, 7));
+    engine::Image& tag = actividad::image(p, "Panel", {0, -150, 420, 56}, Color::bytes(255, 193, 7));
     tag.cornerRadius = 28;
     tag.raycastTarget = false;
     tag.color.a = 0;
-    kit::label(tag.object(), "Texto", ahora, {0, 0, 400, 50}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true}).color.a = 0;
-    engine::Text& puntos = kit::label(tag.object(), "Puntos", "• • •", {110, 100, 90, 40},
-                                      {kit::kFontPequena, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    actividad::label(tag.object(), "Texto", ahora, {0, 0, 400, 50},
+                     {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true})
+        .color.a = 0;
+    engine::Text& puntos = actividad::label(
+        tag.object(), "Puntos", "• • •", {110, 100, 90, 40},
+        {actividad::kFontPequena, color::comunicacion, engine::Text::Align::MiddleCenter, true});
     puntos.color.a = 0;
     puntos.object().addComponent<engine::Animator>().addState("Desaparecer", engine::clips::fadeAlpha(1, 0, 0.3f));
     auto& anim = tag.object().addComponent<engine::Animator>();
@@ -144,12 +145,13 @@ Control::ScrollAudios paginaPersonaje(Object& p, Handle<Control> c, const std::s
 // Option n: a holder whose child 0 is the background, child 2 the label.
 engine::Text& opcion(Object& pagina, int n, Handle<Control> c) {
     Object& o = pagina.app().createObject("Opcion" + std::to_string(n), &pagina);
-    kit::place(o, {0, 50.f - 100.f * (n - 1), 580, 88});
-    engine::Image& fondo = kit::image(o, "Fondo", {0, 0, 580, 88}, Color::white());
+    actividad::place(o, {0, 50.f - 100.f * (n - 1), 580, 88});
+    engine::Image& fondo = actividad::image(o, "Fondo", {0, 0, 580, 88}, Color::white());
     fondo.cornerRadius = 24;
-    engine::Image& borde = kit::image(o, "Borde", {0, -40, 540, 4}, Color::bytes(0, 0, 0, 30));
+    engine::Image& borde = actividad::image(o, "Borde", {0, -40, 540, 4}, Color::bytes(0, 0, 0, 30));
     borde.raycastTarget = false;
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, 550, 84}, {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = actividad::label(o, "Texto", "", {0, 0, 550, 84},
+                                       {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     Handle<Object> label(&t.object());
     auto& boton = fondo.object().addComponent<engine::Button>();
     boton.colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};  // the look is the screen's
@@ -160,8 +162,8 @@ engine::Text& opcion(Object& pagina, int n, Handle<Control> c) {
 }
 
 Control::IteracionObjetosAudios paginaPregunta(Object& p, Handle<Control> c) {
-    engine::Text& q = kit::label(p, "TextoPregunta", "", {0, 170, 600, 110},
-                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& q = actividad::label(p, "TextoPregunta", "", {0, 170, 600, 110},
+                                       {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     engine::Text& o1 = opcion(p, 1, c);
     engine::Text& o2 = opcion(p, 2, c);
     engine::Text& o3 = opcion(p, 3, c);
@@ -180,30 +182,35 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     leerContenido(content, c);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Escuchar información personal"));
+        app, Area::kComunicacion, Control::kActividad,
+        actividad::contentText(content, "titulo", "Escuchar información personal"));
     p.textoFase.text = "1/5";
     c.textoFaseAudios = Handle<engine::Text>(&p.textoFase);
-    engine::Text& preguntas = kit::label(p.canvas, "TextoFasePreguntas", "1/3", {560, 222, 140, 50},
-                                         {kit::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    engine::Text& preguntas = actividad::label(
+        p.canvas, "TextoFasePreguntas", "1/3", {560, 222, 140, 50},
+        {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
     c.textoFase = Handle<engine::Text>(&preguntas);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {-60, 222, 1000, 50},
-               {kit::kFontCuerpo, color::texto});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {-60, 222, 1000, 50},
+                     {actividad::kFontCuerpo, color::texto});
 
-    kit::PagedViewOptions oa;
+    actividad::PagedViewOptions oa;
     oa.draggable = false;
     oa.indexName = "Index Table Audios";
-    kit::PagedView va = kit::pagedView(p.canvas, "PaginasAudios", {-330, -30, 520, 470}, Control::kPersonajes, oa);
+    actividad::PagedView va = actividad::pagedView(p.canvas, "PaginasAudios", {-330, -30, 520, 470},
+                                                   Control::kPersonajes, oa);
     c.scrolldeAudios = Handle<Velmar::PagedScrollRect>(&va.scroll);
-    const std::string ahora = kit::contentText(content, "ahoraContesta", "¡Ahora contesta!");
-    for (size_t i = 0; i < Control::kPersonajes; ++i) c.scrollAudios.push_back(paginaPersonaje(*va.pages[i], h, ahora, c));
+    const std::string ahora = actividad::contentText(content, "ahoraContesta", "¡Ahora contesta!");
+    for (size_t i = 0; i < Control::kPersonajes; ++i)
+        c.scrollAudios.push_back(paginaPersonaje(*va.pages[i], h, ahora, c));
 
-    kit::PagedViewOptions op;
+    actividad::PagedViewOptions op;
     op.draggable = false;
     op.indexTable = true;
-    kit::PagedView vq = kit::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
+    actividad::PagedView vq = actividad::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
     c.scroll = Handle<Velmar::PagedScrollRect>(&vq.scroll);
-    for (size_t i = 0; i < Control::kPreguntas; ++i) c.iteracionObjetosAudios.push_back(paginaPregunta(*vq.pages[i], h));
-    c.fader = Handle<Object>(&kit::fader(app));
+    for (size_t i = 0; i < Control::kPreguntas; ++i)
+        c.iteracionObjetosAudios.push_back(paginaPregunta(*vq.pages[i], h));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

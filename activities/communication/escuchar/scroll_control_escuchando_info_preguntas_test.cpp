@@ -22,7 +22,8 @@ protected:
         h.load("Comunicacion_EscucharInformacionPersonal");
         c = h.obj("ScrollControlEscuchandoInfoPreguntas").getComponent<Control>();
         ASSERT_NE(c, nullptr);
-        for (Control::ScrollAudios& s : c->scrollAudios) s.bocina->sonidoAReproducir = engine::AudioClip::silence("voz", 2);
+        for (Control::ScrollAudios& s : c->scrollAudios)
+            s.bocina->sonidoAReproducir = engine::AudioClip::silence("voz", 2);
     }
     bool sonando(int personaje) { return c->scrollAudios[static_cast<size_t>(personaje)].bocina->ReproduciendoSonido; }
     // Taps the right (or a wrong) option of the question page on screen.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/actividad/actividad.h"
 #include "core/screens/menu_music_singleton.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -16,13 +16,13 @@ void VideoUsoPreguntas::start() {
 
 void VideoUsoPreguntas::update() {
     if (!ReproducirAudio) {
-        if (audioS && audio) audioS->playOneShot(audio, kit::volumenVoces());
+        if (audioS && audio) audioS->playOneShot(audio, actividad::volumenVoces());
         ComenzoAReproducirElAudio.invoke();
         ReproducirAudio = true;
-        kit::playState(boca.get(), "boca_anim");
-        kit::playState(ojo_izq.get(), "ojos_anim");
-        kit::playState(ojo_der.get(), "ojos_anim");
-        kit::playState(personaje.get(), "personaje_anim");
+        actividad::playState(boca.get(), "boca_anim");
+        actividad::playState(ojo_izq.get(), "ojos_anim");
+        actividad::playState(ojo_der.get(), "ojos_anim");
+        actividad::playState(personaje.get(), "personaje_anim");
         for (size_t i = 0; i < kTiempos.size(); ++i) {
             const std::string nombre = "AparecerTexto" + std::to_string(i + 1);
             invoke(nombre, kTiempos[i], [this, nombre] { callHandler(nombre); });
@@ -31,12 +31,12 @@ void VideoUsoPreguntas::update() {
     }
     if (!saliendo_ && !(audioS && audioS->isPlaying())) {
         saliendo_ = true;
-        kit::playState(fader.get(), "Fade_out_rapido");
+        actividad::playState(fader.get(), "Fade_out_rapido");
         invoke("CargarEscena", 1, [this] { CargarEscena(); });
     }
 }
 
-void VideoUsoPreguntas::aparecer(const H& texto) { kit::playState(texto.get(), "texto_anim"); }
+void VideoUsoPreguntas::aparecer(const H& texto) { actividad::playState(texto.get(), "texto_anim"); }
 
 void VideoUsoPreguntas::CargarEscena() { app().loadScene("Comunicacion_UsoDePreguntas"); }
 

@@ -5,9 +5,8 @@
 
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -21,7 +20,7 @@ using engine::AnimClip;
 using engine::AnimProperty;
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_IntroUsoDePreguntas";
 
 // A loop between two values of one property and back.
@@ -32,8 +31,8 @@ AnimClip vaiven(AnimProperty p, float a, float b, float periodo) {
     return clip;
 }
 
-engine::Image& disco(Object& parent, const std::string& name, kit::Box b, engine::Color c) {
-    engine::Image& img = kit::image(parent, name, b, c);
+engine::Image& disco(Object& parent, const std::string& name, actividad::Box b, engine::Color c) {
+    engine::Image& img = actividad::image(parent, name, b, c);
     img.cornerRadius = std::min(b.w, b.h) / 2;
     img.raycastTarget = false;
     return img;
@@ -41,20 +40,21 @@ engine::Image& disco(Object& parent, const std::string& name, kit::Box b, engine
 
 void personaje(Object& canvas, VideoUsoPreguntas& c) {
     const engine::Color piel = engine::Color::bytes(224, 172, 105);
-    engine::Image& cuerpo = kit::image(canvas, "Personaje", {-330, -60, 360, 470}, color::transparente);
+    engine::Image& cuerpo = actividad::image(canvas, "Personaje", {-330, -60, 360, 470}, color::transparente);
     cuerpo.raycastTarget = false;
     Object& p = cuerpo.object();
-    engine::Image& playera = kit::image(p, "Playera", {0, -150, 320, 170}, color::comunicacion);
+    engine::Image& playera = actividad::image(p, "Playera", {0, -150, 320, 170}, color::comunicacion);
     playera.cornerRadius = 70;
     playera.raycastTarget = false;
     disco(p, "Pelo", {0, 90, 290, 270}, engine::Color::bytes(80, 50, 30));
     disco(p, "Cabeza", {0, 60, 260, 260}, piel);
     Object& ojoIzq = disco(p, "OjoIzq", {-52, 85, 34, 42}, color::texto).object();
     Object& ojoDer = disco(p, "OjoDer", {52, 85, 34, 42}, color::texto).object();
-    engine::Image& boca = kit::image(p, "Boca", {0, 10, 80, 26}, engine::Color::bytes(160, 40, 50));
+    engine::Image& boca = actividad::image(p, "Boca", {0, 10, 80, 26}, engine::Color::bytes(160, 40, 50));
     boca.cornerRadius = 13;
     boca.raycastTarget = false;
-    boca.object().addComponent<engine::Animator>().addState("boca_anim", vaiven(AnimProperty::ScaleY, 0.4f, 1.3f, 0.3f));
+    boca.object().addComponent<engine::Animator>().addState("boca_anim",
+                                                            vaiven(AnimProperty::ScaleY, 0.4f, 1.3f, 0.3f));
     AnimClip parpadeo;
     parpadeo.track("", AnimProperty::ScaleY, {{0, 1}, {2.6f, 1}, {2.7f, 0.1f}, {2.8f, 1}, {3.2f, 1}});
     parpadeo.loop = true;
@@ -72,11 +72,11 @@ void buildIntroUsoDePreguntas(engine::App& app) {
     auto [content, root, c, hc] = actividad::raiz<VideoUsoPreguntas>(app, kEscena, "VideoUsoPreguntas");
     c.audio = engine::AudioClip::loadResource(content.text("narracion", "comunicacion/intro_preguntas"));
 
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
-    kit::topBand(canvas, color::comunicacion, 96);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Uso de preguntas"), {0, 312, 700, 86},
-                 kit::kFontTitulo - 8);
+    Object& canvas = actividad::screenCanvas(app);
+    actividad::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    actividad::topBand(canvas, color::comunicacion, 96);
+    actividad::heading(canvas, "Titulo", actividad::contentText(content, "titulo", "Uso de preguntas"),
+                       {0, 312, 700, 86}, actividad::kFontTitulo - 8);
     personaje(canvas, c);
 
     const char* palabras[] = {"¿Qué?", "¿Quién?", "¿Dónde?", "¿Cuándo?", "¿Cómo?", "¿Por qué?"};
@@ -84,13 +84,14 @@ void buildIntroUsoDePreguntas(engine::App& app) {
     for (int i = 0; i < 6; ++i) {
         const float x = i % 2 == 0 ? 130.f : 430.f;
         const float y = 170.f - 150.f * static_cast<float>(i / 2);
-        engine::Image& globo = kit::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 284, 120}, color::fondoPanel);
+        engine::Image& globo = actividad::image(canvas, "Texto" + std::to_string(i + 1), {x, y, 284, 120},
+                                                color::fondoPanel);
         globo.cornerRadius = 30;
         globo.raycastTarget = false;
         globo.color.a = 0;
         // Each word on one line inside its balloon.
-        kit::label(globo.object(), "Palabra", palabras[i], {0, 0, 264, 100},
-                   {kit::kFontTitulo - 8, color::comunicacion, engine::Text::Align::MiddleCenter, true})
+        actividad::label(globo.object(), "Palabra", palabras[i], {0, 0, 264, 100},
+                         {actividad::kFontTitulo - 8, color::comunicacion, engine::Text::Align::MiddleCenter, true})
             .color.a = 0;
         AnimClip aparecer = engine::clips::fadeAlpha(0, 1, 0.4f);
         engine::clips::append(aparecer, engine::clips::fadeAlpha(0, 1, 0.4f, "Palabra"));
@@ -99,7 +100,7 @@ void buildIntroUsoDePreguntas(engine::App& app) {
         *textos[i] = Handle<Object>(&globo.object());
     }
     leaveIntroDialog(canvas, 3, 3);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

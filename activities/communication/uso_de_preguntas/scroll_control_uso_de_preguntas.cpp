@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "activities/communication/mecanografo.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -88,7 +85,8 @@ void ScrollControlUsoDePreguntas::EscribirDialogo2() {
     startSequence(Delay());
 }
 
-engine::Sequence ScrollControlUsoDePreguntas::EscribirTextoLinea(std::string texto, engine::Handle<engine::Text> lineaTexto) {
+engine::Sequence ScrollControlUsoDePreguntas::EscribirTextoLinea(std::string texto,
+                                                                 engine::Handle<engine::Text> lineaTexto) {
     escribiendo = true;
     co_await comunicacion::escribirTexto(lineaTexto, std::move(texto));
     co_await engine::nextFrame();
@@ -140,7 +138,7 @@ void ScrollControlUsoDePreguntas::clickContinuar() {
     } else if (fase == kPaginas) {
         if (modalGuardar) modalGuardar->setActive(true);
         if (modalSalir) modalSalir->setActive(false);
-        kit::playState(modalGuardar.get(), "AbrirModal");
+        actividad::playState(modalGuardar.get(), "AbrirModal");
     }
     if (botonAtras) {
         if (fase > 1)
@@ -189,7 +187,7 @@ void ScrollControlUsoDePreguntas::actualizarNumeroIteracion() {
 }
 
 void ScrollControlUsoDePreguntas::SonidoIteracion(bool FlechaDerecha) {
-    menu::playFeedback(audioS.get(), fase == kPaginas && FlechaDerecha ? actFINISH : CambiarIteracion);
+    actividad::playFeedback(audioS.get(), fase == kPaginas && FlechaDerecha ? actFINISH : CambiarIteracion);
 }
 
 void ScrollControlUsoDePreguntas::TerminarAct() {
@@ -200,12 +198,14 @@ void ScrollControlUsoDePreguntas::TerminarAct() {
 
 engine::Sequence ScrollControlUsoDePreguntas::TerminarActividad() {
     co_await engine::nextFrame();
-    kit::playState(fader.get(), "Fade_out");
+    actividad::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });
-    menu::playFeedback(audioS.get(), actFINISH);
+    actividad::playFeedback(audioS.get(), actFINISH);
 }
 
-void ScrollControlUsoDePreguntas::Salir() { actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000); }
+void ScrollControlUsoDePreguntas::Salir() {
+    actividad::entregarResultados(app(), Area::kComunicacion, kActividad, 1000);
+}
 
 void ScrollControlUsoDePreguntas::DesactivarModalRegresar() {
     if (modalGuardar) modalGuardar->setActive(false);

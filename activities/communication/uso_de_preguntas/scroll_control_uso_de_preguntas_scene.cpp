@@ -9,10 +9,7 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/uso_de_preguntas/scroll_control_uso_de_preguntas.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -28,15 +25,15 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using Control = ScrollControlUsoDePreguntas;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Comunicacion_UsoDePreguntas";
 constexpr float kAncho = 1100, kAlto = 500;
 
 std::vector<Control::IteracionDatos> leerPaginas(const ContentFile& content) {
     std::vector<Control::IteracionDatos> datos;
     for (const ContentFile& p : content.objects("paginas"))
-        datos.push_back({p.text("imagen", ""), p.text("expresion", ""), p.text("dialogo1", ""),
-                         p.text("dialogo2", ""), engine::AudioClip::loadResource(p.text("audio1", "")),
+        datos.push_back({p.text("imagen", ""), p.text("expresion", ""), p.text("dialogo1", ""), p.text("dialogo2", ""),
+                         engine::AudioClip::loadResource(p.text("audio1", "")),
                          engine::AudioClip::loadResource(p.text("audio2", ""))});
     if (datos.size() < Control::kPaginas) {
         engine::Log::write("Contenido " + content.where() + ": \"paginas\" tiene " + std::to_string(datos.size()) +
@@ -57,15 +54,16 @@ std::vector<float> posiciones() {
 // the line started); its hint shows until then.
 engine::Text& globo(Object& pagina, int n, const std::string& ayuda, std::function<bool()> alTocar) {
     const float y = n == 1 ? 110.f : -90.f;
-    engine::Image& img = kit::image(pagina, "Dialogo" + std::to_string(n), {250, y, 560, 170},
-                                    n == 1 ? color::fondoPanel : engine::Color::bytes(227, 242, 253));
+    engine::Image& img = actividad::image(pagina, "Dialogo" + std::to_string(n), {250, y, 560, 170},
+                                          n == 1 ? color::fondoPanel : engine::Color::bytes(227, 242, 253));
     img.cornerRadius = 30;
     Object& o = img.object();
-    engine::Text& linea = kit::label(o, "TextoDialogo" + std::to_string(n), "", {0, 0, 520, 150},
-                                     {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& linea = actividad::label(
+        o, "TextoDialogo" + std::to_string(n), "", {0, 0, 520, 150},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     // A deeper blue than the area's, so the hint reads on the blue bubble at 3:1.
-    engine::Text& pista =
-        kit::label(o, "Ayuda", ayuda, {0, 0, 520, 150}, {kit::kFontPequena, engine::Color::bytes(21, 101, 192)});
+    engine::Text& pista = actividad::label(o, "Ayuda", ayuda, {0, 0, 520, 150},
+                                           {actividad::kFontPequena, engine::Color::bytes(21, 101, 192)});
     Handle<Object> hp(&pista.object());
     o.addComponent<engine::Button>().onClick.add([alTocar = std::move(alTocar), hp] {
         if (alTocar() && hp) hp->setActive(false);
@@ -74,16 +72,17 @@ engine::Text& globo(Object& pagina, int n, const std::string& ayuda, std::functi
 }
 
 Control::IteracionObjetos pagina(Object& p, int i, Handle<Control> c, const ContentFile& content) {
-    engine::Image& marco = kit::image(p, "Marco", {-300, 60, 380, 300}, color::fondoPanel);
+    engine::Image& marco = actividad::image(p, "Marco", {-300, 60, 380, 300}, color::fondoPanel);
     marco.cornerRadius = 30;
     marco.raycastTarget = false;
-    engine::Image& imagen = kit::image(marco.object(), "Imagen", {0, 0, 280, 280}, engine::Color::white(), "",
-                                       "Imagen " + std::to_string(i + 1));
+    engine::Image& imagen = actividad::image(marco.object(), "Imagen", {0, 0, 280, 280}, engine::Color::white(), "",
+                                             "Imagen " + std::to_string(i + 1));
     imagen.preserveAspect = true;
     imagen.raycastTarget = false;
-    engine::Text& expresion = kit::label(p, "TextoExpresion", "", {-300, -150, 460, 80},
-                                         {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
-    engine::Text& d1 = globo(p, 1, kit::contentText(content, "ayuda1", "Toca para escuchar"), [c] {
+    engine::Text& expresion = actividad::label(
+        p, "TextoExpresion", "", {-300, -150, 460, 80},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& d1 = globo(p, 1, actividad::contentText(content, "ayuda1", "Toca para escuchar"), [c] {
         if (!c) return false;
         const bool antes = c->audioReproduciendo;
         c->EscribirDialogo1();
@@ -91,7 +90,7 @@ Control::IteracionObjetos pagina(Object& p, int i, Handle<Control> c, const Cont
         c->BajarVolumenMusica(1);
         return true;
     });
-    engine::Text& d2 = globo(p, 2, kit::contentText(content, "ayuda2", "Toca para escuchar"), [c] {
+    engine::Text& d2 = globo(p, 2, actividad::contentText(content, "ayuda2", "Toca para escuchar"), [c] {
         if (!c) return false;
         const bool antes = c->audioReproduciendo;
         c->EscribirDialogo2();
@@ -112,13 +111,13 @@ void buildUsoDePreguntas(engine::App& app) {
     c.iteracionDatos = leerPaginas(content);
     c.posicionScroll = posiciones();
 
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kComunicacion, Control::kActividad, kit::contentText(content, "titulo", "Uso de preguntas"));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kComunicacion, Control::kActividad,
+                                                         actividad::contentText(content, "titulo", "Uso de preguntas"));
     p.textoFase.text = "1/6";
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
 
-    engine::Image& vista = kit::image(p.canvas, "Scroll", {0, -40, kAncho, kAlto}, color::transparente);
+    engine::Image& vista = actividad::image(p.canvas, "Scroll", {0, -40, kAncho, kAlto}, color::transparente);
     vista.object().addComponent<engine::RectMask>();
     auto& scroll = vista.object().addComponent<engine::ScrollRect>();
     scroll.horizontal = false;  // only code moves it
@@ -132,7 +131,7 @@ void buildUsoDePreguntas(engine::App& app) {
     c.scroll = Handle<engine::ScrollRect>(&scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = app.createObject("Pagina" + std::to_string(i + 1), &contenido);
-        kit::place(pg, {kAncho * (static_cast<float>(i) - (Control::kPaginas - 1) / 2.f), 0, kAncho, kAlto});
+        actividad::place(pg, {kAncho * (static_cast<float>(i) - (Control::kPaginas - 1) / 2.f), 0, kAncho, kAlto});
         c.iteracionObjetos.push_back(pagina(pg, i, h, content));
     }
 
@@ -150,7 +149,7 @@ void buildUsoDePreguntas(engine::App& app) {
     c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
 
     c.modalGuardar = Handle<Object>(&comunicacion::dialogoGuardar(app, content, h));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -3,14 +3,13 @@
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "activities/literal/escribir_en_blanco.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
-#include "engine/render/camera.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
@@ -31,7 +30,9 @@ void colorear(const Handle<Object>& o, const engine::Color& c) {
     if (auto* s = o->getComponent<engine::SpriteRenderer>()) s->color = c;
 }
 
-EjemploRespuestaScript* scriptDe(const Handle<Object>& o) { return o ? o->getComponent<EjemploRespuestaScript>() : nullptr; }
+EjemploRespuestaScript* scriptDe(const Handle<Object>& o) {
+    return o ? o->getComponent<EjemploRespuestaScript>() : nullptr;
+}
 
 }  // namespace
 
@@ -50,7 +51,9 @@ void ExpresionControl::start() {
         Handle<Object> frase = hijo(ej, ("TextoFrase" + std::to_string(k)).c_str());
         e[k].texto = Handle<engine::Text>(frase ? frase->getComponent<engine::Text>() : nullptr);
         e[k].textoInicial = e[k].texto ? e[k].texto->text : "";
-        if (!e[k].texto) engine::Log::write("ExpresionControl: example " + std::to_string(k + 1) + " has no TextoFrase" + std::to_string(k));
+        if (!e[k].texto)
+            engine::Log::write("ExpresionControl: example " + std::to_string(k + 1) + " has no TextoFrase" +
+                               std::to_string(k));
     }
     lineRenderer = Handle<engine::LineRenderer>(object().getComponent<engine::LineRenderer>());
     if (lineRenderer) {
@@ -63,12 +66,14 @@ void ExpresionControl::start() {
 
 void ExpresionControl::update() {
     if (!relacionando || !lineRenderer || !circulo) return;
-    screenPoint = engine::Input::instance().pointerPosition();
+    screenPoint = engine::Input::current().pointerPosition();
     worldPoint = engine::Camera::toWorld(screenPoint);
     lineRenderer->points = {circulo->worldPosition(), worldPoint};
 }
 
-void ExpresionControl::sonar(const std::shared_ptr<engine::AudioClip>& clip) const { menu::playFeedback(audioS.get(), clip); }
+void ExpresionControl::sonar(const std::shared_ptr<engine::AudioClip>& clip) const {
+    actividad::playFeedback(audioS.get(), clip);
+}
 
 void ExpresionControl::pintarLineas(const engine::Color& c) const {
     for (size_t n = 0; n < 5; ++n) colorear(linea[n], c);
@@ -109,13 +114,13 @@ void ExpresionControl::down() {
     if (lineRenderer) lineRenderer->color = materialNormal;
     if (Respuesta >= 0 && Respuesta < 3) {
         const size_t k = static_cast<size_t>(Respuesta);
-        kit::playState(e[k].relleno.get(), "DesaparecerCompleto");
+        actividad::playState(e[k].relleno.get(), "DesaparecerCompleto");
         if (auto* s = scriptDe(ejemplo[k])) s->respondido = false;
         if (textoExpresion && e[k].texto) QuitarTextoRespuesta(textoExpresion->text, *e[k].texto);
         for (auto& x : e) x.relacionando = false;
         Respuesta = -1;
     }
-    kit::playState(relleno.get(), "AparecerMedio");
+    actividad::playState(relleno.get(), "AparecerMedio");
 }
 
 void ExpresionControl::hover(size_t k) {
@@ -124,7 +129,7 @@ void ExpresionControl::hover(size_t k) {
     sonar(click);
     e[k].relacionando = true;
     pintarEjemplo(k, colorLineaSel);
-    kit::playState(e[k].relleno.get(), "AparecerMedio");
+    actividad::playState(e[k].relleno.get(), "AparecerMedio");
 }
 
 void ExpresionControl::exit(size_t k) {
@@ -132,7 +137,7 @@ void ExpresionControl::exit(size_t k) {
     if (!relacionando || (s && s->respondido)) return;
     e[k].relacionando = false;
     pintarEjemplo(k, colorLineaNormal);
-    kit::playState(e[k].relleno.get(), "DesaparecerMedio");
+    actividad::playState(e[k].relleno.get(), "DesaparecerMedio");
 }
 
 void ExpresionControl::up() {
@@ -146,15 +151,15 @@ void ExpresionControl::up() {
         sonar(buttonUp);
         ponerPuntos(true, k);
         pintarEjemplo(k, colorLineaNormal);
-        kit::playState(relleno.get(), "AparecerCompleto");
-        kit::playState(e[k].relleno.get(), "AparecerCompleto");
+        actividad::playState(relleno.get(), "AparecerCompleto");
+        actividad::playState(e[k].relleno.get(), "AparecerCompleto");
         escribiendoEn_ = static_cast<int>(k);
-        subrutinaModificarTextoFrase =
-            startSequence(EscribirRespuesta(e[k].texto, textoExpresion ? textoExpresion->text : ""));
+        subrutinaModificarTextoFrase = startSequence(
+            EscribirRespuesta(e[k].texto, textoExpresion ? textoExpresion->text : ""));
         Respuesta = static_cast<int>(k);
         if (auto* s = scriptDe(ejemplo[k])) s->respondido = true;
     } else {
-        kit::playState(relleno.get(), "DesaparecerMedio");
+        actividad::playState(relleno.get(), "DesaparecerMedio");
     }
     if (scrollControll) scrollControll->ExpresionRespondida();
 }
@@ -170,9 +175,9 @@ void ExpresionControl::downE(size_t k) {
     e[k].relacionando = false;
     if (lineRenderer) lineRenderer->points.clear();
     Respuesta = -1;
-    kit::playState(relleno.get(), "DesaparecerCompleto");
+    actividad::playState(relleno.get(), "DesaparecerCompleto");
     if (textoExpresion && e[k].texto) QuitarTextoRespuesta(textoExpresion->text, *e[k].texto);
-    kit::playState(e[k].relleno.get(), "DesaparecerCompleto");
+    actividad::playState(e[k].relleno.get(), "DesaparecerCompleto");
     if (s) s->respondido = false;
 }
 

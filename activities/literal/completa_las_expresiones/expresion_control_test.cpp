@@ -37,7 +37,9 @@ protected:
         e.up();
     }
     std::string frase(int k) { return x[0]->e[static_cast<size_t>(k)].texto->text; }
-    EjemploRespuestaScript& ejemplo(int k) { return *x[0]->ejemplo[static_cast<size_t>(k)]->getComponent<EjemploRespuestaScript>(); }
+    EjemploRespuestaScript& ejemplo(int k) {
+        return *x[0]->ejemplo[static_cast<size_t>(k)]->getComponent<EjemploRespuestaScript>();
+    }
     std::string palabras(int e) { return ExpresionControl::palabras(x[e]->textoExpresion->text); }
     void terminarEscritura() { h.step(40); }
 };
@@ -150,7 +152,8 @@ TEST_F(Enlace, FramesCloseAtTheCornersAndTwoLinesKeepClearOfTheMeaning) {
     };
     const auto arriba = borde(*caja.childByName("Linea1")), derecha = borde(*caja.childByName("Linea2"));
     EXPECT_GE(arriba[1], derecha[1]) << "the top segment reaches the side's outer edge";
-    EXPECT_FALSE(caja.childByName("Circulo")->childByName("Relleno")->getComponent<engine::SpriteRenderer>()->sprite.empty());
+    EXPECT_FALSE(
+        caja.childByName("Circulo")->childByName("Relleno")->getComponent<engine::SpriteRenderer>()->sprite.empty());
 
     engine::Text& expresion = *x[0]->textoExpresion;
     expresion.text = "1. estar en las nubes todo el santo día";

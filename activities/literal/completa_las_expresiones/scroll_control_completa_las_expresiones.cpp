@@ -2,12 +2,9 @@
 
 #include "activities/literal/completa_las_expresiones/ejemplo_respuesta_script.h"
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -39,8 +36,8 @@ void Control::start() {
         for (size_t n = 0; n < o.frases.size() && r + n < datosIteracion.size(); ++n)
             if (o.frases[n].frase) o.frases[n].frase->text = datosIteracion[r + n].frase;
         for (size_t n = 0; n < o.expresiones.size() && n < o.frases.size(); ++n)
-            o.expresiones[n].respuestaCorrecta =
-                o.frases[n].frase ? indiceDeFrase(o.frases[n].frase->object().name()) : -1;
+            o.expresiones[n].respuestaCorrecta = o.frases[n].frase ? indiceDeFrase(o.frases[n].frase->object().name())
+                                                                   : -1;
     }
 }
 
@@ -57,8 +54,9 @@ void Control::fixedUpdate() {
 }
 
 const Control::ObjetosIteracion* Control::pagina() const {
-    return fase >= 0 && static_cast<size_t>(fase) < objetosIteracion.size() ? &objetosIteracion[static_cast<size_t>(fase)]
-                                                                           : nullptr;
+    return fase >= 0 && static_cast<size_t>(fase) < objetosIteracion.size()
+               ? &objetosIteracion[static_cast<size_t>(fase)]
+               : nullptr;
 }
 
 ExpresionControl* Control::controlDe(const Expresiones& e) const {
@@ -82,7 +80,7 @@ void Control::ExpresionRespondida() {
 void Control::elogiar() {
     const size_t n = audioCorrectoSecuencia >= 5 ? 5 : static_cast<size_t>(audioCorrectoSecuencia);
     audioCorrectoSecuencia = audioCorrectoSecuencia >= 5 ? 0 : audioCorrectoSecuencia + 1;
-    if (audioS && sonidoCorrecto[n]) audioS->playOneShot(sonidoCorrecto[n], kit::volumenVoces());
+    if (audioS && sonidoCorrecto[n]) audioS->playOneShot(sonidoCorrecto[n], actividad::volumenVoces());
 }
 
 engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas) {
@@ -97,7 +95,7 @@ engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas)
                 if (auto* s = ej ? ej->getComponent<EjemploRespuestaScript>() : nullptr) s->Deshabilitar();
         }
     auto anunciar = [&](size_t e) {
-        kit::playState(o->expresiones[e].fondoExpresion.get(), "Flicker");
+        actividad::playState(o->expresiones[e].fondoExpresion.get(), "Flicker");
         if (ExpresionControl* c = controlDe(o->expresiones[e])) c->Respondiendo();
     };
     if (total > 0) anunciar(0);
@@ -110,13 +108,15 @@ engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas)
             const size_t r = 3 * static_cast<size_t>(pag) + e;
             audioExpresion = r < datosIteracion.size() ? datosIteracion[r].audioExpresionCompleta : nullptr;
             const float largo = audioExpresion ? audioExpresion->length() : 0.f;
-            if (audioS && audioExpresion) audioS->playOneShot(audioExpresion, e == 2 ? 1.f : kit::volumenVoces());
+            if (audioS && audioExpresion) audioS->playOneShot(audioExpresion, e == 2 ? 1.f : actividad::volumenVoces());
             co_await engine::wait(largo + (e == 2 ? 0.5f : 0.3f));
             if ((c = controlDe(o->expresiones[e]))) c->RespuestaCorrecta();
             elogiar();
             co_await engine::wait(1);
         } else {
-            const float volumen = e == 0 ? kit::volumenVoces() : e == 1 ? 1.f : kit::volumenRetroalimentacion();
+            const float volumen = e == 0   ? actividad::volumenVoces()
+                                  : e == 1 ? 1.f
+                                           : actividad::volumenRetroalimentacion();
             if (audioS && sonidoIncorrecto) audioS->playOneShot(sonidoIncorrecto, volumen);
             if (c) c->RespuestaIncorrecta();
         }
@@ -130,7 +130,7 @@ engine::Sequence Control::Evaluar(float delayInicial, float delayEntrePreguntas)
         if (ExpresionControl* c = controlDe(x)) c->OcultarLineRenderer();
     if (pag < kPaginas - 1) {
         if (scroll) scroll->ScrollForward();
-        menu::playFeedback(audioS.get(), cambiarIteracion);
+        actividad::playFeedback(audioS.get(), cambiarIteracion);
     } else {
         Terminar();
     }

@@ -9,11 +9,9 @@
 #include "activities/literal/completa_las_expresiones/scroll_control_completa_las_expresiones.h"
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -52,8 +50,10 @@ std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
         d.frase = r.text("frase", "");
         d.audioExpresionCompleta = engine::AudioClip::loadResource(r.text("audioExpresionCompleta", ""));
         if (!literal::blancoValido(d.frase))
-            avisar("datosIteracion[" + std::to_string(lista.size()) + "]: frase needs one blank of two or more \"_\" inside <color=#00C8FF>");
-        if (engine::codePointCount(d.expresion) == 0) avisar("datosIteracion[" + std::to_string(lista.size()) + "] has no expresion");
+            avisar("datosIteracion[" + std::to_string(lista.size()) +
+                   "]: frase needs one blank of two or more \"_\" inside <color=#00C8FF>");
+        if (engine::codePointCount(d.expresion) == 0)
+            avisar("datosIteracion[" + std::to_string(lista.size()) + "] has no expresion");
         lista.push_back(std::move(d));
     }
     if (lista.size() != 15) avisar("datosIteracion has " + std::to_string(lista.size()) + " records, needs 15");
@@ -62,11 +62,13 @@ std::vector<Control::DatosIteracion> leerDatos(const ContentFile& content) {
 
 // Four segments round a box, named "Linea1".."Linea4"; the first children.
 // The top and bottom ones run over the corners, so the frame has no gaps.
-void segmentos(Object& o, kit::Box b) {
-    const kit::Box lados[4] = {{0, b.h / 2, b.w + kGrosor, kGrosor}, {b.w / 2, 0, kGrosor, b.h},
-                               {0, -b.h / 2, b.w + kGrosor, kGrosor}, {-b.w / 2, 0, kGrosor, b.h}};
+void segmentos(Object& o, actividad::Box b) {
+    const actividad::Box lados[4] = {{0, b.h / 2, b.w + kGrosor, kGrosor},
+                                     {b.w / 2, 0, kGrosor, b.h},
+                                     {0, -b.h / 2, b.w + kGrosor, kGrosor},
+                                     {-b.w / 2, 0, kGrosor, b.h}};
     for (int n = 0; n < 4; ++n) {
-        engine::Image& l = kit::image(o, "Linea" + std::to_string(n + 1), lados[n], kLineaNormal);
+        engine::Image& l = actividad::image(o, "Linea" + std::to_string(n + 1), lados[n], kLineaNormal);
         l.raycastTarget = false;
     }
 }
@@ -75,7 +77,7 @@ void segmentos(Object& o, kit::Box b) {
 // half or full and shrinks again.
 // It takes the pointer for its box or example, so a drag may start or end on it.
 void circulo(Object& o, float x) {
-    engine::Image& c = kit::image(o, "Circulo", {x, 0, 44, 44}, kit::color::fondoPanel);
+    engine::Image& c = actividad::image(o, "Circulo", {x, 0, 44, 44}, actividad::color::fondoPanel);
     c.cornerRadius = 22;
     Object& r = o.app().createObject("Relleno", &c.object());
     auto& s = r.addComponent<engine::SpriteRenderer>();
@@ -91,33 +93,35 @@ void circulo(Object& o, float x) {
 }
 
 Object& ejemplo(Object& p, int n, float y, Handle<Control>) {
-    const kit::Box b{300, y, 620, kAltoCaja};
-    engine::Image& img = kit::image(p, "Ejemplo" + std::to_string(n + 1), b, kit::color::fondoPanel);
+    const actividad::Box b{300, y, 620, kAltoCaja};
+    engine::Image& img = actividad::image(p, "Ejemplo" + std::to_string(n + 1), b, actividad::color::fondoPanel);
     img.raycastTarget = false;
     Object& o = img.object();
     segmentos(o, {0, 0, b.w, b.h});
     circulo(o, -b.w / 2);
-    engine::Text& blank = kit::label(o, "Blank", "", {0, 0, b.w, b.h});
+    engine::Text& blank = actividad::label(o, "Blank", "", {0, 0, b.w, b.h});
     blank.raycastTarget = true;
-    kit::label(o, "TextoFrase" + std::to_string(n), "", {20, 0, b.w - 70, b.h - 12},
-               {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleLeft});
+    actividad::label(o, "TextoFrase" + std::to_string(n), "", {20, 0, b.w - 70, b.h - 12},
+                     {actividad::kFontPequena, actividad::color::texto, engine::Text::Align::MiddleLeft});
     o.addComponent<EjemploRespuestaScript>();
     return o;
 }
 
 Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresiones& x) {
-    const kit::Box b{-370, y, 480, kAltoCaja};
-    engine::Image& img = kit::image(p, "Expresion" + std::to_string(n + 1), b, kit::color::fondoPanel);
+    const actividad::Box b{-370, y, 480, kAltoCaja};
+    engine::Image& img = actividad::image(p, "Expresion" + std::to_string(n + 1), b, actividad::color::fondoPanel);
     Object& o = img.object();
     segmentos(o, {0, 0, b.w, b.h});
-    engine::Image& l5 = kit::image(o, "Linea5", {b.w / 2 + 8, 0, 16, kGrosor}, kLineaNormal);
+    engine::Image& l5 = actividad::image(o, "Linea5", {b.w / 2 + 8, 0, 16, kGrosor}, kLineaNormal);
     l5.raycastTarget = false;
     circulo(o, b.w / 2 + 22);
-    x.expresion = Handle<engine::Text>(&kit::label(
-        o, "TextoExpresion", "", {0, 33, b.w - 30, 76}, {kit::kFontCuerpo, kVerdeExpresion, engine::Text::Align::MiddleCenter, true}));
-    x.significado = Handle<engine::Text>(&kit::label(o, "Significado", "", {0, -38, b.w - 30, 64},
-                                                     {kit::kFontPequena, kit::color::texto}));
-    kit::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(), "literalidad/correcto")
+    x.expresion = Handle<engine::Text>(
+        &actividad::label(o, "TextoExpresion", "", {0, 33, b.w - 30, 76},
+                          {actividad::kFontCuerpo, kVerdeExpresion, engine::Text::Align::MiddleCenter, true}));
+    x.significado = Handle<engine::Text>(&actividad::label(o, "Significado", "", {0, -38, b.w - 30, 64},
+                                                           {actividad::kFontPequena, actividad::color::texto}));
+    actividad::image(o, "correcto", {-b.w / 2 + 10, b.h / 2 - 10, 64, 64}, engine::Color::white(),
+                     "literalidad/correcto")
         .object()
         .setActive(false);
     x.fondoExpresion = Handle<Object>(&o);
@@ -127,7 +131,7 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     flicker.track("", engine::AnimProperty::ColorR, {{0, 1}, {0.2f, 0.7f}, {0.4f, 1}, {0.6f, 0.7f}, {0.8f, 1}});
     flicker.track("", engine::AnimProperty::ColorG, {{0, 1}, {0.2f, 0.92f}, {0.4f, 1}, {0.6f, 0.92f}, {0.8f, 1}});
     anim.addState("Flicker", std::move(flicker));
-    kit::audioSource(o);
+    actividad::audioSource(o);
     auto& line = o.addComponent<engine::LineRenderer>();
     line.sortingOrder = 1;
     auto& e = o.addComponent<ExpresionControl>();
@@ -144,11 +148,11 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     Handle<ExpresionControl> h(&e);
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-        if (h) h->down();
-    }));
+                   if (h) h->down();
+               }));
     trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-        if (h) h->up();
-    }));
+                   if (h) h->up();
+               }));
     // Drags stay with the expression, so its up comes at the release.
     for (T t : {T::BeginDrag, T::Drag, T::EndDrag}) trigger.on(t, std::function<void(Object&)>([](Object&) {}));
     return o;
@@ -161,9 +165,9 @@ void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl
             auto& trigger = ejemplos[k]->childByName(parte)->addComponent<engine::EventTrigger>();
             auto bind = [&trigger, expresiones](T type, void (ExpresionControl::*fn)()) {
                 trigger.on(type, std::function<void(Object&)>([expresiones, fn](Object&) {
-                    for (const auto& x : expresiones)
-                        if (x) (x.get()->*fn)();
-                }));
+                               for (const auto& x : expresiones)
+                                   if (x) (x.get()->*fn)();
+                           }));
             };
             using E = ExpresionControl;
             bind(T::Enter, k == 0 ? &E::HoverE1 : k == 1 ? &E::HoverE2 : &E::HoverE3);
@@ -178,12 +182,13 @@ void enlazar(std::vector<Object*>& ejemplos, std::vector<Handle<ExpresionControl
 }  // namespace
 
 void buildCompletaLasExpresiones(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
+    const ContentFile content = actividad::loadContent(kEscena);
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kLiteralidad, Control::kActividad, kit::contentText(content, "titulo", "Completa las expresiones"));
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
+        app, Area::kLiteralidad, Control::kActividad,
+        actividad::contentText(content, "titulo", "Completa las expresiones"));
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1280, 600});
     Object& root = v.scroll.object();
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
     c.datosIteracion = leerDatos(content);
@@ -214,9 +219,9 @@ void buildCompletaLasExpresiones(engine::App& app) {
         enlazar(ejemplos, controles);
         c.objetosIteracion.push_back(std::move(o));
     }
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 242, 1180, 40},
-               {kit::kFontPequena, kit::color::texto});
-    c.fader = Handle<Object>(&kit::fader(app));
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 242, 1180, 40},
+                     {actividad::kFontPequena, actividad::color::texto});
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -27,7 +27,9 @@ protected:
     ExpresionControl& x(int p, int e) {
         return *c->controlDe(c->objetosIteracion[static_cast<size_t>(p)].expresiones[static_cast<size_t>(e)]);
     }
-    int correcta(int p, int e) { return c->objetosIteracion[static_cast<size_t>(p)].expresiones[static_cast<size_t>(e)].respuestaCorrecta; }
+    int correcta(int p, int e) {
+        return c->objetosIteracion[static_cast<size_t>(p)].expresiones[static_cast<size_t>(e)].respuestaCorrecta;
+    }
     void enlazar(int p, int e, int k) {
         ExpresionControl& m = x(p, e);
         m.down();
@@ -43,7 +45,9 @@ protected:
         c->index->fase = p;
         h.step(2);
     }
-    float clip(int p, int e) { return c->datosIteracion[static_cast<size_t>(3 * p + e)].audioExpresionCompleta->length(); }
+    float clip(int p, int e) {
+        return c->datosIteracion[static_cast<size_t>(3 * p + e)].audioExpresionCompleta->length();
+    }
     bool flicker(int p, int e) { return x(p, e).object().getComponent<engine::Animator>()->isCurrent("Flicker"); }
 };
 
@@ -52,10 +56,12 @@ TEST_F(Completa, SetUpGivesEachExpressionTheExampleShowingItsPhrase) {
         for (size_t e = 0; e < c->objetosIteracion[static_cast<size_t>(p)].expresiones.size(); ++e) {
             const int k = correcta(p, static_cast<int>(e));
             ASSERT_GE(k, 0);
-            EXPECT_EQ(x(p, 0).e[static_cast<size_t>(k)].texto->text, c->datosIteracion[static_cast<size_t>(3 * p) + e].frase);
+            EXPECT_EQ(x(p, 0).e[static_cast<size_t>(k)].texto->text,
+                      c->datosIteracion[static_cast<size_t>(3 * p) + e].frase);
         }
     EXPECT_EQ(Control::indiceDeFrase("TextoFrase2"), 2);
-    for (const char* malo : {"TextoFrase", "TextoFrase7", "TextoFraseX"}) EXPECT_EQ(Control::indiceDeFrase(malo), -1) << malo;
+    for (const char* malo : {"TextoFrase", "TextoFrase7", "TextoFraseX"})
+        EXPECT_EQ(Control::indiceDeFrase(malo), -1) << malo;
     EXPECT_EQ(h.label("NumeroIteracion"), "1/5");
 }
 

@@ -1,7 +1,6 @@
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 
-#include "core/actividad/areas.h"
-#include "core/widgets/tarjeta_imagen.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 
@@ -28,8 +27,8 @@ void Control::barajar() { engine::fisherYates(iteracionDatos); }
 void Control::mostrarPagina(size_t p) {
     const IteracionDatos& d = iteracionDatos[p];
     const IteracionObjetos& o = iteracionObjetos[p];
-    if (auto* a = kit::dibujoDe(o.boton1.get())) a->sprite = d.opcion1;
-    if (auto* b = kit::dibujoDe(o.boton2.get())) b->sprite = d.opcion2;
+    if (auto* a = actividad::dibujoDe(o.boton1.get())) a->sprite = d.opcion1;
+    if (auto* b = actividad::dibujoDe(o.boton2.get())) b->sprite = d.opcion2;
     if (o.textoBoton1) o.textoBoton1->text = d.textoOpcion1;
     if (o.textoBoton2) o.textoBoton2->text = d.textoOpcion2;
     if (o.textoExpresion) o.textoExpresion->text = d.expresion;

@@ -5,10 +5,8 @@
 
 #include "activities/literal/encuentra_el_ejemplo/scroll_control_encuentra_el_ejemplo.h"
 #include "activities/literal/literal_scenes.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/actividad/pantalla_dos_imagenes.h"
-#include "core/actividad/raiz_actividad.h"
-#include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
@@ -47,16 +45,16 @@ std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
 
 Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handle<Object>>& opcion) {
     Control::IteracionObjetos o;
-    o.textoExpresion = Handle<engine::Text>(&kit::label(
+    o.textoExpresion = Handle<engine::Text>(&actividad::label(
         p, "TextoExpresion", "", {0, 250, 1100, 70},
-        {kit::kFontTitulo - 8, kit::color::literalidad, engine::Text::Align::MiddleCenter, true}));
-    o.textoSignificadoExpresion =
-        Handle<engine::Text>(&kit::label(p, "TextoSignificadoExpresion", "", {0, 190, 1100, 56}));
+        {actividad::kFontTitulo - 8, actividad::color::literalidad, engine::Text::Align::MiddleCenter, true}));
+    o.textoSignificadoExpresion = Handle<engine::Text>(
+        &actividad::label(p, "TextoSignificadoExpresion", "", {0, 190, 1100, 56}));
     auto alTocar = [c](Object& carta) {
         if (c) c->Seleccionar(carta);
     };
-    Object& b1 = kit::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
-    Object& b2 = kit::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
+    Object& b1 = actividad::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
+    Object& b2 = actividad::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
     o.boton1 = Handle<Object>(&b1);
     o.boton2 = Handle<Object>(&b2);
     o.textoBoton1 = Handle<engine::Text>(b1.childByName("Texto")->getComponent<engine::Text>());
@@ -72,8 +70,12 @@ void buildEncuentraElEjemplo(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlEncuentraElEjemplo");
     c.iteracionDatos = leerDatos(content);
     pantallaDosImagenes(app, c, content,
-                        {kEscena, "Encuentra el ejemplo", {0, -48, 1280, 624}, {0, -332, 1100, 44},
-                         {kit::kFontPequena, kit::color::texto}, {190, 180},
+                        {kEscena,
+                         "Encuentra el ejemplo",
+                         {0, -48, 1280, 624},
+                         {0, -332, 1100, 44},
+                         {actividad::kFontPequena, actividad::color::texto},
+                         {190, 180},
                          "literalidad/correcto"},
                         Control::kPaginas, [h = h](Object& pg) {
                             if (h) h->iteracionObjetos.push_back(pagina(pg, h, h->opcion));

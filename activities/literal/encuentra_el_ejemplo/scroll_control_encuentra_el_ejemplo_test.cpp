@@ -24,8 +24,12 @@ protected:
         const bool primera = (c->iteracionDatos[static_cast<size_t>(c->i)].opcionCorrecta == 1) == derecha;
         return primera ? *o.boton1 : *o.boton2;
     }
-    engine::Color borde(engine::Object& card) { return card.childByName("Borde1")->getComponent<engine::SpriteRenderer>()->color; }
-    engine::Color tinte(engine::Object& card) { return card.childByName("Dibujo")->getComponent<engine::Image>()->color; }
+    engine::Color borde(engine::Object& card) {
+        return card.childByName("Borde1")->getComponent<engine::SpriteRenderer>()->color;
+    }
+    engine::Color tinte(engine::Object& card) {
+        return card.childByName("Dibujo")->getComponent<engine::Image>()->color;
+    }
     // Taps a page and waits out its feedback and glide.
     void responder(bool derecha) {
         tap(carta(derecha));

@@ -3,13 +3,9 @@
 #include <cstdio>
 
 #include "activities/literal/escribir_en_blanco.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/bocina_boton_script.h"
 #include "core/widgets/deslizar_scroll.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/tarjeta_imagen.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -64,7 +60,7 @@ void Control::start() {
 template <size_t N>
 void Control::mostrar(const Datos<N>& d, const Objetos<N>& o) {
     for (size_t k = 0; k < N; ++k) {
-        if (auto* img = kit::dibujoDe(o.boton[k].get())) img->sprite = d.opcion[k];
+        if (auto* img = actividad::dibujoDe(o.boton[k].get())) img->sprite = d.opcion[k];
         if (o.textoBoton[k]) o.textoBoton[k]->text = d.textoOpcion[k];
     }
     if (o.textoSignificado) o.textoSignificado->text = d.significado;
@@ -77,7 +73,7 @@ void Control::mezclar(const Objetos<N>& o) {
     for (size_t k = 0; k < 2; ++k) {
         const size_t r = static_cast<size_t>(aleatorio().uniformInt(0, static_cast<int>(N)));
         if (!o.boton[k] || !o.boton[r]) continue;
-        kit::intercambiarLugares(*o.boton[k], *o.boton[r]);
+        actividad::intercambiarLugares(*o.boton[k], *o.boton[r]);
     }
 }
 
@@ -89,7 +85,7 @@ void Control::Shuffle4Components(size_t n) {
 }
 
 void Control::update() {
-    if (engine::Input::instance().keyDown(engine::Key::Space) && scroll)
+    if (engine::Input::current().keyDown(engine::Key::Space) && scroll)
         engine::Log::write(std::to_string(scroll->horizontalNormalizedPosition()));
 }
 
@@ -132,11 +128,11 @@ void Control::seleccionar(Object& button, const Datos<N>& d, const Objetos<N>& o
     if (n > 0) {
         const size_t k = static_cast<size_t>(n - 1);
         Object* carta = o.boton[k].get();
-        engine::Image* imagen = kit::dibujoDe(carta);
+        engine::Image* imagen = actividad::dibujoDe(carta);
         const bool acierto = d.opcionCorrecta == n;
         if (acierto && carta && correcto1) {
             correcto1->setActive(true);
-            menu::moveOnto(*correcto1, *carta);
+            actividad::moveOnto(*correcto1, *carta);
         }
         startSequence(SeleccionarOpcion(o.boton[k], 2, acierto));
         if (acierto) {
@@ -167,13 +163,15 @@ void Control::moverAdelante(bool primeraClase) {
     Handle<Object> siguiente;
     if (primeraClase && i < 5) {
         ++i;
-        if (static_cast<size_t>(i) < iteracionObjetos1a6.size()) siguiente = iteracionObjetos1a6[static_cast<size_t>(i)].bocina;
+        if (static_cast<size_t>(i) < iteracionObjetos1a6.size())
+            siguiente = iteracionObjetos1a6[static_cast<size_t>(i)].bocina;
     } else if (primeraClase) {
         i = 0;
         if (!iteracionObjetos7a15.empty()) siguiente = iteracionObjetos7a15[0].bocina;
     } else if (i <= 7) {
         ++i;
-        if (static_cast<size_t>(i) < iteracionObjetos7a15.size()) siguiente = iteracionObjetos7a15[static_cast<size_t>(i)].bocina;
+        if (static_cast<size_t>(i) < iteracionObjetos7a15.size())
+            siguiente = iteracionObjetos7a15[static_cast<size_t>(i)].bocina;
     }
     if (siguiente) startSequence(reproducirAudio(siguiente, 3));
 }
@@ -184,7 +182,7 @@ engine::Sequence Control::SeleccionarOpcion(Handle<Object> carta, float delay, b
         ++cantidadRespuestasCorrectas;
         if (carta) PintarBorde(*carta, verde);
         const auto& clip = sonidoCorrecto[static_cast<size_t>(aleatorio().uniformInt(0, 6))];
-        if (audioS && clip) audioS->playOneShot(clip, kit::volumenVoces());
+        if (audioS && clip) audioS->playOneShot(clip, actividad::volumenVoces());
     } else {
         if (carta) PintarBorde(*carta, rojo);
         startSequence(IncorrectoSonido());
@@ -193,7 +191,7 @@ engine::Sequence Control::SeleccionarOpcion(Handle<Object> carta, float delay, b
     if (correcto1) correcto1->setActive(false);
 }
 
-void Control::PintarBorde(Object& carta, engine::Color color) { kit::pintarBorde(carta, color); }
+void Control::PintarBorde(Object& carta, engine::Color color) { actividad::pintarBorde(carta, color); }
 
 engine::Sequence Control::moverScroll(float delay, float posicionFinal, float speed) {
     co_await deslizarScroll(scroll, delay, posicionFinal, speed, 0.0001f, [this] {
@@ -211,9 +209,11 @@ engine::Sequence Control::reproducirAudio(Handle<Object> bocina, float delay) {
     b->Up();
 }
 
-engine::Sequence Control::SonidoDeBoton() { return menu::sonidoDeRetroalimentacion(audioS, select, 0, 1); }
+engine::Sequence Control::SonidoDeBoton() { return actividad::sonidoDeRetroalimentacion(audioS, select, 0, 1); }
 
-engine::Sequence Control::IncorrectoSonido() { return menu::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0); }
+engine::Sequence Control::IncorrectoSonido() {
+    return actividad::sonidoDeRetroalimentacion(audioS, sonidoIncorrecto, 0.3, 0);
+}
 
 engine::Sequence Control::EscribirRespuestaCorrecta(Handle<engine::Text> textObject, std::string respuesta) {
     if (!textObject) co_return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -39,7 +40,7 @@ public:
         int opcionCorrecta = 1;
     };
     // One page's objects: the cards "Imagen1".."ImagenN" (see
-    // kit::tarjetaImagen), their captions, the two texts and the speaker.
+    // actividad::tarjetaImagen), their captions, the two texts and the speaker.
     template <size_t N>
     struct Objetos {
         std::array<engine::Handle<engine::Object>, N> boton;

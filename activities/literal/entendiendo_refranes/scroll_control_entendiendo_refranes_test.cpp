@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
 
-#include "core/widgets/menu_helpers.h"
+#include "core/actividad/actividad.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel {
@@ -42,7 +42,9 @@ protected:
         const size_t k = static_cast<size_t>(c->i);
         return cuatro() ? *c->iteracionObjetos7a15[k].textoDefinicion : *c->iteracionObjetos1a6[k].textoDefinicion;
     }
-    BocinaBotonScript& bocina(int pagina) { return *c->bocinas[static_cast<size_t>(pagina - 1)]->getComponent<BocinaBotonScript>(); }
+    BocinaBotonScript& bocina(int pagina) {
+        return *c->bocinas[static_cast<size_t>(pagina - 1)]->getComponent<BocinaBotonScript>();
+    }
     void responder(bool derecha) {
         tap(carta(derecha));
         h.advance(2 + 1.0 / 14 / 0.6 + 0.1);
@@ -69,7 +71,8 @@ TEST_F(EntendiendoRefranes, ARightTapMarksColoursAndTypesTheCaptionIntoTheBlank)
     EXPECT_FALSE(bocina(1).ReproduciendoSonido) << "the page's proverb stops";
     EXPECT_FALSE(bocina(1).isEnabled);
     EXPECT_TRUE(c->correcto1->activeInHierarchy());
-    EXPECT_EQ(card.childByName("Borde1")->getComponent<engine::SpriteRenderer>()->color, engine::Color::bytes(25, 255, 0));
+    EXPECT_EQ(card.childByName("Borde1")->getComponent<engine::SpriteRenderer>()->color,
+              engine::Color::bytes(25, 255, 0));
     EXPECT_FLOAT_EQ(card.transform.localScale.x, 1.1f);
     EXPECT_EQ(card.childByName("Texto")->getComponent<engine::Text>()->color, c->verde);
     EXPECT_EQ(praised(), 1);
@@ -175,13 +178,14 @@ TEST_F(EntendiendoRefranes, TheGrownCardAndItsCheckMarkStayClearOnFourCardPages)
     constexpr float kHolgura = 12;  // the grown card's frame reads apart from its neighbour's
     std::vector<engine::Object*> botones;
     for (const auto& b : c->iteracionObjetos7a15[0].boton) botones.push_back(b.get());
-    std::sort(botones.begin(), botones.end(), [&](engine::Object* a, engine::Object* b) { return caja(*a, 1).first < caja(*b, 1).first; });
+    std::sort(botones.begin(), botones.end(),
+              [&](engine::Object* a, engine::Object* b) { return caja(*a, 1).first < caja(*b, 1).first; });
     for (size_t n = 0; n + 1 < botones.size(); ++n) {
         EXPECT_LE(caja(*botones[n], 1.1f).second + kHolgura, caja(*botones[n + 1], 1).first) << n;
         EXPECT_LE(caja(*botones[n], 1).second + kHolgura, caja(*botones[n + 1], 1.1f).first) << n;
     }
     c->correcto1->setActive(true);
-    menu::moveOnto(*c->correcto1, *botones.back());
+    actividad::moveOnto(*c->correcto1, *botones.back());
     h.step();
     const float bordePagina = caja(*botones.back()->parent(), 1).second;
     EXPECT_LE(caja(*c->correcto1->childByName("Icono"), 1).second, bordePagina);

@@ -1,9 +1,8 @@
 #include "activities/recognition/dev/reconozco_scroll.h"
 
 #include "activities/recognition/nombre_imagen.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -57,7 +56,7 @@ void ReconozcoScroll::Seleccionar(engine::Object& button) {
     if (bien)
         actividad::reproducirVoz(audioS.get(), primero ? sonidoCorrecto1 : sonidoCorrecto2);
     else
-        menu::playFeedback(audioS.get(), primero ? sonidoIncorrecto1 : SonidoIncorrecto2);
+        actividad::playFeedback(audioS.get(), primero ? sonidoIncorrecto1 : SonidoIncorrecto2);
     invoke("Avanzar", 1.5, [this] {
         if (scroll) scroll->ScrollForward();
     });

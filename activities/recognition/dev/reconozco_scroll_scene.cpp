@@ -7,8 +7,7 @@
 
 #include "activities/recognition/dev/reconozco_scroll.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -38,21 +37,22 @@ std::vector<ReconozcoScroll::IteracionDatos> leerDatos(const ContentFile& conten
 
 // Option n of a page: its label, the button's first child, is "Texto<n>".
 engine::Text& opcion(Object& pagina, int n, Handle<ReconozcoScroll> c) {
-    Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(n), "",
-                                       {n == 1 ? 90.f : 410.f, -70, 300, 100}, [c](Object& self) {
-                                           if (c) c->Seleccionar(self);
-                                       });
+    Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(n), "", {n == 1 ? 90.f : 410.f, -70, 300, 100},
+                                  [c](Object& self) {
+                                      if (c) c->Seleccionar(self);
+                                  });
     b.child(0)->setName("Texto" + std::to_string(n));
     return *actividad::textoDe(&b);
 }
 
 ReconozcoScroll::IteracionObjetos pagina(Object& p, int numero, Handle<ReconozcoScroll> c) {
-    engine::Image& img = kit::image(p, "Imagen", {-320, 10, 360, 360}, engine::Color::white(), "",
-                                    "Imagen " + std::to_string(numero));
+    engine::Image& img = actividad::image(p, "Imagen", {-320, 10, 360, 360}, engine::Color::white(), "",
+                                          "Imagen " + std::to_string(numero));
     img.raycastTarget = false;
     img.cornerRadius = 28;
-    engine::Text& expresion = kit::label(p, "Expresion", "", {250, 110, 620, 170},
-                                         {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& expresion = actividad::label(
+        p, "Expresion", "", {250, 110, 620, 170},
+        {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
     engine::Text& t1 = opcion(p, 1, c);
     engine::Text& t2 = opcion(p, 2, c);
     return {Handle<Object>(&img.object()), Handle<engine::Text>(&expresion), Handle<engine::Text>(&t1),
@@ -62,9 +62,9 @@ ReconozcoScroll::IteracionObjetos pagina(Object& p, int numero, Handle<Reconozco
 }  // namespace
 
 void buildDevReconozcoScroll(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
+    const ContentFile content = actividad::loadContent(kEscena);
     Object& root = app.createObject("ReconozcoScroll");
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<ReconozcoScroll>();
     Handle<ReconozcoScroll> h(&c);
     c.iteracionDatos = leerDatos(content);
@@ -73,15 +73,15 @@ void buildDevReconozcoScroll(engine::App& app) {
     c.sonidoIncorrecto1 = engine::AudioClip::load("intentalo1");
     c.SonidoIncorrecto2 = engine::AudioClip::load("intentalo2");
 
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kReconocimiento, kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kReconocimiento, kActividad, actividad::contentText(content, "titulo", "Reconozco tus emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < ReconozcoScroll::kPaginas; ++i)
         c.iteracionObjetos.push_back(pagina(*v.pages[static_cast<size_t>(i)], i + 1, h));
-    kit::fader(app);
+    actividad::fader(app);
 }
 
 }  // namespace ondrel

@@ -2,12 +2,9 @@
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/puntos_reconocimiento.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
@@ -68,7 +65,7 @@ void ExpresionesScrollControl::update() {
 
 void ExpresionesScrollControl::Seleccionar(engine::Object& button) {
     setHitTestable(&button, false);
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     const std::string& nombre = button.name();
     const int cara = nombre.size() == 7 && nombre.rfind("Button", 0) == 0 ? nombre[6] - '1' : -1;
     if (cara < 0 || cara >= kCaras || fase < 0 || fase >= kPaginas ||
@@ -86,9 +83,9 @@ void ExpresionesScrollControl::Seleccionar(engine::Object& button) {
     if (correcta) {
         ++sumaAciertos;
         if (img) img->color = colorDe(emocion);
-        kit::playState(&button, "correcto");
+        actividad::playState(&button, "correcto");
     } else {
-        kit::playState(&button, "incorrecto");
+        actividad::playState(&button, "incorrecto");
     }
     calificada(button, correcta ? verde : gris, correcta);
 }
@@ -104,12 +101,12 @@ void ExpresionesScrollControl::calificada(engine::Object& button, engine::Color 
         if (correcta)
             actividad::reproducirElogio(audioS.get(), sonidoCorrecto, kClase);
         else
-            menu::playFeedback(audioS.get(), sonidoIncorrecto);
+            actividad::playFeedback(audioS.get(), sonidoIncorrecto);
     });
 }
 
 void ExpresionesScrollControl::SonidoIteracion() {
-    menu::playFeedback(audioS.get(), CambiarIteracion);
+    actividad::playFeedback(audioS.get(), CambiarIteracion);
     if (botonContinuar) botonContinuar->Disable();
 }
 
@@ -125,7 +122,8 @@ void ExpresionesScrollControl::Terminar() {
 }
 
 void ExpresionesScrollControl::Salir() {
-    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosExpresiones(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad,
+                                  reconocimiento::puntosExpresiones(sumaAciertos));
 }
 
 }  // namespace ondrel

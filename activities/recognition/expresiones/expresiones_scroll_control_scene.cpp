@@ -4,9 +4,7 @@
 
 #include "activities/recognition/expresiones/expresiones_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -31,8 +29,8 @@ Control::DatosPreguntas leerRegistro(const ContentFile& j) {
 // A face button "ButtonN": a tap grades it; "correcto" pops it, "incorrecto" shrinks it.
 Object& cara(Object& pagina, int n, Handle<Control> c) {
     const float x = -435.f + 290.f * static_cast<float>(n - 1);
-    engine::Image& img = kit::image(pagina, "Button" + std::to_string(n), {x, -20, 250, 250}, engine::Color::white(),
-                                    "", "Imagen " + std::to_string(n));
+    engine::Image& img = actividad::image(pagina, "Button" + std::to_string(n), {x, -20, 250, 250},
+                                          engine::Color::white(), "", "Imagen " + std::to_string(n));
     img.cornerRadius = 28;
     Object& o = img.object();
     auto& anim = o.addComponent<engine::Animator>();
@@ -57,31 +55,34 @@ void buildExpresiones(engine::App& app) {
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Expresiones faciales"));
+        app, Area::kReconocimiento, Control::kActividad,
+        actividad::contentText(content, "titulo", "Expresiones faciales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -40, 1240, 500});
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pagina = *v.pages[static_cast<size_t>(i)];
         Control::ObjetosIteracion o;
-        o.expresion1 = Handle<engine::Text>(&kit::label(pagina, "Emocion", "", {0, 165, 900, 90},
-                                                        {kit::kFontTitulo + 8, kit::color::texto,
-                                                         engine::Text::Align::MiddleCenter, true}));
+        o.expresion1 = Handle<engine::Text>(&actividad::label(
+            pagina, "Emocion", "", {0, 165, 900, 90},
+            {actividad::kFontTitulo + 8, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
         o.expresion1->outline = true;
-        o.expresion1->outlineColor = kit::color::texto;
-        for (int n = 1; n <= Control::kCaras; ++n) o.imagen[static_cast<size_t>(n - 1)] = Handle<Object>(&cara(pagina, n, h));
+        o.expresion1->outlineColor = actividad::color::texto;
+        for (int n = 1; n <= Control::kCaras; ++n)
+            o.imagen[static_cast<size_t>(n - 1)] = Handle<Object>(&cara(pagina, n, h));
         c.objetosIteracion.push_back(o);
     }
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
-    Boton& continuar = kit::textButton(p.canvas, "BotonContinuar", kit::contentText(content, "continuar", "Continuar"),
-                                       {490, -310, 260, 80}, [h = h, scroll] {
-                                           if (scroll) scroll->ScrollForward();
-                                           if (!h) return;
-                                           h->SonidoIteracion();
-                                           h->DeshabilitarBotonContinuar();
-                                       });
+    Boton& continuar = actividad::textButton(p.canvas, "BotonContinuar",
+                                             actividad::contentText(content, "continuar", "Continuar"),
+                                             {490, -310, 260, 80}, [h = h, scroll] {
+                                                 if (scroll) scroll->ScrollForward();
+                                                 if (!h) return;
+                                                 h->SonidoIteracion();
+                                                 h->DeshabilitarBotonContinuar();
+                                             });
     c.botonContinuar = Handle<Boton>(&continuar);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

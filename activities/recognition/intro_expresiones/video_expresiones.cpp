@@ -1,8 +1,7 @@
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 
+#include "core/actividad/actividad.h"
 #include "core/screens/menu_music_singleton.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/text/utf8.h"
 
@@ -44,13 +43,13 @@ void VideoExpresiones::update() {
             invoke("AparecerTexto" + std::to_string(i + 1), kSubtitulos[i], [this, f = aparece[i]] { (this->*f)(); });
     }
     if (audioS && !audioS->isPlaying() && !EscribirAlegria) TextoAlegría();
-    kit::playState(boca.get(), "boca_anim_expresiones");
-    kit::playState(ojo_izq.get(), "ojos_anim");
-    kit::playState(ojo_der.get(), "ojos_anim");
-    kit::playState(personaje.get(), "personaje_anim");
+    actividad::playState(boca.get(), "boca_anim_expresiones");
+    actividad::playState(ojo_izq.get(), "ojos_anim");
+    actividad::playState(ojo_der.get(), "ojos_anim");
+    actividad::playState(personaje.get(), "personaje_anim");
 }
 
-void VideoExpresiones::aparecer(const H& caption) { kit::playState(caption.get(), "texto_anim"); }
+void VideoExpresiones::aparecer(const H& caption) { actividad::playState(caption.get(), "texto_anim"); }
 
 void VideoExpresiones::voz(const Clip& clip) { actividad::reproducirVoz(audioS.get(), clip); }
 
@@ -60,10 +59,14 @@ void VideoExpresiones::mostrarPersonaje(bool on, const H& bocaActual) {
 
 VideoExpresiones::Partes VideoExpresiones::partes(Seccion s) const {
     switch (s) {
-        case kAlegria: return {Alegria, DescripcionAlegria, alegria, cuandoAlegres, textoAlegria};
-        case kTristeza: return {Tristeza, DescripcionTristeza, tristeza, cuandoTristes, textoTristeza};
-        case kMiedo: return {Miedo, DescripcionMiedo, miedo, cuandoMiedo, textoMiedo};
-        case kEnojo: break;
+        case kAlegria:
+            return {Alegria, DescripcionAlegria, alegria, cuandoAlegres, textoAlegria};
+        case kTristeza:
+            return {Tristeza, DescripcionTristeza, tristeza, cuandoTristes, textoTristeza};
+        case kMiedo:
+            return {Miedo, DescripcionMiedo, miedo, cuandoMiedo, textoMiedo};
+        case kEnojo:
+            break;
     }
     return {Enojo, DescripcionEnojo, enojo, cuandoEnojo, textoEnojo};
 }
@@ -79,7 +82,7 @@ void VideoExpresiones::TextoAlegría() {
     startSequence(MostrarImagenes(Boton[0], Boton[1], Boton[2], Boton[3]));
 }
 
-void VideoExpresiones::AudioCuando() { kit::playState(boca2.get(), "boca_anim_expresiones2"); }
+void VideoExpresiones::AudioCuando() { actividad::playState(boca2.get(), "boca_anim_expresiones2"); }
 
 void VideoExpresiones::CargarEscena() { app().loadScene(kActividad); }
 

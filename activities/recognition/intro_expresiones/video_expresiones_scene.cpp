@@ -9,10 +9,8 @@
 #include "activities/recognition/intro_expresiones/video_expresiones.h"
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/narrador_figuras.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -29,35 +27,38 @@ using engine::Handle;
 using engine::Object;
 using H = VideoExpresiones::H;
 constexpr const char* kEscena = "Reconocimiento_IntroExpresiones";
-namespace color = kit::color;
+namespace color = actividad::color;
 
 // The narrator: a round face that bobs, with blinking eyes and two mouths,
 // one for the opening and one for the sections.
 void personaje(Object& canvas, VideoExpresiones& v) {
-    Object& cara = kit::forma(canvas, "Personaje", {-380, -10, 300, 300}, engine::Color::bytes(255, 204, 128), 150);
-    cara.addComponent<engine::Animator>().addState("personaje_anim", kit::vaiven(AnimProperty::PosY, {-10, 2, -10}, 2));
+    Object& cara = actividad::forma(canvas, "Personaje", {-380, -10, 300, 300}, engine::Color::bytes(255, 204, 128),
+                                    150);
+    cara.addComponent<engine::Animator>().addState("personaje_anim",
+                                                   actividad::vaiven(AnimProperty::PosY, {-10, 2, -10}, 2));
     const engine::Color oscuro = engine::Color::bytes(62, 39, 35);
     for (const char* nombre : {"OjoIzq", "OjoDer"}) {
         const float x = nombre[3] == 'I' ? -60.f : 60.f;
-        Object& ojo = kit::forma(cara, nombre, {x, 40, 44, 56}, oscuro, 22);
-        ojo.addComponent<engine::Animator>().addState("ojos_anim",
-                                                      kit::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
+        Object& ojo = actividad::forma(cara, nombre, {x, 40, 44, 56}, oscuro, 22);
+        ojo.addComponent<engine::Animator>().addState(
+            "ojos_anim", actividad::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
         (x < 0 ? v.ojo_izq : v.ojo_der) = H(&ojo);
     }
-    Object& boca = kit::forma(cara, "Boca", {0, -70, 110, 44}, oscuro, 22);
+    Object& boca = actividad::forma(cara, "Boca", {0, -70, 110, 44}, oscuro, 22);
     boca.addComponent<engine::Animator>().addState("boca_anim_expresiones",
-                                                   kit::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1}, 0.3f));
-    Object& boca2 = kit::forma(cara, "Boca2", {0, -70, 120, 50}, engine::Color::bytes(183, 28, 28), 25);
+                                                   actividad::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1}, 0.3f));
+    Object& boca2 = actividad::forma(cara, "Boca2", {0, -70, 120, 50}, engine::Color::bytes(183, 28, 28), 25);
     boca2.addComponent<engine::Animator>().addState(
-        "boca_anim_expresiones2", kit::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1, 0.35f, 1, 0.35f, 1, 0.35f, 1}, 2.8f, false));
+        "boca_anim_expresiones2",
+        actividad::vaiven(AnimProperty::ScaleY, {1, 0.35f, 1, 0.35f, 1, 0.35f, 1, 0.35f, 1}, 2.8f, false));
     v.personaje = H(&cara);
     v.boca = H(&boca);
     v.boca2 = H(&boca2);
 }
 
 H subtitulo(Object& canvas, int i, const std::string& texto) {
-    engine::Text& t = kit::label(canvas, "Texto" + std::to_string(i + 1), texto,
-                                 {230, 170 - 110.f * static_cast<float>(i), 760, 100}, {kit::kFontBoton});
+    engine::Text& t = actividad::label(canvas, "Texto" + std::to_string(i + 1), texto,
+                                       {230, 170 - 110.f * static_cast<float>(i), 760, 100}, {actividad::kFontBoton});
     t.color.a = 0;
     t.object().addComponent<engine::Animator>().addState("texto_anim", engine::clips::fadeAlpha(0, 1, 0.5f));
     return H(&t.object());
@@ -74,23 +75,24 @@ struct SeccionConstruida {
 // the narrator says under the examples shows with the first of them.
 SeccionConstruida seccion(Object& canvas, const ContentFile& s, VideoExpresiones& v, size_t indice) {
     const std::string emocion = s.text("emocion", "");
-    engine::Image& img = kit::image(canvas, emocion, {-380, -20, 320, 320}, engine::Color::white(), "", "Imagen");
+    engine::Image& img = actividad::image(canvas, emocion, {-380, -20, 320, 320}, engine::Color::white(), "", "Imagen");
     img.raycastTarget = false;
     reconocimiento::ponerImagen(img.object(), s.text("imagen", ""));
-    kit::label(img.object(), "Nombre", s.text("titulo", ""), {0, 200, 400, 70}, kit::titulo());
-    engine::Text& d = kit::label(canvas, "Descripcion" + emocion, "", {230, -20, 700, 420}, {kit::kFontBoton});
+    actividad::label(img.object(), "Nombre", s.text("titulo", ""), {0, 200, 400, 70}, actividad::titulo());
+    engine::Text& d = actividad::label(canvas, "Descripcion" + emocion, "", {230, -20, 700, 420},
+                                       {actividad::kFontBoton});
     const std::vector<std::string> ejemplos = actividad::textos(s, "ejemplos", 4);
     for (size_t i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? 90.f : 370.f;
         const float y = i < 2 ? 150.f : -100.f;
         const std::string& nombre = ejemplos[i];
-        engine::Image& e = kit::image(canvas, "Boton" + std::to_string(indice * 4 + i + 1), {x, y, 220, 220},
-                                      engine::Color::white(), "", "Imagen " + std::to_string(i + 1));
+        engine::Image& e = actividad::image(canvas, "Boton" + std::to_string(indice * 4 + i + 1), {x, y, 220, 220},
+                                            engine::Color::white(), "", "Imagen " + std::to_string(i + 1));
         e.raycastTarget = false;
         reconocimiento::ponerImagen(e.object(), nombre);
         if (i == 0)
-            kit::label(e.object(), "Cuando", s.text("cuando", ""), {140, -405, 800, 60},
-                       {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+            actividad::label(e.object(), "Cuando", s.text("cuando", ""), {140, -405, 800, 60},
+                             {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
         e.object().setActive(false);
         v.Boton[indice * 4 + i] = H(&e.object());
     }
@@ -130,19 +132,21 @@ void clips(VideoExpresiones& v) {
 void contador(Object& canvas, VideoExpresiones& v) {
     Object& o = canvas.app().createObject("Contador");
     auto& c = o.addComponent<ContadorRegresivoScriptIntroExpresiones>();
-    c.AudioAReproducir = {v.intro, v.alegria, v.cuandoAlegres, v.tristeza, v.cuandoTristes,
-                          v.miedo, v.cuandoMiedo, v.enojo, v.cuandoEnojo};
+    c.AudioAReproducir = {v.intro, v.alegria,     v.cuandoAlegres, v.tristeza,   v.cuandoTristes,
+                          v.miedo, v.cuandoMiedo, v.enojo,         v.cuandoEnojo};
     float total = 0;
     for (const auto& clip : c.AudioAReproducir) total += clip->length();
-    const std::array<size_t, 4> caracteres = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                              engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
+    const std::array<size_t, 4> caracteres = {
+        engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
+        engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
     c.compensacion = reconocimiento::compensacionIntro(
         total, reconocimiento::lineaDeTiempoIntro(v.intro->length(), caracteres).carga);
-    kit::SliderParts bar = kit::slider(canvas, "Barra", {-60, -320, 900, 22}, 0, 1000);
+    actividad::SliderParts bar = actividad::slider(canvas, "Barra", {-60, -320, 900, 22}, 0, 1000);
     bar.fondo.cornerRadius = 11;
     bar.relleno.cornerRadius = 11;
     c.barra = Handle<engine::Slider>(&bar.slider);
-    c.segundos = Handle<engine::Text>(&kit::label(canvas, "Segundos", "00:00", {500, -320, 140, 50}, {kit::kFontPequena}));
+    c.segundos = Handle<engine::Text>(
+        &actividad::label(canvas, "Segundos", "00:00", {500, -320, 140, 50}, {actividad::kFontPequena}));
     Handle<ContadorRegresivoScriptIntroExpresiones> h(&c);
     v.ComenzoAReproducirElAudio.add([h] {
         if (h) h->IniciarBarra();
@@ -152,19 +156,18 @@ void contador(Object& canvas, VideoExpresiones& v) {
 }  // namespace
 
 void buildIntroExpresiones(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
+    const ContentFile content = actividad::loadContent(kEscena);
     Object& root = app.createObject("VideoExpresiones");
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& v = root.addComponent<VideoExpresiones>();
     clips(v);
 
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    Object& canvas = actividad::screenCanvas(app);
+    actividad::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     personaje(canvas, v);
     const std::vector<std::string> subtitulos = actividad::textos(content, "subtitulos", 4);
     H* captions[] = {&v.texto1, &v.texto2, &v.texto3, &v.texto4};
-    for (size_t i = 0; i < 4; ++i)
-        *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
+    for (size_t i = 0; i < 4; ++i) *captions[i] = subtitulo(canvas, static_cast<int>(i), subtitulos[i]);
     secciones(canvas, content, v);
     contador(canvas, v);
     leaveIntroDialog(canvas, Area::kReconocimiento.apartado, ExpresionesScrollControl::kActividad);

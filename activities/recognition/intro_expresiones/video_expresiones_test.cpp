@@ -40,7 +40,9 @@ TEST_F(IntroExpresiones, SectionsAndTheLoadFollowTheTimelineOfTheClips) {
     struct Paso {
         engine::Object* objeto;
         float esperado;
-    } pasos[] = {{v.Alegria.get(), t.alegria}, {v.Tristeza.get(), t.tristeza}, {v.Miedo.get(), t.miedo},
+    } pasos[] = {{v.Alegria.get(), t.alegria},
+                 {v.Tristeza.get(), t.tristeza},
+                 {v.Miedo.get(), t.miedo},
                  {v.Enojo.get(), t.enojo}};
     for (const Paso& p : pasos) {
         hasta([&] { return p.objeto->activeSelf(); });
@@ -86,10 +88,11 @@ TEST_F(IntroExpresiones, TypingShowsTwoCharactersEveryTenthOfASecond) {
         linea.text = "x";
         bool fin = false;
         std::vector<std::string> vistos;
-        v.startSequence([](VideoExpresiones& v, std::string s, engine::Handle<engine::Text> l, bool& fin) -> engine::Sequence {
-            co_await v.EscribirTextoLinea(std::move(s), l);
-            fin = true;
-        }(v, k.texto, engine::Handle<engine::Text>(&linea), fin));
+        v.startSequence(
+            [](VideoExpresiones& v, std::string s, engine::Handle<engine::Text> l, bool& fin) -> engine::Sequence {
+                co_await v.EscribirTextoLinea(std::move(s), l);
+                fin = true;
+            }(v, k.texto, engine::Handle<engine::Text>(&linea), fin));
         const double t = hasta([&] {
             if (vistos.empty() || vistos.back() != linea.text) vistos.push_back(linea.text);
             return fin;

@@ -2,9 +2,7 @@
 
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -24,7 +22,7 @@ void PosturaCorporalCampoRespuestaScript::onTriggerExit(engine::Object& other) {
     auto* r = other.getComponent<PosturaCorporalRespuesta>();
     if (!r) return;
     if (timer <= 0 && other.name() == res) {
-        kit::playState(parent.get(), "RespuestaSalio");
+        actividad::playState(parent.get(), "RespuestaSalio");
         timer = kEspera;
     }
     r->saleCampo(*this);
@@ -33,8 +31,8 @@ void PosturaCorporalCampoRespuestaScript::onTriggerExit(engine::Object& other) {
 void PosturaCorporalCampoRespuestaScript::responder(PosturaCorporalRespuesta& r) {
     if (timer <= 0) {
         res = r.object().name();
-        kit::playState(parent.get(), "RespuestaCapturada");
-        menu::playFeedback(audioS.get(), responderSonido);
+        actividad::playState(parent.get(), "RespuestaCapturada");
+        actividad::playFeedback(audioS.get(), responderSonido);
         timer = kEspera;
     }
     respuestaCapturada = engine::Handle<PosturaCorporalRespuesta>(&r);
@@ -43,7 +41,7 @@ void PosturaCorporalCampoRespuestaScript::responder(PosturaCorporalRespuesta& r)
 void PosturaCorporalCampoRespuestaScript::calificar(const std::string& respuestaCorrecta) {
     const engine::Text* t = respuestaCapturada ? actividad::textoDe(&respuestaCapturada->object()) : nullptr;
     const bool bien = t && !respuestaCorrecta.empty() && t->text == respuestaCorrecta;
-    kit::playState(parent.get(), "Enfocar");
+    actividad::playState(parent.get(), "Enfocar");
     invoke(bien ? "RespuestaCorrecta" : "RespuestaIncorrecta", 0.8, [this, bien] {
         if (bien)
             RespuestaCorrecta();
@@ -53,14 +51,14 @@ void PosturaCorporalCampoRespuestaScript::calificar(const std::string& respuesta
 }
 
 void PosturaCorporalCampoRespuestaScript::RespuestaCorrecta() {
-    kit::playState(parent.get(), "RespuestaCorrecta");
+    actividad::playState(parent.get(), "RespuestaCorrecta");
     actividad::reproducirElogio(audioS.get(), correcto, "PosturaCorporalCampoRespuestaScript");
     PosturaCorporalScrollControl::sumaAciertos += 1;
 }
 
 void PosturaCorporalCampoRespuestaScript::RespuestaIncorrecta() {
-    kit::playState(parent.get(), "RespuestaIncorrecta");
-    menu::playFeedback(audioS.get(), incorrecto);
+    actividad::playState(parent.get(), "RespuestaIncorrecta");
+    actividad::playFeedback(audioS.get(), incorrecto);
 }
 
 }  // namespace ondrel

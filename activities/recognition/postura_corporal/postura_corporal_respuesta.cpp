@@ -3,7 +3,7 @@
 #include "activities/recognition/arrastre.h"
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/ui/image.h"
 #include "engine/world/box_collider.h"
@@ -56,11 +56,12 @@ void PosturaCorporalRespuesta::MoverHaciaPosicionOriginal(const std::string& Cam
 
 void PosturaCorporalRespuesta::DeshabilitarBoton() {
     setHitTestable(&object(), false);
-    kit::playState(&object(), "deshabilitar");
+    actividad::playState(&object(), "deshabilitar");
 }
 
 void PosturaCorporalRespuesta::colorDeLugar(engine::Color c) {
-    if (auto* img = objetoPosicionOriginal ? objetoPosicionOriginal->getComponent<engine::Image>() : nullptr) img->color = c;
+    if (auto* img = objetoPosicionOriginal ? objetoPosicionOriginal->getComponent<engine::Image>() : nullptr)
+        img->color = c;
 }
 
 void PosturaCorporalRespuesta::glide(engine::Vec2 destino) {
@@ -69,8 +70,8 @@ void PosturaCorporalRespuesta::glide(engine::Vec2 destino) {
 }
 
 // With the trigger area off, so the fields passed on the way take no notice.
-engine::Sequence PosturaCorporalRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto, engine::Vec2 posicionObjetivo,
-                                                       float deltaMaximo) {
+engine::Sequence PosturaCorporalRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto,
+                                                       engine::Vec2 posicionObjetivo, float deltaMaximo) {
     engine::BoxCollider* area = objeto ? objeto->getComponent<engine::BoxCollider>() : nullptr;
     if (area) area->setEnabled(false);
     while (objeto && !reconocimiento::acercar(*objeto, posicionObjetivo, deltaMaximo, kLlegada))

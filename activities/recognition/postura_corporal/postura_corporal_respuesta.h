@@ -45,7 +45,8 @@ public:
     void MoverHaciaCampoRespuesta(PosturaCorporalCampoRespuestaScript& camporespuesta);
     void MoverHaciaPosicionOriginal(const std::string& CampoRespuesta);
     void DeshabilitarBoton();
-    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Vec2 posicionObjetivo, float deltaMaximo);
+    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Vec2 posicionObjetivo,
+                                 float deltaMaximo);
 
     // A field's trigger area started or stopped overlapping the label's.
     void entraCampo(PosturaCorporalCampoRespuestaScript& campo);

@@ -21,8 +21,9 @@ constexpr const char* kClase = "PosturaCorporalScrollControl";
 }
 
 const PosturaCorporalScrollControl::ObjetosIteracion* PosturaCorporalScrollControl::objetosDe(int pagina) const {
-    const std::vector<ObjetosIteracion>& lista =
-        pagina == 0 ? objetosIteracion1 : pagina == 1 ? objetosIteracion2 : objetosIteracion3a16;
+    const std::vector<ObjetosIteracion>& lista = pagina == 0   ? objetosIteracion1
+                                                 : pagina == 1 ? objetosIteracion2
+                                                               : objetosIteracion3a16;
     const int i = pagina < 2 ? 0 : pagina - 2;
     if (pagina < 0 || pagina >= kPaginas || static_cast<size_t>(i) >= lista.size()) return nullptr;
     return &lista[static_cast<size_t>(i)];

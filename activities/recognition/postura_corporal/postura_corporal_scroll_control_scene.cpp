@@ -8,8 +8,7 @@
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -24,7 +23,7 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using Control = PosturaCorporalScrollControl;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Reconocimiento_PosturaCorporal";
 constexpr engine::Color kCampo = engine::Color::bytes(230, 224, 220);
 
@@ -42,15 +41,17 @@ std::vector<Control::DatosPreguntas> leerPool(const ContentFile& c, const std::s
     return pool;
 }
 
-engine::AnimClip colorDeCampo(engine::Color c, float length = 0.3f) { return engine::clips::colorChange(kCampo, c, length); }
+engine::AnimClip colorDeCampo(engine::Color c, float length = 0.3f) {
+    return engine::clips::colorChange(kCampo, c, length);
+}
 
 PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
-    engine::Image& img = kit::image(pagina, "Campo" + std::to_string(k), {x, -70, 250, 72}, kCampo);
+    engine::Image& img = actividad::image(pagina, "Campo" + std::to_string(k), {x, -70, 250, 72}, kCampo);
     img.cornerRadius = 18;
     img.raycastTarget = false;
     Object& o = img.object();
     o.addComponent<engine::BoxCollider>().isTrigger = true;
-    kit::audioSource(o);
+    actividad::audioSource(o);
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("RespuestaCapturada", engine::clips::scalePop(1, 1.08f, 1, 0.2f));
     anim.addState("RespuestaSalio", engine::clips::scalePop(1, 0.94f, 1, 0.2f));
@@ -72,23 +73,26 @@ Control::ObjetosIteracion pagina(Object& p, int imagenes, Handle<Control> c) {
     Control::ObjetosIteracion o;
     for (int k = 1; k <= imagenes; ++k) {
         const float x = xs[static_cast<size_t>(k - 1)];
-        engine::Image& img = kit::image(p, "Imagen" + std::to_string(k), {x, 105, 230, 230}, engine::Color::white(), "",
-                                        "Imagen " + std::to_string(k));
+        engine::Image& img = actividad::image(p, "Imagen" + std::to_string(k), {x, 105, 230, 230},
+                                              engine::Color::white(), "", "Imagen " + std::to_string(k));
         img.raycastTarget = false;
         o.imagen.emplace_back(&img.object());
         o.campoRespuesta.emplace_back(&campo(p, k, x));
     }
     PosturaCorporalRespuesta* r[3];
     for (int k = 1; k <= 3; ++k) {
-        const kit::Box b{-340.f + 340.f * static_cast<float>(k - 1), -195, 230, 64};
-        engine::Image& lugar = kit::image(p, "Lugar" + std::to_string(k), b, engine::Color::bytes(50, 120, 140, 255));
+        const actividad::Box b{-340.f + 340.f * static_cast<float>(k - 1), -195, 230, 64};
+        engine::Image& lugar = actividad::image(p, "Lugar" + std::to_string(k), b,
+                                                engine::Color::bytes(50, 120, 140, 255));
         lugar.cornerRadius = 20;
         lugar.raycastTarget = false;
-        engine::Image& e = kit::image(p, "Respuesta" + std::to_string(k), {b.x, b.y, b.w - 14, b.h - 12}, color::boton);
+        engine::Image& e = actividad::image(p, "Respuesta" + std::to_string(k), {b.x, b.y, b.w - 14, b.h - 12},
+                                            color::boton);
         e.cornerRadius = 18;
         Object& eo = e.object();
-        engine::Text& t = kit::label(eo, "Texto", "", {0, 0, b.w - 24, b.h - 14},
-                                     {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, false});
+        engine::Text& t = actividad::label(
+            eo, "Texto", "", {0, 0, b.w - 24, b.h - 14},
+            {actividad::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, false});
         eo.addComponent<engine::BoxCollider>().isTrigger = true;
         // Greyed like a disabled button: its white text still reads.
         eo.addComponent<engine::Animator>().addState(
@@ -109,7 +113,7 @@ Control::ObjetosIteracion pagina(Object& p, int imagenes, Handle<Control> c) {
 }  // namespace
 
 void buildPosturaCorporal(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
+    const ContentFile content = actividad::loadContent(kEscena);
     Object& root = app.createObject("PosturaCorporalScrollControl");
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
@@ -118,10 +122,11 @@ void buildPosturaCorporal(engine::App& app) {
     c.iteracionDatosPreguntas3a16 = leerPool(content, "iteracionDatosPreguntas3a16", 6, 3);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Posturas corporales"));
+        app, Area::kReconocimiento, Control::kActividad,
+        actividad::contentText(content, "titulo", "Posturas corporales"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];
@@ -132,7 +137,7 @@ void buildPosturaCorporal(engine::App& app) {
                 if (auto* b = d->getComponent<engine::BoxCollider>()) b->setEnabled(false);
         (i == 0 ? c.objetosIteracion1 : i == 1 ? c.objetosIteracion2 : c.objetosIteracion3a16).push_back(std::move(o));
     }
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -16,7 +16,9 @@ protected:
         h.load("Reconocimiento_PosturaCorporal");
         h.advance(0.6);
     }
-    PosturaCorporalScrollControl& c() { return component<PosturaCorporalScrollControl>("PosturaCorporalScrollControl"); }
+    PosturaCorporalScrollControl& c() {
+        return component<PosturaCorporalScrollControl>("PosturaCorporalScrollControl");
+    }
     std::string en(const std::string& nombre) { return "Pagina" + std::to_string(c().fase + 1) + "/" + nombre; }
     std::string etiqueta(int k) { return en("Respuesta" + std::to_string(k)); }
     std::string campo(int k) { return en("Campo" + std::to_string(k)); }
@@ -25,7 +27,7 @@ protected:
         const engine::Vec2 from = centro(desde);
         h.pressAt(from);
         for (int i = 1; i <= 20; ++i) {
-            engine::Input::instance().queuePointer(
+            engine::Input::current().queuePointer(
                 {engine::PointerInput::Phase::Move, 0, from + delta * (static_cast<float>(i) / 20.f)});
             h.step();
         }
@@ -38,7 +40,8 @@ protected:
     }
     // The label of the current page that names field n's picture (or not).
     int buscar(int n, bool correcta) {
-        const auto e = reconocimiento::emocionDeImagen(reconocimiento::nombreDeImagen(&at(en("Imagen" + std::to_string(n)))));
+        const auto e = reconocimiento::emocionDeImagen(
+            reconocimiento::nombreDeImagen(&at(en("Imagen" + std::to_string(n)))));
         for (int k = 1; k <= 3; ++k)
             if ((at(etiqueta(k) + "/Texto").getComponent<engine::Text>()->text == e) == correcta) return k;
         ADD_FAILURE() << "no such label";

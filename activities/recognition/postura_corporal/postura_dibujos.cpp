@@ -168,7 +168,9 @@ Forma Poligono(std::vector<V> pts, float r, Color col) {
 // (a cap of hair).
 Forma Casquete(V c, float r, V o, V n, Color col) {
     return {[c, r, o, n](V p) { return std::max(Largo(p - c) - r, Punto(p - o, n)); },
-            {c.x - r, c.y - r}, {c.x + r, c.y + r}, col};
+            {c.x - r, c.y - r},
+            {c.x + r, c.y + r},
+            col};
 }
 
 // A curved line through the points (mouths, brows).
@@ -199,7 +201,8 @@ public:
         const float borde = g.sinLinea ? 0 : kGrosor;
         V lo = g.formas[0].min, hi = g.formas[0].max;
         for (const Forma& f : g.formas)
-            lo = {std::min(lo.x, f.min.x), std::min(lo.y, f.min.y)}, hi = {std::max(hi.x, f.max.x), std::max(hi.y, f.max.y)};
+            lo = {std::min(lo.x, f.min.x), std::min(lo.y, f.min.y)},
+            hi = {std::max(hi.x, f.max.x), std::max(hi.y, f.max.y)};
         const float s = static_cast<float>(lado_) / 100;
         const int x0 = std::max(0, static_cast<int>((lo.x - borde) * s) - 2);
         const int y0 = std::max(0, static_cast<int>((lo.y - borde) * s) - 2);
@@ -223,7 +226,8 @@ public:
         for (size_t i = 0; i < px_.size(); i += 4) {
             const float a = px_[i + 3];
             for (size_t k = 0; k < 3; ++k)
-                img.rgba[i + k] = static_cast<uint8_t>(std::lround(std::clamp(a > 0 ? px_[i + k] / a : 0.f, 0.f, 1.f) * 255));
+                img.rgba[i + k] = static_cast<uint8_t>(
+                    std::lround(std::clamp(a > 0 ? px_[i + k] / a : 0.f, 0.f, 1.f) * 255));
             img.rgba[i + 3] = static_cast<uint8_t>(std::lround(std::clamp(a, 0.f, 1.f) * 255));
         }
         return img;
@@ -252,7 +256,9 @@ struct Esqueleto {
     float giro = 0;  // the upper body's tilt, radians
     V cadera, cuello, cabeza;
     std::array<V, 2> hombro, codo, muneca, mano, ingle, rodilla, tobillo;
-    V Girar(V d) const { return {d.x * std::cos(giro) - d.y * std::sin(giro), d.x * std::sin(giro) + d.y * std::cos(giro)}; }
+    V Girar(V d) const {
+        return {d.x * std::cos(giro) - d.y * std::sin(giro), d.x * std::sin(giro) + d.y * std::cos(giro)};
+    }
 };
 
 constexpr float kCabeza = 9.4f;
@@ -322,7 +328,8 @@ void Tronco(Lienzo& l, const Esqueleto& e, const Figura& f, const Colores& c, fl
         l.Pintar({{Elipse(e.cabeza + e.Girar({0, 3.5f}), kCabeza + 1.6f, kCabeza + 4.2f, c.pelo)}});
     }
     Grupo g;
-    if (!f.nina) g.formas.push_back(Poligono({en(-5.4f, -3), en(5.4f, -3), h + V{6.2f, 3}, h + V{-6.2f, 3}}, 1.4f, c.pantalon));
+    if (!f.nina)
+        g.formas.push_back(Poligono({en(-5.4f, -3), en(5.4f, -3), h + V{6.2f, 3}, h + V{-6.2f, 3}}, 1.4f, c.pantalon));
     g.formas.push_back(Capsula(e.cuello, e.cuello + e.Girar({0, 3}), 2.4f, c.piel));
     // The collar stays at the neck; the shoulders rise or slope from it.
     g.formas.push_back(Poligono({en(-3.4f, -21.4f), en(3.4f, -21.4f), en(5.6f, -20.2f - hombros), en(4.6f, -1),
@@ -359,7 +366,8 @@ void Cabeza(Lienzo& l, const Esqueleto& e, const Pose& p, const Figura& f, const
         }
         if (p.cejas != 0) {
             const float base = -2.3f + fy - (p.ojosGrandes ? 0.6f : 0);
-            l.Pintar({{Trazo({en(lado * 1.5f, base + p.cejas * 0.14f), en(lado * 4.8f, base - p.cejas * 0.14f)}, 0.5f, negro)},
+            l.Pintar({{Trazo({en(lado * 1.5f, base + p.cejas * 0.14f), en(lado * 4.8f, base - p.cejas * 0.14f)}, 0.5f,
+                             negro)},
                       true});
         }
     }
@@ -387,7 +395,8 @@ void PonerMano(Grupo& g, const Esqueleto& e, int i, const Pose& p, Color piel) {
     g.formas.push_back(Circulo(e.mano[i], 2.1f, piel));
     for (float abre : {-1.25f, -0.6f, 0.f, 0.6f, 1.25f}) {
         const V dir{std::cos(a + abre), std::sin(a + abre)};
-        g.formas.push_back(Capsula(e.mano[i] + dir * 1.2f, e.mano[i] + dir * (std::abs(abre) > 1 ? 3.4f : 3.9f), 0.8f, piel));
+        g.formas.push_back(
+            Capsula(e.mano[i] + dir * 1.2f, e.mano[i] + dir * (std::abs(abre) > 1 ? 3.4f : 3.9f), 0.8f, piel));
     }
 }
 
@@ -415,13 +424,28 @@ std::vector<float> Parametros(const Pose& p, bool espejo) {
     const auto& pi = espejo ? p.piernaDer : p.piernaIzq;
     const auto& pd = espejo ? p.piernaIzq : p.piernaDer;
     const float fi = espejo ? p.alFrente[1] : p.alFrente[0], fd = espejo ? p.alFrente[0] : p.alFrente[1];
-    return {espejo ? -p.inclinacion : p.inclinacion, p.hombros * 4, p.cabeza * 3, izq[0], izq[1], der[0], der[1],
-            pi[0], pi[1], pd[0], pd[1], fi * 60, fd * 60, p.salto * 5};
+    return {espejo ? -p.inclinacion : p.inclinacion,
+            p.hombros * 4,
+            p.cabeza * 3,
+            izq[0],
+            izq[1],
+            der[0],
+            der[1],
+            pi[0],
+            pi[1],
+            pd[0],
+            pd[1],
+            fi * 60,
+            fd * 60,
+            p.salto * 5};
 }
 
 const std::vector<Emocion>& Emociones() {
-    static const std::vector<Emocion> e = {
-        {"Alegría", "Alegria"}, {"Tristeza", "Tristeza"}, {"Enojo", "Enojo"}, {"Miedo", "Miedo"}, {"Sorpresa", "Sorpresa"}};
+    static const std::vector<Emocion> e = {{"Alegría", "Alegria"},
+                                           {"Tristeza", "Tristeza"},
+                                           {"Enojo", "Enojo"},
+                                           {"Miedo", "Miedo"},
+                                           {"Sorpresa", "Sorpresa"}};
     return e;
 }
 

@@ -19,10 +19,10 @@ enum class Boca { Sonrisa, Triste, Recta, Abierta };
 // negative angle crosses in front of the body). Lengths in hundredths of
 // the picture's side.
 struct Pose {
-    std::string nombre;      // the pose, for the contact sheet
-    float inclinacion = 0;   // the upper body tilted about the hips; positive leans to the picture's right
-    float hombros = 0;       // shoulders raised (positive) or slumped
-    float cabeza = 0;        // head raised (positive, chin up) or hung (negative)
+    std::string nombre;     // the pose, for the contact sheet
+    float inclinacion = 0;  // the upper body tilted about the hips; positive leans to the picture's right
+    float hombros = 0;      // shoulders raised (positive) or slumped
+    float cabeza = 0;       // head raised (positive, chin up) or hung (negative)
     std::array<float, 2> brazoIzq{}, brazoDer{};    // upper arm and forearm of each side of the picture
     std::array<float, 2> piernaIzq{}, piernaDer{};  // thigh and shin
     // How far each upper arm points at the viewer (0 to 1): it looks
@@ -58,7 +58,7 @@ struct Figura {
     char letra;           // 'A'..'F'
     int pose;             // index into PosesDe(emocion)
     bool nina;
-    uint32_t piel, pelo, ropa;  // 0xRRGGBB
+    uint32_t piel, pelo, ropa;    // 0xRRGGBB
     std::string archivo() const;  // "reconocimiento/AlegriaA"
 };
 // Every picture the build draws: six of each emotion, A to F.
@@ -68,7 +68,9 @@ const std::vector<Figura>& Figuras();
 struct Imagen {
     int lado = 0;
     std::vector<uint8_t> rgba;
-    uint8_t alfa(int x, int y) const { return rgba[(static_cast<size_t>(y) * static_cast<size_t>(lado) + static_cast<size_t>(x)) * 4 + 3]; }
+    uint8_t alfa(int x, int y) const {
+        return rgba[(static_cast<size_t>(y) * static_cast<size_t>(lado) + static_cast<size_t>(x)) * 4 + 3];
+    }
 };
 
 // The figure at `lado` pixels square on a transparent ground, smooth-edged.

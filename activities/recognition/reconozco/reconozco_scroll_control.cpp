@@ -2,13 +2,10 @@
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/puntos_reconocimiento.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -79,7 +76,8 @@ void ReconozcoScrollControl::mostrar(DatosPreguntas& datos, const ObjetosIteraci
         engine::fisherYates(datos.expresiones);
     }
     engine::fisherYates(datos.opciones);
-    if (objetos.imagen1 && !datos.imagenes.empty()) reconocimiento::ponerImagen(*objetos.imagen1, datos.imagenes[0].imagen);
+    if (objetos.imagen1 && !datos.imagenes.empty())
+        reconocimiento::ponerImagen(*objetos.imagen1, datos.imagenes[0].imagen);
     if (objetos.expresion1 && !datos.expresiones.empty()) objetos.expresion1->text = datos.expresiones[0];
     for (size_t i = 0; i < static_cast<size_t>(opciones); ++i)
         if (objetos.textoOpcion[i]) objetos.textoOpcion[i]->text = i < datos.opciones.size() ? datos.opciones[i] : "";
@@ -96,21 +94,21 @@ void ReconozcoScrollControl::Seleccionar(engine::Object& button) {
     const ObjetosIteracion* objetos = objetosDe(fase);
     if (!datos || !objetos || datos->imagenes.empty()) return;
     paginaRespondida_ = fase;
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     const std::string& esperada = datos->imagenes[0].respuestaCorrecta;
     setHitTestable(&button, false);
     auto* imagen = button.getComponent<engine::Image>();
     const engine::Text* texto = textoDe(&button);
     if (texto && texto->text == esperada) {
         ++sumaAciertos;
-        kit::playState(objetos->imagen1.get(), "twitch");
+        actividad::playState(objetos->imagen1.get(), "twitch");
         if (imagen) imagen->color = verde;
         if (correcto) correcto->setActive(true);
         actividad::reproducirElogio(audioS.get(), sonidoCorrecto, "ReconozcoScrollControl");
     } else {
-        kit::playState(objetos->imagen1.get(), "desvanecer");
+        actividad::playState(objetos->imagen1.get(), "desvanecer");
         if (imagen) imagen->color = rojo;
-        invoke("SonidoIncorrecto", 0.3, [this] { menu::playFeedback(audioS.get(), sonidoIncorrecto); });
+        invoke("SonidoIncorrecto", 0.3, [this] { actividad::playFeedback(audioS.get(), sonidoIncorrecto); });
     }
     invoke("Avanzar", 1.5, [this] {
         if (scroll) scroll->ScrollForward();
@@ -128,7 +126,8 @@ void ReconozcoScrollControl::Terminar() {
 }
 
 void ReconozcoScrollControl::Salir() {
-    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, reconocimiento::puntosReconozco(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kReconocimiento, kActividad,
+                                  reconocimiento::puntosReconozco(sumaAciertos));
 }
 
 }  // namespace ondrel

@@ -7,9 +7,7 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -64,15 +62,15 @@ engine::Animator& animadorImagen(Object& o) {
 // The page's picture, situation and options; each option grades itself.
 Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Control> c) {
     Control::ObjetosIteracion o;
-    engine::Image& img = kit::image(p, "Imagen", {-330, 20, 380, 380}, engine::Color::white(), "",
-                                    "Imagen " + std::to_string(numero));
+    engine::Image& img = actividad::image(p, "Imagen", {-330, 20, 380, 380}, engine::Color::white(), "",
+                                          "Imagen " + std::to_string(numero));
     img.raycastTarget = false;
     img.cornerRadius = 28;
     animadorImagen(img.object());
     o.imagen1 = Handle<Object>(&img.object());
-    o.expresion1 = Handle<engine::Text>(&kit::label(p, "Expresion", "", {230, 140, 640, 170},
-                                                    {kit::kFontBoton, kit::color::texto,
-                                                     engine::Text::Align::MiddleCenter, true}));
+    o.expresion1 = Handle<engine::Text>(
+        &actividad::label(p, "Expresion", "", {230, 140, 640, 170},
+                          {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < opciones; ++i) {
         const bool sola = opciones == 3 && i == 2;
         const float x = sola ? 230.f : i % 2 == 0 ? 70.f : 390.f;
@@ -88,8 +86,9 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
 // A check mark under the picture, where it hides nothing of the situation;
 // it pops up and hides itself after 1 s, every time it is shown.
 Object& marcaCorrecto(Object& canvas) {
-    engine::Text& t = kit::label(canvas, "Correcto", "✔", {-330, -228, 110, 110},
-                                 {96, engine::Color::bytes(46, 160, 67), engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = actividad::label(
+        canvas, "Correcto", "✔", {-330, -228, 110, 110},
+        {96, engine::Color::bytes(46, 160, 67), engine::Text::Align::MiddleCenter, true});
     t.outline = true;  // reads on any picture behind it
     t.outlineColor = engine::Color::white();
     Object& o = t.object();
@@ -114,10 +113,11 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Reconozco tus emociones"));
+        app, Area::kReconocimiento, Control::kActividad,
+        actividad::contentText(content, "titulo", "Reconozco tus emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Control::ObjetosIteracion o = pagina(*v.pages[static_cast<size_t>(i)], i + 1, Control::opcionesDe(i), h);
@@ -125,7 +125,7 @@ void buildReconozcoTusEmociones(engine::App& app) {
         lista.push_back(o);
     }
     c.correcto = Handle<Object>(&marcaCorrecto(p.canvas));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -27,8 +27,7 @@ protected:
     std::string buscar(bool correcta) {
         const std::string& esperada = c().datosDe(c().fase)->imagenes[0].respuestaCorrecta;
         for (int i = 1; i <= ReconozcoScrollControl::opcionesDe(c().fase); ++i)
-            if ((textoOpcion(opcion(i)) == esperada) == correcta)
-                return opcion(i);
+            if ((textoOpcion(opcion(i)) == esperada) == correcta) return opcion(i);
         ADD_FAILURE() << "no such option on page " << c().fase + 1;
         return opcion(1);
     }

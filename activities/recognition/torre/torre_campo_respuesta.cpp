@@ -1,8 +1,7 @@
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 
 #include "activities/recognition/torre/torre_respuesta.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/log.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
@@ -10,7 +9,9 @@
 
 namespace ondrel {
 
-void TorreCampoRespuesta::start() { anim = engine::Handle<engine::Animator>(object().getComponent<engine::Animator>()); }
+void TorreCampoRespuesta::start() {
+    anim = engine::Handle<engine::Animator>(object().getComponent<engine::Animator>());
+}
 
 std::string TorreCampoRespuesta::texto() const {
     const engine::InputField* f = campo();
@@ -20,7 +21,7 @@ std::string TorreCampoRespuesta::texto() const {
 void TorreCampoRespuesta::onTriggerEnter(engine::Object& other) {
     auto* r = other.getComponent<TorreRespuesta>();
     if (!r) return;
-    kit::playState(&object(), "Focus");
+    actividad::playState(&object(), "Focus");
     respuesta = engine::Handle<TorreRespuesta>(r);
     r->entraCampo(*this);
 }
@@ -28,7 +29,7 @@ void TorreCampoRespuesta::onTriggerEnter(engine::Object& other) {
 void TorreCampoRespuesta::onTriggerExit(engine::Object& other) {
     auto* r = other.getComponent<TorreRespuesta>();
     if (!r) return;
-    kit::playState(&object(), "UnFocus");
+    actividad::playState(&object(), "UnFocus");
     r->saleCampo(*this);
     if (respuesta.get() == r) respuesta = {};
 }
@@ -60,7 +61,8 @@ void TorreCampoRespuesta::escribir(const std::string& nuevo) {
 }
 
 // Empty first, then one more character every frame; it ends a frame later.
-engine::Sequence TorreCampoRespuesta::EscribirTextoLinea(std::string nuevo, engine::Handle<engine::InputField> lineaTexto,
+engine::Sequence TorreCampoRespuesta::EscribirTextoLinea(std::string nuevo,
+                                                         engine::Handle<engine::InputField> lineaTexto,
                                                          std::string textoActual) {
     (void)textoActual;
     const size_t n = engine::codePointCount(nuevo);

@@ -2,7 +2,7 @@
 
 #include "activities/recognition/arrastre.h"
 #include "activities/recognition/torre/torre_campo_respuesta.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/world/box_collider.h"
 
 namespace ondrel {
@@ -24,7 +24,7 @@ void TorreRespuesta::dragRespuesta(engine::Vec2 pointer) {
         if (audioS && select) audioS->playOneShot(select, 1);
         playSelect = true;
     }
-    kit::playState(&object(), "Arrastrar");
+    actividad::playState(&object(), "Arrastrar");
     reconocimiento::ponerCentroEnPantalla(object(), pointer + offset);
 }
 
@@ -38,14 +38,14 @@ void TorreRespuesta::SoltarRespuesta() {
         if (audioS && unselect) audioS->playOneShot(unselect, 1);
         return;
     }
-    kit::playState(&object(), "idle");
+    actividad::playState(&object(), "idle");
     startSequence(MoverObjeto(engine::Handle<engine::Object>(&object()), objetoPosicionOriginal, kPaso));
 }
 
 engine::Sequence TorreRespuesta::AnimacionResponderyRegresar() {
-    kit::playState(&object(), "Responder");
+    actividad::playState(&object(), "Responder");
     co_await engine::wait(0.15);
-    kit::playState(&object(), "Regresar");
+    actividad::playState(&object(), "Regresar");
     co_await MoverObjeto(engine::Handle<engine::Object>(&object()), objetoPosicionOriginal, kPaso);
 }
 
@@ -62,7 +62,7 @@ engine::Sequence TorreRespuesta::MoverObjeto(engine::Handle<engine::Object> obje
     }
     if (!objeto) co_return;
     if (area) area->setEnabled(true);
-    kit::playState(objeto.get(), "idle");
+    actividad::playState(objeto.get(), "idle");
     co_await engine::nextFrame();
 }
 

@@ -1,10 +1,7 @@
 #include "activities/recognition/torre/torre_scroll_control.h"
 
 #include "activities/recognition/torre/torre_campo_respuesta.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -27,7 +24,9 @@ const std::array<const char*, TorreScrollControl::kPaginas> TorreScrollControl::
 };
 
 namespace {
-TorreCampoRespuesta* respuestaDe(engine::InputField* f) { return f ? f->object().getComponent<TorreCampoRespuesta>() : nullptr; }
+TorreCampoRespuesta* respuestaDe(engine::InputField* f) {
+    return f ? f->object().getComponent<TorreCampoRespuesta>() : nullptr;
+}
 }  // namespace
 
 void TorreScrollControl::start() {
@@ -83,8 +82,8 @@ void TorreScrollControl::ResponderInputText(engine::InputField& IT) {
             inputTextoAnimacionR[i] = lleno;
         }
     }
-    iteracionRespondida[static_cast<size_t>(fase)] =
-        inputTextoRespondido[0] && inputTextoRespondido[1] && inputTextoRespondido[2];
+    iteracionRespondida[static_cast<size_t>(fase)] = inputTextoRespondido[0] && inputTextoRespondido[1] &&
+                                                     inputTextoRespondido[2];
     ActualizarFlechas();
 }
 
@@ -99,8 +98,8 @@ void TorreScrollControl::leerPagina() {
         inputTextoAnimacionR[i] = lleno;
         if (auto* r = respuestaDe(f[i])) r->ActualizarColor(lleno);
     }
-    iteracionRespondida[static_cast<size_t>(fase)] =
-        inputTextoRespondido[0] && inputTextoRespondido[1] && inputTextoRespondido[2];
+    iteracionRespondida[static_cast<size_t>(fase)] = inputTextoRespondido[0] && inputTextoRespondido[1] &&
+                                                     inputTextoRespondido[2];
 }
 
 void TorreScrollControl::mostrarContador() {
@@ -114,7 +113,7 @@ void TorreScrollControl::MoverHaciaDerecha() {
     for (size_t i = 0; i < 3; ++i) campoRespuestaTexto[i] = f[i] ? f[i]->text() : "";
     if (flechaAdelante && !flechaAdelante->habilitado) {
         for (size_t i = 0; i < 3; ++i)
-            if (campoRespuestaTexto[i].empty() && f[i]) kit::playState(&f[i]->object(), "FaltaRespuesta");
+            if (campoRespuestaTexto[i].empty() && f[i]) actividad::playState(&f[i]->object(), "FaltaRespuesta");
         return;
     }
     const auto& t = campoRespuestaTexto;
@@ -122,16 +121,16 @@ void TorreScrollControl::MoverHaciaDerecha() {
     if (d12 || d13 || d23) {
         const bool marca[] = {d12 || d13, d12 || d23, d13 || d23};
         for (size_t i = 0; i < 3; ++i)
-            if (marca[i] && f[i]) kit::playState(&f[i]->object(), "FaltaRespuesta");
-        menu::playFeedback(audioS.get(), error);
+            if (marca[i] && f[i]) actividad::playState(&f[i]->object(), "FaltaRespuesta");
+        actividad::playFeedback(audioS.get(), error);
         return;
     }
     if (fase == kPaginas - 1) {
         fase = kPaginas;
         ActivarModalRegresar();
         DesactivarModalSalir();
-        menu::playFeedback(audioS.get(), terminarActividad);
-        kit::playState(modalGuardar.get(), "AbrirModal");
+        actividad::playFeedback(audioS.get(), terminarActividad);
+        actividad::playState(modalGuardar.get(), "AbrirModal");
         return;
     }
     ++fase;
@@ -153,11 +152,11 @@ void TorreScrollControl::MoverHaciaIzquierda() {
     ActualizarFlechas();
 }
 
-void TorreScrollControl::CambiarIteracion() { menu::playFeedback(audioS.get(), cambiarIteracion); }
+void TorreScrollControl::CambiarIteracion() { actividad::playFeedback(audioS.get(), cambiarIteracion); }
 
 void TorreScrollControl::TerminarActividad() {
     if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
-        menu::playFeedback(audioS.get(), terminarActividad);
+        actividad::playFeedback(audioS.get(), terminarActividad);
 }
 
 void TorreScrollControl::Salir() { actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, 1000); }

@@ -8,13 +8,9 @@
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "activities/recognition/torre/torre_scroll_control.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/flecha.h"
 #include "core/widgets/regex_character_validation_script.h"
-#include "core/widgets/tira_paginas.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -32,7 +28,7 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using Control = TorreScrollControl;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr const char* kEscena = "Reconocimiento_Torre_de_emociones";
 constexpr float kAnchoPagina = 900;
 constexpr float kFilas[] = {125, 0, -125};
@@ -42,23 +38,26 @@ void areaDeDisparo(Object& o) { o.addComponent<engine::BoxCollider>().isTrigger 
 
 // Swipes off: a swipe would leave the page counter behind.
 engine::SnapStrip& tira(Object& canvas) {
-    return kit::tiraPaginas(canvas, "Paginas", {-110, -50, kAnchoPagina, 400}, {.anchoPagina = kAnchoPagina, .swipes = false});
+    return actividad::tiraPaginas(canvas, "Paginas", {-110, -50, kAnchoPagina, 400},
+                                  {.anchoPagina = kAnchoPagina, .swipes = false});
 }
 
 // An answer field: one digit 1 to 3, typed or dropped; its marker turns
 // green once it holds one.
 TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
     const float y = kFilas[fila];
-    engine::Image& marca = kit::image(pagina, "Marca" + std::to_string(fila + 1), {-430, y, 36, 36}, engine::Color::white());
+    engine::Image& marca = actividad::image(pagina, "Marca" + std::to_string(fila + 1), {-430, y, 36, 36},
+                                            engine::Color::white());
     marca.cornerRadius = 18;
     marca.raycastTarget = false;
-    kit::label(marca.object(), "Hecho", "✓", {40, 0, 40, 40}, {kit::kFontBoton, engine::Color::clear()});
+    actividad::label(marca.object(), "Hecho", "✓", {40, 0, 40, 40}, {actividad::kFontBoton, engine::Color::clear()});
 
-    engine::Image& img = kit::image(pagina, "CampoRespuesta" + std::to_string(fila + 1), {330, y, 120, 100}, kCampo);
+    engine::Image& img = actividad::image(pagina, "CampoRespuesta" + std::to_string(fila + 1), {330, y, 120, 100},
+                                          kCampo);
     img.cornerRadius = 20;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {0, 0, 100, 90}, {kit::kFontTitulo, color::texto,
-                                                                   engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = actividad::label(o, "Texto", "", {0, 0, 100, 90},
+                                       {actividad::kFontTitulo, color::texto, engine::Text::Align::MiddleCenter, true});
     t.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
@@ -69,8 +68,7 @@ TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("Focus", engine::clips::scalePop(1, 1.12f, 1.08f, 0.15f));
     anim.addState("UnFocus", engine::clips::scalePop(1.08f, 1, 1, 0.15f));
-    anim.addState("FaltaRespuesta",
-                  engine::clips::colorChange(engine::Color::bytes(255, 138, 128), kCampo, 0.6f));
+    anim.addState("FaltaRespuesta", engine::clips::colorChange(engine::Color::bytes(255, 138, 128), kCampo, 0.6f));
     Handle<engine::InputField> hf(&field);
     field.onValueChanged.add([c, hf](const std::string&) {
         if (c && hf) c->ResponderInputText(*hf);
@@ -85,11 +83,11 @@ Control::CamposRespuesta pagina(Object& panel, const ContentFile& datos, Handle<
     const std::vector<std::string> situaciones = actividad::textos(datos, "situaciones", 3);
     TorreCampoRespuesta* f[3];
     for (int i = 0; i < 3; ++i) {
-        engine::Image& fondo = kit::image(panel, "Situacion" + std::to_string(i + 1), {-80, kFilas[i], 600, 108},
-                                          color::fondoPanel);
+        engine::Image& fondo = actividad::image(panel, "Situacion" + std::to_string(i + 1), {-80, kFilas[i], 600, 108},
+                                                color::fondoPanel);
         fondo.cornerRadius = 22;
         fondo.raycastTarget = false;
-        kit::label(fondo.object(), "Texto", situaciones[static_cast<size_t>(i)], {0, 0, 570, 100});
+        actividad::label(fondo.object(), "Texto", situaciones[static_cast<size_t>(i)], {0, 0, 570, 100});
         f[i] = &campo(panel, i, c);
     }
     for (int i = 0; i < 3; ++i) {
@@ -102,16 +100,17 @@ Control::CamposRespuesta pagina(Object& panel, const ContentFile& datos, Handle<
 
 // A number card over its slot; dragged onto a field it writes its number.
 void carta(Object& canvas, int n) {
-    const kit::Box b{545, kFilas[n - 1] - 50, 104, 104};
-    engine::Image& lugar = kit::image(canvas, "LugarCarta" + std::to_string(n), b, engine::Color::bytes(215, 204, 200));
+    const actividad::Box b{545, kFilas[n - 1] - 50, 104, 104};
+    engine::Image& lugar = actividad::image(canvas, "LugarCarta" + std::to_string(n), b,
+                                            engine::Color::bytes(215, 204, 200));
     lugar.cornerRadius = 24;
     lugar.raycastTarget = false;
-    engine::Image& img = kit::image(canvas, "Carta" + std::to_string(n), b, color::reconocimiento);
+    engine::Image& img = actividad::image(canvas, "Carta" + std::to_string(n), b, color::reconocimiento);
     img.cornerRadius = 24;
     Object& o = img.object();
-    kit::label(o, "Numero", std::to_string(n), {0, 0, 100, 100},
-               {kit::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
-    kit::audioSource(o);
+    actividad::label(o, "Numero", std::to_string(n), {0, 0, 100, 100},
+                     {actividad::kFontTitulo, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    actividad::audioSource(o);
     areaDeDisparo(o);
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("idle", engine::clips::scalePop(1, 1, 1, 0.05f));
@@ -126,22 +125,22 @@ void carta(Object& canvas, int n) {
 
 // An arrow: "Select" and "Soltar" while pressed, "Deshabilitar" and "Habilitar" for its look.
 botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelante, std::function<void()> alTocar) {
-    Object& o = kit::arrow(canvas, name, adelante, {adelante ? 160.f : -380.f, -300, 92, 92}, std::move(alTocar));
+    Object& o = actividad::arrow(canvas, name, adelante, {adelante ? 160.f : -380.f, -300, 92, 92}, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("Select", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Soltar", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
-    anim.addState("Deshabilitar", kit::arrowState(false));
-    anim.addState("Habilitar", kit::arrowState(true));
+    anim.addState("Deshabilitar", actividad::arrowState(false));
+    anim.addState("Habilitar", actividad::arrowState(true));
     auto& s = o.addComponent<botonFlecha2Script>();
     Handle<botonFlecha2Script> h(&s);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
     trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-        if (h) h->Down();
-    }));
+                   if (h) h->Down();
+               }));
     trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-        if (h) h->Up();
-    }));
+                   if (h) h->Up();
+               }));
     return s;
 }
 
@@ -154,15 +153,16 @@ void buildTorreDeEmociones(engine::App& app) {
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kReconocimiento, Control::kActividad, kit::contentText(content, "titulo", "Torre de emociones"));
+        app, Area::kReconocimiento, Control::kActividad,
+        actividad::contentText(content, "titulo", "Torre de emociones"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.modalSalir = Handle<Object>(&p.modalSalir);
-    engine::Image& banda = kit::image(p.canvas, "FondoInstruccion", {0, 204, 1240, 100}, color::texto);
+    engine::Image& banda = actividad::image(p.canvas, "FondoInstruccion", {0, 204, 1240, 100}, color::texto);
     banda.cornerRadius = 20;
     banda.raycastTarget = false;
-    engine::Text& instruccion = kit::label(banda.object(), "TextoInstruccion", Control::kInstrucciones[0],
-                                           {0, 0, 1200, 100}, {kit::kFontPequena, color::textoClaro});
+    engine::Text& instruccion = actividad::label(banda.object(), "TextoInstruccion", Control::kInstrucciones[0],
+                                                 {0, 0, 1200, 100}, {actividad::kFontPequena, color::textoClaro});
     c.textoInstruccion = Handle<engine::Text>(&instruccion);
 
     engine::SnapStrip& strip = tira(p.canvas);
@@ -184,11 +184,13 @@ void buildTorreDeEmociones(engine::App& app) {
             if (h->fase != antes) h->CambiarIteracion();
         };
     };
-    c.flechaAtras = Handle<botonFlecha2Script>(&flecha(p.canvas, "FlechaAtras", false, moverYSonar(&Control::MoverHaciaIzquierda)));
-    c.flechaAdelante = Handle<botonFlecha2Script>(&flecha(p.canvas, "FlechaAdelante", true, moverYSonar(&Control::MoverHaciaDerecha)));
+    c.flechaAtras = Handle<botonFlecha2Script>(
+        &flecha(p.canvas, "FlechaAtras", false, moverYSonar(&Control::MoverHaciaIzquierda)));
+    c.flechaAdelante = Handle<botonFlecha2Script>(
+        &flecha(p.canvas, "FlechaAdelante", true, moverYSonar(&Control::MoverHaciaDerecha)));
 
     c.modalGuardar = Handle<Object>(&saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
         [h = h] {
             if (h) h->TerminarActividad();
         },
@@ -197,7 +199,7 @@ void buildTorreDeEmociones(engine::App& app) {
             h->DesactivarModalRegresar();
             h->ActivarModalSalir();
         }));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -76,10 +76,8 @@ TEST_F(Torre, ForwardChecksThatThePageIsFullAndItsNumbersDiffer) {
         int errores;
         const char* contador;
     } casos[] = {
-        {"1", "", "2", {false, true, false}, 0, "1/4"},
-        {"1", "1", "2", {true, true, false}, 1, "1/4"},
-        {"3", "3", "3", {true, true, true}, 1, "1/4"},
-        {"2", "3", "2", {true, false, true}, 1, "1/4"},
+        {"1", "", "2", {false, true, false}, 0, "1/4"},   {"1", "1", "2", {true, true, false}, 1, "1/4"},
+        {"3", "3", "3", {true, true, true}, 1, "1/4"},    {"2", "3", "2", {true, false, true}, 1, "1/4"},
         {"3", "1", "2", {false, false, false}, 0, "2/4"},
     };
     for (const Caso& k : casos) {

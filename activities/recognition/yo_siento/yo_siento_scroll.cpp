@@ -1,10 +1,7 @@
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 
@@ -38,7 +35,7 @@ void YoSientoScroll::fixedUpdate() {
 }
 
 void YoSientoScroll::BotonSeleccionado(engine::Object& boton) {
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     if (auto* img = boton.getComponent<engine::Image>()) img->color = colorSeleccionado;
     if (auto* t = textoDe(&boton)) t->bold = true;
     if (fase >= 0 && fase < kPaginas) faseRespondida[static_cast<size_t>(fase)] = true;
@@ -51,19 +48,19 @@ void YoSientoScroll::BotonNoSeleccionado(engine::Object& boton) {
 
 void YoSientoScroll::SonidoIteracion(bool FlechaDerecha) {
     const bool fin = fase == kPaginas - 1 && FlechaDerecha;
-    menu::playFeedback(audioS.get(), fin ? terminarSonido : CambiarIteracion);
+    actividad::playFeedback(audioS.get(), fin ? terminarSonido : CambiarIteracion);
 }
 
 void YoSientoScroll::deshabilitarBotonContinuar() {
     if (fase != kPaginas - 1) return;
     if (modalGuardar) modalGuardar->setActive(true);
     if (modalSalir) modalSalir->setActive(false);
-    kit::playState(modalGuardar.get(), "AbrirModal");
+    actividad::playState(modalGuardar.get(), "AbrirModal");
 }
 
 void YoSientoScroll::Terminar() {
     if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
-        menu::playFeedback(audioS.get(), terminarSonido);
+        actividad::playFeedback(audioS.get(), terminarSonido);
 }
 
 void YoSientoScroll::Salir() { actividad::entregarResultados(app(), Area::kReconocimiento, kActividad, 1000); }

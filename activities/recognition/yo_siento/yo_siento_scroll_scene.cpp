@@ -6,9 +6,7 @@
 
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
@@ -23,8 +21,8 @@ constexpr const char* kEscena = "Reconocimiento_YoSiento";
 
 // Each option picks itself and unpicks the other three of its page.
 void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoScroll> c) {
-    kit::label(pagina, "Situacion", datos.text("situacion", ""), {0, 150, 980, 120},
-               {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+    actividad::label(pagina, "Situacion", datos.text("situacion", ""), {0, 150, 980, 120},
+                     {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
     const std::vector<std::string> opciones = actividad::textos(datos, "opciones", 4);
     auto botones = std::make_shared<std::vector<Handle<Object>>>();
     for (size_t i = 0; i < 4; ++i) {
@@ -32,13 +30,13 @@ void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoS
         const float x = i % 2 == 0 ? -240.f : 240.f;
         const float y = i < 2 ? 10.f : -120.f;
         Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
-                                           [c, botones, i](Object&) {
-                                               if (!c) return;
-                                               for (size_t k = 0; k < botones->size(); ++k)
-                                                   if (Object* o = (*botones)[k].get(); o && k != i)
-                                                       c->BotonNoSeleccionado(*o);
-                                               if (Object* o = (*botones)[i].get()) c->BotonSeleccionado(*o);
-                                           });
+                                      [c, botones, i](Object&) {
+                                          if (!c) return;
+                                          for (size_t k = 0; k < botones->size(); ++k)
+                                              if (Object* o = (*botones)[k].get(); o && k != i)
+                                                  c->BotonNoSeleccionado(*o);
+                                          if (Object* o = (*botones)[i].get()) c->BotonSeleccionado(*o);
+                                      });
         botones->push_back(Handle<Object>(&b));
     }
 }
@@ -51,14 +49,14 @@ void buildYoSiento(engine::App& app) {
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.terminarSonido = engine::AudioClip::load("clickFinal", 0.5f);
 
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kReconocimiento, YoSientoScroll::kActividad, kit::contentText(content, "titulo", "Yo siento"));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kReconocimiento, YoSientoScroll::kActividad,
+                                                         actividad::contentText(content, "titulo", "Yo siento"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
 
     const std::vector<ContentFile> paginas = actividad::objetos(content, "paginas", YoSientoScroll::kPaginas);
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
     Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h = h, scroll] {
@@ -75,7 +73,7 @@ void buildYoSiento(engine::App& app) {
     c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
 
     Object& guardar = saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
         [h = h] {
             if (h) h->Terminar();
         },
@@ -85,7 +83,7 @@ void buildYoSiento(engine::App& app) {
             h->ActivarModalSalir();
         });
     c.modalGuardar = Handle<Object>(&guardar);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

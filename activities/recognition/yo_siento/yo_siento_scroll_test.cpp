@@ -33,7 +33,7 @@ protected:
 
 TEST_F(YoSiento, ArrowsFollowThePageAndItsPick) {
     arrows("Disable", "Disable", __LINE__);  // page 1, nothing picked
-    continuar();                              // a disabled arrow takes no tap
+    continuar();                             // a disabled arrow takes no tap
     EXPECT_EQ(h.label("TextoFase"), "1/15");
     tap(pagina(1, 2));
     arrows("Disable", "Enable", __LINE__);
@@ -82,7 +82,7 @@ TEST_F(YoSiento, ContinueOnTheLastPagePlaysTheEndSoundAndOpensTheSaveDialog) {
     EXPECT_TRUE(c().modalSalir->activeSelf());
     continuar();
     h.tap("BotonConfirmar");
-    c().Terminar();  // a second confirmation ends nothing more
+    c().Terminar();                      // a second confirmation ends nothing more
     EXPECT_EQ(played("clickFinal"), 3);  // two openings, one end
     h.advance(1.1);
     EXPECT_EQ(h.app().activeSceneName(), "Resultados");

@@ -4,13 +4,13 @@
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/canvas/mandala_outline.h"
 #include "activities/selfesteem/canvas/trazalia.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/camera.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {
@@ -40,7 +40,8 @@ std::shared_ptr<engine::Texture> devOutline() {
 Trazalia& lienzo(engine::App& app, engine::RectTransform& area) {
     Object& o = app.createObject("Lienzo");
     auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.material = std::make_shared<engine::Material>("CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
+    renderer.material = std::make_shared<engine::Material>("CanvasMandala",
+                                                           std::vector<std::string>{"_MainTex", "_MaskTex"});
     auto& t = o.addComponent<Trazalia>();
     t.texturasMandalas = {TexturasMandalas{devOutline()}};
     t.referenceArea = Handle<engine::RectTransform>(&area);
@@ -58,7 +59,7 @@ Trazalia& lienzo(engine::App& app, engine::RectTransform& area) {
 void botones(Object& canvas, Trazalia& t) {
     Handle<Trazalia> h(&t);
     auto boton = [&](const char* nombre, const char* texto, float y, std::function<void(Trazalia&)> f) {
-        kit::textButton(canvas, nombre, texto, {430, y, 260, 64}, [h, f] {
+        actividad::textButton(canvas, nombre, texto, {430, y, 260, 64}, [h, f] {
             if (h) f(*h);
         });
     };
@@ -74,13 +75,13 @@ void buildDevLienzo(engine::App& app) {
     app.setTargetFrameRate(120);
     Object& cam = app.createObject("Main Camera");
     cam.transform.localPosition = {0, 0, -10};
-    cam.addComponent<engine::Camera>().background = kit::color::fondo;
+    cam.addComponent<engine::Camera>().background = actividad::color::fondo;
 
-    Object& canvas = kit::screenCanvas(app);
-    kit::label(canvas, "Titulo", "Lienzo de prueba", {430, 300, 460, 60},
-               {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+    Object& canvas = actividad::screenCanvas(app);
+    actividad::label(canvas, "Titulo", "Lienzo de prueba", {430, 300, 460, 60},
+                     {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
     Object& area = app.createObject("AreaDibujo", &canvas);
-    kit::place(area, {-180, 0, 660, 660});
+    actividad::place(area, {-180, 0, 660, 660});
     Trazalia& t = lienzo(app, engine::rectOf(area));
     botones(canvas, t);
 }

@@ -21,8 +21,8 @@ SetupMessages StartupValidation(CanvasSettings& s, const PixelCanvas& canvas, co
         s.hideUIWhilePainting = false;
     }
     if (s.useCustomBrushes && f.customBrushCount == 0) {
-        out.push_back(Warning(
-            "useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"));
+        out.push_back(
+            Warning("useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"));
         s.useCustomBrushes = false;
     }
     if (s.useCustomPatterns && f.customPatternCount == 0) {
@@ -37,11 +37,11 @@ SetupMessages StartupValidation(CanvasSettings& s, const PixelCanvas& canvas, co
     if (!f.materialHasTargetProperty)
         out.push_back(Error("Fatal error: Current shader doesn't have a property: '" + s.targetTexture + "'"));
     if (canvas.getAreaSize && (!canvas.useThreshold || !canvas.useMaskLayerOnly))
-        out.push_back(Warning("getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
-                              "getAreaSize might not work"));
-    if (s.paintLayerMask == 0)
         out.push_back(
-            Warning("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is"));
+            Warning("getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, "
+                    "getAreaSize might not work"));
+    if (s.paintLayerMask == 0)
+        out.push_back(Warning("paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is"));
     if (s.overrideResolution) {
         if (s.overrideWidth > 8192 || s.overrideWidth < 0) {
             out.push_back(Warning("Invalid overrideWidth:" + std::to_string(s.overrideWidth)));
@@ -52,8 +52,8 @@ SetupMessages StartupValidation(CanvasSettings& s, const PixelCanvas& canvas, co
             s.overrideHeight = 1;
         }
         if (s.resolutionScaler != 1.0f) {
-            out.push_back(
-                Warning("Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)"));
+            out.push_back(Warning(
+                "Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)"));
             s.resolutionScaler = 1.0f;
         }
     }
@@ -94,8 +94,9 @@ CanvasSize ChooseCanvasSize(const CanvasSettings& s, const SizeInput& in) {
     }
     if (in.materialImage) {
         if (s.overrideResolution)
-            out.messages.push_back(Warning("overrideResolution is not used, when canvas texture is assiged to "
-                                           "material, we need to use the texture size"));
+            out.messages.push_back(
+                Warning("overrideResolution is not used, when canvas texture is assiged to "
+                        "material, we need to use the texture size"));
         out.width = in.materialImage->first;
         out.height = in.materialImage->second;
     }

@@ -16,38 +16,50 @@ TEST(CanvasSetup, ValidationRows) {
     };
     auto none = [](const CanvasSettings&) { return true; };
     const Row rows[] = {
-        {"no main camera", [](auto&, auto&, auto& f) { f.hasMainCamera = false; },
-         {true, "No main camera: the canvas needs one active camera marked as the main camera"}, none},
-        {"no interface to hide", [](auto& s, auto&, auto&) { s.hideUIWhilePainting = true; },
+        {"no main camera",
+         [](auto&, auto&, auto& f) { f.hasMainCamera = false; },
+         {true, "No main camera: the canvas needs one active camera marked as the main camera"},
+         none},
+        {"no interface to hide",
+         [](auto& s, auto&, auto&) { s.hideUIWhilePainting = true; },
          {false, "UI Canvas / userInterface not assigned - disabling hideUIWhilePainting"},
          [](const CanvasSettings& s) { return !s.hideUIWhilePainting; }},
-        {"no custom brushes", [](auto& s, auto&, auto&) { s.useCustomBrushes = true; },
+        {"no custom brushes",
+         [](auto& s, auto&, auto&) { s.useCustomBrushes = true; },
          {false, "useCustomBrushes is enabled, but no custombrushes assigned to array, disabling customBrushes"},
          [](const CanvasSettings& s) { return !s.useCustomBrushes; }},
-        {"no patterns", [](auto& s, auto&, auto&) { s.useCustomPatterns = true; },
+        {"no patterns",
+         [](auto& s, auto&, auto&) { s.useCustomPatterns = true; },
          {false, "useCustomPatterns is enabled, but no customPatterns assigned to array, disabling useCustomPatterns"},
          [](const CanvasSettings& s) { return !s.useCustomPatterns; }},
-        {"no outline", [](auto& s, auto&, auto&) { s.useMaskImage = true; },
+        {"no outline",
+         [](auto& s, auto&, auto&) { s.useMaskImage = true; },
          {false, "maskImage is not assigned. Setting 'useMaskImage' to false"},
          [](const CanvasSettings& s) { return !s.useMaskImage; }},
-        {"no target property", [](auto&, auto&, auto& f) { f.materialHasTargetProperty = false; },
-         {true, "Fatal error: Current shader doesn't have a property: '_MainTex'"}, none},
+        {"no target property",
+         [](auto&, auto&, auto& f) { f.materialHasTargetProperty = false; },
+         {true, "Fatal error: Current shader doesn't have a property: '_MainTex'"},
+         none},
         {"area size without threshold",
          [](auto&, auto& c, auto&) {
              c.getAreaSize = true;
              c.useMaskLayerOnly = true;
          },
-         {false, "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, getAreaSize "
-                 "might not work"},
+         {false,
+          "getAreaSize is enabled, but both useThreshold or useMaskLayerOnly are not enabled, getAreaSize "
+          "might not work"},
          none},
-        {"empty layer mask", [](auto& s, auto&, auto&) { s.paintLayerMask = 0; },
-         {false, "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is"}, none},
+        {"empty layer mask",
+         [](auto& s, auto&, auto&) { s.paintLayerMask = 0; },
+         {false, "paintLayerMask is set to 'nothing', assign same layer where the drawing canvas is"},
+         none},
         {"fixed width too wide",
          [](auto& s, auto&, auto&) {
              s.overrideResolution = true;
              s.overrideWidth = 10000;
          },
-         {false, "Invalid overrideWidth:10000"}, [](const CanvasSettings& s) { return s.overrideWidth == 1; }},
+         {false, "Invalid overrideWidth:10000"},
+         [](const CanvasSettings& s) { return s.overrideWidth == 1; }},
         {"scaler with a fixed size",
          [](auto& s, auto&, auto&) {
              s.overrideResolution = true;
@@ -55,9 +67,11 @@ TEST(CanvasSetup, ValidationRows) {
          },
          {false, "Cannot use resolutionScaler with OverrideResolution, setting resolutionScaler to default (1)"},
          [](const CanvasSettings& s) { return s.resolutionScaler == 1.0f; }},
-        {"image eraser without an image", [](auto& s, auto&, auto&) { s.eraserMode = EraserMode::Default; },
-         {true, "eraserMode is set to Default, but there is no texture assigned to _MainTex. Setting eraseMode to "
-                "BackgroundColor"},
+        {"image eraser without an image",
+         [](auto& s, auto&, auto&) { s.eraserMode = EraserMode::Default; },
+         {true,
+          "eraserMode is set to Default, but there is no texture assigned to _MainTex. Setting eraseMode to "
+          "BackgroundColor"},
          [](const CanvasSettings& s) { return s.eraserMode == EraserMode::BackgroundColor; }},
     };
     for (const Row& r : rows) {

@@ -68,7 +68,12 @@ OutlinePoints OutlineSeeds(int size) {
     const int petal = static_cast<int>(g.centre + (g.r1 + g.r2) / 2);
     const float between = (g.r1 + g.r2) / 2;
     const float half = kPi / static_cast<float>(kInnerPetals);
-    return {c, c, petal, c, size / 2, size / 40 + 2,
+    return {c,
+            c,
+            petal,
+            c,
+            size / 2,
+            size / 40 + 2,
             static_cast<int>(g.centre + between * std::cos(half)),
             static_cast<int>(g.centre + between * std::sin(half))};
 }

@@ -8,10 +8,10 @@
 namespace ondrel::canvas {
 
 struct OutlinePoints {
-    int centreX, centreY;            // inside the middle disc
-    int petalX, petalY;              // inside one petal of the inner band
-    int outsideX, outsideY;          // in the region around the rings (the largest)
-    int betweenX, betweenY;          // between two petals of the inner band
+    int centreX, centreY;    // inside the middle disc
+    int petalX, petalY;      // inside one petal of the inner band
+    int outsideX, outsideY;  // in the region around the rings (the largest)
+    int betweenX, betweenY;  // between two petals of the inner band
 };
 
 RgbaImage DrawRingsAndPetals(int size);

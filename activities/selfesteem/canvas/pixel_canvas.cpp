@@ -109,7 +109,9 @@ void PixelCanvas::DrawLine(int x0, int y0, int x1, int y1) {
     WalkLine(x0, y0, x1, y1, hiQualityBrush, brushSizeDiv4, [&](int x, int y) { DrawCircle(x, y); });
 }
 
-void PixelCanvas::DrawLine(Vec2f start, Vec2f end) { DrawLine(Trunc(start.x), Trunc(start.y), Trunc(end.x), Trunc(end.y)); }
+void PixelCanvas::DrawLine(Vec2f start, Vec2f end) {
+    DrawLine(Trunc(start.x), Trunc(start.y), Trunc(end.x), Trunc(end.y));
+}
 
 void PixelCanvas::DrawLineWithBrush(Vec2f start, Vec2f end) {
     WalkLine(Trunc(start.x), Trunc(start.y), Trunc(end.x), Trunc(end.y), hiQualityBrush, brushSizeDiv4,
@@ -125,8 +127,8 @@ void PixelCanvas::EraseWithImage(int x, int y) {
     if (clearPixels.empty()) return;
     const size_t length = clearPixels.size();
     ForCircle(x, y, false, [&](uint8_t* p, int px, int py) {
-        const long long index = (static_cast<long long>(px % texWidth) +
-                                 static_cast<long long>(py % texHeight) * texWidth) * 4;
+        const long long index =
+            (static_cast<long long>(px % texWidth) + static_cast<long long>(py % texHeight) * texWidth) * 4;
         const size_t from = Wrap(index, length);
         if (from + 4 <= length) std::copy_n(&clearPixels[from], 4, p);
     });
@@ -159,7 +161,8 @@ void PixelCanvas::DrawCustomBrush(int x, int y) {
         for (int i = 0; i < brush.width; ++i) {
             const Rgba b = brush.at(i, j);
             if (b.a == 0) continue;
-            const size_t target = static_cast<size_t>(by + j) * static_cast<size_t>(texWidth) + static_cast<size_t>(bx + i);
+            const size_t target = static_cast<size_t>(by + j) * static_cast<size_t>(texWidth) +
+                                  static_cast<size_t>(bx + i);
             if (locked && lockMaskPixels[target] != 1) continue;
             uint8_t* p = &pixels[target * 4];
             const Rgba colour = overrideCustomBrushColor ? paintColor : b;

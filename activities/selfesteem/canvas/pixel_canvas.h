@@ -45,7 +45,7 @@ public:
     float brushAlphaLerpVal = 0.1f;
 
     int texWidth = 0, texHeight = 0;
-    Bytes pixels;          // the painting
+    Bytes pixels;  // the painting
     // The outline, null without one; shared, as outlines are read-only and
     // large (the canvas may hold the outline texture's own bytes).
     std::shared_ptr<const Bytes> maskPixels;

@@ -72,7 +72,8 @@ TEST(PixelBrush, LineWalkVisitsEveryPointAndStampsEverySeventh) {
         ASSERT_EQ(points.size(), static_cast<size_t>(std::abs(r.x1 - r.x0) + std::abs(r.y1 - r.y0) + 1));
         EXPECT_EQ(points.back(), std::make_pair(r.x1, r.y1));
         for (size_t i = 1; i < points.size(); ++i)
-            EXPECT_EQ(std::abs(points[i].first - points[i - 1].first) + std::abs(points[i].second - points[i - 1].second), 1);
+            EXPECT_EQ(
+                std::abs(points[i].first - points[i - 1].first) + std::abs(points[i].second - points[i - 1].second), 1);
         std::vector<size_t> stamps;
         size_t n = 0;
         WalkLine(r.x0, r.y0, r.x1, r.y1, false, 6, [&](int, int) { stamps.push_back(n++); });
@@ -239,7 +240,8 @@ TEST(PixelUndo, StepsKeepOnlyWhatChangedWithinTheMemoryBudget) {
     const size_t kept = c.undo.Count();
     EXPECT_GE(kept, 6u);
     EXPECT_LT(kept, 12u);
-    while (c.DoUndo()) {}
+    while (c.DoUndo()) {
+    }
     EXPECT_EQ(c.pixels[8], 2 + 12 - kept);  // the painting as before the oldest step kept
 }
 

@@ -21,20 +21,24 @@ struct Spec {
 Spec SpecOf(RegionVariant v) {
     using V = RegionVariant;
     switch (v) {
-    case V::FloodFill: return {Layer::Painting, Test::Exact, Guard::PaintIsSeed, false, true, false};
-    case V::FloodFillWithTreshold:
-        return {Layer::Painting, Test::Threshold, Guard::BlackOrPaintIsSeed, true, true, false};
-    case V::FloodFillMaskOnly: return {Layer::Mask, Test::Exact, Guard::Transparent, true, true, false};
-    case V::FloodFillMaskOnlyWithThreshold:
-        return {Layer::Mask, Test::Threshold, Guard::OpaqueOrPaintIsSeed, true, true, false};
-    case V::LockAreaFill: return {Layer::Painting, Test::ExactOrPaint, Guard::Black, true, false, false};
-    case V::LockAreaFillMaskOnly: return {Layer::Mask, Test::ExactOrPaint, Guard::Black, true, false, false};
-    case V::LockMaskFillWithThreshold:
-        return {Layer::Painting, Test::ThresholdOrPaint, Guard::Black, true, false, false};
-    case V::LockAreaFillWithThresholdMaskOnly:
-        return {Layer::Mask, Test::Threshold, Guard::Black, true, false, false};
-    case V::LockAreaFillWithThresholdMaskOnlyGetArea:
-        return {Layer::Mask, Test::Threshold, Guard::Black, true, false, true};
+        case V::FloodFill:
+            return {Layer::Painting, Test::Exact, Guard::PaintIsSeed, false, true, false};
+        case V::FloodFillWithTreshold:
+            return {Layer::Painting, Test::Threshold, Guard::BlackOrPaintIsSeed, true, true, false};
+        case V::FloodFillMaskOnly:
+            return {Layer::Mask, Test::Exact, Guard::Transparent, true, true, false};
+        case V::FloodFillMaskOnlyWithThreshold:
+            return {Layer::Mask, Test::Threshold, Guard::OpaqueOrPaintIsSeed, true, true, false};
+        case V::LockAreaFill:
+            return {Layer::Painting, Test::ExactOrPaint, Guard::Black, true, false, false};
+        case V::LockAreaFillMaskOnly:
+            return {Layer::Mask, Test::ExactOrPaint, Guard::Black, true, false, false};
+        case V::LockMaskFillWithThreshold:
+            return {Layer::Painting, Test::ThresholdOrPaint, Guard::Black, true, false, false};
+        case V::LockAreaFillWithThresholdMaskOnly:
+            return {Layer::Mask, Test::Threshold, Guard::Black, true, false, false};
+        case V::LockAreaFillWithThresholdMaskOnlyGetArea:
+            return {Layer::Mask, Test::Threshold, Guard::Black, true, false, true};
     }
     return {Layer::Painting, Test::Exact, Guard::PaintIsSeed, false, true, false};
 }
@@ -42,11 +46,16 @@ Spec SpecOf(RegionVariant v) {
 bool GuardHolds(Guard g, Rgba seed, const RegionSwitches& s) {
     const bool blocked = !s.canDrawOnBlack;
     switch (g) {
-    case Guard::PaintIsSeed: return s.paintColor == seed;
-    case Guard::BlackOrPaintIsSeed: return (blocked && seed.isOpaqueBlack()) || s.paintColor == seed;
-    case Guard::Transparent: return blocked && seed.a == 0;
-    case Guard::OpaqueOrPaintIsSeed: return (blocked && seed.a > 0) || s.paintColor == seed;
-    case Guard::Black: return blocked && seed.isOpaqueBlack();
+        case Guard::PaintIsSeed:
+            return s.paintColor == seed;
+        case Guard::BlackOrPaintIsSeed:
+            return (blocked && seed.isOpaqueBlack()) || s.paintColor == seed;
+        case Guard::Transparent:
+            return blocked && seed.a == 0;
+        case Guard::OpaqueOrPaintIsSeed:
+            return (blocked && seed.a > 0) || s.paintColor == seed;
+        case Guard::Black:
+            return blocked && seed.isOpaqueBlack();
     }
     return true;
 }
@@ -129,7 +138,8 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
                 if (px > s.xr + 1) push(row, s.xr + 1, px - 1, -s.dy);
             }
             // Next pixel under the parent span that is still inside.
-            for (++px; px <= s.xr && !inside(base + px); ++px) {}
+            for (++px; px <= s.xr && !inside(base + px); ++px) {
+            }
             if (px > s.xr) break;
             left = px;
             filling = true;
@@ -151,8 +161,8 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
     if (spec.marks) std::memset(L.marks.data(), 0, L.marks.size());
 
     auto passes = [&](int nx, int ny) { return test(src + PixelIndex(w, nx, ny)); };
-    const bool joins = (y > 0 && passes(x, y - 1)) || (x + 1 < w && passes(x + 1, y)) ||
-                       (x > 0 && passes(x - 1, y)) || (y + 1 < h && passes(x, y + 1));
+    const bool joins = (y > 0 && passes(x, y - 1)) || (x + 1 < w && passes(x + 1, y)) || (x > 0 && passes(x - 1, y)) ||
+                       (y + 1 < h && passes(x, y + 1));
     if (!joins) return result;
 
     uint8_t* pixels = L.pixels.data();
@@ -194,15 +204,24 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
 std::string_view VariantName(RegionVariant v) {
     using V = RegionVariant;
     switch (v) {
-    case V::FloodFill: return "FloodFill";
-    case V::FloodFillWithTreshold: return "FloodFillWithTreshold";
-    case V::FloodFillMaskOnly: return "FloodFillMaskOnly";
-    case V::FloodFillMaskOnlyWithThreshold: return "FloodFillMaskOnlyWithThreshold";
-    case V::LockAreaFill: return "LockAreaFill";
-    case V::LockAreaFillMaskOnly: return "LockAreaFillMaskOnly";
-    case V::LockMaskFillWithThreshold: return "LockMaskFillWithThreshold";
-    case V::LockAreaFillWithThresholdMaskOnly: return "LockAreaFillWithThresholdMaskOnly";
-    case V::LockAreaFillWithThresholdMaskOnlyGetArea: return "LockAreaFillWithThresholdMaskOnlyGetArea";
+        case V::FloodFill:
+            return "FloodFill";
+        case V::FloodFillWithTreshold:
+            return "FloodFillWithTreshold";
+        case V::FloodFillMaskOnly:
+            return "FloodFillMaskOnly";
+        case V::FloodFillMaskOnlyWithThreshold:
+            return "FloodFillMaskOnlyWithThreshold";
+        case V::LockAreaFill:
+            return "LockAreaFill";
+        case V::LockAreaFillMaskOnly:
+            return "LockAreaFillMaskOnly";
+        case V::LockMaskFillWithThreshold:
+            return "LockMaskFillWithThreshold";
+        case V::LockAreaFillWithThresholdMaskOnly:
+            return "LockAreaFillWithThresholdMaskOnly";
+        case V::LockAreaFillWithThresholdMaskOnlyGetArea:
+            return "LockAreaFillWithThresholdMaskOnlyGetArea";
     }
     return "?";
 }
@@ -225,7 +244,8 @@ RegionVariant ChooseLock(const RegionSwitches& s) {
 RegionResult RunRegion(RegionVariant v, RegionLayers L, const RegionSwitches& s, int x, int y) {
     RegionResult result;
     const Spec spec = SpecOf(v);
-    const size_t count = static_cast<size_t>(L.width > 0 ? L.width : 0) * static_cast<size_t>(L.height > 0 ? L.height : 0);
+    const size_t count = static_cast<size_t>(L.width > 0 ? L.width : 0) *
+                         static_cast<size_t>(L.height > 0 ? L.height : 0);
     const Bytes& layer = spec.layer == Layer::Mask ? L.mask : L.pixels;
     if (count == 0 || x < 0 || y < 0 || layer.size() != count * 4 || L.pixels.size() != count * 4) return result;
     if (spec.marks && L.marks.size() != count) return result;
@@ -243,16 +263,16 @@ RegionResult RunRegion(RegionVariant v, RegionLayers L, const RegionSwitches& s,
     const uint8_t pb[4] = {s.paintColor.r, s.paintColor.g, s.paintColor.b, s.paintColor.a};
     const int t = s.paintThreshold;
     switch (spec.test) {
-    case Test::Exact: return Search(spec, L, s, x, y, ExactTest{Word(seedBytes)}, result);
-    case Test::Threshold:
-        return Search(spec, L, s, x, y, ThresholdTest{{sb[0], sb[1], sb[2], sb[3]}, t}, result);
-    case Test::ExactOrPaint:
-        return Search(spec, L, s, x, y,
-                      ExactOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}}, result);
-    case Test::ThresholdOrPaint:
-        return Search(spec, L, s, x, y,
-                      ThresholdOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}, t},
-                      result);
+        case Test::Exact:
+            return Search(spec, L, s, x, y, ExactTest{Word(seedBytes)}, result);
+        case Test::Threshold:
+            return Search(spec, L, s, x, y, ThresholdTest{{sb[0], sb[1], sb[2], sb[3]}, t}, result);
+        case Test::ExactOrPaint:
+            return Search(spec, L, s, x, y,
+                          ExactOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}}, result);
+        case Test::ThresholdOrPaint:
+            return Search(spec, L, s, x, y,
+                          ThresholdOrPaintTest{{sb[0], sb[1], sb[2], sb[3]}, {pb[0], pb[1], pb[2], pb[3]}, t}, result);
     }
     return result;
 }

@@ -52,9 +52,9 @@ struct RegionLayers {
 };
 
 struct RegionResult {
-    bool ran = false;    // false: the guard held or the seed was unusable
-    int fullArea = 0;    // counting lock: pixels of the region
-    int filledArea = 0;  // counting lock: of these, painted in the paint colour's RGB
+    bool ran = false;          // false: the guard held or the seed was unusable
+    int fullArea = 0;          // counting lock: pixels of the region
+    int filledArea = 0;        // counting lock: of these, painted in the paint colour's RGB
     int seedX = 0, seedY = 0;  // the seed as used (lowered to the last column or row)
     PixelRect painted;         // holds every pixel painted; empty when none was
 };

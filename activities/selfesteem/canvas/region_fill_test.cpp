@@ -17,18 +17,27 @@ const Rgba kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kClear{0, 0, 0, 0},
 
 Rgba ColourOf(char c) {
     switch (c) {
-    case '.': return kWhite;
-    case '#': return kBlack;
-    case 'r': return kRed;
-    case 'b': return kBlue;
-    case 'g': return kGrey;
-    case 'h': return kNear;
-    case 'i': return kFar;
-    default: return kClear;
+        case '.':
+            return kWhite;
+        case '#':
+            return kBlack;
+        case 'r':
+            return kRed;
+        case 'b':
+            return kBlue;
+        case 'g':
+            return kGrey;
+        case 'h':
+            return kNear;
+        case 'i':
+            return kFar;
+        default:
+            return kClear;
     }
 }
 char CharOf(Rgba c) {
-    for (char ch : std::string(".#rbghi ")) if (ColourOf(ch) == c) return ch;
+    for (char ch : std::string(".#rbghi "))
+        if (ColourOf(ch) == c) return ch;
     return '?';
 }
 
@@ -101,45 +110,149 @@ const std::vector<std::string> kRing{"#####", "#...#", "#.#.#", "#...#", "#####"
 
 TEST(RegionVariants, SmallFixtures) {
     const std::vector<FixtureCase> cases = {
-        {"corridor: 4-neighbour steps only", V::FloodFill, true, kRed,
-         {"#####", "#..##", "##.##", "##.#.", "####."}, kRing, kNoMarks, 1, 1,
-         {"#####", "#rr##", "##r##", "##r#.", "####."}, kNoMarks},
-        {"corner contact keeps two regions", V::LockAreaFill, true, kRed,
-         {"..###", "..###", "##..#", "##..#", "#####"}, kRing, kNoMarks, 0, 0,
-         {"..###", "..###", "##..#", "##..#", "#####"}, {"11000", "11000", "00000", "00000", "00000"}},
-        {"isolated seed stays unpainted, marks cleared", V::FloodFillWithTreshold, true, kRed,
-         {"#####", "#.###", "#####", "#####", "#####"}, kRing, {"11111", "11111", "11111", "11111", "11111"}, 1, 1,
-         {"#####", "#.###", "#####", "#####", "#####"}, kNoMarks},
-        {"threshold 128 joins, 129 separates", V::FloodFillWithTreshold, true, kBlue,
-         {"gghii", "gghii", "gghii", "iiiii", "ggggg"}, kRing, kNoMarks, 0, 0,
-         {"bbbii", "bbbii", "bbbii", "iiiii", "ggggg"}, {"11100", "11100", "11100", "00000", "00000"}},
-        {"threshold fill refuses a black seed", V::FloodFillWithTreshold, false, kRed,
-         {"##...", "##...", ".....", ".....", "....."}, kRing, kNoMarks, 0, 0,
-         {"##...", "##...", ".....", ".....", "....."}, kNoMarks},
-        {"mask-only exact fill refuses a transparent seed", V::FloodFillMaskOnly, false, kRed,
-         {".....", ".....", ".....", ".....", "....."}, {"     ", "     ", "#####", "     ", "     "}, kNoMarks, 0,
-         0, {".....", ".....", ".....", ".....", "....."}, kNoMarks},
-        {"mask-only exact fill may start on the line", V::FloodFillMaskOnly, false, kRed,
-         {".....", ".....", ".....", ".....", "....."}, {"     ", "     ", "#####", "     ", "     "}, kNoMarks, 2,
-         2, {".....", ".....", "rrrrr", ".....", "....."}, {"00000", "00000", "11111", "00000", "00000"}},
-        {"mask-only threshold fill refuses an opaque seed", V::FloodFillMaskOnlyWithThreshold, false, kRed,
-         {".....", ".....", ".....", ".....", "....."}, kRing, kNoMarks, 1, 1,
-         {".....", ".....", ".....", ".....", "....."}, kNoMarks},
-        {"plain fill on the paint colour does nothing", V::FloodFill, true, kRed,
-         {"rrr..", "rrr..", ".....", ".....", "....."}, kRing, kNoMarks, 0, 0,
-         {"rrr..", "rrr..", ".....", ".....", "....."}, kNoMarks},
-        {"mask-only fill refills a painted region", V::FloodFillMaskOnly, true, kRed,
-         {"#####", "#bbb#", "#b#b#", "#bbb#", "#####"}, kRing, kNoMarks, 1, 1,
-         {"#####", "#rrr#", "#r#r#", "#rrr#", "#####"}, {"00000", "01110", "01010", "01110", "00000"}},
-        {"lock takes a partly painted region whole", V::LockAreaFill, true, kRed,
-         {"#####", "#.rr#", "#.#.#", "#r..#", "#####"}, kRing, kNoMarks, 1, 1,
-         {"#####", "#.rr#", "#.#.#", "#r..#", "#####"}, {"00000", "01110", "01010", "01110", "00000"}},
-        {"lock guard keeps the earlier marks", V::LockAreaFill, false, kRed,
-         {"#####", "#...#", "#.#.#", "#...#", "#####"}, kRing, {"00000", "01100", "00000", "00000", "00000"}, 0, 0,
-         {"#####", "#...#", "#.#.#", "#...#", "#####"}, {"00000", "01100", "00000", "00000", "00000"}},
-        {"mask-only lock on a line locks the lines", V::LockAreaFillMaskOnly, true, kRed,
-         {".....", ".....", ".....", ".....", "....."}, kRing, kNoMarks, 0, 0,
-         {".....", ".....", ".....", ".....", "....."}, {"11111", "10001", "10001", "10001", "11111"}},
+        {"corridor: 4-neighbour steps only",
+         V::FloodFill,
+         true,
+         kRed,
+         {"#####", "#..##", "##.##", "##.#.", "####."},
+         kRing,
+         kNoMarks,
+         1,
+         1,
+         {"#####", "#rr##", "##r##", "##r#.", "####."},
+         kNoMarks},
+        {"corner contact keeps two regions",
+         V::LockAreaFill,
+         true,
+         kRed,
+         {"..###", "..###", "##..#", "##..#", "#####"},
+         kRing,
+         kNoMarks,
+         0,
+         0,
+         {"..###", "..###", "##..#", "##..#", "#####"},
+         {"11000", "11000", "00000", "00000", "00000"}},
+        {"isolated seed stays unpainted, marks cleared",
+         V::FloodFillWithTreshold,
+         true,
+         kRed,
+         {"#####", "#.###", "#####", "#####", "#####"},
+         kRing,
+         {"11111", "11111", "11111", "11111", "11111"},
+         1,
+         1,
+         {"#####", "#.###", "#####", "#####", "#####"},
+         kNoMarks},
+        {"threshold 128 joins, 129 separates",
+         V::FloodFillWithTreshold,
+         true,
+         kBlue,
+         {"gghii", "gghii", "gghii", "iiiii", "ggggg"},
+         kRing,
+         kNoMarks,
+         0,
+         0,
+         {"bbbii", "bbbii", "bbbii", "iiiii", "ggggg"},
+         {"11100", "11100", "11100", "00000", "00000"}},
+        {"threshold fill refuses a black seed",
+         V::FloodFillWithTreshold,
+         false,
+         kRed,
+         {"##...", "##...", ".....", ".....", "....."},
+         kRing,
+         kNoMarks,
+         0,
+         0,
+         {"##...", "##...", ".....", ".....", "....."},
+         kNoMarks},
+        {"mask-only exact fill refuses a transparent seed",
+         V::FloodFillMaskOnly,
+         false,
+         kRed,
+         {".....", ".....", ".....", ".....", "....."},
+         {"     ", "     ", "#####", "     ", "     "},
+         kNoMarks,
+         0,
+         0,
+         {".....", ".....", ".....", ".....", "....."},
+         kNoMarks},
+        {"mask-only exact fill may start on the line",
+         V::FloodFillMaskOnly,
+         false,
+         kRed,
+         {".....", ".....", ".....", ".....", "....."},
+         {"     ", "     ", "#####", "     ", "     "},
+         kNoMarks,
+         2,
+         2,
+         {".....", ".....", "rrrrr", ".....", "....."},
+         {"00000", "00000", "11111", "00000", "00000"}},
+        {"mask-only threshold fill refuses an opaque seed",
+         V::FloodFillMaskOnlyWithThreshold,
+         false,
+         kRed,
+         {".....", ".....", ".....", ".....", "....."},
+         kRing,
+         kNoMarks,
+         1,
+         1,
+         {".....", ".....", ".....", ".....", "....."},
+         kNoMarks},
+        {"plain fill on the paint colour does nothing",
+         V::FloodFill,
+         true,
+         kRed,
+         {"rrr..", "rrr..", ".....", ".....", "....."},
+         kRing,
+         kNoMarks,
+         0,
+         0,
+         {"rrr..", "rrr..", ".....", ".....", "....."},
+         kNoMarks},
+        {"mask-only fill refills a painted region",
+         V::FloodFillMaskOnly,
+         true,
+         kRed,
+         {"#####", "#bbb#", "#b#b#", "#bbb#", "#####"},
+         kRing,
+         kNoMarks,
+         1,
+         1,
+         {"#####", "#rrr#", "#r#r#", "#rrr#", "#####"},
+         {"00000", "01110", "01010", "01110", "00000"}},
+        {"lock takes a partly painted region whole",
+         V::LockAreaFill,
+         true,
+         kRed,
+         {"#####", "#.rr#", "#.#.#", "#r..#", "#####"},
+         kRing,
+         kNoMarks,
+         1,
+         1,
+         {"#####", "#.rr#", "#.#.#", "#r..#", "#####"},
+         {"00000", "01110", "01010", "01110", "00000"}},
+        {"lock guard keeps the earlier marks",
+         V::LockAreaFill,
+         false,
+         kRed,
+         {"#####", "#...#", "#.#.#", "#...#", "#####"},
+         kRing,
+         {"00000", "01100", "00000", "00000", "00000"},
+         0,
+         0,
+         {"#####", "#...#", "#.#.#", "#...#", "#####"},
+         {"00000", "01100", "00000", "00000", "00000"}},
+        {"mask-only lock on a line locks the lines",
+         V::LockAreaFillMaskOnly,
+         true,
+         kRed,
+         {".....", ".....", ".....", ".....", "....."},
+         kRing,
+         kNoMarks,
+         0,
+         0,
+         {".....", ".....", ".....", ".....", "....."},
+         {"11111", "10001", "10001", "10001", "11111"}},
     };
     for (const auto& c : cases) {
         Bytes pixels = Image(c.painting);
@@ -217,11 +330,20 @@ Reference ReferenceSearch(V v, int w, int h, Bytes pixels, const Bytes& mask, By
     const bool off = !s.canDrawOnBlack;
     bool guard = false;
     switch (v) {
-    case V::FloodFill: guard = paint == seed; break;
-    case V::FloodFillWithTreshold: guard = (black && off) || paint == seed; break;
-    case V::FloodFillMaskOnly: guard = seed.a == 0 && off; break;
-    case V::FloodFillMaskOnlyWithThreshold: guard = (seed.a > 0 && off) || paint == seed; break;
-    default: guard = black && off;
+        case V::FloodFill:
+            guard = paint == seed;
+            break;
+        case V::FloodFillWithTreshold:
+            guard = (black && off) || paint == seed;
+            break;
+        case V::FloodFillMaskOnly:
+            guard = seed.a == 0 && off;
+            break;
+        case V::FloodFillMaskOnlyWithThreshold:
+            guard = (seed.a > 0 && off) || paint == seed;
+            break;
+        default:
+            guard = black && off;
     }
     Reference out{pixels, marks};
     if (guard) return out;
@@ -233,12 +355,19 @@ Reference ReferenceSearch(V v, int w, int h, Bytes pixels, const Bytes& mask, By
             const int a = ch(c, i), sv = ch(seed, i), pv = ch(paint, i);
             bool ok;
             switch (v) {
-            case V::FloodFill:
-            case V::FloodFillMaskOnly: ok = a == sv; break;
-            case V::LockAreaFill:
-            case V::LockAreaFillMaskOnly: ok = a == sv || a == pv; break;
-            case V::LockMaskFillWithThreshold: ok = std::abs(a - sv) <= t || std::abs(a - pv) <= t; break;
-            default: ok = std::abs(a - sv) <= t;
+                case V::FloodFill:
+                case V::FloodFillMaskOnly:
+                    ok = a == sv;
+                    break;
+                case V::LockAreaFill:
+                case V::LockAreaFillMaskOnly:
+                    ok = a == sv || a == pv;
+                    break;
+                case V::LockMaskFillWithThreshold:
+                    ok = std::abs(a - sv) <= t || std::abs(a - pv) <= t;
+                    break;
+                default:
+                    ok = std::abs(a - sv) <= t;
             }
             if (!ok) return false;
         }

@@ -10,13 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/camera.h"
 #include "engine/world/line_renderer.h"
 #include "engine/world/mesh.h"
 #include "engine/world/mesh_collider.h"
@@ -74,7 +74,7 @@ void Trazalia::start() {
         int index = NumeroMandala;
         if (index < 0 || index >= static_cast<int>(texturasMandalas.size())) {
             LogLine(true, "NumeroMandala " + std::to_string(index) + " is not one of the " +
-                          std::to_string(texturasMandalas.size()) + " mandalas; painting mandala 0");
+                              std::to_string(texturasMandalas.size()) + " mandalas; painting mandala 0");
             index = 0;
         }
         maskTex = texturasMandalas[static_cast<size_t>(index)].imagenMandala;
@@ -117,8 +117,9 @@ void Trazalia::InitializeEverything() {
         CreateFullScreenQuad();
     } else {
         if (connectBrushStokes)
-            LogLine(false, "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
-                       "borders wrapping");
+            LogLine(false,
+                    "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+                    "borders wrapping");
         auto* collider = object().getComponent<engine::MeshCollider>();
         if (!collider) LogLine(true, "The canvas has no mesh collider: the raycast cannot hit it");
         if (!myRenderer_ || !myRenderer_->mesh) LogLine(false, "The canvas has no mesh: it will not be visible");
@@ -130,7 +131,8 @@ void Trazalia::InitializeEverything() {
         SetMaskImage(maskTex);
         if (maskTex) size.maskSize = std::make_pair(maskTex->width(), maskTex->height());
     }
-    std::shared_ptr<engine::Texture> clearing = MaterialHasImage() ? CanvasMaterial()->getTexture(targetTexture) : nullptr;
+    std::shared_ptr<engine::Texture> clearing = MaterialHasImage() ? CanvasMaterial()->getTexture(targetTexture)
+                                                                   : nullptr;
     if (clearing) size.materialImage = std::make_pair(clearing->width(), clearing->height());
     const canvas::CanvasSize chosen = canvas::ChooseCanvasSize(*this, size);
     for (const auto& m : chosen.messages) LogLine(m.error, m.text);
@@ -145,8 +147,8 @@ void Trazalia::InitializeEverything() {
         LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
     else
         ReadMaskImage();
-    drawingTexture->filterMode =
-        filterMode == canvas::TextureFilter::Point ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
+    drawingTexture->filterMode = filterMode == canvas::TextureFilter::Point ? engine::FilterMode::Point
+                                                                            : engine::FilterMode::Bilinear;
 
     ReadCustomImages();
     gridSize = gridResolution > 0 ? painting.texWidth / gridResolution : 0;
@@ -175,7 +177,8 @@ void Trazalia::TakeBuffers(int width, int height) {
 }
 
 void Trazalia::SetUpLinePreview() {
-    if (auto* line = object().getComponent<engine::LineRenderer>()) lineRenderer = engine::Handle<engine::LineRenderer>(line);
+    if (auto* line = object().getComponent<engine::LineRenderer>())
+        lineRenderer = engine::Handle<engine::LineRenderer>(line);
     if (previewLineCircle) {
         if (!previewLineCircleStart)
             previewLineCircleStart = engine::Handle<engine::Object>(&app().instantiate(*previewLineCircle));
@@ -204,7 +207,8 @@ void Trazalia::UpdateLineModePreviewObjects() {
     for (auto* marker : {previewLineCircleStart.get(), previewLineCircleEnd.get()}) {
         if (!marker) continue;
         marker->transform.localScale = {0.8f * size, 0.8f * size, 0.8f * size};
-        if (auto* sprite = marker->getComponent<engine::SpriteRenderer>()) sprite->color = ColourOf(painting.paintColor);
+        if (auto* sprite = marker->getComponent<engine::SpriteRenderer>())
+            sprite->color = ColourOf(painting.paintColor);
     }
 }
 
@@ -228,7 +232,8 @@ const engine::Texture* Trazalia::CustomImage(const std::vector<std::shared_ptr<e
 }
 
 void Trazalia::ReadCurrentCustomBrush() {
-    if (const auto* b = CustomImage(customBrushes, selectedBrush, "Custom brush")) painting.ReadCurrentCustomBrush(ImageOf(*b));
+    if (const auto* b = CustomImage(customBrushes, selectedBrush, "Custom brush"))
+        painting.ReadCurrentCustomBrush(ImageOf(*b));
 }
 
 void Trazalia::ReadCurrentCustomPattern() {
@@ -236,7 +241,8 @@ void Trazalia::ReadCurrentCustomPattern() {
         engine::Log::write("Problem: No custom patterns assigned on " + object().name());
         return;
     }
-    if (const auto* p = CustomImage(customPatterns, selectedPattern, "Pattern")) painting.ReadCurrentCustomPattern(ImageOf(*p));
+    if (const auto* p = CustomImage(customPatterns, selectedPattern, "Pattern"))
+        painting.ReadCurrentCustomPattern(ImageOf(*p));
 }
 
 void Trazalia::ReadCustomImages() {
@@ -285,8 +291,8 @@ void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
     if (!texture) return;
     if (initialised_ && (texture->width() != painting.texWidth || texture->height() != painting.texHeight)) {
         LogLine(true, "The outline is " + std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
-                      ", the canvas " + std::to_string(painting.texWidth) + "x" + std::to_string(painting.texHeight) +
-                      ": outline not changed");
+                          ", the canvas " + std::to_string(painting.texWidth) + "x" +
+                          std::to_string(painting.texHeight) + ": outline not changed");
         return;
     }
     maskTex = std::move(texture);
@@ -352,7 +358,7 @@ void Trazalia::Upload() {
 
 bool Trazalia::resting() const {
     if (isZoomingOrPanning || !drawingTexture) return true;
-    const engine::Input& in = engine::Input::instance();
+    const engine::Input& in = engine::Input::current();
     const engine::PointerPoll p = in.pointer(0);
     return !textureNeedsUpdate && !p.pressed && !p.released && !p.held && in.touchCount() == 0 && in.keys().empty();
 }
@@ -427,7 +433,7 @@ void Trazalia::update() {
     else
         MousePaint();
     UploadIfDue();
-    if (engine::Input::instance().keyDown(engine::Key::K)) DoUndo();
+    if (engine::Input::current().keyDown(engine::Key::K)) DoUndo();
 }
 
 bool Trazalia::Raycast(engine::Vec2 screen, Vec2f& sample) const {
@@ -442,38 +448,53 @@ bool Trazalia::Raycast(engine::Vec2 screen, Vec2f& sample) const {
 void Trazalia::PaintAt(Vec2f sample) {
     const int x = static_cast<int>(sample.x), y = static_cast<int>(sample.y);
     switch (drawMode) {
-    case DrawMode::Default: painting.DrawCircle(x, y); break;
-    case DrawMode::CustomBrush: painting.DrawCustomBrush(x, y); break;
-    case DrawMode::FloodFill: painting.CallFloodFill(x, y); break;
-    case DrawMode::Pattern: painting.DrawPatternCircle(x, y); break;
-    case DrawMode::ShapeLines:
-        if (snapLinesToGrid)
-            DrawShapeLinePreview(canvas::SnapToGrid(x, gridSize), canvas::SnapToGrid(y, gridSize));
-        else
-            DrawShapeLinePreview(x, y);
-        break;
-    case DrawMode::Eraser:
-        if (eraserMode == EraserMode::Default)
-            painting.EraseWithImage(x, y);
-        else
-            painting.EraseWithBackgroundColor(x, y);
-        break;
+        case DrawMode::Default:
+            painting.DrawCircle(x, y);
+            break;
+        case DrawMode::CustomBrush:
+            painting.DrawCustomBrush(x, y);
+            break;
+        case DrawMode::FloodFill:
+            painting.CallFloodFill(x, y);
+            break;
+        case DrawMode::Pattern:
+            painting.DrawPatternCircle(x, y);
+            break;
+        case DrawMode::ShapeLines:
+            if (snapLinesToGrid)
+                DrawShapeLinePreview(canvas::SnapToGrid(x, gridSize), canvas::SnapToGrid(y, gridSize));
+            else
+                DrawShapeLinePreview(x, y);
+            break;
+        case DrawMode::Eraser:
+            if (eraserMode == EraserMode::Default)
+                painting.EraseWithImage(x, y);
+            else
+                painting.EraseWithBackgroundColor(x, y);
+            break;
     }
 }
 
 void Trazalia::Join(Vec2f from, Vec2f to) {
     switch (drawMode) {
-    case DrawMode::Default: painting.DrawLine(from, to); break;
-    case DrawMode::CustomBrush: painting.DrawLineWithBrush(from, to); break;
-    case DrawMode::Pattern: painting.DrawLineWithPattern(from, to); break;
-    case DrawMode::Eraser:
-        if (eraserMode == EraserMode::BackgroundColor)
-            painting.EraseWithBackgroundColorLine(from, to);
-        else
-            painting.EraseWithImageLine(from, to);
-        break;
-    case DrawMode::FloodFill:
-    case DrawMode::ShapeLines: break;
+        case DrawMode::Default:
+            painting.DrawLine(from, to);
+            break;
+        case DrawMode::CustomBrush:
+            painting.DrawLineWithBrush(from, to);
+            break;
+        case DrawMode::Pattern:
+            painting.DrawLineWithPattern(from, to);
+            break;
+        case DrawMode::Eraser:
+            if (eraserMode == EraserMode::BackgroundColor)
+                painting.EraseWithBackgroundColorLine(from, to);
+            else
+                painting.EraseWithImageLine(from, to);
+            break;
+        case DrawMode::FloodFill:
+        case DrawMode::ShapeLines:
+            break;
     }
 }
 
@@ -488,7 +509,7 @@ std::vector<Trazalia::Touch> Trazalia::ReadTouches() {
         return nullptr;
     };
     for (const auto& [id, at] : heldTouches_) out.push_back({id, Phase::Stationary, at});
-    const engine::Input& input = engine::Input::instance();
+    const engine::Input& input = engine::Input::current();
     for (const auto& p : input.pointers()) {
         if (p.id > 0 && !input.multiTouchEnabled) continue;
         Touch* t = find(p.id);
@@ -501,15 +522,20 @@ std::vector<Trazalia::Touch> Trazalia::ReadTouches() {
         }
         t->position = p.position;
         using P = engine::PointerInput::Phase;
-        if (p.phase == P::Down) t->phase = Phase::Began;
-        else if (p.phase == P::Up && t->phase != Phase::Began) t->phase = Phase::Ended;
-        else if (p.phase == P::Move && t->phase == Phase::Stationary) t->phase = Phase::Moved;
+        if (p.phase == P::Down)
+            t->phase = Phase::Began;
+        else if (p.phase == P::Up && t->phase != Phase::Began)
+            t->phase = Phase::Ended;
+        else if (p.phase == P::Move && t->phase == Phase::Stationary)
+            t->phase = Phase::Moved;
         if (p.phase == P::Up) t->fingerId = -1 - t->fingerId;  // ends with this frame
     }
     heldTouches_.clear();
     for (auto& t : out) {
-        if (t.fingerId >= 0) heldTouches_.push_back({t.fingerId, t.position});
-        else t.fingerId = -1 - t.fingerId;
+        if (t.fingerId >= 0)
+            heldTouches_.push_back({t.fingerId, t.position});
+        else
+            t.fingerId = -1 - t.fingerId;
     }
     std::sort(out.begin(), out.end(), [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
     return out;
@@ -581,7 +607,7 @@ void Trazalia::TouchPaint() {
 }
 
 void Trazalia::MousePaint() {
-    const engine::Input& input = engine::Input::instance();
+    const engine::Input& input = engine::Input::current();
     if (painting.undoEnabled && input.keyDown(engine::Key::U)) DoUndo();
     const engine::PointerPoll mouse = input.pointer(0);
     const bool down = mouse.pressed, up = mouse.released, held = mouse.held || (mouse.pressed && mouse.released);

@@ -8,17 +8,17 @@
 
 #include "activities/selfesteem/canvas/canvas_scenes.h"
 #include "activities/selfesteem/canvas/mandala_outline.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/render/camera.h"
 #include "engine/world/line_renderer.h"
-#include "engine/world/sprite_renderer.h"
 #include "engine/world/mesh_renderer.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace ondrel {
 namespace {
@@ -46,7 +46,7 @@ protected:
         return {c[0].x + (c[2].x - c[0].x) * u, c[0].y + (c[2].y - c[0].y) * v};
     }
     void finger(int id, P phase, Vec2 at) {
-        engine::Input::instance().queuePointer({phase, id, at});
+        engine::Input::current().queuePointer({phase, id, at});
         h.step();
     }
     // One finger (or the mouse) through these canvas pixels, one frame each.
@@ -81,7 +81,8 @@ TEST_F(TrazaliaTest, StartsAsTheOutlineSizeWithTheOutlineOverAWhitePainting) {
 TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) {
     t->SetDrawModeFill();
     t->SetPaintColor(kBlue);
-    stroke({{float(seeds.centreX), float(seeds.centreY)}, {float(seeds.petalX), float(seeds.petalY)},
+    stroke({{float(seeds.centreX), float(seeds.centreY)},
+            {float(seeds.petalX), float(seeds.petalY)},
             {float(seeds.betweenX), float(seeds.betweenY)}});
     EXPECT_EQ(at(seeds.centreX, seeds.centreY), kBlue);
     EXPECT_EQ(at(seeds.petalX, seeds.petalY), kBlue);
@@ -166,9 +167,12 @@ TEST_F(TrazaliaTest, AMouseMovingWithoutAPressPaintsNothing) {
             SCOPED_TRACE(std::string(touch ? "touch" : "mouse") + (fill ? ", fill" : ", brush"));
             t->ClearImage(false);
             t->enableTouch = touch;
-            if (fill) t->SetDrawModeFill();
-            else t->SetDrawModeBrush();
-            for (Vec2 p : {Vec2{float(seeds.centreX), float(seeds.centreY)}, Vec2{float(seeds.petalX), float(seeds.petalY)}})
+            if (fill)
+                t->SetDrawModeFill();
+            else
+                t->SetDrawModeBrush();
+            for (Vec2 p :
+                 {Vec2{float(seeds.centreX), float(seeds.centreY)}, Vec2{float(seeds.petalX), float(seeds.petalY)}})
                 finger(0, P::Move, screenAt(p.x, p.y));
             h.app().stepFrames(3);
             EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
@@ -178,7 +182,7 @@ TEST_F(TrazaliaTest, AMouseMovingWithoutAPressPaintsNothing) {
 
 TEST_F(TrazaliaTest, FingerOverAButtonPaintsNothing) {
     // A button moved over the quad, and a second finger on another button.
-    kit::place(h.obj("BotonPincel"), {-180, 0, 200, 64});
+    actividad::place(h.obj("BotonPincel"), {-180, 0, 200, 64});
     h.step();
     const Vec2 overQuad = engine::rectOf(h.obj("BotonPincel")).screenCenter();
     finger(0, P::Down, overQuad);
@@ -186,7 +190,7 @@ TEST_F(TrazaliaTest, FingerOverAButtonPaintsNothing) {
     for (int y = 0; y < t->texHeight(); y += 16)
         for (int x = 0; x < t->texWidth(); x += 16) ASSERT_EQ(at(x, y), kWhite);
 
-    engine::Input::instance().queuePointer({P::Down, 1, engine::rectOf(h.obj("BotonAzul")).screenCenter()});
+    engine::Input::current().queuePointer({P::Down, 1, engine::rectOf(h.obj("BotonAzul")).screenCenter()});
     finger(0, P::Down, screenAt(float(seeds.centreX), float(seeds.centreY)));
     EXPECT_EQ(at(seeds.centreX, seeds.centreY), kWhite);
 }
@@ -375,8 +379,8 @@ TEST_F(TrazaliaTest, ScriptFillsFourRegionsKeepsTheStrokeInsideAndUndoesTheSecon
     EXPECT_EQ(at(seeds.centreX, seeds.centreY + 100), rojo);
     EXPECT_EQ(at(878, 584), rojo);  // outer petal, right
     EXPECT_EQ(at(seeds.petalX, seeds.petalY), azul);
-    EXPECT_EQ(at(145, 438), azul);  // outer petal, left
-    EXPECT_EQ(at(600, 450), azul);  // the stroke in the disc
+    EXPECT_EQ(at(145, 438), azul);    // outer petal, left
+    EXPECT_EQ(at(600, 450), azul);    // the stroke in the disc
     EXPECT_EQ(at(640, 450), kWhite);  // past the ring it painted nothing
     EXPECT_EQ(at(200, 102), kWhite);  // the second stroke, taken back
     EXPECT_TRUE(std::filesystem::exists(shot));
@@ -440,8 +444,8 @@ TEST(TrazaliaShapeLines, PreviewFollowsTheFingerAndTheLineIsPaintedAtTheEnd) {
         engine::Object& marker = a.createObject("Marca");
         marker.addComponent<engine::SpriteRenderer>();
         engine::Object& o = a.createObject("Lienzo");
-        o.addComponent<engine::MeshRenderer>().material =
-            std::make_shared<engine::Material>("CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
+        o.addComponent<engine::MeshRenderer>().material = std::make_shared<engine::Material>(
+            "CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
         o.addComponent<engine::LineRenderer>();
         auto& t = o.addComponent<Trazalia>();
         t.enableTouch = true;
@@ -455,7 +459,7 @@ TEST(TrazaliaShapeLines, PreviewFollowsTheFingerAndTheLineIsPaintedAtTheEnd) {
     ASSERT_TRUE(t->previewLineCircleStart && t->previewLineCircleEnd);
     EXPECT_GT(line->startWidth, 0);
     auto put = [&](P phase, Vec2 at) {
-        engine::Input::instance().queuePointer({phase, 0, at});
+        engine::Input::current().queuePointer({phase, 0, at});
         h.step();
     };
     auto white = [&](int x, int y) {

@@ -50,8 +50,8 @@ private:
     static void Restore(const Step& step, Bytes& into);
     void DropOldest();
 
-    Bytes latest_;      // the painting at the newest grab
-    bool open_ = false;  // latest_ is a step not yet undone
+    Bytes latest_;            // the painting at the newest grab
+    bool open_ = false;       // latest_ is a step not yet undone
     std::deque<Step> steps_;  // the older steps, each back from the one after it
     size_t stepBytes_ = 0;
 };

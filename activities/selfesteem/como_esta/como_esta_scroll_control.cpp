@@ -1,12 +1,9 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 
 #include "activities/selfesteem/puntos_autoestima.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -16,8 +13,8 @@ namespace ondrel {
 namespace {
 constexpr const char* kBotonSi = "BotonSi";
 // The pages where "yes" shows healthy self-esteem; "no" counts on the rest.
-constexpr std::array<bool, ComoEstaScrollControl::kPreguntas> kCuentaSi = {false, true,  false, false, true,
-                                                                            true,  true, false, true,  false};
+constexpr std::array<bool, ComoEstaScrollControl::kPreguntas> kCuentaSi = {false, true, false, false, true,
+                                                                           true,  true, false, true,  false};
 }  // namespace
 
 bool ComoEstaScrollControl::cuenta(const std::string& boton, int fase) {
@@ -67,7 +64,7 @@ void ComoEstaScrollControl::Seleccionar(engine::Object& button) {
     if (fase == paginaRespondida_ || fase < 0 || fase >= kPreguntas) return;
     paginaRespondida_ = fase;
     setHitTestable(fader.get(), true);
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     button.transform.localScale = {1.1f, 1.1f, 1};
     nombre = button.name();
     if (cuenta(nombre, fase)) ++puntaje;
@@ -80,15 +77,15 @@ void ComoEstaScrollControl::Seleccionar(engine::Object& button) {
 void ComoEstaScrollControl::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { Salir(); });
 }
 
 void ComoEstaScrollControl::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }
 
-void ComoEstaScrollControl::SonidoIteracion() { menu::playFeedback(audioS.get(), CambiarIteracion); }
+void ComoEstaScrollControl::SonidoIteracion() { actividad::playFeedback(audioS.get(), CambiarIteracion); }
 
-void ComoEstaScrollControl::SonidoTerminar() { menu::playFeedback(audioS.get(), TerminarActividad); }
+void ComoEstaScrollControl::SonidoTerminar() { actividad::playFeedback(audioS.get(), TerminarActividad); }
 
 void ComoEstaScrollControl::inhabilitarBoton(engine::Object& button) { actividad::inhabilitarOpcion(button); }
 

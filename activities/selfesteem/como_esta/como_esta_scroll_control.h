@@ -27,7 +27,7 @@ public:
     static constexpr int kPreguntas = 10;
 
     struct DatosRecomendaciones {
-        std::string imagen;                    // picture name
+        std::string imagen;  // picture name
         std::string recomendacion;
         std::shared_ptr<engine::AudioClip> audio;
     };

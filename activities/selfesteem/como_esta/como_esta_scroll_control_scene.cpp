@@ -5,9 +5,7 @@
 
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
@@ -24,9 +22,9 @@ constexpr const char* kEscena = "Autoestima_YComoEstaTuAutoestima";
 constexpr int kPaginas = Control::kPreguntas + 1;
 
 void pregunta(Object& p, Control& c) {
-    c.objetosIteracion.emplace_back(&kit::label(p, "Pregunta", "", {0, 110, 1000, 180},
-                                                {kit::kFontTitulo - 8, kit::color::texto,
-                                                 engine::Text::Align::MiddleCenter, true}));
+    c.objetosIteracion.emplace_back(&actividad::label(
+        p, "Pregunta", "", {0, 110, 1000, 180},
+        {actividad::kFontTitulo - 8, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     Handle<Control> h(&c);
     auto responder = [h](Object& boton) {
         if (!h) return;
@@ -41,15 +39,17 @@ void pregunta(Object& p, Control& c) {
 void recomendaciones(Object& p, Control& c) {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        engine::Image& img = kit::image(p, "ImagenRecomendacion" + n, {-400, 20, 300, 300}, engine::Color::white());
+        engine::Image& img = actividad::image(p, "ImagenRecomendacion" + n, {-400, 20, 300, 300},
+                                              engine::Color::white());
         img.raycastTarget = false;
         img.object().setActive(false);
-        engine::Text& t = kit::label(p, "Recomendacion" + n, "", {170, 40, 760, 320},
-                                     {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+        engine::Text& t = actividad::label(
+            p, "Recomendacion" + n, "", {170, 40, 760, 320},
+            {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
         c.recomendacionIteracion.push_back({Handle<engine::Text>(&t), Handle<engine::Image>(&img)});
     }
     Handle<Control> h(&c);
-    Boton& continuar = kit::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90}, [h] {
+    Boton& continuar = actividad::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90}, [h] {
         if (!h) return;
         h->SonidoTerminar();
         h->Terminar();
@@ -72,19 +72,21 @@ void buildAutoestimaYComoEsta(engine::App& app) {
     c.TerminarActividad = engine::AudioClip::load("salir", 0.5f);
 
     actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "¿Y cómo está tu autoestima?"));
+        app, Area::kAutoestima, Control::kActividad,
+        actividad::contentText(content, "titulo", "¿Y cómo está tu autoestima?"));
     c.textoFase = Handle<Object>(&p.textoFase.object());
-    c.cabecera = Handle<Object>(&kit::label(p.canvas, "Cabecera", kit::contentText(content, "cabecera", ""),
-                                            {0, 230, 1160, 50})
-                                     .object());
-    c.instruccion = Handle<Object>(&kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""),
-                                               {0, 185, 1160, 44}, {kit::kFontPequena, kit::color::texto})
-                                       .object());
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
+    c.cabecera = Handle<Object>(
+        &actividad::label(p.canvas, "Cabecera", actividad::contentText(content, "cabecera", ""), {0, 230, 1160, 50})
+             .object());
+    c.instruccion = Handle<Object>(
+        &actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""),
+                          {0, 185, 1160, 44}, {actividad::kFontPequena, actividad::color::texto})
+             .object());
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPreguntas; ++i) pregunta(*v.pages[static_cast<size_t>(i)], c);
     recomendaciones(*v.pages.back(), c);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

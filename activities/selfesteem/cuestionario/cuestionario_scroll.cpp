@@ -2,9 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -23,7 +21,7 @@ void CuestionarioScroll::awake() {
 }
 
 void CuestionarioScroll::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     estadoFlecha(flechaAtras, false);
@@ -62,7 +60,7 @@ void CuestionarioScroll::Seleccionar(Object& boton) {
     if (k < 0) return;
     const auto i = static_cast<size_t>(k);
     seleccionado[i] = !seleccionado[i];
-    kit::playState(&boton, seleccionado[i] ? "Seleccionar" : "Deseleccionar");
+    actividad::playState(&boton, seleccionado[i] ? "Seleccionar" : "Deseleccionar");
     reproducir(seleccionado[i] ? sel : des);
 }
 
@@ -99,20 +97,17 @@ void CuestionarioScroll::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
     detenerResumen();
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     std::vector<Respuesta> respuestas;
-    for (size_t k = 0; k < seleccionado.size(); ++k) respuestas.push_back({datos->imagenes[k].clave, seleccionado[k] ? 1 : 0});
+    for (size_t k = 0; k < seleccionado.size(); ++k)
+        respuestas.push_back({datos->imagenes[k].clave, seleccionado[k] ? 1 : 0});
     respuestas.push_back({datos->claveTexto, texto()});
     guardarRespuestas(app().activeSceneName(), respuestas);
     invoke("Salir", 1, [this] { Salir(); });
 }
 
-void CuestionarioScroll::Salir() {
-    actividad::entregarResultados(app(), Area::kAutoestima, datos->actividad, 1000);
-}
+void CuestionarioScroll::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, datos->actividad, 1000); }
 
-void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) {
-    reproducirRetro(audioS, clip);
-}
+void CuestionarioScroll::reproducir(const std::shared_ptr<engine::AudioClip>& clip) { reproducirRetro(audioS, clip); }
 
 }  // namespace ondrel

@@ -7,6 +7,7 @@
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 #include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -16,11 +17,11 @@ namespace {
 
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 // Fields the three share; `C` is the questionnaire's component.
 template <class C>
 void construir(engine::App& app, const char* escena, const char* tituloDefecto) {
-    const ContentFile content = kit::loadContent(escena);
+    const ContentFile content = actividad::loadContent(escena);
     const Cuestionario& d = *C().datos;
     const int n = static_cast<int>(d.imagenes.size());
     const std::vector<std::string> sprites = content.texts("imagenes");
@@ -29,10 +30,10 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
                            std::to_string(sprites.size()) + " de " + std::to_string(n));
 
     autoestima::MundoCuestionario m = autoestima::mundoCuestionario(
-        app, d.actividad, kit::contentText(content, "titulo", tituloDefecto),
-        kit::contentText(content, "tituloResumen", "Tus respuestas"));
+        app, d.actividad, actividad::contentText(content, "titulo", tituloDefecto),
+        actividad::contentText(content, "tituloResumen", "Tus respuestas"));
     Object& root = app.createObject("Cuestionario", &m.paginas);
-    kit::audioSource(root);
+    actividad::audioSource(root);
     engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, true);
     auto& c = root.addComponent<C>();
     Handle<C> h(&c);
@@ -44,12 +45,12 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
     c.click = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.TerminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
-    kit::label(m.paginas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
+    actividad::label(m.paginas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
 
     for (int k = 0; k < n; ++k) {
         const std::string sprite = static_cast<size_t>(k) < sprites.size() ? sprites[static_cast<size_t>(k)] : "";
-        autoestima::imagenCuestionario(autoestima::paginaTira(strip, k), k, sprite, d.imagenes[static_cast<size_t>(k)].linea,
-                                       {0, 0, 420, 420}, [h](Object& o) {
+        autoestima::imagenCuestionario(autoestima::paginaTira(strip, k), k, sprite,
+                                       d.imagenes[static_cast<size_t>(k)].linea, {0, 0, 420, 420}, [h](Object& o) {
                                            if (h) h->Seleccionar(o);
                                        });
     }
@@ -65,21 +66,23 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
     c.botonContinuar = Handle<Boton>(&t.continuar);
 
     Handle<engine::SnapStrip> hs(&strip);
-    c.flechaAtras = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
-        if (hs) hs->previousPanel();
-        if (h) h->AudioCambiarIteracion();
-    }));
-    c.flechaAdelante = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
-        if (hs) hs->nextPanel();
-        if (h) h->AudioCambiarIteracion();
-    }));
+    c.flechaAtras = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
+            if (hs) hs->previousPanel();
+            if (h) h->AudioCambiarIteracion();
+        }));
+    c.flechaAdelante = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
+            if (hs) hs->nextPanel();
+            if (h) h->AudioCambiarIteracion();
+        }));
     if (!d.faseCadaPaso)
         strip.onPanelChanged.add([h](int) {
             if (h) h->ActualizarFase();
         });
 
     autoestima::resumenDe(c, m.resumen, content, n + 1, false);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
     c.ActualizarFase();
 }
 

@@ -49,7 +49,10 @@ TEST_F(CuestionarioScrollTest, FinishStoresEveryPictureKeyAsZeroOrOneAndTheTextA
         {"Autoestima_MeResultaDificil", {0, 7}, "Esperar", {"Escribir", "Comprender y entender chistes", "Esperar"}},
         {"Autoestima_MeResultaDificil", {3}, "x", {"Seguir reglas en la escuela", "x"}},
         {"Autoestima_Habilidades", {}, "   ", {"   "}},
-        {"Autoestima_Habilidades", {0, 3, 18}, "Cantar", {"Leer libros", "Tocar un instrumento musical", "Jugar deportes", "Cantar"}},
+        {"Autoestima_Habilidades",
+         {0, 3, 18},
+         "Cantar",
+         {"Leer libros", "Tocar un instrumento musical", "Jugar deportes", "Cantar"}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.escena) + " " + k.texto);
@@ -123,17 +126,20 @@ TEST_F(CuestionarioScrollTest, BackAndContinueOrTwoContinuesTypeOneChain) {
         void (*taps)(CuestionarioScroll&, engine::Harness&);
     };
     const Caso casos[] = {
-        {"continue twice", [](CuestionarioScroll& c, engine::Harness&) {
+        {"continue twice",
+         [](CuestionarioScroll& c, engine::Harness&) {
              c.SeleccionarContinuar();
              c.SeleccionarContinuar();
          }},
-        {"back within the start, then continue", [](CuestionarioScroll& c, engine::Harness& h) {
+        {"back within the start, then continue",
+         [](CuestionarioScroll& c, engine::Harness& h) {
              c.SeleccionarContinuar();
              h.advance(0.2);
              c.OcultarResultados();
              c.SeleccionarContinuar();
          }},
-        {"back while a line types, then continue", [](CuestionarioScroll& c, engine::Harness& h) {
+        {"back while a line types, then continue",
+         [](CuestionarioScroll& c, engine::Harness& h) {
              c.SeleccionarContinuar();
              h.advance(0.7);
              c.OcultarResultados();
@@ -198,8 +204,8 @@ TEST_F(CuestionarioScrollTest, CounterAndArrowsFollowTheStripAlsoWhileItMoves) {
         const char* escena;
         int paginas;
     };
-    for (const Caso& k : {Caso{"Autoestima_MeGusta", 8}, Caso{"Autoestima_MeResultaDificil", 9},
-                          Caso{"Autoestima_Habilidades", 20}}) {
+    for (const Caso& k :
+         {Caso{"Autoestima_MeGusta", 8}, Caso{"Autoestima_MeResultaDificil", 9}, Caso{"Autoestima_Habilidades", 20}}) {
         SCOPED_TRACE(k.escena);
         CuestionarioScroll& c = abrir(k.escena);
         auto hit = [this](const char* f) { return h.obj(f).getComponent<engine::Image>()->raycastTarget; };

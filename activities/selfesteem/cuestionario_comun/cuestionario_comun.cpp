@@ -1,6 +1,6 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
@@ -45,7 +45,7 @@ int indiceImagen(const std::string& nombre, int n) {
 
 void estadoFlecha(const Handle<Object>& flecha, bool habilitada) {
     if (!flecha) return;
-    kit::playState(flecha.get(), habilitada ? "Habilitar" : "Deshabilitar");
+    actividad::playState(flecha.get(), habilitada ? "Habilitar" : "Deshabilitar");
     if (auto* img = flecha->getComponent<engine::Image>()) img->raycastTarget = habilitada;
 }
 
@@ -97,7 +97,7 @@ void glideDesdeAqui(engine::Component& c, engine::SequenceId& actual, Handle<Obj
 }
 
 void reproducirRetro(const Handle<engine::AudioSource>& source, const std::shared_ptr<engine::AudioClip>& clip) {
-    if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
+    if (source && clip) source->playOneShot(clip, actividad::volumenRetroalimentacion());
 }
 
 void guardarRespuestas(const std::string& cuestionario, const std::vector<Respuesta>& respuestas) {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "core/actividad/areas.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
-#include "core/widgets/flecha.h"
-#include "core/widgets/tira_paginas.h"
-#include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -28,7 +25,7 @@ namespace ondrel::autoestima {
 
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 
 namespace {
 
@@ -43,7 +40,7 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
     auto& c = o.addComponent<engine::Canvas>();
     c.mode = engine::Canvas::Mode::World;
     c.worldUnitsPerUnit = 2 * orto / 720.f;
-    kit::panel(o, "Fondo", fondo).raycastTarget = false;
+    actividad::panel(o, "Fondo", fondo).raycastTarget = false;
     return o;
 }
 
@@ -53,8 +50,8 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
 // screen, cream below.
 void marcoDeVista(Object& pantalla) {
     constexpr float kAlto = 4000;
-    kit::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::autoestima);
-    kit::image(pantalla, "MarcoAbajo", {0, -360 - kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
+    actividad::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::autoestima);
+    actividad::image(pantalla, "MarcoAbajo", {0, -360 - kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
 }
 
 }  // namespace
@@ -70,23 +67,25 @@ MundoCuestionario mundoCuestionario(engine::App& app, int actividad, const std::
     cam.background = color::fondo;
 
     Object& paginas = lienzoMundo(app, "CanvasPaginas", 0, color::fondo, orto);
-    kit::topBand(paginas, color::autoestima, kBanda);
-    kit::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, kit::kFontTitulo - 8);
-    engine::Text& fase = kit::label(paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
-                                    {kit::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
+    actividad::topBand(paginas, color::autoestima, kBanda);
+    actividad::heading(paginas, "Titulo", titulo, {0, 360 - kBanda / 2, 700, kBanda - 10}, actividad::kFontTitulo - 8);
+    engine::Text& fase = actividad::label(
+        paginas, "TextoFase", "", {560, 360 - kBanda / 2, 160, kBanda - 10},
+        {actividad::kFontBoton, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     Object& resumen = lienzoMundo(app, "CanvasResumen", -2 * orto, kPizarra, orto);
-    kit::topBand(resumen, color::autoestima, kBanda);
-    kit::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
-                 kit::kFontTitulo - 8);
+    actividad::topBand(resumen, color::autoestima, kBanda);
+    actividad::heading(resumen, "TituloResumen", tituloResumen, {0, 360 - kBanda / 2, 700, kBanda - 10},
+                       actividad::kFontTitulo - 8);
 
-    Object& pantalla = kit::screenCanvas(app, "CanvasPantalla", 10);
+    Object& pantalla = actividad::screenCanvas(app, "CanvasPantalla", 10);
     marcoDeVista(pantalla);
     leaveActivityDialog(pantalla, actividad, Area::kAutoestima.submenu);
     return {camara, paginas, resumen, fase};
 }
 
 engine::SnapStrip& tiraPaginas(Object& canvas, bool swipes) {
-    return kit::tiraPaginas(canvas, "Paginas", {0, -30, kAnchoPagina, 540}, {.anchoPagina = kAnchoPagina, .swipes = swipes});
+    return actividad::tiraPaginas(canvas, "Paginas", {0, -30, kAnchoPagina, 540},
+                                  {.anchoPagina = kAnchoPagina, .swipes = swipes});
 }
 
 Object& paginaTira(engine::SnapStrip& strip, int i) {
@@ -98,32 +97,33 @@ Object& paginaTira(engine::SnapStrip& strip, int i) {
 
 PaginaTexto paginaTexto(Object& pagina, const ContentFile& content, std::function<void()> alCambiar,
                         std::function<void()> alContinuar, float ancho) {
-    kit::label(pagina, "Pregunta", kit::contentText(content, "pregunta", ""), {0, 120, ancho + 140, 120},
-               {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    actividad::label(pagina, "Pregunta", actividad::contentText(content, "pregunta", ""), {0, 120, ancho + 140, 120},
+                     {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     Object& campo = campoTexto(pagina, {0, 0, ancho, 90}, std::move(alCambiar));
-    Boton& continuar = kit::textButton(pagina, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
-                                       {0, -140, 320, 90}, std::move(alContinuar));
+    Boton& continuar = actividad::textButton(pagina, "BotonContinuar",
+                                             actividad::contentText(content, "botonContinuar", "Continuar"),
+                                             {0, -140, 320, 90}, std::move(alContinuar));
     continuar.Disable();
     return {campo, continuar};
 }
 
 void controlesResumen(Object& resumen, const ContentFile& content, std::function<void()> regresar,
                       std::function<void()> terminar, float y) {
-    kit::textButton(resumen, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
-                    {-200, y, 300, 84}, std::move(regresar));
-    kit::textButton(resumen, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
-                    {200, y, 300, 84}, std::move(terminar));
+    actividad::textButton(resumen, "BotonRegresar", actividad::contentText(content, "botonRegresar", "Regresar"),
+                          {-200, y, 300, 84}, std::move(regresar));
+    actividad::textButton(resumen, "BotonTerminar", actividad::contentText(content, "botonTerminar", "Terminar"),
+                          {200, y, 300, 84}, std::move(terminar));
 }
 
-Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption, kit::Box b,
-                           std::function<void(Object&)> alTocar) {
-    engine::Image& card = kit::image(parent, "Imagen" + std::to_string(k), b, engine::Color::white());
+Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, const std::string& caption,
+                           actividad::Box b, std::function<void(Object&)> alTocar) {
+    engine::Image& card = actividad::image(parent, "Imagen" + std::to_string(k), b, engine::Color::white());
     card.cornerRadius = 28;
     Object& o = card.object();
     const float lado = std::min(b.w - 40, b.h - 110);
-    kit::image(o, "Dibujo", {0, 35, lado, lado}, engine::Color::white(), sprite, caption).raycastTarget = false;
-    engine::Text& t = kit::label(o, "Texto", caption, {0, -b.h / 2 + 42, b.w - 20, 76},
-                                 {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    actividad::image(o, "Dibujo", {0, 35, lado, lado}, engine::Color::white(), sprite, caption).raycastTarget = false;
+    engine::Text& t = actividad::label(o, "Texto", caption, {0, -b.h / 2 + 42, b.w - 20, 76},
+                                       {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     t.richText = false;
     auto& anim = o.addComponent<engine::Animator>();
     engine::AnimClip elegir = engine::clips::colorChange(engine::Color::white(), kElegida, 0.15f);
@@ -161,35 +161,37 @@ std::vector<Handle<Object>> paginasDePares(engine::SnapStrip& strip, const Conte
     return todas;
 }
 
-Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, kit::Box b,
+Object& flechaCuestionario(Object& parent, const std::string& name, bool adelante, actividad::Box b,
                            std::function<void()> alTocar) {
-    Object& o = kit::arrow(parent, name, adelante, b, std::move(alTocar));
+    Object& o = actividad::arrow(parent, name, adelante, b, std::move(alTocar));
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Habilitar", kit::arrowState(true));
-    anim.addState("Deshabilitar", kit::arrowState(false));
+    anim.addState("Habilitar", actividad::arrowState(true));
+    anim.addState("Deshabilitar", actividad::arrowState(false));
     return o;
 }
 
-Object& campoTexto(Object& parent, kit::Box b, std::function<void()> alCambiar) {
-    engine::Image& img = kit::image(parent, "InputText", b, engine::Color::white());
+Object& campoTexto(Object& parent, actividad::Box b, std::function<void()> alCambiar) {
+    engine::Image& img = actividad::image(parent, "InputText", b, engine::Color::white());
     img.cornerRadius = 20;
     Object& o = img.object();
-    engine::Text& t = kit::label(o, "Texto", "", {-kit::kAnchoContador / 2, 0, b.w - 40 - kit::kAnchoContador, b.h - 16},
-                                 {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, false});
+    engine::Text& t = actividad::label(
+        o, "Texto", "", {-actividad::kAnchoContador / 2, 0, b.w - 40 - actividad::kAnchoContador, b.h - 16},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, false});
     t.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
-    kit::limiteVisible(field, 40);
+    actividad::limiteVisible(field, 40);
     field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
         if (alCambiar) alCambiar();
     });
     auto& anim = o.addComponent<engine::Animator>();
-    anim.addState("Blink", engine::clips::colorChange(engine::Color::bytes(255, 138, 128), engine::Color::white(), 0.6f));
+    anim.addState("Blink",
+                  engine::clips::colorChange(engine::Color::bytes(255, 138, 128), engine::Color::white(), 0.6f));
     return o;
 }
 
 std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool rich, std::function<void()> alTocar) {
-    engine::Image& toque = kit::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
+    engine::Image& toque = actividad::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
     if (alTocar) toque.object().addComponent<engine::Button>().onClick.add(std::move(alTocar));
     const int columnas = n > 10 ? 2 : 1;
     const int filas = (n + columnas - 1) / columnas;
@@ -199,10 +201,10 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
     for (int i = 0; i < n; ++i) {
         const int col = i / filas, fila = i % filas;
         const float x = columnas == 1 ? 0.f : (col == 0 ? -310.f : 310.f);
-        engine::Text& t = kit::label(resumen, "Linea" + std::to_string(i + 1), "",
-                                     {x, 225 - paso * static_cast<float>(fila), ancho, paso},
-                                     {n > 10 ? kit::kFontPequena : kit::kFontCuerpo, engine::Color::white(),
-                                      engine::Text::Align::MiddleLeft, true});
+        engine::Text& t = actividad::label(resumen, "Linea" + std::to_string(i + 1), "",
+                                           {x, 225 - paso * static_cast<float>(fila), ancho, paso},
+                                           {n > 10 ? actividad::kFontPequena : actividad::kFontCuerpo,
+                                            engine::Color::white(), engine::Text::Align::MiddleLeft, true});
         t.richText = rich;
         t.outline = true;
         lineas.emplace_back(&t);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 
@@ -60,8 +60,8 @@ void controlesResumen(engine::Object& resumen, const ContentFile& content, std::
 // A picture to choose, "Imagen<k>": a white card with the picture and its
 // caption, "Seleccionar" and "Deseleccionar" states; `alTocar` on a tap that
 // does not move.
-engine::Object& imagenCuestionario(engine::Object& parent, int k, const std::string& sprite,
-                                   const std::string& caption, kit::Box b, std::function<void(engine::Object&)> alTocar);
+engine::Object& imagenCuestionario(engine::Object& parent, int k, const std::string& sprite, const std::string& caption,
+                                   actividad::Box b, std::function<void(engine::Object&)> alTocar);
 
 // Six pages of a pair of pictures "Imagen0".."Imagen11" from the content's
 // "imagenes" (each "imagen" and "texto"); returns them in order.
@@ -69,11 +69,11 @@ std::vector<engine::Handle<engine::Object>> paginasDePares(engine::SnapStrip& st
                                                            std::function<void(engine::Object&)> alTocar);
 
 // An arrow of the pages with the states "Habilitar" and "Deshabilitar".
-engine::Object& flechaCuestionario(engine::Object& parent, const std::string& name, bool adelante, kit::Box b,
+engine::Object& flechaCuestionario(engine::Object& parent, const std::string& name, bool adelante, actividad::Box b,
                                    std::function<void()> alTocar);
 
 // The text field "InputText" with the state "Blink"; `alCambiar` on each change.
-engine::Object& campoTexto(engine::Object& parent, kit::Box b, std::function<void()> alCambiar);
+engine::Object& campoTexto(engine::Object& parent, actividad::Box b, std::function<void()> alCambiar);
 
 // The summary lines "Linea1".."Linea<n>" (plain text unless `rich`), in one
 // column up to 10 and in two beyond; behind them a tap area "ToqueResumen".

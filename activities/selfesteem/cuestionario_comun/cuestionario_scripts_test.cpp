@@ -52,46 +52,48 @@ TEST_P(CuestionarioScript, RunsToItsEnd) {
 
 const std::vector<const char*> kGusta{"HablarDeTemaFavorito", "HacerDibujos", "ComerMucho", "Correr",
                                       "HacerEjercicio",       "Leer",         "Caminar"};
-const std::vector<const char*> kDificil{"Escribir",        "MirarALosOjos", "EntenderLoQueOtrosDicen",
-                                        "SeguirLasReglas", "JugarEnEquipo", "HacerAmigos",
+const std::vector<const char*> kDificil{"Escribir",        "MirarALosOjos",    "EntenderLoQueOtrosDicen",
+                                        "SeguirLasReglas", "JugarEnEquipo",    "HacerAmigos",
                                         "HacerDeportes",   "ComprenderChistes"};
 const std::vector<const char*> kHabilidades{
-    "LeerLibros",        "PintarArte",       "Dibujar",          "TocarUnIntrumento", "RecordarDatos",
-    "SerOrdenado",       "HacerMecanica",    "ResolverProblemasMatematicos", "Actuar", "RelatarHistorias",
-    "Computacion",       "ConstruirConLegos", "EscribirCuentos", "OrdenarInformacion", "ObservarAnimales",
-    "AyudarEnCasa",      "CrearHistorietas", "ArmarRompecabezas", "JugarDeportes"};
-const std::vector<const char*> kPrefiero{"HablarDeTemaFavorito/EstarConAmigos", "EstarEnLaBiblioteca/SalirAlPatio",
-                                         "JugarVideoJuegos/HacerDeporte",
-                                         "EstarConAdultos/EstarConPersonasDeMiEdad", "VisitarUnMuseo/Escribir",
-                                         "JugarJuegosDeMesa/Dibujar"};
+    "LeerLibros",       "PintarArte",         "Dibujar",          "TocarUnIntrumento",
+    "RecordarDatos",    "SerOrdenado",        "HacerMecanica",    "ResolverProblemasMatematicos",
+    "Actuar",           "RelatarHistorias",   "Computacion",      "ConstruirConLegos",
+    "EscribirCuentos",  "OrdenarInformacion", "ObservarAnimales", "AyudarEnCasa",
+    "CrearHistorietas", "ArmarRompecabezas",  "JugarDeportes"};
+const std::vector<const char*> kPrefiero{
+    "HablarDeTemaFavorito/EstarConAmigos",      "EstarEnLaBiblioteca/SalirAlPatio", "JugarVideoJuegos/HacerDeporte",
+    "EstarConAdultos/EstarConPersonasDeMiEdad", "VisitarUnMuseo/Escribir",          "JugarJuegosDeMesa/Dibujar"};
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, CuestionarioScript,
-    ::testing::Values(Guion{3, "SubmenuAutoestima", "cuestionario/scripts/gusta_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_salir.txt", "SubmenuAutoestima", kGusta, "TemaFavorito"},
-                      Guion{4, "SubmenuAutoestima", "cuestionario/scripts/dificil_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_salir.txt", "SubmenuAutoestima", kDificil,
-                            "OtraDificultad"},
-                      Guion{5, "SubmenuAutoestima", "cuestionario/scripts/habilidades_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_salir.txt", "SubmenuAutoestima", kHabilidades,
-                            "OtraHabilidad"},
-                      Guion{6, "SubmenuAutoestima", "prefiero/scripts/prefiero_terminar.txt", "Resultados", {}, nullptr},
-                      Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_cambiar.txt", "Resultados", {}, nullptr},
-                      Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
-                            "OtraPreferencia"},
-                      Guion{2, "Dev_PrefieroPares", "dev/scripts/dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
-                            "OtraPreferencia"},
-                      Guion{2, "Dev_PrefieroResultados", "dev/scripts/dev_prefiero_resultados.txt", "SubmenuAutoestima",
-                            kPrefiero, "OtraPreferencia"},
-                      Guion{2, "Dev_HabilidadesPaginas", "dev/scripts/dev_habilidades_paginas.txt", "SubmenuAutoestima",
-                            kHabilidades, "OtraHabilidad"},
-                      Guion{2, "Dev_HabilidadesCamara", "dev/scripts/dev_habilidades_camara.txt", "SubmenuAutoestima",
-                            kHabilidades, "OtraHabilidad"},
-                      Guion{2, "Dev_HabilidadesVeinte", "dev/scripts/dev_habilidades_veinte.txt", "SubmenuAutoestima",
-                            kHabilidades, "OtraHabilidad"}),
+    ::testing::Values(
+        Guion{3, "SubmenuAutoestima", "cuestionario/scripts/gusta_terminar.txt", "Resultados", {}, nullptr},
+        Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_cambiar.txt", "Resultados", {}, nullptr},
+        Guion{3, "Autoestima_MeGusta", "cuestionario/scripts/gusta_salir.txt", "SubmenuAutoestima", kGusta,
+              "TemaFavorito"},
+        Guion{4, "SubmenuAutoestima", "cuestionario/scripts/dificil_terminar.txt", "Resultados", {}, nullptr},
+        Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_cambiar.txt", "Resultados", {}, nullptr},
+        Guion{4, "Autoestima_MeResultaDificil", "cuestionario/scripts/dificil_salir.txt", "SubmenuAutoestima", kDificil,
+              "OtraDificultad"},
+        Guion{5, "SubmenuAutoestima", "cuestionario/scripts/habilidades_terminar.txt", "Resultados", {}, nullptr},
+        Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_cambiar.txt", "Resultados", {}, nullptr},
+        Guion{5, "Autoestima_Habilidades", "cuestionario/scripts/habilidades_salir.txt", "SubmenuAutoestima",
+              kHabilidades, "OtraHabilidad"},
+        Guion{6, "SubmenuAutoestima", "prefiero/scripts/prefiero_terminar.txt", "Resultados", {}, nullptr},
+        Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_cambiar.txt", "Resultados", {}, nullptr},
+        Guion{6, "Autoestima_Prefiero", "prefiero/scripts/prefiero_salir.txt", "SubmenuAutoestima", kPrefiero,
+              "OtraPreferencia"},
+        Guion{2, "Dev_PrefieroPares", "dev/scripts/dev_prefiero_pares.txt", "SubmenuAutoestima", kPrefiero,
+              "OtraPreferencia"},
+        Guion{2, "Dev_PrefieroResultados", "dev/scripts/dev_prefiero_resultados.txt", "SubmenuAutoestima", kPrefiero,
+              "OtraPreferencia"},
+        Guion{2, "Dev_HabilidadesPaginas", "dev/scripts/dev_habilidades_paginas.txt", "SubmenuAutoestima", kHabilidades,
+              "OtraHabilidad"},
+        Guion{2, "Dev_HabilidadesCamara", "dev/scripts/dev_habilidades_camara.txt", "SubmenuAutoestima", kHabilidades,
+              "OtraHabilidad"},
+        Guion{2, "Dev_HabilidadesVeinte", "dev/scripts/dev_habilidades_veinte.txt", "SubmenuAutoestima", kHabilidades,
+              "OtraHabilidad"}),
     [](const auto& info) {
         std::string n = std::filesystem::path(info.param.archivo).stem().string();
         std::erase(n, '_');

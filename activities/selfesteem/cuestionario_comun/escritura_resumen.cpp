@@ -13,8 +13,8 @@ std::string prefijoMostrado(const std::string& texto, size_t n, bool escapar) {
 }
 
 engine::Sequence escribirResultado(std::string texto, engine::Handle<engine::Text> linea, bool& adelantar,
-                                   PausaResumen pausa, std::function<void()> alSaltar,
-                                   std::function<void()> siguiente, bool escapar) {
+                                   PausaResumen pausa, std::function<void()> alSaltar, std::function<void()> siguiente,
+                                   bool escapar) {
     adelantar = false;
     const size_t largo = engine::codePointCount(texto);
     bool saltar = false;

@@ -30,8 +30,8 @@ struct PausaResumen {
 // `siguiente` runs when the line is done. `adelantar` must outlive the
 // sequence (a field of the component that runs it).
 engine::Sequence escribirResultado(std::string texto, engine::Handle<engine::Text> linea, bool& adelantar,
-                                   PausaResumen pausa, std::function<void()> alSaltar,
-                                   std::function<void()> siguiente, bool escapar = false);
+                                   PausaResumen pausa, std::function<void()> alSaltar, std::function<void()> siguiente,
+                                   bool escapar = false);
 
 // The plain typewriter of the earlier summaries: the first 0, `porPaso`,
 // 2 x `porPaso`, ... code points, each kept `espera` seconds (0: one frame;

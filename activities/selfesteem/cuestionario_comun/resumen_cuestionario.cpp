@@ -1,7 +1,7 @@
 #include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 
 namespace ondrel {
 
@@ -10,7 +10,7 @@ using namespace autoestima;
 bool ResumenCuestionario::abrirResumen() {
     if (terminando_) return false;
     if (textoCampo(inputText).empty()) {
-        kit::playState(inputText.get(), "Blink");
+        actividad::playState(inputText.get(), "Blink");
         return false;
     }
     // A chain still typing, or a start still pending, would write the same lines.

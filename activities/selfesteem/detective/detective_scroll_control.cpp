@@ -3,12 +3,9 @@
 #include <optional>
 
 #include "activities/selfesteem/puntos_autoestima.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -148,7 +145,7 @@ bool DetectiveScrollControl::palabraActual(Palabra& out) {
 
 void DetectiveScrollControl::PresionarTecla(const std::string& tecla) {
     if (subrutinaEjecutandose) return;
-    menu::playFeedback(audioS.get(), sonidoSelect);
+    actividad::playFeedback(audioS.get(), sonidoSelect);
     if (const char32_t letra = letraDeTecla(tecla)) Escribir(engine::encodeCodePoint(letra));
 }
 
@@ -222,8 +219,8 @@ void DetectiveScrollControl::PintarRecuadro(engine::Color color, float delay, co
     if (reiniciar) p = *reiniciar;
     invoke("PintarRecuadro", delay, [this, p] {
         if (p) {
-            if (engine::Text* t = fraseDe(p->pagina)) t->text = p->antes + kCian + engine::encodeUtf8(p->original) +
-                                                                kCierre + p->despues;
+            if (engine::Text* t = fraseDe(p->pagina))
+                t->text = p->antes + kCian + engine::encodeUtf8(p->original) + kCierre + p->despues;
             *p->letras = p->original;
             iteracion[static_cast<size_t>(p->slot)] = 0;
             textoEscrito[static_cast<size_t>(p->slot)].clear();
@@ -245,7 +242,7 @@ void DetectiveScrollControl::moverScroll(float delay) {
 void DetectiveScrollControl::Backspace() {
     Palabra p;
     if (subrutinaEjecutandose || !palabraActual(p)) return;
-    menu::playFeedback(audioS.get(), sonidoUnselect);
+    actividad::playFeedback(audioS.get(), sonidoUnselect);
     const auto s = static_cast<size_t>(p.slot);
     std::u32string& escrito = textoEscrito[s];
     if (resuelta_[s] || escrito.empty()) return;

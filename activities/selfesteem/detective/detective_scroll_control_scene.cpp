@@ -6,9 +6,7 @@
 
 #include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -69,33 +67,32 @@ void teclado(Object& canvas, Handle<Control> h) {
         const float y = -130 - paso * static_cast<float>(f);
         for (size_t i = 0; i < fila.size(); ++i) {
             const char32_t letra = fila[i];
-            const std::string mayuscula =
-                letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
+            const std::string mayuscula = letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
             const std::string nombre = "Button" + mayuscula;
             actividad::opcion(canvas, nombre, engine::encodeCodePoint(letra),
-                               {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
-                                   if (h) h->PresionarTecla(nombre);
-                               });
+                              {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
+                                  if (h) h->PresionarTecla(nombre);
+                              });
         }
         if (f == 2)
-            actividad::opcion(canvas, "Borrar", "⌫", {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y,
-                                                      lado * 2, lado},
-                               [h](Object&) {
-                                   if (h) h->Backspace();
-                               });
+            actividad::opcion(canvas, "Borrar", "⌫",
+                              {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y, lado * 2, lado},
+                              [h](Object&) {
+                                  if (h) h->Backspace();
+                              });
     }
 }
 
 // The four lines round the sentence: top, bottom, left, right.
-std::array<Handle<Object>, 4> recuadro(Object& canvas, kit::Box b) {
+std::array<Handle<Object>, 4> recuadro(Object& canvas, actividad::Box b) {
     const float g = 8;
-    const std::array<kit::Box, 4> lados = {{{b.x, b.y + b.h / 2, b.w + g, g},
-                                           {b.x, b.y - b.h / 2, b.w + g, g},
-                                           {b.x - b.w / 2, b.y, g, b.h + g},
-                                           {b.x + b.w / 2, b.y, g, b.h + g}}};
+    const std::array<actividad::Box, 4> lados = {{{b.x, b.y + b.h / 2, b.w + g, g},
+                                                  {b.x, b.y - b.h / 2, b.w + g, g},
+                                                  {b.x - b.w / 2, b.y, g, b.h + g},
+                                                  {b.x + b.w / 2, b.y, g, b.h + g}}};
     std::array<Handle<Object>, 4> out;
     for (size_t i = 0; i < lados.size(); ++i) {
-        engine::Image& img = kit::image(canvas, "Linea" + std::to_string(i + 1), lados[i], {0, 0.29f, 0.6f, 1});
+        engine::Image& img = actividad::image(canvas, "Linea" + std::to_string(i + 1), lados[i], {0, 0.29f, 0.6f, 1});
         img.raycastTarget = false;
         out[i] = Handle<Object>(&img.object());
     }
@@ -115,29 +112,32 @@ void buildAutoestimaDetective(engine::App& app) {
     c.sonidoSelect = engine::AudioClip::load("click", 0.1f);
     c.sonidoUnselect = engine::AudioClip::load("boton", 0.1f);
 
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "Detective"));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kAutoestima, Control::kActividad,
+                                                         actividad::contentText(content, "titulo", "Detective"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 240, 1160, 50});
-    const kit::Box caja{0, 105, 1100, 180};
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 240, 1160, 50});
+    const actividad::Box caja{0, 105, 1100, 180};
     c.lineas = recuadro(p.canvas, caja);
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
-        const kit::LabelStyle estilo{kit::kFontTitulo - 12, kit::color::texto, engine::Text::Align::MiddleCenter, true};
-        engine::Text& t = kit::label(*v.pages[static_cast<size_t>(i)], "TextoFrase", "", {0, 45, 1040, 150}, estilo);
-        auto& lista = i < 3 ? c.objetosIteraciones1a3 : i < 5 ? c.objetosIteraciones4a5
-                                                      : i < 9 ? c.objetosIteraciones6a9
-                                                              : c.objetosIteraciones10a11;
+        const actividad::LabelStyle estilo{actividad::kFontTitulo - 12, actividad::color::texto,
+                                           engine::Text::Align::MiddleCenter, true};
+        engine::Text& t = actividad::label(*v.pages[static_cast<size_t>(i)], "TextoFrase", "", {0, 45, 1040, 150},
+                                           estilo);
+        auto& lista = i < 3   ? c.objetosIteraciones1a3
+                      : i < 5 ? c.objetosIteraciones4a5
+                      : i < 9 ? c.objetosIteraciones6a9
+                              : c.objetosIteraciones10a11;
         lista.emplace_back(&t);
     }
-    engine::Image& correcto = kit::image(p.canvas, "correctoImage", {520, 105, 120, 120}, engine::Color::white(),
-                                         "autoestima/detective/correcto", "✔");
+    engine::Image& correcto = actividad::image(p.canvas, "correctoImage", {520, 105, 120, 120}, engine::Color::white(),
+                                               "autoestima/detective/correcto", "✔");
     correcto.raycastTarget = false;
     correcto.object().setActive(false);
     c.correctoImage = Handle<Object>(&correcto.object());
     teclado(p.canvas, Handle<Control>(&c));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

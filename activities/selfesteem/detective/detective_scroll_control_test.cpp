@@ -63,8 +63,8 @@ TEST_F(Detective, FirstLetterRulesAndBackspace) {
     tap("Borrar");
     EXPECT_EQ(c().textoEscrito[0], U"V");
     EXPECT_EQ(c().iteracion[0], 1);
-    EXPECT_EQ(frase(1), "<color=#FF8F3E>V" + kCian + "a</color>" + kCian + "V</color>" + kCian + "o</color>" +
-                            kCian + "l</color>" + kCian + "a</color></color> lo bueno.");
+    EXPECT_EQ(frase(1), "<color=#FF8F3E>V" + kCian + "a</color>" + kCian + "V</color>" + kCian + "o</color>" + kCian +
+                            "l</color>" + kCian + "a</color></color> lo bueno.");
     EXPECT_EQ(played("boton"), 1);
     teclas("alora");
     EXPECT_EQ(linea(), (engine::Color{0, 1, 0, 1}));
@@ -142,9 +142,13 @@ TEST_F(Detective, ACursorPastItsLettersTakesNoKey) {
 
 // Each row: failed tries of the first words; the rest right at once.
 TEST_F(Detective, PointsFromFailedTries) {
-    const std::vector<std::pair<std::vector<int>, int>> filas = {
-        {{}, 1000}, {{1}, 962}, {{2}, 949}, {{3}, 943}, {{1, 1}, 924}, {{1, 1, 1, 1, 1, 1}, 770},
-        {std::vector<int>(13, 1), 501}};
+    const std::vector<std::pair<std::vector<int>, int>> filas = {{{}, 1000},
+                                                                 {{1}, 962},
+                                                                 {{2}, 949},
+                                                                 {{3}, 943},
+                                                                 {{1, 1}, 924},
+                                                                 {{1, 1, 1, 1, 1, 1}, 770},
+                                                                 {std::vector<int>(13, 1), 501}};
     for (const auto& [fallos, puntos] : filas) {
         h.load("DetectivePrueba");
         h.step();

@@ -30,7 +30,7 @@ void ActividadMisHabilidadesSonController::start() {
 }
 
 void ActividadMisHabilidadesSonController::update() {
-    const auto& input = engine::Input::instance();
+    const auto& input = engine::Input::current();
     if (input.pointerHeld()) {
         disableMagnetism = true;
         scrolling = true;

@@ -21,7 +21,7 @@ public:
     static constexpr float kEspera = 0.4f;  // seconds after the release
 
     engine::Handle<engine::ScrollRect> scroll;
-    engine::Handle<engine::Object> posicionImagen;   // the snapping point
+    engine::Handle<engine::Object> posicionImagen;       // the snapping point
     std::vector<engine::Handle<engine::Object>> Imagen;  // Imagen1..Imagen19 at 0..18
     engine::Handle<engine::Object> InputField;
     // posicionScroll1..posicionScroll20: the area's horizontal position

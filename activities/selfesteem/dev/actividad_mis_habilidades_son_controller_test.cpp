@@ -51,12 +51,14 @@ TEST_F(CarruselTest, EachSnapTargetCentresItsItemAndNoOtherLiesNear) {
 TEST_F(CarruselTest, AStripAtRestIsDrawnToTheItemNearTheCentre) {
     struct Caso {
         int desde;
-        float f;      // share of the way to the next item
-        int centra;   // the item that ends at the centre
+        float f;     // share of the way to the next item
+        int centra;  // the item that ends at the centre
     };
     const Caso casos[] = {
-        {3, 0.3f, 3}, {3, 0.7f, 4}, {3, 0.495f, 3},  // just before halfway both are near: the first wins
-        {18, 0.8f, 19},                              // the field is the last item
+        {3, 0.3f, 3},
+        {3, 0.7f, 4},
+        {3, 0.495f, 3},  // just before halfway both are near: the first wins
+        {18, 0.8f, 19},  // the field is the last item
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::to_string(k.desde) + " " + std::to_string(k.f));

@@ -2,11 +2,9 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -24,15 +22,27 @@ constexpr int kLineasMarco = 4;  // the first children of a picture: its frame
 
 }  // namespace
 
-const std::array<const char*, AutoestimaMisHabilidadesSonScroll::kImagenes>& AutoestimaMisHabilidadesSonScroll::lineas() {
-    static const std::array<const char*, kImagenes> l{
-        "Leer libros",       "Pintar arte",        "Dibujar",
-        "Tocar instrumento musical", "Recordar datos", "Ser ordenado",
-        "Hacer mecánica",    "Resolver problemas mátematicos", "Actuar",
-        "Relatar historias", "Computación",        "Construir con bloques",
-        "Escribir cuentos",  "Ordenar información", "Observar animales",
-        "Ayudar en las labores de la casa", "Crear historietas", "Armar rompecabezas",
-        "Jugar deportes"};
+const std::array<const char*, AutoestimaMisHabilidadesSonScroll::kImagenes>&
+AutoestimaMisHabilidadesSonScroll::lineas() {
+    static const std::array<const char*, kImagenes> l{"Leer libros",
+                                                      "Pintar arte",
+                                                      "Dibujar",
+                                                      "Tocar instrumento musical",
+                                                      "Recordar datos",
+                                                      "Ser ordenado",
+                                                      "Hacer mecánica",
+                                                      "Resolver problemas mátematicos",
+                                                      "Actuar",
+                                                      "Relatar historias",
+                                                      "Computación",
+                                                      "Construir con bloques",
+                                                      "Escribir cuentos",
+                                                      "Ordenar información",
+                                                      "Observar animales",
+                                                      "Ayudar en las labores de la casa",
+                                                      "Crear historietas",
+                                                      "Armar rompecabezas",
+                                                      "Jugar deportes"};
     return l;
 }
 
@@ -120,7 +130,7 @@ bool AutoestimaMisHabilidadesSonScroll::girando() const { return ScrollContenido
 void AutoestimaMisHabilidadesSonScroll::SeleccionarContinuar() {
     if (terminando_ || girando()) return;
     if (textoCampo(inputText).empty()) {
-        kit::playState(inputText.get(), "Blink");
+        actividad::playState(inputText.get(), "Blink");
         return;
     }
     // A chain still typing, or a start still pending, would write the same lines.
@@ -168,7 +178,7 @@ void AutoestimaMisHabilidadesSonScroll::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
     detenerResumen();
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 

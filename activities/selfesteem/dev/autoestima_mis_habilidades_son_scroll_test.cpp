@@ -81,7 +81,8 @@ TEST_F(DevHabilidadesPaginasTest, ContinueTurnsToTheSummaryWithTheChosenSkillsIn
         std::vector<std::string> resumen;
     };
     const Caso casos[] = {
-        {{0, 7, 11}, "Piñata <b>",
+        {{0, 7, 11},
+         "Piñata <b>",
          {"Leer libros", "Resolver problemas mátematicos", "Construir con bloques", "Otra habilidad: Piñata <b>"}},
         {{}, "   ", {"Otra habilidad:    "}},
         {cadaUna, "ñ", todas},
@@ -127,16 +128,19 @@ TEST_F(DevHabilidadesPaginasTest, BackAndContinueOrTwoContinuesTypeOneChain) {
         void (*taps)(AutoestimaMisHabilidadesSonScroll&, engine::Harness&);
     };
     const Caso casos[] = {
-        {"continue twice", [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness&) {
+        {"continue twice",
+         [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness&) {
              c.SeleccionarContinuar();
              c.SeleccionarContinuar();
          }},
-        {"back while the view still turns: ignored", [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness& h) {
+        {"back while the view still turns: ignored",
+         [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness& h) {
              c.SeleccionarContinuar();
              h.step(2);
              c.OcultarResultados();
          }},
-        {"back while a line types, then continue", [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness& h) {
+        {"back while a line types, then continue",
+         [](AutoestimaMisHabilidadesSonScroll& c, engine::Harness& h) {
              c.SeleccionarContinuar();
              h.advance(0.7);
              c.OcultarResultados();
@@ -166,7 +170,7 @@ TEST_F(DevHabilidadesPaginasTest, CounterAndPageButtonsFollowThePageIndicator) {
         const char* contador;
         bool atras, adelante;
     };
-    const Paso pasos[] = {{0, "1/20", false, true},  {1, "2/20", true, true},   {18, "19/20", true, true},
+    const Paso pasos[] = {{0, "1/20", false, true},   {1, "2/20", true, true},   {18, "19/20", true, true},
                           {19, "20/20", true, false}, {18, "19/20", true, true}, {0, "1/20", false, true}};
     auto& vista = component<Velmar::PagedScrollRect>("Paginas");
     for (const Paso& p : pasos) {

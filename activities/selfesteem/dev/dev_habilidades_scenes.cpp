@@ -13,11 +13,9 @@
 #include "activities/selfesteem/dev/button_scroll_controller_mhs.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -31,7 +29,7 @@ namespace ondrel {
 
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 
 namespace {
 
@@ -55,20 +53,20 @@ struct Contenido {
 };
 
 Contenido contenido() {
-    ContentFile content = kit::loadContent("Autoestima_Habilidades");
+    ContentFile content = actividad::loadContent("Autoestima_Habilidades");
     std::vector<std::string> sprites = actividad::textos(content, "imagenes", kHabilidades);
     return {std::move(content), std::move(sprites)};
 }
 
 // The four frame lines "Borde1".."Borde4" of a picture w x h, along its edges.
 std::vector<Handle<engine::Image>> marco(Object& imagen, float w, float h, engine::Color c) {
-    const kit::Box lados[4] = {{0, h / 2 - kGrosorMarco / 2, w, kGrosorMarco},
-                               {0, -h / 2 + kGrosorMarco / 2, w, kGrosorMarco},
-                               {-w / 2 + kGrosorMarco / 2, 0, kGrosorMarco, h},
-                               {w / 2 - kGrosorMarco / 2, 0, kGrosorMarco, h}};
+    const actividad::Box lados[4] = {{0, h / 2 - kGrosorMarco / 2, w, kGrosorMarco},
+                                     {0, -h / 2 + kGrosorMarco / 2, w, kGrosorMarco},
+                                     {-w / 2 + kGrosorMarco / 2, 0, kGrosorMarco, h},
+                                     {w / 2 - kGrosorMarco / 2, 0, kGrosorMarco, h}};
     std::vector<Handle<engine::Image>> lineas;
     for (int i = 0; i < 4; ++i) {
-        engine::Image& l = kit::image(imagen, "Borde" + std::to_string(i + 1), lados[i], c);
+        engine::Image& l = actividad::image(imagen, "Borde" + std::to_string(i + 1), lados[i], c);
         l.raycastTarget = false;
         lineas.emplace_back(&l);
     }
@@ -76,8 +74,9 @@ std::vector<Handle<engine::Image>> marco(Object& imagen, float w, float h, engin
 }
 
 engine::Text& leyenda(Object& imagen, const std::string& texto, float y) {
-    engine::Text& t = kit::label(imagen, "Texto", texto, {0, y, 400, 70},
-                                 {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
+    engine::Text& t = actividad::label(
+        imagen, "Texto", texto, {0, y, 400, 70},
+        {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
     t.richText = false;
     return t;
 }
@@ -86,13 +85,13 @@ engine::Text& leyenda(Object& imagen, const std::string& texto, float y) {
 
 void paginaImagen(Object& pagina, int k, const std::string& sprite, const std::string& texto,
                   Handle<AutoestimaMisHabilidadesSonScroll> h) {
-    engine::Image& tarjeta = kit::image(pagina, "Tarjeta", {0, 10, 440, 440}, color::fondoPanel);
+    engine::Image& tarjeta = actividad::image(pagina, "Tarjeta", {0, 10, 440, 440}, color::fondoPanel);
     tarjeta.cornerRadius = 28;
     tarjeta.raycastTarget = false;
     Object& soporte = tarjeta.object().app().createObject("Soporte", &tarjeta.object());
-    kit::fill(soporte);
-    engine::Image& img = kit::image(soporte, "Imagen" + std::to_string(k), {0, 40, 300, 300}, engine::Color::white(),
-                                    sprite, texto);
+    actividad::fill(soporte);
+    engine::Image& img = actividad::image(soporte, "Imagen" + std::to_string(k), {0, 40, 300, 300},
+                                          engine::Color::white(), sprite, texto);
     Object& o = img.object();
     marco(o, 300, 300, engine::Color::bytes(100, 100, 100));
     leyenda(o, texto, -190);
@@ -106,21 +105,21 @@ void paginaImagen(Object& pagina, int k, const std::string& sprite, const std::s
 
 void buildDevHabilidadesPaginas(engine::App& app) {
     const Contenido d = contenido();
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kAutoestima, kActividad, kit::contentText(d.content, "titulo", "Mis habilidades son..."));
-    const kit::Box caja{0, -48, 1280, 624};
-    kit::PagedViewOptions exterior;
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kAutoestima, kActividad, actividad::contentText(d.content, "titulo", "Mis habilidades son..."));
+    const actividad::Box caja{0, -48, 1280, 624};
+    actividad::PagedViewOptions exterior;
     exterior.layoutMode = Velmar::LayoutMode::Linear;
     exterior.draggable = false;
     exterior.indexTable = false;
-    kit::PagedView contenidoV = kit::pagedView(p.canvas, "Scroll contenido", caja, 2, exterior);
+    actividad::PagedView contenidoV = actividad::pagedView(p.canvas, "Scroll contenido", caja, 2, exterior);
 
-    kit::PagedViewOptions interior;
+    actividad::PagedViewOptions interior;
     interior.layoutMode = Velmar::LayoutMode::Linear;
-    kit::PagedView fotos =
-        kit::pagedView(*contenidoV.pages[0], "Paginas", {0, 0, 1000, 600}, AutoestimaMisHabilidadesSonScroll::kPaginas, interior);
+    actividad::PagedView fotos = actividad::pagedView(*contenidoV.pages[0], "Paginas", {0, 0, 1000, 600},
+                                                      AutoestimaMisHabilidadesSonScroll::kPaginas, interior);
     Object& vista = fotos.scroll.object();
-    kit::audioSource(vista);
+    actividad::audioSource(vista);
     auto& c = vista.addComponent<AutoestimaMisHabilidadesSonScroll>();
     Handle<AutoestimaMisHabilidadesSonScroll> h(&c);
     c.textoFase = Handle<engine::Text>(&p.textoFase);
@@ -143,19 +142,21 @@ void buildDevHabilidadesPaginas(engine::App& app) {
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
     Handle<Velmar::PagedScrollRect> hv(&fotos.scroll);
-    c.botonAtras = Handle<Boton>(&kit::textButton(*contenidoV.pages[0], "BotonAtras", "◀", {-570, 0, 100, 100}, [hv, h] {
-        if (hv) hv->ScrollBack();
-        if (h) h->CambiarIteracion();
-    }));
-    c.botonAdelante = Handle<Boton>(&kit::textButton(*contenidoV.pages[0], "BotonAdelante", "▶", {570, 0, 100, 100}, [hv, h] {
-        if (hv) hv->ScrollForward();
-        if (h) h->CambiarIteracion();
-    }));
+    c.botonAtras = Handle<Boton>(
+        &actividad::textButton(*contenidoV.pages[0], "BotonAtras", "◀", {-570, 0, 100, 100}, [hv, h] {
+            if (hv) hv->ScrollBack();
+            if (h) h->CambiarIteracion();
+        }));
+    c.botonAdelante = Handle<Boton>(
+        &actividad::textButton(*contenidoV.pages[0], "BotonAdelante", "▶", {570, 0, 100, 100}, [hv, h] {
+            if (hv) hv->ScrollForward();
+            if (h) h->CambiarIteracion();
+        }));
 
     Object& resumen = *contenidoV.pages[1];
-    kit::panel(resumen, "Fondo", autoestima::kPizarra).raycastTarget = false;
-    kit::heading(resumen, "TituloResumen", kit::contentText(d.content, "tituloResumen", "Tus habilidades"),
-                 {0, 270, 700, 70}, kit::kFontTitulo - 12);
+    actividad::panel(resumen, "Fondo", autoestima::kPizarra).raycastTarget = false;
+    actividad::heading(resumen, "TituloResumen", actividad::contentText(d.content, "tituloResumen", "Tus habilidades"),
+                       {0, 270, 700, 70}, actividad::kFontTitulo - 12);
     for (auto& l : autoestima::lineasResumen(resumen, kHabilidades + 1, false, [h] {
              if (h) h->AdelantarEscribirResultado();
          }))
@@ -170,10 +171,10 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         },
         -caja.h / 2 + 60);
 
-    engine::Image& bloqueo = kit::image(p.canvas, "BloquearInputs", caja, color::transparente);
+    engine::Image& bloqueo = actividad::image(p.canvas, "BloquearInputs", caja, color::transparente);
     bloqueo.raycastTarget = false;
     c.bloquearInputs = Handle<engine::Image>(&bloqueo);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 // ---- the camera screens -------------------------------------------------------
@@ -197,8 +198,8 @@ struct Camara {
 
 Camara mundoCamara(engine::App& app, const ContentFile& content) {
     autoestima::MundoCuestionario m = autoestima::mundoCuestionario(
-        app, kActividad, kit::contentText(content, "titulo", "Mis habilidades son..."),
-        kit::contentText(content, "tituloResumen", "Tus habilidades"), kOrtoCarrusel);
+        app, kActividad, actividad::contentText(content, "titulo", "Mis habilidades son..."),
+        actividad::contentText(content, "tituloResumen", "Tus habilidades"), kOrtoCarrusel);
     Object& arriba = app.createObject("PosicionCamara1");
     arriba.transform.localPosition = m.camara.transform.localPosition;
     Object& abajo = app.createObject("PosicionCamara2");
@@ -210,8 +211,8 @@ Camara mundoCamara(engine::App& app, const ContentFile& content) {
 // to switch on.
 Object& imagenCarrusel(Object& contenido, int k, float x, const std::string& sprite, const std::string& texto,
                        engine::Text*& etiqueta) {
-    engine::Image& img = kit::image(contenido, "Imagen" + std::to_string(k), {x, kYFila, 300, 300},
-                                    engine::Color::bytes(200, 200, 200), sprite, texto);
+    engine::Image& img = actividad::image(contenido, "Imagen" + std::to_string(k), {x, kYFila, 300, 300},
+                                          engine::Color::bytes(200, 200, 200), sprite, texto);
     img.outlineColor = color::acento;
     img.outlineWidth = 8;
     Object& o = img.object();
@@ -228,19 +229,19 @@ Carrusel carrusel(Object& canvas, const ContentFile& content, const std::vector<
                   const std::vector<std::string>& textos, std::function<void()> continuar) {
     engine::App& app = canvas.app();
     const int n = static_cast<int>(textos.size());
-    engine::Image& area = kit::image(canvas, "Carrusel", {0, -20, 1280, kAltoCarrusel}, color::transparente);
+    engine::Image& area = actividad::image(canvas, "Carrusel", {0, -20, 1280, kAltoCarrusel}, color::transparente);
     Object& vista = area.object();
     vista.addComponent<engine::RectMask>();
     const float ancho = 1280 + kPaso * static_cast<float>(n);
     Object& contenido = app.createObject("Contenido", &vista);
-    kit::place(contenido, {ancho / 2 - 640, 0, ancho, kAltoCarrusel});
+    actividad::place(contenido, {ancho / 2 - 640, 0, ancho, kAltoCarrusel});
     auto& scroll = vista.addComponent<engine::ScrollRect>();
     scroll.content = Handle<engine::RectTransform>(&engine::rectOf(contenido));
     scroll.vertical = false;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
 
     Object& marca = app.createObject("PosicionImagen", &canvas);
-    kit::place(marca, {0, -20 + kYFila, 1, 1});
+    actividad::place(marca, {0, -20 + kYFila, 1, 1});
     std::vector<Handle<Object>> imagenes;
     std::vector<Handle<engine::Text>> etiquetas;
     std::vector<float> posiciones;
@@ -249,14 +250,16 @@ Carrusel carrusel(Object& canvas, const ContentFile& content, const std::vector<
     for (int k = 0; k < n; ++k) {
         engine::Text* t = nullptr;
         const auto u = static_cast<size_t>(k);
-        imagenes.emplace_back(&imagenCarrusel(contenido, k, xDe(k), u < sprites.size() ? sprites[u] : "", textos[u], t));
+        imagenes.emplace_back(
+            &imagenCarrusel(contenido, k, xDe(k), u < sprites.size() ? sprites[u] : "", textos[u], t));
         etiquetas.emplace_back(t);
     }
-    kit::label(contenido, "Pregunta", kit::contentText(content, "pregunta", ""), {xDe(n), kYFila + 120, 400, 120},
-               {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+    actividad::label(contenido, "Pregunta", actividad::contentText(content, "pregunta", ""),
+                     {xDe(n), kYFila + 120, 400, 120},
+                     {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     Object& campo = autoestima::campoTexto(contenido, {xDe(n), kYFila, 400, 90}, nullptr);
-    kit::textButton(contenido, "BotonContinuar", kit::contentText(content, "botonContinuar", "Continuar"),
-                    {xDe(n), kYFila - 120, 300, 84}, std::move(continuar));
+    actividad::textButton(contenido, "BotonContinuar", actividad::contentText(content, "botonContinuar", "Continuar"),
+                          {xDe(n), kYFila - 120, 300, 84}, std::move(continuar));
     return {scroll, marca, std::move(imagenes), std::move(etiquetas), campo, std::move(posiciones)};
 }
 
@@ -293,9 +296,9 @@ void buildDevHabilidadesCamara(engine::App& app) {
 
     // The template line and its list: Space adds an empty line to it.
     Object& lista = app.createObject("Lista", &cam.mundo.resumen);
-    kit::place(lista, {560, -200, 120, 200});
+    actividad::place(lista, {560, -200, 120, 200});
     lista.addComponent<engine::VerticalLayoutGroup>();
-    engine::Text& plantilla = kit::label(lista, "TextoLista", "", {0, 0, 120, 30});
+    engine::Text& plantilla = actividad::label(lista, "TextoLista", "", {0, 0, 120, 30});
     fotos.textoLista = Handle<Object>(&plantilla.object());
     fotos.Lista = Handle<Object>(&lista);
 
@@ -313,12 +316,14 @@ void buildDevHabilidadesCamara(engine::App& app) {
         auto& b = imagen->addComponent<BotonMisHabilidadesSonScript>();
         b.imagen = Handle<engine::Image>(imagen->getComponent<engine::Image>());
         Handle<engine::Image>* lineas[4] = {&b.linea1, &b.linea2, &b.linea3, &b.linea4};
-        for (size_t i = 0; i < 4; ++i) *lineas[i] = Handle<engine::Image>(imagen->child(i)->getComponent<engine::Image>());
+        for (size_t i = 0; i < 4; ++i)
+            *lineas[i] = Handle<engine::Image>(imagen->child(i)->getComponent<engine::Image>());
         Handle<BotonMisHabilidadesSonScript> hb(&b);
         imagen->addComponent<engine::EventTrigger>()
-            .on(engine::PointerEventType::Down, [hb](Object&) {
-                if (hb) hb->Click();
-            })
+            .on(engine::PointerEventType::Down,
+                [hb](Object&) {
+                    if (hb) hb->Click();
+                })
             .on(engine::PointerEventType::Up, [hb](Object&) {
                 if (hb) hb->Release();
             });
@@ -339,16 +344,16 @@ void buildDevHabilidadesCamara(engine::App& app) {
         [hr] {
             if (hr) hr->ContinuarResultados();
         });
-    resumen.Fader = Handle<Object>(&kit::fader(app));
+    resumen.Fader = Handle<Object>(&actividad::fader(app));
 }
 
 void buildDevHabilidadesVeinte(engine::App& app) {
     const Contenido d = contenido();
-    const ContentFile extra = kit::loadContent("Dev_HabilidadesVeinte");
+    const ContentFile extra = actividad::loadContent("Dev_HabilidadesVeinte");
     std::vector<std::string> sprites = d.sprites;
-    sprites.push_back(kit::contentText(extra, "imagen", ""));
+    sprites.push_back(actividad::contentText(extra, "imagen", ""));
     std::vector<std::string> textos = textosCamara();
-    textos.push_back(kit::contentText(extra, "texto", ""));
+    textos.push_back(actividad::contentText(extra, "texto", ""));
 
     Camara cam = mundoCamara(app, d.content);
     Object& control = app.createObject("ScrollController", &cam.mundo.paginas);
@@ -358,7 +363,7 @@ void buildDevHabilidadesVeinte(engine::App& app) {
         if (h) h->ContinuarClick();
     });
     fotosCamara(fotos, cam, r);
-    kit::fader(app);
+    actividad::fader(app);
 }
 
 void registerDevHabilidadesScenes(engine::App& app) {

@@ -16,15 +16,15 @@
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/mandala/pinceles_muestra.h"
 #include "activities/selfesteem/mandala/toggle_mode_ui.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "engine/render/camera.h"
 
 namespace ondrel {
 namespace {
@@ -32,31 +32,33 @@ namespace {
 using engine::Color;
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 
 // A toggle: a white box with its label, its check a coloured bar.
 template <class Helper>
-Helper& interruptor(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
-    engine::Image& img = kit::image(parent, nombre, b, Color::white());
+Helper& interruptor(Object& parent, const std::string& nombre, const std::string& texto, actividad::Box b) {
+    engine::Image& img = actividad::image(parent, nombre, b, Color::white());
     img.cornerRadius = 12;
-    engine::Image& marca = kit::image(img.object(), "Marca", {-b.w / 2 + 12, 0, 12, b.h - 12}, color::acento);
+    engine::Image& marca = actividad::image(img.object(), "Marca", {-b.w / 2 + 12, 0, 12, b.h - 12}, color::acento);
     marca.raycastTarget = false;
-    kit::label(img.object(), "Texto", texto, {8, 0, b.w - 30, b.h}, {kit::kFontPequena, color::texto});
+    actividad::label(img.object(), "Texto", texto, {8, 0, b.w - 30, b.h}, {actividad::kFontPequena, color::texto});
     auto& t = img.object().addComponent<engine::Toggle>();
     t.graphic = Handle<engine::Graphic>(&marca);
     t.setIsOnWithoutNotify(false);
     return img.object().addComponent<Helper>();
 }
 
-Object& boton(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
-    return kit::textButton(parent, nombre, texto, b, nullptr).object();
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto, actividad::Box b) {
+    return actividad::textButton(parent, nombre, texto, b, nullptr).object();
 }
 
 // The narrow buttons of the left column.
 engine::Button& botonAngosto(Object& canvas, const std::string& nombre, const std::string& texto, float y) {
-    kit::ButtonStyle estilo;
-    estilo.fontSize = kit::kFontPequena;
-    return *kit::textButton(canvas, nombre, texto, {-550, y, 170, 56}, nullptr, estilo).object().getComponent<engine::Button>();
+    actividad::ButtonStyle estilo;
+    estilo.fontSize = actividad::kFontPequena;
+    return *actividad::textButton(canvas, nombre, texto, {-550, y, 170, 56}, nullptr, estilo)
+                .object()
+                .getComponent<engine::Button>();
 }
 
 void modos(Object& canvas) {
@@ -64,12 +66,14 @@ void modos(Object& canvas) {
     const canvas::DrawMode m[] = {canvas::DrawMode::Default, canvas::DrawMode::FloodFill, canvas::DrawMode::Eraser};
     Object* b[3];
     for (int i = 0; i < 3; ++i) {
-        engine::Image& img = kit::image(canvas, std::string("Modo") + textos[i], {-560, 250 - 70.f * i, 140, 56}, Color::white());
+        engine::Image& img = actividad::image(canvas, std::string("Modo") + textos[i], {-560, 250 - 70.f * i, 140, 56},
+                                              Color::white());
         img.cornerRadius = 12;
-        kit::label(img.object(), "Texto", textos[i], {0, 0, 130, 50}, {kit::kFontPequena, color::texto});
+        actividad::label(img.object(), "Texto", textos[i], {0, 0, 130, 50}, {actividad::kFontPequena, color::texto});
         b[i] = &img.object();
     }
-    engine::Text& tamano = kit::label(canvas, "TamanoModo", "Tamaño", {-560, 40, 140, 40}, {kit::kFontPequena, color::texto});
+    engine::Text& tamano = actividad::label(canvas, "TamanoModo", "Tamaño", {-560, 40, 140, 40},
+                                            {actividad::kFontPequena, color::texto});
     for (int i = 0; i < 3; ++i) {
         auto& t = b[i]->addComponent<ToggleMode>();
         t.mode = m[i];
@@ -82,11 +86,12 @@ void modos(Object& canvas) {
 // A picker panel beside its toggle: a row of image buttons made from a
 // hidden template.
 template <class Picker>
-Object& panelImagenes(Object& canvas, const std::string& nombre, kit::Box b) {
-    engine::Image& panel = kit::image(canvas, nombre, b, color::fondoPanel);
+Object& panelImagenes(Object& canvas, const std::string& nombre, actividad::Box b) {
+    engine::Image& panel = actividad::image(canvas, nombre, b, color::fondoPanel);
     panel.cornerRadius = 12;
     panel.shadowColor = Color::bytes(61, 38, 32, 90);
-    engine::Image& plantilla = kit::image(panel.object(), "BotonImagen", {-b.w / 2 + 34, 0, 52, 52}, Color::white());
+    engine::Image& plantilla = actividad::image(panel.object(), "BotonImagen", {-b.w / 2 + 34, 0, 52, 52},
+                                                Color::white());
     plantilla.object().addComponent<engine::Button>();
     plantilla.object().setActive(false);
     panel.object().addComponent<Picker>().buttonTemplate = Handle<Object>(&plantilla.object());
@@ -101,8 +106,8 @@ void interruptores(Object& canvas) {
     interruptor<ToggleEraserModeUI>(canvas, "ToggleBorrador", "Borrador", {x, y -= paso, w, h});
     interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
     Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", {x - 280, y - paso, 252, 64});
-    interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel =
-        Handle<Object>(&formas);
+    interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel = Handle<Object>(
+        &formas);
     Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", {x - 280, y - paso, 252, 64});
     interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
         Handle<Object>(&patrones);
@@ -113,18 +118,22 @@ void botones(Object& canvas, Trazalia& t) {
     boton(canvas, "BotonLimpiarAlTocar", "Limpiar", {470, -120, 280, 56}).addComponent<ClearButton>().painter =
         Handle<Trazalia>(&t);
     boton(canvas, "BotonLimpiarImagen", "Limpiar (clic)", {460, -185, 300, 56}).addComponent<ClearImageButton>();
-    auto& mascara = boton(canvas, "BotonSiguienteMascara", "Máscara", {470, -250, 280, 56}).addComponent<SetNewMaskImage>();
-    auto& dibujo = boton(canvas, "BotonSiguienteDibujo", "Dibujo", {470, -315, 280, 56}).addComponent<SetNewCanvasImageExample>();
+    auto& mascara =
+        boton(canvas, "BotonSiguienteMascara", "Máscara", {470, -250, 280, 56}).addComponent<SetNewMaskImage>();
+    auto& dibujo =
+        boton(canvas, "BotonSiguienteDibujo", "Dibujo", {470, -315, 280, 56}).addComponent<SetNewCanvasImageExample>();
     for (SetNewImages* s : {static_cast<SetNewImages*>(&mascara), static_cast<SetNewImages*>(&dibujo)}) {
         s->painter = Handle<Trazalia>(&t);
         for (int k = 0; k < 3; ++k) s->images.push_back(mandala::Contorno(k));
         Handle<SetNewImages> h(s);
-        s->object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->NextImage(); });
+        s->object().getComponent<engine::Button>()->onClick.add([h] {
+            if (h) h->NextImage();
+        });
     }
-    engine::Image& inicio = kit::image(canvas, "ColorInicial", {-560, -60, 80, 80}, Color::white());
+    engine::Image& inicio = actividad::image(canvas, "ColorInicial", {-560, -60, 80, 80}, Color::white());
     inicio.cornerRadius = 40;
     inicio.object().addComponent<GetStartColor>();
-    kit::SliderParts s = kit::slider(canvas, "DeslizadorBrocha", {-540, -160, 180, 24}, 1, 64);
+    actividad::SliderParts s = actividad::slider(canvas, "DeslizadorBrocha", {-540, -160, 180, 24}, 1, 64);
     s.fondo.raycastTarget = true;
     s.slider.interactable = true;
     s.slider.wholeNumbers = true;
@@ -133,11 +142,11 @@ void botones(Object& canvas, Trazalia& t) {
 }
 
 // A window over the canvas: rounded, with its title.
-engine::Image& ventana(Object& canvas, const std::string& nombre, const std::string& titulo, kit::Box b) {
-    engine::Image& v = kit::image(canvas, nombre, b, color::fondoPanel);
+engine::Image& ventana(Object& canvas, const std::string& nombre, const std::string& titulo, actividad::Box b) {
+    engine::Image& v = actividad::image(canvas, nombre, b, color::fondoPanel);
     v.cornerRadius = 24;
     v.shadowColor = Color::bytes(61, 38, 32, 110);
-    kit::label(v.object(), "Titulo", titulo, {0, b.h / 2 - 40, b.w - 40, 56}, kit::titulo());
+    actividad::label(v.object(), "Titulo", titulo, {0, b.h / 2 - 40, b.w - 40, 56}, actividad::titulo());
     return v;
 }
 
@@ -146,14 +155,14 @@ engine::Image& ventana(Object& canvas, const std::string& nombre, const std::str
 void dialogoPinceles(Object& canvas) {
     engine::Button& abre = botonAngosto(canvas, "BotonPinceles", "Pinceles", -230);
     Object& dialogo = canvas.app().createObject("DialogoPinceles", &canvas);
-    kit::fill(dialogo);
-    engine::Image& fondo = kit::panel(dialogo, "FondoModal", Color::bytes(0, 0, 0, 120));
+    actividad::fill(dialogo);
+    engine::Image& fondo = actividad::panel(dialogo, "FondoModal", Color::bytes(0, 0, 0, 120));
     engine::Image& v = ventana(dialogo, "VentanaPinceles", "Elige un pincel", {-80, 0, 520, 330});
     auto& d = dialogo.addComponent<CustomBrushDialog>();
     d.window = Handle<Object>(&v.object());
     d.modalBackground = Handle<Object>(&fondo.object());
     Object& rejilla = canvas.app().createObject("Cuadricula", &v.object());
-    kit::place(rejilla, {0, 5, 480, 120});
+    actividad::place(rejilla, {0, 5, 480, 120});
     rejilla.addComponent<CustomBrushPicker>().dialog = Handle<CustomBrushDialog>(&d);
     boton(v.object(), "Cerrar", "Cerrar", {0, -120, 200, 56}).addComponent<CloseCustomBrushDialog>().dialog =
         Handle<CustomBrushDialog>(&d);
@@ -168,12 +177,13 @@ void dialogoPinceles(Object& canvas) {
 void selectorPaleta(Object& canvas) {
     engine::Button& abre = botonAngosto(canvas, "BotonPaleta", "Paleta", -300);
     engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-80, 0, 480, 340});
-    engine::Image& paleta = kit::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
-    engine::Image& muestra = kit::image(v.object(), "Muestra", {150, 10, 64, 64}, Color::white());
+    engine::Image& paleta = actividad::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
+    engine::Image& muestra = actividad::image(v.object(), "Muestra", {150, 10, 64, 64}, Color::white());
     muestra.cornerRadius = 32;
     muestra.shadowColor = Color::bytes(61, 38, 32, 90);
-    kit::label(v.object(), "TextoTransparencia", "Transparencia", {-30, -70, 300, 40}, {kit::kFontPequena, color::texto});
-    kit::SliderParts s = kit::slider(v.object(), "Transparencia", {-30, -110, 256, 24}, 0, 1);
+    actividad::label(v.object(), "TextoTransparencia", "Transparencia", {-30, -70, 300, 40},
+                     {actividad::kFontPequena, color::texto});
+    actividad::SliderParts s = actividad::slider(v.object(), "Transparencia", {-30, -110, 256, 24}, 0, 1);
     s.fondo.raycastTarget = true;
     s.slider.interactable = true;
     auto& cp = paleta.object().addComponent<ColorPicker>();
@@ -194,9 +204,9 @@ void buildDevLienzoHerramientas(engine::App& app) {
     Object& cam = app.createObject("Main Camera");
     cam.transform.localPosition = {0, 0, -10};
     cam.addComponent<engine::Camera>().background = color::fondo;
-    Object& canvas = kit::screenCanvas(app);
+    Object& canvas = actividad::screenCanvas(app);
     Object& area = app.createObject("AreaDibujo", &canvas);
-    kit::place(area, {-80, 0, 600, 600});
+    actividad::place(area, {-80, 0, 600, 600});
     auto& t = mandala::CrearLienzo<OverrideTestForUI>(app, engine::rectOf(area));
     t.userInterface = Handle<Object>(&canvas);
     t.hideUIWhilePainting = true;
@@ -212,6 +222,8 @@ void buildDevLienzoHerramientas(engine::App& app) {
 
 }  // namespace
 
-void registerDevLienzoHerramientas(engine::App& app) { app.registerScene(kDevLienzoHerramientas, buildDevLienzoHerramientas); }
+void registerDevLienzoHerramientas(engine::App& app) {
+    app.registerScene(kDevLienzoHerramientas, buildDevLienzoHerramientas);
+}
 
 }  // namespace ondrel

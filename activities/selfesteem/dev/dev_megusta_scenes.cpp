@@ -15,6 +15,7 @@
 #include "activities/selfesteem/dev/megusta_previo_iman.h"
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
 #include "activities/selfesteem/dev/megusta_previo_resultados.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -29,7 +30,7 @@ namespace {
 
 using engine::Handle;
 using engine::Object;
-namespace color = kit::color;
+namespace color = actividad::color;
 
 constexpr float kOrto = 12;
 constexpr float kVista = 1280, kAlto = 480, kPaso = 420;
@@ -47,7 +48,7 @@ struct Forma {
 // The strip "Scroll" with its content sized for `n` items one step apart,
 // the first centred at position 0 and the last at 1.
 engine::ScrollRect& tira(Object& canvas, int n) {
-    engine::Image& view = kit::image(canvas, "Scroll", {0, -30, kVista, kAlto}, color::transparente);
+    engine::Image& view = actividad::image(canvas, "Scroll", {0, -30, kVista, kAlto}, color::transparente);
     view.object().addComponent<engine::RectMask>();
     Object& content = canvas.app().createObject("Contenido", &view.object());
     auto& r = engine::rectOf(content);
@@ -63,7 +64,8 @@ engine::ScrollRect& tira(Object& canvas, int n) {
 Object& elemento(engine::ScrollRect& s, int i, const std::string& name) {
     Object& content = s.content->object();
     Object& e = content.app().createObject(name, &content);
-    kit::place(e, {kVista / 2 + kPaso * static_cast<float>(i) - s.content->sizeDelta.x / 2, 0, kPaso - 20, kAlto});
+    actividad::place(e,
+                     {kVista / 2 + kPaso * static_cast<float>(i) - s.content->sizeDelta.x / 2, 0, kPaso - 20, kAlto});
     return e;
 }
 
@@ -77,17 +79,18 @@ struct ImagenPrevia {
 
 template <class BotonT>
 ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::string& caption) {
-    engine::Image& img = kit::image(e, "Imagen" + std::to_string(k), {0, kAlturaImagen, kLado, kLado},
-                                    engine::Color::bytes(200, 200, 200, 255), sprite, caption);
+    engine::Image& img = actividad::image(e, "Imagen" + std::to_string(k), {0, kAlturaImagen, kLado, kLado},
+                                          engine::Color::bytes(200, 200, 200, 255), sprite, caption);
     img.preserveAspect = true;
     Object& o = img.object();
     const float b = kLado / 2 + kGrosor / 2, largo = kLado + 2 * kGrosor;
-    const kit::Box bordes[] = {{0, b, largo, kGrosor}, {0, -b, largo, kGrosor}, {-b, 0, kGrosor, largo}, {b, 0, kGrosor, largo}};
+    const actividad::Box bordes[] = {
+        {0, b, largo, kGrosor}, {0, -b, largo, kGrosor}, {-b, 0, kGrosor, largo}, {b, 0, kGrosor, largo}};
     auto& boton = o.addComponent<BotonT>();
     boton.imagen = Handle<engine::Graphic>(&img);
     Handle<engine::Graphic>* lineas[] = {&boton.linea1, &boton.linea2, &boton.linea3, &boton.linea4};
     for (int i = 0; i < 4; ++i) {
-        engine::Image& l = kit::image(o, "Borde" + std::to_string(i + 1), bordes[i], kBordeGris);
+        engine::Image& l = actividad::image(o, "Borde" + std::to_string(i + 1), bordes[i], kBordeGris);
         l.raycastTarget = false;
         *lineas[i] = Handle<engine::Graphic>(&l);
     }
@@ -99,27 +102,29 @@ ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::stri
     button.colors = {w, w, w, w, 1};
     Handle<BotonT> hb(&boton);
     o.addComponent<engine::EventTrigger>()
-        .on(engine::PointerEventType::Down, [hb](Object&) {
-            if (hb) hb->Click();
-        })
+        .on(engine::PointerEventType::Down,
+            [hb](Object&) {
+                if (hb) hb->Click();
+            })
         .on(engine::PointerEventType::Up, [hb](Object&, engine::PointerEvent& e) {
             // The up of a press the strip's drag took over is no release:
             // it would mark a picture that stays un-chosen.
             if (hb && !e.isDragging) hb->Release();
         });
-    engine::Text& t = kit::label(e, "Texto" + std::to_string(k), caption, {0, -kLado / 2 - 10, kPaso - 30, 70},
-                                 {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
+    engine::Text& t = actividad::label(
+        e, "Texto" + std::to_string(k), caption, {0, -kLado / 2 - 10, kPaso - 30, 70},
+        {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
     t.richText = false;
     return {o, t};
 }
 
 template <class Pagina, class Resumen, class Iman, class Bordes, class BotonT>
 void construir(engine::App& app, const Forma& f) {
-    const ContentFile content = kit::loadContent(f.escena);
+    const ContentFile content = actividad::loadContent(f.escena);
     autoestima::MundoCuestionario m = autoestima::mundoCuestionario(
-        app, f.actividad, kit::contentText(content, "titulo", f.titulo),
-        kit::contentText(content, "tituloResumen", "Tus respuestas"), kOrto);
-    kit::label(m.paginas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 250, 1100, 56});
+        app, f.actividad, actividad::contentText(content, "titulo", f.titulo),
+        actividad::contentText(content, "tituloResumen", "Tus respuestas"), kOrto);
+    actividad::label(m.paginas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 250, 1100, 56});
     Object& marca1 = app.createObject("PosicionCamara1");
     marca1.transform.localPosition = m.camara.transform.localPosition;
     Object& marca2 = app.createObject("PosicionCamara2");
@@ -169,12 +174,12 @@ void construir(engine::App& app, const Forma& f) {
     iman.scroll = Handle<engine::ScrollRect>(&strip);
     iman.InputField = Handle<Object>(&t.campo);
     Object& marcaImagen = app.createObject("PosicionImagen", &strip.object());
-    kit::place(marcaImagen, {0, kAlturaImagen, 1, 1});
+    actividad::place(marcaImagen, {0, kAlturaImagen, 1, 1});
     iman.posicionImagen = Handle<Object>(&marcaImagen);
 
     Object& lista = app.createObject("Lista", &m.paginas);
-    kit::place(lista, {-560, -300, 120, 40});
-    engine::Text& plantilla = kit::label(lista, "TextoLista", "Línea", {0, 0, 120, 40});
+    actividad::place(lista, {-560, -300, 120, 40});
+    engine::Text& plantilla = actividad::label(lista, "TextoLista", "Línea", {0, 0, 120, 40});
     plantilla.object().setActive(false);
     pagina.InputText = Handle<Object>(&t.campo);
     pagina.camara = Handle<Object>(&m.camara);
@@ -201,7 +206,7 @@ void construir(engine::App& app, const Forma& f) {
         [hr] {
             if (hr) hr->ContinuarResultados();
         });
-    resumen.Fader = Handle<Object>(&kit::fader(app));
+    resumen.Fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace
@@ -218,8 +223,8 @@ void buildDevMeGustaHabilidades(engine::App& app) {
 
 void buildDevMeResultaDificilPrevio(engine::App& app) {
     construir<ScrollControlMRD, MeResultaDificilResultadosScript, ActividadMeResultaDificilController,
-              ButtonScrollControllerMRD, BotonMeResultaDificilScript>(app,
-                                                                      {"Autoestima_MeResultaDificil", "Me resulta difícil", 3, -1});
+              ButtonScrollControllerMRD, BotonMeResultaDificilScript>(
+        app, {"Autoestima_MeResultaDificil", "Me resulta difícil", 3, -1});
 }
 
 void registerDevMeGustaScenes(engine::App& app) {

@@ -80,9 +80,15 @@ TEST_F(DevMeGustaTest, TheSummaryTypesEveryChosenLineAtOnceAndTheTypedTextLastIn
     const Caso casos[] = {
         {kGusta, {0, 2}, "Futbol", {"Hablar de tu tema favorito", "Comer mucho", "Tema favorito: Futbol"}, nullptr},
         {kGusta, {}, "Dinosaurios", {"Tema favorito: Dinosaurios"}, nullptr},
-        {kHabilidades, {11, 18}, "Cocinar", {"Costruir con bloques", "Jugar deportes", "Mi otra habilidad es: Cocinar\n"},
+        {kHabilidades,
+         {11, 18},
+         "Cocinar",
+         {"Costruir con bloques", "Jugar deportes", "Mi otra habilidad es: Cocinar\n"},
          "Habilidades elegidas: 2"},
-        {kDificil, {0, 7}, "Esperar mi turno", {"Escribir", "Comprender y entender chistes", "Se me dificulta: Esperar mi turno"},
+        {kDificil,
+         {0, 7},
+         "Esperar mi turno",
+         {"Escribir", "Comprender y entender chistes", "Se me dificulta: Esperar mi turno"},
          "hola"},
     };
     for (const Caso& c : casos) {
@@ -104,7 +110,8 @@ TEST_F(DevMeGustaTest, TheSummaryTypesEveryChosenLineAtOnceAndTheTypedTextLastIn
         for (size_t i = 0; i < c.lineas.size(); ++i) {
             const std::string nombre = "Linea" + std::to_string(i + 1);
             EXPECT_EQ(h.label(nombre), c.lineas[i]);
-            EXPECT_EQ(texto(nombre).color, i + 1 == c.lineas.size() ? autoestima::kLineaCian : autoestima::kLineaBlanca);
+            EXPECT_EQ(texto(nombre).color,
+                      i + 1 == c.lineas.size() ? autoestima::kLineaCian : autoestima::kLineaBlanca);
         }
         EXPECT_EQ(linea(static_cast<int>(c.lineas.size()) + 1), "");
         if (c.log) {
@@ -119,8 +126,8 @@ TEST_F(DevMeGustaTest, OnlyTheFormsPicturesToggleAndAChoiceBrightensItsPictureBo
         int k;
         bool tomada;
     };
-    const Caso casos[] = {{kGusta, 6, true}, {kGusta, 7, false}, {kHabilidades, 18, true}, {kDificil, 7, true},
-                          {kDificil, 8, false}};
+    const Caso casos[] = {
+        {kGusta, 6, true}, {kGusta, 7, false}, {kHabilidades, 18, true}, {kDificil, 7, true}, {kDificil, 8, false}};
     for (const Caso& c : casos) {
         const std::string nombre = "Imagen" + std::to_string(c.k);
         SCOPED_TRACE(std::string(c.escena) + " " + nombre);
@@ -311,7 +318,8 @@ TEST_F(DevMeGustaTest, APictureButtonRecordsItsMoveAndToggles) {
     h.load(kDificil);
     h.drag("Imagen0", {-300, 0});
     EXPECT_FALSE(component<BotonPrevio>("Imagen0").selected);
-    EXPECT_EQ(h.obj("Imagen0").childByName("Borde1")->getComponent<engine::Image>()->color, engine::Color(0.4f, 0.4f, 0.4f));
+    EXPECT_EQ(h.obj("Imagen0").childByName("Borde1")->getComponent<engine::Image>()->color,
+              engine::Color(0.4f, 0.4f, 0.4f));
 
     h.load(kGusta);
     auto& boton = component<BotonMeGustaScript>("Imagen0");
@@ -361,7 +369,8 @@ void PrintTo(const Guion& g, std::ostream* os) { *os << g.archivo; }
 class DevMeGustaScript : public DevMeGustaTest, public ::testing::WithParamInterface<Guion> {};
 
 TEST_P(DevMeGustaScript, ChoosesGoesBackAndExitsStoringNothing) {
-    const auto cuestionarios = {&Cuestionario::meGusta(), &Cuestionario::meResultaDificil(), &Cuestionario::habilidades()};
+    const auto cuestionarios = {&Cuestionario::meGusta(), &Cuestionario::meResultaDificil(),
+                                &Cuestionario::habilidades()};
     auto& prefs = engine::PrefsStore::current();
     for (const Cuestionario* q : cuestionarios) {
         for (const auto& i : q->imagenes) prefs.setInt(i.clave, 1);
@@ -369,8 +378,8 @@ TEST_P(DevMeGustaScript, ChoosesGoesBackAndExitsStoringNothing) {
     }
     const std::vector<std::string> claves = prefs.keys();
     h.load(GetParam().escena);
-    const engine::script::Result r = h.runScript(std::filesystem::path(ONDREL_SOURCE_DIR) /
-                                                 "activities/selfesteem" / GetParam().archivo);
+    const engine::script::Result r = h.runScript(std::filesystem::path(ONDREL_SOURCE_DIR) / "activities/selfesteem" /
+                                                 GetParam().archivo);
     EXPECT_TRUE(r.ok()) << engine::script::summaryLine(r);
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuAutoestima");
     EXPECT_EQ(prefs.keys(), claves);

@@ -5,6 +5,7 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/dev/prefiero_resultados_controller.h"
 #include "activities/selfesteem/dev/scroll_controll_prefiero.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/ui/snap_strip.h"
 
@@ -18,17 +19,17 @@ namespace {
 constexpr int kActividad = 2;
 
 autoestima::MundoCuestionario mundo(engine::App& app, const ContentFile& content) {
-    return autoestima::mundoCuestionario(app, kActividad, kit::contentText(content, "titulo", "Lo que prefiero"),
-                                         kit::contentText(content, "tituloResumen", "Lo que prefieres"));
+    return autoestima::mundoCuestionario(app, kActividad, actividad::contentText(content, "titulo", "Lo que prefiero"),
+                                         actividad::contentText(content, "tituloResumen", "Lo que prefieres"));
 }
 
 }  // namespace
 
 void buildDevPrefieroPares(engine::App& app) {
-    const ContentFile content = kit::loadContent("Autoestima_Prefiero");
+    const ContentFile content = actividad::loadContent("Autoestima_Prefiero");
     autoestima::MundoCuestionario m = mundo(app, content);
     Object& root = app.createObject("Cuestionario", &m.paginas);
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<ScrollControllPrefiero>();
     Handle<ScrollControllPrefiero> h(&c);
     c.camara = Handle<Object>(&m.camara);
@@ -50,12 +51,14 @@ void buildDevPrefieroPares(engine::App& app) {
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
     Handle<engine::SnapStrip> hs(&strip);
-    c.botonAtras = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs] {
-        if (hs) hs->previousPanel();
-    }));
-    c.botonAdelante = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs] {
-        if (hs) hs->nextPanel();
-    }));
+    c.botonAtras = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs] {
+            if (hs) hs->previousPanel();
+        }));
+    c.botonAdelante = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs] {
+            if (hs) hs->nextPanel();
+        }));
     for (auto& l : autoestima::lineasResumen(m.resumen, 8, true, [h] {
              if (h) h->AdelantarEscribirResultado();
          }))
@@ -68,11 +71,11 @@ void buildDevPrefieroPares(engine::App& app) {
         [h] {
             if (h) h->SelectTerminar();
         });
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 void buildDevPrefieroResultados(engine::App& app) {
-    const ContentFile content = kit::loadContent("Autoestima_Prefiero");
+    const ContentFile content = actividad::loadContent("Autoestima_Prefiero");
     autoestima::MundoCuestionario m = mundo(app, content);
     m.camara.transform.localPosition.y = -480;
     Object& marca = app.createObject("PosicionCamara1");
@@ -87,18 +90,18 @@ void buildDevPrefieroResultados(engine::App& app) {
     c.inputText = Handle<Object>(&autoestima::campoTexto(m.resumen, {-180, -190, 560, 80}, [h] {
         if (h) h->TextChanged();
     }));
-    Boton& continuar = kit::textButton(m.resumen, "BotonContinuar", "Continuar", {330, -190, 260, 80}, [h] {
+    Boton& continuar = actividad::textButton(m.resumen, "BotonContinuar", "Continuar", {330, -190, 260, 80}, [h] {
         if (h) h->MostrarResultados();
     });
     continuar.Disable();
     c.botonContinuar = Handle<Boton>(&continuar);
-    kit::textButton(m.resumen, "BotonRegresar", "Regresar", {-200, -290, 300, 84}, [h] {
+    actividad::textButton(m.resumen, "BotonRegresar", "Regresar", {-200, -290, 300, 84}, [h] {
         if (h) h->AtrasResultados();
     });
-    kit::textButton(m.resumen, "BotonTerminar", "Terminar", {200, -290, 300, 84}, [h] {
+    actividad::textButton(m.resumen, "BotonTerminar", "Terminar", {200, -290, 300, 84}, [h] {
         if (h) h->ContinuarResultados();
     });
-    c.Fader = Handle<Object>(&kit::fader(app));
+    c.Fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -13,7 +13,8 @@ namespace ondrel {
 
 class BordesPrevio : public engine::Component {
 public:
-    std::vector<engine::Handle<engine::Object>> Imagenes;  // each with a button and an image whose outline effect toggles
+    std::vector<engine::Handle<engine::Object>>
+        Imagenes;  // each with a button and an image whose outline effect toggles
 
     void start() override;
     void Borde(engine::Button& button, engine::Image& Bordes);

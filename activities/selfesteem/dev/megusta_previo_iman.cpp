@@ -20,7 +20,7 @@ void ImanPrevio::start() {
 }
 
 void ImanPrevio::update() {
-    const engine::Input& in = engine::Input::instance();
+    const engine::Input& in = engine::Input::current();
     if (in.pointerHeld()) {
         disableMagnetism = true;
         scrolling = true;

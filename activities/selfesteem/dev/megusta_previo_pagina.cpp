@@ -1,7 +1,7 @@
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -24,7 +24,7 @@ void PaginaPrevia::start() {
 }
 
 void PaginaPrevia::update() {
-    if (!engine::Input::instance().keyDown(engine::Key::Space) || !textoLista || !Lista) return;
+    if (!engine::Input::current().keyDown(engine::Key::Space) || !textoLista || !Lista) return;
     app().instantiate(*textoLista, Lista.get()).setActive(true);
 }
 
@@ -47,7 +47,7 @@ void PaginaPrevia::alternar(int k) {
 
 void PaginaPrevia::ContinuarClick() {
     if (autoestima::textoCampo(InputText).empty()) {
-        kit::playState(InputText.get(), "Blink");
+        actividad::playState(InputText.get(), "Blink");
         return;
     }
     if (posicionCamara2) MoverCamara(camara, posicionCamara2->transform.localPosition, 0.7f);

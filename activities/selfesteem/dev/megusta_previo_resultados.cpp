@@ -5,8 +5,7 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 #include "activities/selfesteem/dev/megusta_previo_pagina.h"
-#include "core/actividad/areas.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -23,42 +22,28 @@ namespace {
 constexpr float kGlide = 0.7f;
 constexpr double kEspera = 0.015;
 
-const ResumenPrevio::Forma kGustos{{"Hablar de tu tema favorito", "Hacer dibujos", "Comer mucho", "Correr",
-                                    "Hacer ejercicio", "Leer", "Caminar"},
-                                   "Tema favorito: ",
-                                   "",
-                                   1,
-                                   kEspera};
-const ResumenPrevio::Forma kHabilidades{{"Leer libros",
-                                         "Pintar arte",
-                                         "Dibujar",
-                                         "Tocar un instrumento musical",
-                                         "Recordar datos",
-                                         "Ser ordenado",
-                                         "Hacer mecánica",
-                                         "Resolver problemas matemáticos",
-                                         "Actuar",
-                                         "Relatar historias",
-                                         "Computación",
-                                         "Costruir con bloques",
-                                         "Escribir cuentos",
-                                         "Ordenar información",
-                                         "Observar animales",
-                                         "Ayudar en las labores de la casa",
-                                         "Crear historietas",
-                                         "Armar rompecabezas",
-                                         "Jugar deportes"},
-                                        "Mi otra habilidad es: ",
-                                        "\n",
-                                        1,
-                                        kEspera};
-const ResumenPrevio::Forma kDificultades{{"Escribir", "Mirar a los ojos", "Entender lo que otros dicen",
-                                          "Seguir reglas en la escuela", "Jugar en equipo", "Hacer amigos",
-                                          "Hacer deportes", "Comprender y entender chistes"},
-                                         "Se me dificulta: ",
-                                         "",
-                                         4,
-                                         0};
+const ResumenPrevio::Forma kGustos{
+    {"Hablar de tu tema favorito", "Hacer dibujos", "Comer mucho", "Correr", "Hacer ejercicio", "Leer", "Caminar"},
+    "Tema favorito: ",
+    "",
+    1,
+    kEspera};
+const ResumenPrevio::Forma kHabilidades{
+    {"Leer libros", "Pintar arte", "Dibujar", "Tocar un instrumento musical", "Recordar datos", "Ser ordenado",
+     "Hacer mecánica", "Resolver problemas matemáticos", "Actuar", "Relatar historias", "Computación",
+     "Costruir con bloques", "Escribir cuentos", "Ordenar información", "Observar animales",
+     "Ayudar en las labores de la casa", "Crear historietas", "Armar rompecabezas", "Jugar deportes"},
+    "Mi otra habilidad es: ",
+    "\n",
+    1,
+    kEspera};
+const ResumenPrevio::Forma kDificultades{
+    {"Escribir", "Mirar a los ojos", "Entender lo que otros dicen", "Seguir reglas en la escuela", "Jugar en equipo",
+     "Hacer amigos", "Hacer deportes", "Comprender y entender chistes"},
+    "Se me dificulta: ",
+    "",
+    4,
+    0};
 
 bool editando(const Handle<Object>& campo) {
     auto* f = campo ? campo->getComponent<engine::InputField>() : nullptr;
@@ -83,7 +68,7 @@ void ResumenPrevio::start() {
 // Enter ends editing in the input stage, before this runs: a field whose
 // editing ended in this frame still counts as edited.
 void ResumenPrevio::update() {
-    const auto& in = engine::Input::instance();
+    const auto& in = engine::Input::current();
     if (!in.keyDown(engine::Key::Enter) && !in.keyDown(engine::Key::Return)) return;
     if (editando(InputText) || editadoEn_ == app().time().frameCount) TemaFavoritoContinuar();
 }
@@ -97,7 +82,7 @@ void ResumenPrevio::detener() {
 void ResumenPrevio::TemaFavoritoContinuar() {
     if (terminando_) return;
     if (textoCampo(InputText).empty()) {
-        kit::playState(InputText.get(), "Blink");
+        actividad::playState(InputText.get(), "Blink");
         return;
     }
     detener();
@@ -142,7 +127,7 @@ void ResumenPrevio::ContinuarResultados() {
     if (terminando_) return;
     terminando_ = true;
     detener();
-    kit::playState(Fader.get(), "Fade_out_rapido");
+    actividad::playState(Fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { Salir(); });
 }
 

@@ -1,10 +1,9 @@
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
-#include "core/actividad/areas.h"
-#include "core/widgets/ui_kit.h"
+#include "activities/selfesteem/dev/scroll_control_mhs.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -23,15 +22,27 @@ constexpr PausaResumen kRitmo{0, 0, 2};
 
 }  // namespace
 
-const std::array<const char*, MisHabilidadesSonResultadosScript::kImagenes>& MisHabilidadesSonResultadosScript::lineas() {
-    static const std::array<const char*, kImagenes> l{
-        "Leer libros",       "Pintar arte",        "Dibujar",
-        "Tocar un instrumento musical", "Recordar datos", "Ser ordenado",
-        "Hacer mecanica",    "Resolver problemas matemáticos", "Actuar",
-        "Relatar historias", "Computación",        "Construir con legos",
-        "Escribir cuentos",  "Ordenar información", "Observar a los animales o naturaleza",
-        "Ayudar en las labores de la casa", "Crear historietas", "Armar rompecabezas",
-        "Jugar deportes"};
+const std::array<const char*, MisHabilidadesSonResultadosScript::kImagenes>&
+MisHabilidadesSonResultadosScript::lineas() {
+    static const std::array<const char*, kImagenes> l{"Leer libros",
+                                                      "Pintar arte",
+                                                      "Dibujar",
+                                                      "Tocar un instrumento musical",
+                                                      "Recordar datos",
+                                                      "Ser ordenado",
+                                                      "Hacer mecanica",
+                                                      "Resolver problemas matemáticos",
+                                                      "Actuar",
+                                                      "Relatar historias",
+                                                      "Computación",
+                                                      "Construir con legos",
+                                                      "Escribir cuentos",
+                                                      "Ordenar información",
+                                                      "Observar a los animales o naturaleza",
+                                                      "Ayudar en las labores de la casa",
+                                                      "Crear historietas",
+                                                      "Armar rompecabezas",
+                                                      "Jugar deportes"};
     return l;
 }
 
@@ -42,7 +53,7 @@ void MisHabilidadesSonResultadosScript::start() {
 }
 
 void MisHabilidadesSonResultadosScript::update() {
-    const auto& input = engine::Input::instance();
+    const auto& input = engine::Input::current();
     const bool enter = input.keyDown(engine::Key::Enter) || input.keyDown(engine::Key::Return);
     // Enter ends the field's editing in the input stage, before this hook.
     if (enter && editando_) TemaFavoritoContinuar();
@@ -68,7 +79,7 @@ void MisHabilidadesSonResultadosScript::glide(const Handle<Object>& destino) {
 void MisHabilidadesSonResultadosScript::TemaFavoritoContinuar() {
     if (terminando_) return;
     if (textoCampo(InputText).empty()) {
-        kit::playState(InputText.get(), "Blink");
+        actividad::playState(InputText.get(), "Blink");
         return;
     }
     // A summary still typing, or a start still pending, would write the same lines.
@@ -108,7 +119,7 @@ void MisHabilidadesSonResultadosScript::ContinuarResultados() {
     if (terminando_) return;
     terminando_ = true;
     detenerResumen();
-    kit::playState(Fader.get(), "Fade_out_rapido");
+    actividad::playState(Fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 

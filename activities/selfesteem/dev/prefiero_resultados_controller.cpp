@@ -2,8 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
-#include "core/actividad/areas.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -12,13 +11,18 @@ using engine::Handle;
 using namespace autoestima;
 
 const std::array<const char*, 12>& PrefieroResultadosController::lineas() {
-    static const std::array<const char*, 12> l{
-        "Estar solo que estar con tus amigos",          "Estar con tus amigos que estar solo",
-        "Estar en la biblioteca que salir al patio",     "Salir al patio que estar en la biblioteca",
-        "Jugar videojuegos que hacer deporte",           "Hacer deporte que jugar videojuegos",
-        "Estar con adultos que con personas de tu edad", "Estar con personas de tu edad que con adultos",
-        "Visitar un museo que escribir",                 "Escribir que visitar un museo",
-        "Jugar juegos de mesa que dibujar",              "Dibujar que jugar juegos de mesa"};
+    static const std::array<const char*, 12> l{"Estar solo que estar con tus amigos",
+                                               "Estar con tus amigos que estar solo",
+                                               "Estar en la biblioteca que salir al patio",
+                                               "Salir al patio que estar en la biblioteca",
+                                               "Jugar videojuegos que hacer deporte",
+                                               "Hacer deporte que jugar videojuegos",
+                                               "Estar con adultos que con personas de tu edad",
+                                               "Estar con personas de tu edad que con adultos",
+                                               "Visitar un museo que escribir",
+                                               "Escribir que visitar un museo",
+                                               "Jugar juegos de mesa que dibujar",
+                                               "Dibujar que jugar juegos de mesa"};
     return l;
 }
 
@@ -57,7 +61,7 @@ void PrefieroResultadosController::AtrasResultados() {
 void PrefieroResultadosController::ContinuarResultados() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(Fader.get(), "Fade_out_rapido");
+    actividad::playState(Fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 

@@ -1,7 +1,7 @@
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -33,7 +33,7 @@ void ScrollControlMHS::start() {
 }
 
 void ScrollControlMHS::update() {
-    if (!engine::Input::instance().keyDown(engine::Key::Space) || !textoLista || !Lista) return;
+    if (!engine::Input::current().keyDown(engine::Key::Space) || !textoLista || !Lista) return;
     app().instantiate(*textoLista, Lista.get());
 }
 
@@ -62,7 +62,7 @@ void ScrollControlMHS::Seleccionar(Object& button) {
 
 void ScrollControlMHS::ContinuarClick() {
     if (autoestima::textoCampo(InputText).empty()) {
-        kit::playState(InputText.get(), "Blink");
+        actividad::playState(InputText.get(), "Blink");
         return;
     }
     if (!camara || !posicionCamara2) return;

@@ -2,8 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
-#include "core/actividad/areas.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -14,8 +13,8 @@ using engine::Object;
 using namespace autoestima;
 
 const std::array<const char*, ScrollControllPrefiero::kEnResumen>& ScrollControllPrefiero::lineas() {
-    static const std::array<const char*, kEnResumen> l{"Hablar de mi tema favorito", "Hacer dibujos", "Comer mucho",
-                                                       "Correr",     "Hacer ejercicio", "Leer", "Caminar"};
+    static const std::array<const char*, kEnResumen> l{
+        "Hablar de mi tema favorito", "Hacer dibujos", "Comer mucho", "Correr", "Hacer ejercicio", "Leer", "Caminar"};
     return l;
 }
 
@@ -41,14 +40,14 @@ void ScrollControllPrefiero::Seleccionar(Object& boton) {
     const size_t pareja = ui ^ 1u;
     if (seleccionado[ui]) {
         seleccionado[ui] = false;
-        kit::playState(&boton, "Deseleccionar");
+        actividad::playState(&boton, "Deseleccionar");
         reproducir(des);
         return;
     }
     seleccionado[ui] = true;
     seleccionado[pareja] = false;
-    if (pareja < Opciones.size()) kit::playState(Opciones[pareja].get(), "Deseleccionar");
-    kit::playState(&boton, "Seleccionar");
+    if (pareja < Opciones.size()) actividad::playState(Opciones[pareja].get(), "Deseleccionar");
+    actividad::playState(&boton, "Seleccionar");
     reproducir(sel);
 }
 
@@ -70,7 +69,7 @@ void ScrollControllPrefiero::glide(float altura) {
 void ScrollControllPrefiero::SeleccionarContinuar() {
     if (terminando_) return;
     if (textoCampo(inputText).empty()) {
-        kit::playState(inputText.get(), "Blink");
+        actividad::playState(inputText.get(), "Blink");
         return;
     }
     detenerResumen();
@@ -113,7 +112,7 @@ void ScrollControllPrefiero::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
     detenerResumen();
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     invoke("Salir", 1, [this] { app().loadScene(Area::kAutoestima.submenu); });
 }
 

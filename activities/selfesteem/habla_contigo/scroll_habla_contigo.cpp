@@ -1,12 +1,9 @@
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 
+#include "core/actividad/actividad.h"
 #include "core/data/profile_keys.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
 #include "core/widgets/boton_flecha3_script.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
@@ -132,7 +129,7 @@ void ScrollHablaContigo::sonidoTermino() {
 }
 
 void ScrollHablaContigo::CambiarIteracion(bool flechaDerecha) {
-    menu::playFeedback(audioS.get(), fase == 2 && flechaDerecha ? exit : cambiarIteracion);
+    actividad::playFeedback(audioS.get(), fase == 2 && flechaDerecha ? exit : cambiarIteracion);
 }
 
 void ScrollHablaContigo::AbrirModal() {
@@ -140,7 +137,7 @@ void ScrollHablaContigo::AbrirModal() {
     setActive(modalGuardar.get(), true);
     setActive(modalSalir.get(), false);
     OcultarSprites();
-    kit::playState(modalGuardar.get(), "AbrirModal");
+    actividad::playState(modalGuardar.get(), "AbrirModal");
 }
 
 void ScrollHablaContigo::OcultarSprites() { setActive(viewport.get(), false); }
@@ -155,7 +152,7 @@ void ScrollHablaContigo::ActivarModalSalir() { setActive(modalSalir.get(), true)
 
 void ScrollHablaContigo::Terminar() {
     if (actividad::terminarUnaVez(*this, terminando_, fader.get(), [this] { Salir(); }))
-        menu::playFeedback(audioS.get(), exit);
+        actividad::playFeedback(audioS.get(), exit);
 }
 
 void ScrollHablaContigo::Salir() { actividad::entregarResultados(app(), Area::kAutoestima, kActividad, 1000); }

@@ -4,9 +4,7 @@
 
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/paged_scroll_rect.h"
@@ -35,17 +33,18 @@ void soplo(Object& nube, const std::string& name, engine::Vec2 at, engine::Vec2 
 }
 
 engine::Text& texto(Object& nube, const std::string& name, const std::string& t) {
-    return kit::label(nube, name, t, {0, -30, 250, 110},
-                      {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, true});
+    return actividad::label(
+        nube, name, t, {0, -30, 250, 110},
+        {actividad::kFontPequena, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
 }
 
 // Cloud n: a clear tap area with its own audio source, the big cloud, two
 // puffs, and its text (two, male and female, where they differ).
-void nube(Object& pagina, int n, kit::Box b, const ContentFile& j, Control& c) {
+void nube(Object& pagina, int n, actividad::Box b, const ContentFile& j, Control& c) {
     const std::string name = "nube" + std::to_string(n);
-    engine::Image& area = kit::image(pagina, name, b, engine::Color::clear());
+    engine::Image& area = actividad::image(pagina, name, b, engine::Color::clear());
     Object& o = area.object();
-    kit::audioSource(o);
+    actividad::audioSource(o);
     soplo(o, name + "ch2fondo", {-b.w / 2 + 10, -b.h / 2 - 18}, {44, 32});
     soplo(o, name + "ch1fondo", {-b.w / 2 + 48, -b.h / 2 + 8}, {72, 52});
     soplo(o, name + "fondo", {0, 0}, {b.w, b.h});
@@ -73,18 +72,17 @@ void buildAutoestimaHablaContigo(engine::App& app) {
     c.exit = engine::AudioClip::load("salir", 0.5f);
     c.cambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
 
-    actividad::Pantalla p = actividad::pantallaActividad(
-        app, Area::kAutoestima, Control::kActividad, kit::contentText(content, "titulo", "Habla contigo"));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kAutoestima, Control::kActividad,
+                                                         actividad::contentText(content, "titulo", "Habla contigo"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.modalSalir = Handle<Object>(&p.modalSalir);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1040, 540});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1040, 540});
     c.viewport = Handle<Object>(&v.viewport);
     const auto nubes = actividad::objetos(content, "nubes", Control::kNubes);
-    const kit::Box lugares[3] = {{-330, 90, 360, 240}, {0, -120, 360, 240}, {330, 90, 360, 240}};
+    const actividad::Box lugares[3] = {{-330, 90, 360, 240}, {0, -120, 360, 240}, {330, 90, 360, 240}};
     for (int n = 1; n <= Control::kNubes; ++n)
-        nube(*v.pages[static_cast<size_t>((n - 1) / 3)], n, lugares[(n - 1) % 3], nubes[static_cast<size_t>(n - 1)],
-             c);
+        nube(*v.pages[static_cast<size_t>((n - 1) / 3)], n, lugares[(n - 1) % 3], nubes[static_cast<size_t>(n - 1)], c);
 
     Handle<Control> h(&c);
     Velmar::PagedScrollRect* scroll = &v.scroll;
@@ -101,7 +99,7 @@ void buildAutoestimaHablaContigo(engine::App& app) {
         if (hs) hs->ScrollForward();
     }));
     c.modalGuardar = Handle<Object>(&saveDialog(
-        app, kit::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
+        app, actividad::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
         [h] {
             if (h) h->Terminar();
         },
@@ -111,7 +109,7 @@ void buildAutoestimaHablaContigo(engine::App& app) {
             h->MostrarSprites();
             h->ActivarModalSalir();
         }));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

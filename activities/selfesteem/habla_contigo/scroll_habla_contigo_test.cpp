@@ -36,8 +36,8 @@ TEST_F(HablaContigo, GenderPicksTextsAndClips) {
         std::optional<std::string> genero;
         bool hombre;
     };
-    const std::vector<Caso> casos = {{std::nullopt, true}, {"Hombre", true}, {"Mujer", false}, {"hombre", false},
-                                     {"", false}};
+    const std::vector<Caso> casos = {
+        {std::nullopt, true}, {"Hombre", true}, {"Mujer", false}, {"hombre", false}, {"", false}};
     for (const auto& c : casos) {
         Control& control = load(c.genero);
         const std::string caso = c.genero.value_or("(absent)");

@@ -1,9 +1,7 @@
 #include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
 
 #include "activities/selfesteem/mandala/apariencia_boton.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
@@ -16,7 +14,7 @@ void AutoestimaMandalasBotonRegresar::Down(engine::Object& boton) {
     if (audioS_ && click) audioS_->playOneShot(click, 1);
     mandala::AspectoActivo(boton);
     if (modalSalir) modalSalir->setActive(true);
-    kit::playState(modalSalir.get(), "AbrirModal");
+    actividad::playState(modalSalir.get(), "AbrirModal");
     Up(object());
 }
 
@@ -27,7 +25,7 @@ void AutoestimaMandalasBotonRegresar::Exit(engine::Object& boton) { mandala::Alf
 void AutoestimaMandalasBotonRegresar::Terminar() {
     if (terminando_) return;
     terminando_ = true;
-    kit::playState(fader.get(), "Fade_out");
+    actividad::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });
 }
 

@@ -3,7 +3,7 @@
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/apariencia_boton.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -87,7 +87,7 @@ void BotonMandalasScript::BotonUndo() {
 void BotonMandalasScript::BotonRegresar() {
     if (saliendo_) return;
     saliendo_ = true;
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     if (auto* img = fader ? fader->getComponent<engine::Image>() : nullptr) img->raycastTarget = true;
     invoke("Salir", 1, [this] { Salir(); });
 }

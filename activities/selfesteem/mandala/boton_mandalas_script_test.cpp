@@ -3,8 +3,8 @@
 #include "activities/selfesteem/mandala/color_ui_manager.h"
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "core/actividad/actividad.h"
 #include "engine/ui/image.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -66,8 +66,8 @@ TEST_F(Colouring, ToolTapsKeepExactlyOneToolActive) {
 // The screen's buttons wear the kit's button colours: the usual one at
 // rest, the pressed one on the active tool, the light label on both.
 TEST_F(Colouring, ButtonsWearTheKitsButtonColours) {
-    const kit::ButtonStyle kit;
-    const char* botones[] = {"BotonRellenar", "BotonPincel", "BotonBorrar",  "BotonDeshacer",
+    const actividad::ButtonStyle kit;
+    const char* botones[] = {"BotonRellenar", "BotonPincel",   "BotonBorrar",  "BotonDeshacer",
                              "BotonGuardar",  "BotonRegresar", "BotonTerminar"};
     for (const char* activo : {"BotonRellenar", "BotonPincel"}) {
         SCOPED_TRACE(activo);
@@ -75,7 +75,8 @@ TEST_F(Colouring, ButtonsWearTheKitsButtonColours) {
         h.tap("BotonDeshacer");  // down and up again
         h.advance(0.3);
         for (const char* b : botones) {
-            EXPECT_EQ(h.obj(b).getComponent<engine::Image>()->color, b == std::string(activo) ? kit.seleccionado : kit.normal)
+            EXPECT_EQ(h.obj(b).getComponent<engine::Image>()->color,
+                      b == std::string(activo) ? kit.seleccionado : kit.normal)
                 << b;
             EXPECT_EQ(h.obj(b).child(0)->getComponent<engine::Text>()->color, kit.colorTexto) << b;
         }
@@ -100,7 +101,8 @@ TEST_F(Colouring, CrayonsGiveTheirExactBytesAndStandOut) {
         h.tap(c.name());
         const engine::Color k = c.getComponent<engine::Image>()->color;
         const canvas::Rgba b = lienzo().painting.paintColor;
-        EXPECT_EQ(b, (canvas::Rgba{engine::Color::toByte(k.r), engine::Color::toByte(k.g), engine::Color::toByte(k.b), 255}));
+        EXPECT_EQ(
+            b, (canvas::Rgba{engine::Color::toByte(k.r), engine::Color::toByte(k.g), engine::Color::toByte(k.b), 255}));
         for (const auto& o : paleta.colores)
             EXPECT_FLOAT_EQ(engine::rectOf(*o.objetoColor).offsetMin().x, o.objetoColor.get() == &c ? -24.f : -46.f);
     }

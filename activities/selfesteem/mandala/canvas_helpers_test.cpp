@@ -22,14 +22,14 @@ TEST_F(Helpers, ModeTogglesSetTheirModeAndTheCustomOnesNeedTheirImages) {
         DrawMode modo;
         bool encendido;
     };
-    for (const Caso& c : {Caso{"TogglePincel", false, DrawMode::Default, true},
-                          Caso{"ToggleRelleno", false, DrawMode::FloodFill, true},
-                          Caso{"ToggleBorrador", false, DrawMode::Eraser, true},
-                          Caso{"ToggleLineas", false, DrawMode::ShapeLines, true},
-                          Caso{"ToggleFormas", false, DrawMode::FloodFill, false},
-                          Caso{"ToggleFormas", true, DrawMode::CustomBrush, true},
-                          Caso{"TogglePatrones", false, DrawMode::FloodFill, false},
-                          Caso{"TogglePatrones", true, DrawMode::Pattern, true}}) {
+    for (const Caso& c :
+         {Caso{"TogglePincel", false, DrawMode::Default, true}, Caso{"ToggleRelleno", false, DrawMode::FloodFill, true},
+          Caso{"ToggleBorrador", false, DrawMode::Eraser, true},
+          Caso{"ToggleLineas", false, DrawMode::ShapeLines, true},
+          Caso{"ToggleFormas", false, DrawMode::FloodFill, false},
+          Caso{"ToggleFormas", true, DrawMode::CustomBrush, true},
+          Caso{"TogglePatrones", false, DrawMode::FloodFill, false},
+          Caso{"TogglePatrones", true, DrawMode::Pattern, true}}) {
         SCOPED_TRACE(std::string(c.toggle) + (c.usaImagenes ? " con imágenes" : ""));
         lienzo().drawMode = DrawMode::FloodFill;
         lienzo().useCustomBrushes = lienzo().useCustomPatterns = c.usaImagenes;

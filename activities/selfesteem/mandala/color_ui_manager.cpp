@@ -4,7 +4,7 @@
 
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/paint_manager.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -22,8 +22,8 @@ double luminancia(engine::Color c) {
 // White or dark brown, whichever has the higher contrast with `c`.
 engine::Color colorQueResalta(engine::Color c) {
     const double l = luminancia(c);
-    const double blanco = 1.05 / (l + 0.05), oscuro = (l + 0.05) / (luminancia(kit::color::texto) + 0.05);
-    return blanco >= oscuro ? engine::Color::white() : kit::color::texto;
+    const double blanco = 1.05 / (l + 0.05), oscuro = (l + 0.05) / (luminancia(actividad::color::texto) + 0.05);
+    return blanco >= oscuro ? engine::Color::white() : actividad::color::texto;
 }
 
 }  // namespace
@@ -48,7 +48,8 @@ void ColorUIManager::SetCurrentColor(engine::Object& button) {
     const engine::Color c = img->color;
     if (currentColorImage_) currentColorImage_->color = c;
     using engine::Color;
-    if (canvas_) canvas_->SetPaintColor({Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)});
+    if (canvas_)
+        canvas_->SetPaintColor({Color::toByte(c.r), Color::toByte(c.g), Color::toByte(c.b), Color::toByte(c.a)});
     elegido_ = {};
     for (auto& k : colores)
         if (k.objetoColor.get() == &button) elegido_ = k.objetoColor;

@@ -5,7 +5,7 @@
 
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/paint_manager.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -49,10 +49,11 @@ void CustomBrushPicker::start() {
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i % cols) - static_cast<float>(std::min(n, cols) - 1) / 2) * step;
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / cols)) * step;
-        engine::Image& cell = kit::image(object(), "Pincel " + std::to_string(i), {x, y, cellSize, cellSize},
-                                         kit::color::fondoPanel);
+        engine::Image& cell = actividad::image(object(), "Pincel " + std::to_string(i), {x, y, cellSize, cellSize},
+                                               actividad::color::fondoPanel);
         cell.cornerRadius = 12;
-        engine::Image& pic = kit::image(cell.object(), "Imagen", {0, 0, cellSize - 16, cellSize - 16}, engine::Color::white());
+        engine::Image& pic = actividad::image(cell.object(), "Imagen", {0, 0, cellSize - 16, cellSize - 16},
+                                              engine::Color::white());
         pic.texture = brushes[static_cast<size_t>(i)];
         pic.raycastTarget = false;
         cell.object().addComponent<engine::Button>().onClick.add([self, i] {
@@ -66,10 +67,10 @@ void CustomBrushPicker::Pick(int index) {
     canvas_->selectedBrush = index;
     canvas_->ReadCurrentCustomBrush();
     if (chosen_)
-        if (auto* img = chosen_->getComponent<engine::Image>()) img->color = kit::color::fondoPanel;
+        if (auto* img = chosen_->getComponent<engine::Image>()) img->color = actividad::color::fondoPanel;
     chosen_ = engine::Handle<engine::Object>(object().findDescendant("Pincel " + std::to_string(index)));
     if (chosen_)
-        if (auto* img = chosen_->getComponent<engine::Image>()) img->color = kit::color::acento;
+        if (auto* img = chosen_->getComponent<engine::Image>()) img->color = actividad::color::acento;
     if (!closeAfterPick || !dialog) return;
     engine::Handle<CustomBrushDialog> d = dialog;
     cancelInvoke("CerrarDialogo");

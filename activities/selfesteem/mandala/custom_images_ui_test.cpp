@@ -19,9 +19,9 @@ TEST_F(Panels, AButtonPerImageInARowAndThePickedOneReachesTheCanvas) {
         int elegido;
         bool patron;
     };
-    for (const Caso& c : {Caso{"ToggleFormas", "PanelFormas", 0, false}, Caso{"ToggleFormas", "PanelFormas", 3, false},
-                          Caso{"TogglePatrones", "PanelPatrones", 3, true},
-                          Caso{"TogglePatrones", "PanelPatrones", 1, true}}) {
+    for (const Caso& c :
+         {Caso{"ToggleFormas", "PanelFormas", 0, false}, Caso{"ToggleFormas", "PanelFormas", 3, false},
+          Caso{"TogglePatrones", "PanelPatrones", 3, true}, Caso{"TogglePatrones", "PanelPatrones", 1, true}}) {
         SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.elegido));
         engine::Object& panel = oculto(c.panel);
         if (component<engine::Toggle>(c.toggle).isOn())
@@ -30,7 +30,9 @@ TEST_F(Panels, AButtonPerImageInARowAndThePickedOneReachesTheCanvas) {
             h.tap(c.toggle);  // the toggle shows its panel
         ASSERT_TRUE(panel.activeSelf());
         const auto& imagenes = c.patron ? mandala::PatronesMuestra() : mandala::PincelesMuestra();
-        auto boton = [&](int i) -> engine::Object& { return *panel.findDescendant("BotonImagen " + std::to_string(i)); };
+        auto boton = [&](int i) -> engine::Object& {
+            return *panel.findDescendant("BotonImagen " + std::to_string(i));
+        };
         ASSERT_EQ(panel.children().size(), imagenes.size() + 1);  // the hidden template and a button each
         for (size_t i = 0; i < imagenes.size(); ++i) {
             engine::Object& b = boton(static_cast<int>(i));

@@ -64,9 +64,7 @@ std::vector<Linea> Hojas(float medio, float alto, int k, float fase = 0) {
 }
 // Hearts pointing inwards: two lobes over a V, side by side round the ring.
 std::vector<Linea> Corazones(float radio, float lobulo, float punta, int k) {
-    return {Curva([=](float t) {
-                return radio + lobulo * std::sqrt(std::abs(std::sin(static_cast<float>(k) * t)));
-            }),
+    return {Curva([=](float t) { return radio + lobulo * std::sqrt(std::abs(std::sin(static_cast<float>(k) * t))); }),
             Curva([=](float t) { return radio - punta * Triangulo(t, k); })};
 }
 
@@ -88,13 +86,13 @@ void Agregar(std::vector<Linea>& a, std::vector<Linea> b) { a.insert(a.end(), b.
 std::vector<Diseno> Disenos() {
     std::vector<Diseno> d;
     {  // 0: six petals in two rows
-        std::vector<Linea> l{Anillo(70), Petalos(70, 230, 6), Anillo(230), Petalos(230, 360, 12), Anillo(360),
+        std::vector<Linea> l{Anillo(70),  Petalos(70, 230, 6),          Anillo(230), Petalos(230, 360, 12), Anillo(360),
                              Anillo(470), Rayos(12, 360, 470, kPi / 12)};
         Nuevo(d, "petalos", 6, std::move(l));
     }
     {  // 1: an eight-pointed star
-        std::vector<Linea> l{Anillo(60), Estrella(60, 250, 8), Anillo(250), Estrella(250, 380, 16, kPi / 16),
-                             Anillo(380), Ola(440, 22, 16), Anillo(490)};
+        std::vector<Linea> l{Anillo(60),  Estrella(60, 250, 8), Anillo(250), Estrella(250, 380, 16, kPi / 16),
+                             Anillo(380), Ola(440, 22, 16),     Anillo(490)};
         Nuevo(d, "estrellas", 8, std::move(l));
     }
     {  // 2: a ring of hearts
@@ -112,8 +110,8 @@ std::vector<Diseno> Disenos() {
         Nuevo(d, "hojas", 10, std::move(l));
     }
     {  // 4: waves
-        std::vector<Linea> l{Anillo(60), Ola(150, 40, 12), Ola(260, 40, 12), Ola(370, 40, 12), Anillo(470),
-                             Rayos(12, 60, 470, kPi / 12)};
+        std::vector<Linea> l{Anillo(60),       Ola(150, 40, 12), Ola(260, 40, 12),
+                             Ola(370, 40, 12), Anillo(470),      Rayos(12, 60, 470, kPi / 12)};
         Nuevo(d, "olas", 12, std::move(l));
     }
     {  // 5: a big simple flower with few regions
@@ -140,8 +138,9 @@ std::vector<Diseno> Disenos() {
         Nuevo(d, "hojas y petalos", 14, std::move(l));
     }
     {  // 9: a many-ringed wheel
-        std::vector<Linea> l{Anillo(50), Petalos(50, 160, 12), Anillo(160), Rayos(12, 160, 260), Anillo(260),
-                             Estrella(260, 380, 12, kPi / 12), Anillo(380), Ola(430, 20, 24), Anillo(480)};
+        std::vector<Linea> l{Anillo(50),          Petalos(50, 160, 12), Anillo(160),
+                             Rayos(12, 160, 260), Anillo(260),          Estrella(260, 380, 12, kPi / 12),
+                             Anillo(380),         Ola(430, 20, 24),     Anillo(480)};
         Nuevo(d, "rueda", 12, std::move(l));
     }
     return d;
@@ -162,9 +161,12 @@ struct Region {
 
 void ParaCadaRegion(const canvas::RgbaImage& c, const std::function<void(const Region&)>& f) {
     std::vector<bool> visto(static_cast<size_t>(c.width) * static_cast<size_t>(c.height), false);
-    auto indice = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(c.width) + static_cast<size_t>(x); };
-    auto libre = [&](int x, int y) { return x >= 0 && y >= 0 && x < c.width && y < c.height && !visto[indice(x, y)] &&
-                                            c.at(x, y).a < 128; };
+    auto indice = [&](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(c.width) + static_cast<size_t>(x);
+    };
+    auto libre = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < c.width && y < c.height && !visto[indice(x, y)] && c.at(x, y).a < 128;
+    };
     std::vector<std::pair<int, int>> pila;
     Region r;
     for (int y0 = 0; y0 < c.height; ++y0)

@@ -23,8 +23,8 @@ template <class Canvas>
 Canvas& CrearLienzo(engine::App& app, engine::RectTransform& area) {
     engine::Object& o = app.createObject("Lienzo");
     auto& renderer = o.addComponent<engine::MeshRenderer>();
-    renderer.material =
-        std::make_shared<engine::Material>("CanvasMandala", std::vector<std::string>{"_MainTex", "_MaskTex"});
+    renderer.material = std::make_shared<engine::Material>("CanvasMandala",
+                                                           std::vector<std::string>{"_MainTex", "_MaskTex"});
     auto& t = o.addComponent<Canvas>();
     AjustarLienzo(t, area);
     o.addComponent<PaintManager>().painter = engine::Handle<Trazalia>(&t);

@@ -1,7 +1,7 @@
 #include "activities/selfesteem/mandala/mandalas_guardar_imagen_script.h"
 
 #include "activities/selfesteem/canvas/trazalia.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -91,7 +91,7 @@ void MandalasGuardarImagenScript::TerminarCaptura() {
 }
 
 void MandalasGuardarImagenScript::mostrar(const std::string& texto) {
-    kit::playState(mensaje.get(), "Expander");
+    actividad::playState(mensaje.get(), "Expander");
     if (mensaje && mensaje->childCount() > 0)
         if (auto* t = mensaje->child(0)->getComponent<engine::Text>()) t->text = texto;
     mensajeVisible_ = true;
@@ -104,7 +104,7 @@ void MandalasGuardarImagenScript::ocultarMensaje() {
     const bool pintado = versionLienzo() != pinturaAlMostrar_;
     if (!pintado && app().time().unscaledTime - mensajeDesde_ < kMensajeVisible) return;
     mensajeVisible_ = false;
-    kit::playState(mensaje.get(), "Ocultar");
+    actividad::playState(mensaje.get(), "Ocultar");
 }
 
 uint64_t MandalasGuardarImagenScript::versionLienzo() const {

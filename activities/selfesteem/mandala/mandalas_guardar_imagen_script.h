@@ -32,7 +32,7 @@ public:
     engine::Handle<engine::Object> mensaje;   // "Expander"; its first child carries the label
     engine::Handle<engine::Object> botonGuardar;
     engine::Handle<engine::Object> dialogos;  // the dialogs' canvas (has a CanvasGroup): never captured
-    engine::Handle<Trazalia> lienzo;  // painting on it takes the message away
+    engine::Handle<Trazalia> lienzo;          // painting on it takes the message away
     bool terminarCaptura = false;
     std::string msg;
 

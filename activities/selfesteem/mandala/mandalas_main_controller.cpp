@@ -12,7 +12,7 @@
 namespace ondrel {
 
 void MandalasMainController::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(120);
 }
 

@@ -21,14 +21,15 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "activities/selfesteem/mandala/modal_color_picker.h"
 #include "activities/selfesteem/mandala/paint_manager.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -38,7 +39,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/render/camera.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {
@@ -48,7 +48,7 @@ using engine::Color;
 using engine::Handle;
 using engine::Object;
 using T = engine::PointerEventType;
-namespace color = kit::color;
+namespace color = actividad::color;
 
 // The twelve crayons, the first red.
 constexpr std::array<Color, 12> kCrayones = {
@@ -60,27 +60,25 @@ constexpr std::array<Color, 12> kCrayones = {
 constexpr Color kVelo = Color::bytes(0, 0, 0, 140);
 
 struct Diseno {
-    kit::Box area, paleta, herramientas;  // herramientas: the column's top button
-    float paso;                           // between tool rows
-    kit::Box regresar, terminar;
-    kit::Box pincel, deshacer;  // the brush panel; undo, with save one row below it
-    engine::Vec2 marco{};       // upright: the area every control lies in, shown whole
+    actividad::Box area, paleta, herramientas;  // herramientas: the column's top button
+    float paso;                                 // between tool rows
+    actividad::Box regresar, terminar;
+    actividad::Box pincel, deshacer;  // the brush panel; undo, with save one row below it
+    engine::Vec2 marco{};             // upright: the area every control lies in, shown whole
 };
 // Wide screens, tall ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
-constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110}, 96,
-                        {-420, 322, 380, 90},  {440, 322, 300, 90},  {480, -57.2f, 260, 120},
-                        {480, -191.6f, 300, 110}};
-constexpr Diseno kAlto{{0, 300, 600, 600},     {-263, -390, 114, 620}, {150, -120, 300, 110}, 96,
-                       {-150, 650, 340, 90},   {190, 650, 280, 90},    {150, -427.2f, 260, 120},
-                       {150, -561.6f, 300, 110}, {660, 1420}};
-constexpr Diseno k43{{30, 40, 560, 560}, {-478, 0, 114, 640}, {420, 230, 260, 110}, 92,
-                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120},
-                     {420, -193.2f, 260, 110}};
-constexpr Diseno k43Alto{{75, 150, 560, 560}, {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
-                         {-190, 495, 340, 90}, {210, 495, 280, 90}, {250, -410, 250, 120},
-                         {250, -205, 250, 100}, {800, 1060}};
+constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110},    96,
+                        {-420, 322, 380, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110}};
+constexpr Diseno kAlto{{0, 300, 600, 600},   {-263, -390, 114, 620}, {150, -120, 300, 110},    96,
+                       {-150, 650, 340, 90}, {190, 650, 280, 90},    {150, -427.2f, 260, 120}, {150, -561.6f, 300, 110},
+                       {660, 1420}};
+constexpr Diseno k43{{30, 40, 560, 560},   {-478, 0, 114, 640}, {420, 230, 260, 110},    92,
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120}, {420, -193.2f, 260, 110}};
+constexpr Diseno k43Alto{{75, 150, 560, 560},  {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
+                         {-190, 495, 340, 90}, {210, 495, 280, 90},  {250, -410, 250, 120}, {250, -205, 250, 100},
+                         {800, 1060}};
 
 // The screen's scale for an upright layout shown whole.
 float escalaVertical(const Diseno& d) {
@@ -101,22 +99,24 @@ struct Pantalla {
     Object* fader = nullptr;
     Object* pincelScroll = nullptr;
     Object* tamano = nullptr;
-    std::string texto(const std::string& k, const std::string& f) const { return kit::contentText(content, k, f); }
+    std::string texto(const std::string& k, const std::string& f) const {
+        return actividad::contentText(content, k, f);
+    }
 };
 
 // A button in the kit's look with its label as first child, scaled to the
 // inactive look (corners and shadow drawn to the kit's size at that scale).
-Object& boton(Object& parent, const std::string& nombre, const std::string& texto, kit::Box b) {
-    const kit::ButtonStyle estilo;
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto, actividad::Box b) {
+    const actividad::ButtonStyle estilo;
     constexpr float kEscala = 0.67f;
-    engine::Image& img = kit::image(parent, nombre, b, estilo.normal);
+    engine::Image& img = actividad::image(parent, nombre, b, estilo.normal);
     img.cornerRadius = estilo.cornerRadius / kEscala;
     img.shadowColor = estilo.sombra;
     img.shadowOffset = img.shadowOffset / kEscala;
     Object& o = img.object();
-    kit::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {kit::kFontTitulo - 8, estilo.colorTexto});
+    actividad::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {actividad::kFontTitulo - 8, estilo.colorTexto});
     o.transform.localScale = {kEscala, kEscala, 1};
-    kit::audioSource(o);
+    actividad::audioSource(o);
     o.addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
     return o;
 }
@@ -130,8 +130,12 @@ BotonMandalasScript& scriptBoton(Object& o, Pantalla& p) {
     s.click = engine::AudioClip::load("click", 0.1f);
     Handle<BotonMandalasScript> h(&s);
     auto& trig = o.addComponent<engine::EventTrigger>();
-    trig.on(T::Enter, [h](Object& b) { if (h) h->Enter(b); });
-    trig.on(T::Exit, [h](Object& b) { if (h) h->Exit(b); });
+    trig.on(T::Enter, [h](Object& b) {
+        if (h) h->Enter(b);
+    });
+    trig.on(T::Exit, [h](Object& b) {
+        if (h) h->Exit(b);
+    });
     return s;
 }
 
@@ -139,34 +143,42 @@ BotonMandalasScript& scriptBoton(Object& o, Pantalla& p) {
 void bajarSubir(Object& o, BotonMandalasScript& s) {
     Handle<BotonMandalasScript> h(&s);
     auto* trig = o.getComponent<engine::EventTrigger>();
-    trig->on(T::Down, [h](Object& b) { if (h) h->Down(b); });
-    trig->on(T::Up, [h](Object& b) { if (h) h->Up(b); });
+    trig->on(T::Down, [h](Object& b) {
+        if (h) h->Down(b);
+    });
+    trig->on(T::Up, [h](Object& b) {
+        if (h) h->Up(b);
+    });
 }
 
 // The brush panel: its child 2 holds the slider 1..64 with the size read-out.
-void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
-    engine::Image& fondo = kit::image(p.ui, "PincelScroll", b, color::fondoPanel);
+void panelPincel(Pantalla& p, MandalasMainController& main, actividad::Box b) {
+    engine::Image& fondo = actividad::image(p.ui, "PincelScroll", b, color::fondoPanel);
     fondo.cornerRadius = 20;
     fondo.raycastTarget = false;
     Object& panel = fondo.object();
-    kit::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 134, 40},
-               {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
+    actividad::label(panel, "Titulo", p.texto("tamano", "Tamaño"), {-60, 30, 134, 40},
+                     {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleLeft});
     // The dot at its largest (size 64, or the fill) stays clear of the size's digits.
-    engine::Image& circulo = kit::image(panel, "sizeCircle", {88, 30, 56, 56}, color::texto);
+    engine::Image& circulo = actividad::image(panel, "sizeCircle", {88, 30, 56, 56}, color::texto);
     circulo.cornerRadius = 28;
     circulo.raycastTarget = false;
     Object& fila = p.app.createObject("Deslizador", &panel);
-    kit::place(fila, {0, -30, b.w - 40, 30});
-    kit::SliderParts s = kit::slider(fila, "Slider", {0, 0, b.w - 40, 24}, 1, 64);
+    actividad::place(fila, {0, -30, b.w - 40, 30});
+    actividad::SliderParts s = actividad::slider(fila, "Slider", {0, 0, b.w - 40, 24}, 1, 64);
     s.fondo.raycastTarget = true;
     s.slider.interactable = false;
     s.slider.wholeNumbers = true;
-    engine::Text& t = kit::label(panel, "sizeText", "", {30, 30, 52, 40}, {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& t = actividad::label(
+        panel, "sizeText", "", {30, 30, 52, 40},
+        {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
     main.sizeText = Handle<Object>(&t.object());
     main.sizeCircle = Handle<Object>(&circulo.object());
     Handle<MandalasMainController> hm(&main);
     engine::Slider* sl = &s.slider;
-    s.slider.onValueChanged.add([hm, sl](float) { if (hm) hm->UpdateBrushSize(*sl); });
+    s.slider.onValueChanged.add([hm, sl](float) {
+        if (hm) hm->UpdateBrushSize(*sl);
+    });
     s.slider.object().addComponent<BrushSizeUI>();
     panel.transform.localScale = {1, 0, 1};
     panel.addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
@@ -176,9 +188,10 @@ void panelPincel(Pantalla& p, MandalasMainController& main, kit::Box b) {
 
 // The three tools; each tap makes its tool active and both others inactive.
 void herramientas(Pantalla& p) {
-    const kit::Box t = p.d.herramientas;
+    const actividad::Box t = p.d.herramientas;
     const char* nombres[] = {"BotonRellenar", "BotonPincel", "BotonBorrar"};
-    const std::string textos[] = {p.texto("rellenar", "Rellenar"), p.texto("pincel", "Pincel"), p.texto("borrar", "Borrar")};
+    const std::string textos[] = {p.texto("rellenar", "Rellenar"), p.texto("pincel", "Pincel"),
+                                  p.texto("borrar", "Borrar")};
     Object* o[3];
     BotonMandalasScript* s[3];
     for (int i = 0; i < 3; ++i) {
@@ -199,25 +212,26 @@ void herramientas(Pantalla& p) {
 
 // A crayon: its colour on a rounded bar, inset from the palette's left edge.
 Object& crayon(Object& paleta, const std::string& nombre, Color c, float y) {
-    engine::Image& img = kit::image(paleta, nombre, {0, y, 150, 40}, c);
+    engine::Image& img = actividad::image(paleta, nombre, {0, y, 150, 40}, c);
     img.cornerRadius = 20;
     img.shadowColor = Color::bytes(61, 38, 32, 110);
     ColorUIManager::SetButtonOffset(img.object(), -46);
-    kit::audioSource(img.object());
-    img.object().addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
+    actividad::audioSource(img.object());
+    img.object().addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(),
+                                                          Color::white(), 1};
     return img.object();
 }
 
 ColorUIManager& paleta(Pantalla& p) {
-    engine::Image& img = kit::image(p.ui, "Paleta", p.d.paleta, kCrayones[0]);
+    engine::Image& img = actividad::image(p.ui, "Paleta", p.d.paleta, kCrayones[0]);
     img.cornerRadius = 16;
     img.raycastTarget = false;
     Object& o = img.object();
-    kit::audioSource(o);
+    actividad::audioSource(o);
     auto& m = o.addComponent<ColorUIManager>();
     m.sonidoSelect = engine::AudioClip::load("tick", 0.1f);
     // Behind the crayons: the frame round the one that paints.
-    engine::Image& marco = kit::image(o, "MarcoCrayon", {0, 0, 150, 40}, Color::white());
+    engine::Image& marco = actividad::image(o, "MarcoCrayon", {0, 0, 150, 40}, Color::white());
     marco.cornerRadius = 20 + ColorUIManager::kMarco;
     marco.raycastTarget = false;
     marco.object().setActive(false);  // until a crayon is chosen
@@ -225,10 +239,13 @@ ColorUIManager& paleta(Pantalla& p) {
     Handle<ColorUIManager> h(&m);
     const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
     for (size_t i = 0; i < kCrayones.size(); ++i) {
-        Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i], alto / 2 - 30 - paso * static_cast<float>(i));
+        Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i],
+                           alto / 2 - 30 - paso * static_cast<float>(i));
         m.colores.push_back({Handle<Object>(&c)});
         Handle<Object> hc(&c);
-        c.getComponent<engine::Button>()->onClick.add([h, hc] { if (h && hc) h->SetCurrentColor(*hc); });
+        c.getComponent<engine::Button>()->onClick.add([h, hc] {
+            if (h && hc) h->SetCurrentColor(*hc);
+        });
     }
     return m;
 }
@@ -238,43 +255,46 @@ ColorUIManager& paleta(Pantalla& p) {
 void dialogoColor(Pantalla& p, ColorUIManager& m) {
     Object& paletaObj = m.object();
     const float yMulti = -p.d.paleta.h / 2 + 30;
-    engine::Image& multi = kit::image(paletaObj, "CrayonMulticolor", {0, yMulti, 150, 40}, Color::white(), "", "");
+    engine::Image& multi = actividad::image(paletaObj, "CrayonMulticolor", {0, yMulti, 150, 40}, Color::white(), "",
+                                            "");
     multi.cornerRadius = 20;
     ColorUIManager::SetButtonOffset(multi.object(), ModalColorPicker::kInsetCrayon);
-    kit::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40}, {kit::kFontPequena, color::texto});
+    actividad::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40},
+                     {actividad::kFontPequena, color::texto});
     multi.object().addComponent<engine::Button>();
 
     // While the dialog is open it veils the drawing, which stays in sight.
-    engine::Image& bloqueo = kit::image(p.ui, "BloqueoEscenario", p.d.area, kVelo);
+    engine::Image& bloqueo = actividad::image(p.ui, "BloqueoEscenario", p.d.area, kVelo);
     bloqueo.raycastTarget = false;
     bloqueo.setEnabled(false);
 
-    Object& canvas = kit::screenCanvas(p.app, "CanvasModalColor", 900);
+    Object& canvas = actividad::screenCanvas(p.app, "CanvasModalColor", 900);
     // A save hides the dialog with the rest of the interface.
     canvas.addComponent<engine::CanvasGroup>();
     if (Object* guardar = p.app.find("BotonGuardar"))
         if (auto* g = guardar->getComponent<MandalasGuardarImagenScript>()) g->dialogos = Handle<Object>(&canvas);
     // In the units of the screen's canvas, so the dialog sits on the drawing.
-    canvas.getComponent<engine::Canvas>()->referenceResolution = p.ui.getComponent<engine::Canvas>()->referenceResolution;
+    canvas.getComponent<engine::Canvas>()->referenceResolution =
+        p.ui.getComponent<engine::Canvas>()->referenceResolution;
     // Cream with a shadow, so it stands apart from the white drawing under it.
-    engine::Image& caja = kit::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
+    engine::Image& caja = actividad::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
     caja.cornerRadius = 36;
     caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
     modal.transform.localScale = {0, 0, 1};
-    kit::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 205, 440, 60}, kit::titulo());
+    actividad::label(modal, "Titulo", p.texto("eligeColor", "Elige un color"), {0, 205, 440, 60}, actividad::titulo());
     // Left to right: the square, the hue strip and the swatch, all 280 tall,
     // with "Cerrar" clear below them.
-    engine::Image& picker = kit::image(modal, "Selector", {-42, 10, 348, 280}, color::transparente);
-    engine::Image& cuadro = kit::image(picker.object(), "SaturacionValor", {-34, 0, 280, 280}, Color::white());
+    engine::Image& picker = actividad::image(modal, "Selector", {-42, 10, 348, 280}, color::transparente);
+    engine::Image& cuadro = actividad::image(picker.object(), "SaturacionValor", {-34, 0, 280, 280}, Color::white());
     cuadro.raycastTarget = false;
-    engine::Image& tono = kit::image(picker.object(), "Tono", {152, 0, 44, 280}, Color::white());
+    engine::Image& tono = actividad::image(picker.object(), "Tono", {152, 0, 44, 280}, Color::white());
     tono.raycastTarget = false;
     // Taking its colour moves the swatch to the chosen crayons' inset from
     // its parent's left edge: the parent's edge lies that far right of it.
     Object& sitio = p.app.createObject("SitioMuestra", &modal);
-    kit::place(sitio, {156 - m.moveOffsetX, 10, 0, 280});
-    engine::Image& muestra = kit::image(sitio, "Muestra", {0, 0, 60, 280}, Color::bytes(255, 0, 0));
+    actividad::place(sitio, {156 - m.moveOffsetX, 10, 0, 280});
+    engine::Image& muestra = actividad::image(sitio, "Muestra", {0, 0, 60, 280}, Color::bytes(255, 0, 0));
     ColorUIManager::SetButtonOffset(muestra.object(), m.moveOffsetX);
     muestra.cornerRadius = 12;
     muestra.raycastTarget = false;
@@ -284,7 +304,7 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     cp.target = Handle<Object>(&muestra.object());
     cp.setColor(muestra.color);
 
-    kit::audioSource(modal);
+    actividad::audioSource(modal);
     auto& mc = modal.addComponent<ModalColorPicker>();
     mc.raycastEscenarioBlocker = Handle<Object>(&bloqueo.object());
     mc.raycastModalBloquer = Handle<Object>(&caja.object());
@@ -300,19 +320,21 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     anim.addState("AbrirModal", std::move(abrir));
     anim.addState("CerrarModal", std::move(cerrar));
     Handle<ModalColorPicker> h(&mc);
-    multi.object().getComponent<engine::Button>()->onClick.add([h] { if (h) h->SeleccionarCrayonMulticolor(); });
-    kit::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
+    multi.object().getComponent<engine::Button>()->onClick.add([h] {
+        if (h) h->SeleccionarCrayonMulticolor();
+    });
+    actividad::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
         if (h) h->CerrarModal();
     });
 }
 
 // The message panel: hidden until its "Expander" shows it; "Ocultar" hides it again.
 Object& panelMensaje(Pantalla& p) {
-    engine::Image& img = kit::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
-                                    color::texto);
+    engine::Image& img = actividad::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
+                                          color::texto);
     img.cornerRadius = 20;
     img.raycastTarget = false;
-    kit::label(img.object(), "Texto", "", {0, 0, 600, 64}, {kit::kFontPequena, color::textoClaro});
+    actividad::label(img.object(), "Texto", "", {0, 0, 600, 64}, {actividad::kFontPequena, color::textoClaro});
     img.object().transform.localScale = {1, 0, 1};
     auto& anim = img.object().addComponent<engine::Animator>();
     anim.addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
@@ -320,20 +342,22 @@ Object& panelMensaje(Pantalla& p) {
     return img.object();
 }
 
-void cerrarDialogo(Object* modal) { kit::playState(modal, "CerrarModal"); }
+void cerrarDialogo(Object* modal) { actividad::playState(modal, "CerrarModal"); }
 void abrirDialogo(Object* modal) {
     if (!modal) return;
     modal->setActive(true);
-    kit::playState(modal, "AbrirModal");
+    actividad::playState(modal, "AbrirModal");
 }
 
 void botonesAbajo(Pantalla& p) {
-    const kit::Box t = p.d.deshacer;
+    const actividad::Box t = p.d.deshacer;
     Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
     Handle<BotonMandalasScript> hd(&sd);
-    deshacer.getComponent<engine::Button>()->onClick.add([hd] { if (hd) hd->BotonUndo(); });
+    deshacer.getComponent<engine::Button>()->onClick.add([hd] {
+        if (hd) hd->BotonUndo();
+    });
 
     Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
     BotonMandalasScript& sg = scriptBoton(guardar, p);
@@ -344,7 +368,9 @@ void botonesAbajo(Pantalla& p) {
     g.botonGuardar = Handle<Object>(&guardar);
     g.lienzo = Handle<Trazalia>(&p.lienzo);
     Handle<MandalasGuardarImagenScript> hg(&g);
-    guardar.getComponent<engine::Button>()->onClick.add([hg] { if (hg) hg->TomarCaptura(); });
+    guardar.getComponent<engine::Button>()->onClick.add([hg] {
+        if (hg) hg->TomarCaptura();
+    });
 }
 
 // Back to the chooser, through its dialog; nothing is handed over.
@@ -354,12 +380,17 @@ void regresar(Pantalla& p) {
     bajarSubir(b, s);
     Handle<BotonMandalasScript> h(&s);
     Object& modal = yesNoDialog(
-        p.app, "ModalRegresar",
-        p.texto("preguntaRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará."),
-        [h] { if (h) h->BotonRegresar(); },
-        [h] { if (h) cerrarDialogo(h->modalRegresar.get()); });
+        p.app, "ModalRegresar", p.texto("preguntaRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará."),
+        [h] {
+            if (h) h->BotonRegresar();
+        },
+        [h] {
+            if (h) cerrarDialogo(h->modalRegresar.get());
+        });
     s.modalRegresar = Handle<Object>(&modal);
-    b.getComponent<engine::Button>()->onClick.add([h] { if (h) abrirDialogo(h->modalRegresar.get()); });
+    b.getComponent<engine::Button>()->onClick.add([h] {
+        if (h) abrirDialogo(h->modalRegresar.get());
+    });
 }
 
 // Leave with the full points, through its dialog.
@@ -371,35 +402,48 @@ void salir(Pantalla& p) {
     Handle<AutoestimaMandalasBotonRegresar> h(&s);
     Object& modal = yesNoDialog(
         p.app, "ModalSalir", p.texto("preguntaSalir", "¿Terminaste de colorear tu mandala?"),
-        [h] { if (h) h->Terminar(); }, [h] { if (h) cerrarDialogo(h->modalSalir.get()); });
+        [h] {
+            if (h) h->Terminar();
+        },
+        [h] {
+            if (h) cerrarDialogo(h->modalSalir.get());
+        });
     s.modalSalir = Handle<Object>(&modal);
     auto& trig = b.addComponent<engine::EventTrigger>();
-    trig.on(T::Down, [h](Object& o) { if (h) h->Down(o); });
-    trig.on(T::Up, [h](Object& o) { if (h) h->Up(o); });
-    trig.on(T::Enter, [h](Object& o) { if (h) h->Enter(o); });
-    trig.on(T::Exit, [h](Object& o) { if (h) h->Exit(o); });
+    trig.on(T::Down, [h](Object& o) {
+        if (h) h->Down(o);
+    });
+    trig.on(T::Up, [h](Object& o) {
+        if (h) h->Up(o);
+    });
+    trig.on(T::Enter, [h](Object& o) {
+        if (h) h->Enter(o);
+    });
+    trig.on(T::Exit, [h](Object& o) {
+        if (h) h->Exit(o);
+    });
 }
 
 }  // namespace
 
 void buildMandalas(engine::App& app, bool cuatroTercios) {
-    const ContentFile content = kit::loadContent(kMandalas);
+    const ContentFile content = actividad::loadContent(kMandalas);
     addActivityMusic(app);
     Object& cam = app.createObject("Main Camera");
     cam.transform.localPosition = {0, 0, -10};
     cam.addComponent<engine::Camera>().background = color::fondo;
 
-    Object& ui = kit::screenCanvas(app, "InterfazMandalas");
+    Object& ui = actividad::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
     const bool alto = engine::Screen::aspect() < 1;
     const Diseno& d = alto ? disenoVertical() : cuatroTercios ? k43 : kAncho;
     // An upright layout is shown whole, as large as the screen allows.
     if (alto) ui.getComponent<engine::Canvas>()->referenceResolution = d.marco;
     Object& area = app.createObject("AreaDibujo", &ui);
-    kit::place(area, d.area);
+    actividad::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
     Pantalla p{app, content, d, ui, t};
-    p.fader = &kit::fader(app);
+    p.fader = &actividad::fader(app);
 
     auto& main = ui.addComponent<MandalasMainController>();
     panelPincel(p, main, d.pincel);

@@ -86,8 +86,8 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         int w, h;
     } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024},  {1536, 2048}, {1080, 2340}, {1080, 1920},
                  {720, 1280}, {900, 1600},  {800, 1280}, {1200, 1920}, {1600, 2560}, {1080, 1620}};
-    const char* controles[] = {"AreaDibujo",    "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
-                               "BotonGuardar",  "BotonRegresar", "BotonTerminar", "PincelScroll"};
+    const char* controles[] = {"AreaDibujo",   "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
+                               "BotonGuardar", "BotonRegresar", "BotonTerminar", "PincelScroll"};
     for (const auto& s : sizes) {
         const std::string escena = MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h);
         SCOPED_TRACE(escena + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -106,9 +106,7 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
 // The brush-size dot, at its largest (size 64, and in fill mode), leaves the
 // size's digits clear at every shape.
 TEST_F(MandalasLayout, TheBrushDotNeverCoversTheSizesDigits) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {1024, 768}, {1080, 2340}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {1024, 768}, {1080, 2340}};
     for (const auto& s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         engine::Screen::setSize(s.w, s.h);
@@ -129,9 +127,7 @@ TEST_F(MandalasLayout, TheBrushDotNeverCoversTheSizesDigits) {
 // also once the swatch's colour was taken (the palette then moves the
 // swatch to the chosen crayons' inset).
 TEST_F(MandalasLayout, ColourDialogPartsStandApartInsideItsBox) {
-    const struct {
-        int w, h;
-    } sizes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
+    const struct { int w, h; } sizes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
     const char* partes[] = {"Titulo", "SaturacionValor", "Tono", "Muestra", "BotonCerrarColor"};
     for (const auto& s : sizes) {
         engine::Screen::setSize(s.w, s.h);
@@ -205,7 +201,8 @@ TEST_P(MandalasPainted, ThePaintingStaysDimmedBehindEitherDialog) {
         const char* abre;
         const char* cierra;
     };
-    for (const Dialogo& d : {Dialogo{"BotonTerminar", "BotonNoModalSalir"}, Dialogo{"CrayonMulticolor", "BotonCerrarColor"}}) {
+    for (const Dialogo& d :
+         {Dialogo{"BotonTerminar", "BotonNoModalSalir"}, Dialogo{"CrayonMulticolor", "BotonCerrarColor"}}) {
         SCOPED_TRACE(d.abre);
         tapIn("AreaDibujo", 0.03f, 0.97f);  // the corner round the mandala, in the first crayon's red
         h.step();
@@ -217,15 +214,16 @@ TEST_P(MandalasPainted, ThePaintingStaysDimmedBehindEitherDialog) {
         h.tap(d.abre);
         h.advance(0.6);
         const engine::Color detras = pixel(esquina);
-        EXPECT_GT(detras.r, detras.g + 0.15f);                  // still the fill's red
-        EXPECT_LT(detras.r, antes.r - 0.2f);                    // dimmed
+        EXPECT_GT(detras.r, detras.g + 0.15f);  // still the fill's red
+        EXPECT_LT(detras.r, antes.r - 0.2f);    // dimmed
         h.tap(d.cierra);
         h.advance(0.6);
         EXPECT_EQ(pixel(esquina), antes);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, MandalasPainted, ::testing::Values(Forma{1280, 720}, Forma{2048, 1536}, Forma{1080, 2340}),
+INSTANTIATE_TEST_SUITE_P(Formas, MandalasPainted,
+                         ::testing::Values(Forma{1280, 720}, Forma{2048, 1536}, Forma{1080, 2340}),
                          [](const auto& i) { return std::to_string(i.param.w) + "x" + std::to_string(i.param.h); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 
 #include "activities/selfesteem/canvas/trazalia.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -20,7 +20,7 @@ std::string MenuColoreaScrollControler::EscenaPorTamano(int ancho, int alto) {
 }
 
 void MenuColoreaScrollControler::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     audioS_ = object().getComponent<engine::AudioSource>();
     const size_t n = std::min(iteracionMandalas.size(), objetosIteracion.size());
@@ -60,8 +60,8 @@ void MenuColoreaScrollControler::Seleccionar(engine::Object& button) {
     if (elegido_) return;
     elegido_ = true;
     if (auto* img = button.getComponent<engine::Image>()) img->color = seleccionado;
-    if (audioS_ && seleccionarbtn) audioS_->playOneShot(seleccionarbtn, kit::volumenRetroalimentacion());
-    kit::playState(fader.get(), "Fade_out_rapido");
+    if (audioS_ && seleccionarbtn) audioS_->playOneShot(seleccionarbtn, actividad::volumenRetroalimentacion());
+    actividad::playState(fader.get(), "Fade_out_rapido");
     invoke("CargarEscena", 1, [this] { CargarEscena(); });
 }
 
@@ -70,7 +70,7 @@ void MenuColoreaScrollControler::deshabilitarBoton(engine::Object& button) {
 }
 
 void MenuColoreaScrollControler::SonidoIteracion() {
-    if (audioS_ && CambiarIteracion) audioS_->playOneShot(CambiarIteracion, kit::volumenRetroalimentacion());
+    if (audioS_ && CambiarIteracion) audioS_->playOneShot(CambiarIteracion, actividad::volumenRetroalimentacion());
 }
 
 void MenuColoreaScrollControler::CargarEscena() {

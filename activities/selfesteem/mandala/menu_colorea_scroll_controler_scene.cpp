@@ -6,12 +6,10 @@
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "activities/selfesteem/mandala/mandala_texturas.h"
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
-#include "core/actividad/areas.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
-#include "core/widgets/tira_paginas.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -26,12 +24,13 @@ namespace {
 using engine::Handle;
 using engine::Object;
 using Control = MenuColoreaScrollControler;
-namespace color = kit::color;
+namespace color = actividad::color;
 constexpr float kAnchoPagina = 600;
 constexpr int kActividad = 10;
 
 engine::SnapStrip& tira(Object& canvas) {
-    return kit::tiraPaginas(canvas, "Paginas", {0, -10, kAnchoPagina, 500}, {.anchoPagina = kAnchoPagina, .tomaToques = true});
+    return actividad::tiraPaginas(canvas, "Paginas", {0, -10, kAnchoPagina, 500},
+                                  {.anchoPagina = kAnchoPagina, .tomaToques = true});
 }
 
 // Card k: white behind the picture; a tap that does not move records the
@@ -39,10 +38,11 @@ engine::SnapStrip& tira(Object& canvas) {
 void tarjeta(Object& contenido, int k, Control& c) {
     Object& pagina = contenido.app().createObject("Pagina" + std::to_string(k + 1), &contenido);
     engine::rectOf(pagina).setSize({kAnchoPagina, 500});
-    engine::Image& img = kit::image(pagina, "Tarjeta" + std::to_string(k + 1), {0, 0, 470, 470}, color::fondoPanel);
+    engine::Image& img = actividad::image(pagina, "Tarjeta" + std::to_string(k + 1), {0, 0, 470, 470},
+                                          color::fondoPanel);
     img.cornerRadius = 36;
     img.shadowColor = engine::Color::bytes(61, 38, 32, 90);
-    engine::Image& dibujo = kit::image(img.object(), "Mandala", {0, 0, 430, 430}, engine::Color::white());
+    engine::Image& dibujo = actividad::image(img.object(), "Mandala", {0, 0, 430, 430}, engine::Color::white());
     dibujo.raycastTarget = false;
     c.iteracionMandalas.push_back({{{mandala::Tarjeta(k)}}});
     c.objetosIteracion.push_back({Handle<Object>(&dibujo.object())});
@@ -59,19 +59,19 @@ void tarjeta(Object& contenido, int k, Control& c) {
 }  // namespace
 
 void buildMenuMandalas(engine::App& app) {
-    const ContentFile content = kit::loadContent(kMenuMandalas);
+    const ContentFile content = actividad::loadContent(kMenuMandalas);
     addActivityMusic(app);
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
+    Object& canvas = actividad::screenCanvas(app);
+    actividad::panel(canvas, "Fondo", color::fondo).raycastTarget = false;
     // Tall enough to hold "Regresar" (24 px from the top, 84 high).
     constexpr float kBanda = 120;
-    kit::topBand(canvas, color::autoestima, kBanda);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Elige tu mandala"), {0, 360 - kBanda / 2, 700, 86},
-                 kit::kFontTitulo - 8);
+    actividad::topBand(canvas, color::autoestima, kBanda);
+    actividad::heading(canvas, "Titulo", actividad::contentText(content, "titulo", "Elige tu mandala"),
+                       {0, 360 - kBanda / 2, 700, 86}, actividad::kFontTitulo - 8);
 
     engine::SnapStrip& strip = tira(canvas);
     Object& root = app.createObject("MenuColoreaScrollControler");
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<Control>();
     c.strip = Handle<engine::SnapStrip>(&strip);
     c.seleccionarbtn = engine::AudioClip::load("clickFinal", 0.5f);
@@ -82,13 +82,15 @@ void buildMenuMandalas(engine::App& app) {
     strip.onPanelChanged.add([h](int) {
         if (h) h->SonidoIteracion();
     });
-    engine::Text& fase = kit::label(canvas, "TextoFase", "1/10", {0, -280, 200, 50},
-                                    {kit::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
+    engine::Text& fase = actividad::label(
+        canvas, "TextoFase", "1/10", {0, -280, 200, 50},
+        {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
     c.textoFase = Handle<Object>(&fase.object());
-    kit::label(canvas, "Indicacion", kit::contentText(content, "indicacion", "Desliza para ver más mandalas"),
-               {0, -328, 700, 40}, {kit::kFontPequena, color::texto});  // above the screen's edge
+    actividad::label(canvas, "Indicacion",
+                     actividad::contentText(content, "indicacion", "Desliza para ver más mandalas"), {0, -328, 700, 40},
+                     {actividad::kFontPequena, color::texto});  // above the screen's edge
     backButton(canvas, Area::kAutoestima.submenu, kActividad);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 void registerMandalaScenes(engine::App& app) {

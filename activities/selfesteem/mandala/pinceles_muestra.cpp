@@ -85,8 +85,14 @@ const std::vector<std::shared_ptr<engine::Texture>>& PincelesMuestra() {
 
 const std::vector<std::shared_ptr<engine::Texture>>& PatronesMuestra() {
     static const std::vector<std::shared_ptr<engine::Texture>> patrones = {
-        Patron(16, 16, [](int x, int y) { return (x + y) % 16 < 8 ? Rgba{30, 136, 229, 255} : Rgba{255, 255, 255, 255}; }),
-        Patron(16, 16, [](int x, int y) { return (x / 8 + y / 8) % 2 ? Rgba{67, 160, 71, 255} : Rgba{253, 216, 53, 255}; }),
+        Patron(16, 16,
+               [](int x, int y) {
+                   return (x + y) % 16 < 8 ? Rgba{30, 136, 229, 255} : Rgba{255, 255, 255, 255};
+               }),
+        Patron(16, 16,
+               [](int x, int y) {
+                   return (x / 8 + y / 8) % 2 ? Rgba{67, 160, 71, 255} : Rgba{253, 216, 53, 255};
+               }),
         Patron(12, 12,
                [](int x, int y) {
                    const int dx = x - 6, dy = y - 6;
@@ -101,13 +107,30 @@ const std::vector<std::shared_ptr<engine::Texture>>& PatronesMuestra() {
 
 std::shared_ptr<engine::Texture> PaletaMuestra() {
     // Rows from the bottom: deep, strong, light.
-    static const Rgba filas[3][8] = {
-        {{183, 28, 28, 255}, {230, 81, 0, 255}, {245, 127, 23, 255}, {27, 94, 32, 255},
-         {0, 96, 100, 255}, {13, 71, 161, 255}, {74, 20, 140, 255}, {62, 39, 35, 255}},
-        {{229, 57, 53, 255}, {251, 140, 0, 255}, {253, 216, 53, 255}, {67, 160, 71, 255},
-         {0, 172, 193, 255}, {30, 136, 229, 255}, {142, 36, 170, 255}, {121, 85, 72, 255}},
-        {{239, 154, 154, 255}, {255, 204, 128, 255}, {255, 245, 157, 255}, {165, 214, 167, 255},
-         {128, 222, 234, 255}, {144, 202, 249, 255}, {206, 147, 216, 255}, {255, 255, 255, 255}}};
+    static const Rgba filas[3][8] = {{{183, 28, 28, 255},
+                                      {230, 81, 0, 255},
+                                      {245, 127, 23, 255},
+                                      {27, 94, 32, 255},
+                                      {0, 96, 100, 255},
+                                      {13, 71, 161, 255},
+                                      {74, 20, 140, 255},
+                                      {62, 39, 35, 255}},
+                                     {{229, 57, 53, 255},
+                                      {251, 140, 0, 255},
+                                      {253, 216, 53, 255},
+                                      {67, 160, 71, 255},
+                                      {0, 172, 193, 255},
+                                      {30, 136, 229, 255},
+                                      {142, 36, 170, 255},
+                                      {121, 85, 72, 255}},
+                                     {{239, 154, 154, 255},
+                                      {255, 204, 128, 255},
+                                      {255, 245, 157, 255},
+                                      {165, 214, 167, 255},
+                                      {128, 222, 234, 255},
+                                      {144, 202, 249, 255},
+                                      {206, 147, 216, 255},
+                                      {255, 255, 255, 255}}};
     static const auto paleta = Patron(8 * kLadoMuestraPaleta, 3 * kLadoMuestraPaleta, [](int x, int y) {
         return filas[y / kLadoMuestraPaleta][x / kLadoMuestraPaleta];
     });

@@ -2,9 +2,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -36,7 +34,7 @@ const std::array<PrefieroController::Par, PrefieroController::kPares>& PrefieroC
 }
 
 void PrefieroController::start() {
-    engine::Input::instance().multiTouchEnabled = false;
+    engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(60);
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     estadoFlecha(flechaAtras, false);
@@ -59,14 +57,14 @@ void PrefieroController::Seleccionar(Object& boton) {
             seleccionado[ui] = true;
             if (seleccionado[pareja]) {
                 seleccionado[pareja] = false;
-                if (pareja < Imagen.size()) kit::playState(Imagen[pareja].get(), "Deseleccionar");
+                if (pareja < Imagen.size()) actividad::playState(Imagen[pareja].get(), "Deseleccionar");
             }
-            kit::playState(&boton, "Seleccionar");
+            actividad::playState(&boton, "Seleccionar");
             reproducirRetro(audioS, sel);
         } else {
             seleccionado[ui] = false;
             iteracionRespondida[par] = false;
-            kit::playState(&boton, "Deseleccionar");
+            actividad::playState(&boton, "Deseleccionar");
             reproducirRetro(audioS, des);
         }
     }
@@ -133,7 +131,7 @@ void PrefieroController::SelectTerminar() {
     if (terminando_) return;
     terminando_ = true;
     detenerResumen();
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     std::vector<Respuesta> respuestas;
     for (size_t k = 0; k < kPares; ++k) respuestas.push_back({pares()[k].clave, seleccionado[2 * k] ? 1 : 0});
     respuestas.push_back({"OtraPreferencia", textoCampo(inputText)});

@@ -7,6 +7,7 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "activities/selfesteem/prefiero/prefiero_controller.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/ui/snap_strip.h"
 
@@ -18,13 +19,13 @@ using Control = PrefieroController;
 
 void buildAutoestimaPrefiero(engine::App& app) {
     constexpr const char* kEscena = "Autoestima_Prefiero";
-    const ContentFile content = kit::loadContent(kEscena);
-    autoestima::MundoCuestionario m =
-        autoestima::mundoCuestionario(app, Control::kActividad, kit::contentText(content, "titulo", "Lo que prefiero"),
-                                      kit::contentText(content, "tituloResumen", "Lo que prefieres"));
+    const ContentFile content = actividad::loadContent(kEscena);
+    autoestima::MundoCuestionario m = autoestima::mundoCuestionario(
+        app, Control::kActividad, actividad::contentText(content, "titulo", "Lo que prefiero"),
+        actividad::contentText(content, "tituloResumen", "Lo que prefieres"));
     m.textoFase.text = "1/7";
     Object& root = app.createObject("Cuestionario", &m.paginas);
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
     c.camara = Handle<Object>(&m.camara);
@@ -34,7 +35,7 @@ void buildAutoestimaPrefiero(engine::App& app) {
     c.click = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.TerminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
-    kit::label(m.paginas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
+    actividad::label(m.paginas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
 
     engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, false);
     c.Imagen = autoestima::paginasDePares(strip, content, [h](Object& b) {
@@ -53,19 +54,21 @@ void buildAutoestimaPrefiero(engine::App& app) {
 
     // The strip follows `fase`, so the page shown is always the one it names.
     Handle<engine::SnapStrip> hs(&strip);
-    c.flechaAtras = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
-        if (!h || !h->MoverHaciaIzquierda()) return;
-        if (hs) hs->goToPanel(h->fase);
-        h->AudioCambiarIteracion();
-    }));
-    c.flechaAdelante = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
-        if (!h || !h->MoverHaciaDerecha()) return;
-        if (hs) hs->goToPanel(h->fase);
-        h->AudioCambiarIteracion();
-    }));
+    c.flechaAtras = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
+            if (!h || !h->MoverHaciaIzquierda()) return;
+            if (hs) hs->goToPanel(h->fase);
+            h->AudioCambiarIteracion();
+        }));
+    c.flechaAdelante = Handle<Object>(
+        &autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
+            if (!h || !h->MoverHaciaDerecha()) return;
+            if (hs) hs->goToPanel(h->fase);
+            h->AudioCambiarIteracion();
+        }));
 
     autoestima::resumenDe(c, m.resumen, content, Control::kPares + 1, true);
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "activities/selfesteem/puntos_autoestima.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -85,21 +82,21 @@ void QuizOpciones::Seleccionar(engine::Object& button) {
     if (!esperada) return;
     paginaRespondida_ = fase;
     setHitTestable(fader.get(), true);
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     if (fase == kPaginas - 1) invoke("Terminar", 1, [this] { Terminar(); });
     auto* imagen = button.getComponent<engine::Image>();
     const engine::Text* texto = actividad::textoDe(&button);
     engine::Object* imagen1 = objetosIteracion[i].imagen1.get();
     if (texto && texto->text == *esperada) {
         ++sumaAciertos;
-        if (!forma_.estadoImagenCorrecto.empty()) kit::playState(imagen1, forma_.estadoImagenCorrecto);
-        if (!forma_.estadoBotonCorrecto.empty()) kit::playState(&button, forma_.estadoBotonCorrecto);
+        if (!forma_.estadoImagenCorrecto.empty()) actividad::playState(imagen1, forma_.estadoImagenCorrecto);
+        if (!forma_.estadoBotonCorrecto.empty()) actividad::playState(&button, forma_.estadoBotonCorrecto);
         if (imagen) imagen->color = verde;
         actividad::reproducirElogio(audioS.get(), sonidoCorrecto, clase());
     } else {
-        if (!forma_.estadoImagenIncorrecto.empty()) kit::playState(imagen1, forma_.estadoImagenIncorrecto);
+        if (!forma_.estadoImagenIncorrecto.empty()) actividad::playState(imagen1, forma_.estadoImagenIncorrecto);
         if (imagen) imagen->color = rojo;
-        invoke("SonidoIncorrecto", 0.3, [this] { menu::playFeedback(audioS.get(), sonidoIncorrecto); });
+        invoke("SonidoIncorrecto", 0.3, [this] { actividad::playFeedback(audioS.get(), sonidoIncorrecto); });
     }
     invoke("MoverScroll", 1.5, [this] {
         if (scroll) scroll->ScrollForward();
@@ -112,14 +109,15 @@ void QuizOpciones::Terminar() {
     terminando_ = true;
     invoke("Bloquear", 0.4, [this] {
         setHitTestable(fader.get(), false);
-        kit::playState(fader.get(), "Fade_out_rapido");
+        actividad::playState(fader.get(), "Fade_out_rapido");
     });
     invoke("Salir", 1, [this] { Salir(); });
 }
 
 void QuizOpciones::Salir() {
     puntosObtenidos = static_cast<float>(sumaAciertos) * 250.f;
-    actividad::entregarResultados(app(), Area::kAutoestima, forma_.actividad, autoestima::puntosPorAciertos(sumaAciertos));
+    actividad::entregarResultados(app(), Area::kAutoestima, forma_.actividad,
+                                  autoestima::puntosPorAciertos(sumaAciertos));
 }
 
 PalabrasScrollControl::PalabrasScrollControl()

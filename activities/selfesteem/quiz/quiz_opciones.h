@@ -61,7 +61,7 @@ public:
         std::array<bool, kPaginas> barajarExpresiones{};
         std::string estadoImagenCorrecto, estadoImagenIncorrecto;  // on imagen1
         std::string estadoBotonCorrecto;                           // on the tapped button
-        float desbloqueo = 1;  // seconds from the page move to the end of the lock
+        float desbloqueo = 1;                                      // seconds from the page move to the end of the lock
     };
 
     // Entries in page order (after the shuffle, where there is one).

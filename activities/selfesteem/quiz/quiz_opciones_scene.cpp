@@ -6,8 +6,7 @@
 
 #include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -58,15 +57,14 @@ struct Lugar {
 QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<QuizOpciones> c,
                                       const std::string& estadoBoton) {
     QuizOpciones::ObjetosIteracion o;
-    o.expresion1 = Handle<engine::Text>(&kit::label(p, "Expresion", "", {l.x, 165, l.ancho, 150},
-                                                    {kit::kFontBoton, kit::color::texto,
-                                                     engine::Text::Align::MiddleCenter, true}));
+    o.expresion1 = Handle<engine::Text>(
+        &actividad::label(p, "Expresion", "", {l.x, 165, l.ancho, 150},
+                          {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < opciones; ++i) {
         Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "",
-                                       {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82},
-                                       [c](Object& self) {
-                                           if (c) c->Seleccionar(self);
-                                       });
+                                      {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82}, [c](Object& self) {
+                                          if (c) c->Seleccionar(self);
+                                      });
         if (!estadoBoton.empty())
             b.addComponent<engine::Animator>().addState(estadoBoton, engine::clips::scalePop(1, 1.08f, 1, 0.4f));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
@@ -77,24 +75,24 @@ QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<Q
 // The frame, the strip and the pages; `imagenes` puts a picture on each page.
 void construir(engine::App& app, QuizOpciones& c, const ContentFile& content, const std::string& titulo,
                bool imagenes) {
-    kit::audioSource(c.object());
+    actividad::audioSource(c.object());
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kAutoestima, c.forma().actividad, kit::contentText(content, "titulo", titulo));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kAutoestima, c.forma().actividad,
+                                                         actividad::contentText(content, "titulo", titulo));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
-    kit::PagedView v = actividad::paginasSinArrastre(p.canvas, QuizOpciones::kPaginas, {0, -70, 1240, 520});
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
+    actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, QuizOpciones::kPaginas, {0, -70, 1240, 520});
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     const Lugar lugar = imagenes ? Lugar{210, 720} : Lugar{0, 1000};
     Handle<QuizOpciones> h(&c);
     for (int i = 0; i < QuizOpciones::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];
-        QuizOpciones::ObjetosIteracion o =
-            pagina(pg, c.forma().opciones[static_cast<size_t>(i)], lugar, h, c.forma().estadoBotonCorrecto);
+        QuizOpciones::ObjetosIteracion o = pagina(pg, c.forma().opciones[static_cast<size_t>(i)], lugar, h,
+                                                  c.forma().estadoBotonCorrecto);
         if (imagenes) {
-            engine::Image& img = kit::image(pg, "imagen1", {-380, 40, 340, 340}, engine::Color::white());
+            engine::Image& img = actividad::image(pg, "imagen1", {-380, 40, 340, 340}, engine::Color::white());
             img.raycastTarget = false;
             img.cornerRadius = 28;
             auto& anim = img.object().addComponent<engine::Animator>();
@@ -104,13 +102,13 @@ void construir(engine::App& app, QuizOpciones& c, const ContentFile& content, co
         }
         c.objetosIteracion.push_back(o);
     }
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace
 
 void buildAutoestimaPalabras(engine::App& app) {
-    const ContentFile content = kit::loadContent("Autoestima_Palabras");
+    const ContentFile content = actividad::loadContent("Autoestima_Palabras");
     auto& c = app.createObject("PalabrasScrollControl").addComponent<PalabrasScrollControl>();
     c.iteracionDatosPreguntas = leerLista(content, "iteracionDatosPreguntas", QuizOpciones::kPaginas, true);
     construir(app, c, content, "Palabras de autoestima", true);
@@ -118,7 +116,7 @@ void buildAutoestimaPalabras(engine::App& app) {
 
 // Pages 1, 3 and 4 take the three entries of one list, page 2 the other's.
 void buildAutoestimaConociendo(engine::App& app) {
-    const ContentFile content = kit::loadContent("Autoestima_Conociendo");
+    const ContentFile content = actividad::loadContent("Autoestima_Conociendo");
     auto& c = app.createObject("AutoestimaConociendoScroll").addComponent<AutoestimaConociendoScroll>();
     std::vector<Datos> p134 = leerLista(content, "iteracionDatosPreguntas134", 3, false);
     std::vector<Datos> p2 = leerLista(content, "iteracionDatosPreguntas2", 1, false);

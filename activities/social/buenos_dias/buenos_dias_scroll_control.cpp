@@ -2,13 +2,10 @@
 
 #include "activities/social/controles_sociales.h"
 #include "activities/social/puntos_sociales.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -79,16 +76,16 @@ void BuenosDiasScrollControl::Seleccionar(engine::Object& button) {
     engine::Object* imagen1 = objetos ? objetos->imagen1.get() : nullptr;
     const engine::Text* texto = actividad::textoDe(&button);
     auto* img = button.getComponent<engine::Image>();
-    menu::playFeedback(audioS.get(), seleccionarbtn);
+    actividad::playFeedback(audioS.get(), seleccionarbtn);
     if (texto && !esperada.empty() && texto->text == esperada) {
         ++sumaAciertos;
-        kit::playState(imagen1, ajustes.estadoCorrecto);
+        actividad::playState(imagen1, ajustes.estadoCorrecto);
         if (img) img->color = verde;
         actividad::reproducirElogio(audioS.get(), sonidoCorrecto, "BuenosDiasScrollControl");
     } else {
-        kit::playState(imagen1, ajustes.estadoIncorrecto);
+        actividad::playState(imagen1, ajustes.estadoIncorrecto);
         if (img) img->color = rojo;
-        invoke("IncorrectoSonido", 0.3, [this] { menu::playFeedback(audioS.get(), sonidoIncorrecto); });
+        invoke("IncorrectoSonido", 0.3, [this] { actividad::playFeedback(audioS.get(), sonidoIncorrecto); });
     }
     startSequence(moverScroll(1.5));
 }
@@ -114,7 +111,7 @@ void BuenosDiasScrollControl::Terminar() {
 engine::Sequence BuenosDiasScrollControl::Bloquear() {
     co_await engine::wait(0.4);
     setHitTestable(fader.get(), false);
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
 }
 
 void BuenosDiasScrollControl::Salir() {

@@ -8,10 +8,8 @@
 #include "activities/social/buenos_dias/buenos_dias_scroll_control.h"
 #include "activities/social/controles_sociales.h"
 #include "activities/social/social_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -62,16 +60,17 @@ engine::Animator& animadorImagen(Object& o, const Escena& e) {
 
 Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) {
     Control::ObjetosIteracion o;
-    const kit::Box caja = e.conExpresion ? kit::Box{-300, 80, 300, 300} : kit::Box{-300, 20, 360, 360};
-    engine::Image& img = kit::image(p, "Imagen", caja, engine::Color::white());
+    const actividad::Box caja = e.conExpresion ? actividad::Box{-300, 80, 300, 300}
+                                               : actividad::Box{-300, 20, 360, 360};
+    engine::Image& img = actividad::image(p, "Imagen", caja, engine::Color::white());
     img.raycastTarget = false;
     img.cornerRadius = 28;
     animadorImagen(img.object(), e);
     o.imagen1 = Handle<Object>(&img.object());
     if (e.conExpresion)
-        o.expresion1 = Handle<engine::Text>(&kit::label(p, "Expresion", "", {-300, -150, 560, 130},
-                                                        {kit::kFontBoton, kit::color::texto,
-                                                         engine::Text::Align::MiddleCenter, true}));
+        o.expresion1 = Handle<engine::Text>(&actividad::label(
+            p, "Expresion", "", {-300, -150, 560, 130},
+            {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < 3; ++i) {
         Object& b = social::opcion(p, "Opcion" + std::to_string(i + 1), {260, 130.f - 120.f * i, 520, 100},
                                    [c](Object& self) {
@@ -83,9 +82,9 @@ Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) 
 }
 
 void construir(engine::App& app, const Escena& e) {
-    const ContentFile content = kit::loadContent(e.nombre);
+    const ContentFile content = actividad::loadContent(e.nombre);
     Object& root = app.createObject(e.controlador);
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
     c.ajustes = e.ajustes;
@@ -93,29 +92,30 @@ void construir(engine::App& app, const Escena& e) {
         c.iteracionDatosPreguntas.push_back(
             leerRegistro(e, j, "iteracionDatosPreguntas[" + std::to_string(c.iteracionDatosPreguntas.size()) + "]"));
     if (static_cast<int>(c.iteracionDatosPreguntas.size()) < e.ajustes.paginas)
-        avisar(e, "iteracionDatosPreguntas has " + std::to_string(c.iteracionDatosPreguntas.size()) + " records, needs " +
-                      std::to_string(e.ajustes.paginas));
+        avisar(e, "iteracionDatosPreguntas has " + std::to_string(c.iteracionDatosPreguntas.size()) +
+                      " records, needs " + std::to_string(e.ajustes.paginas));
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);
     c.seleccionarbtn = engine::AudioClip::load("click", 0.1f);
 
-    actividad::Pantalla p =
-        actividad::pantallaActividad(app, Area::kHabilidades, e.ajustes.actividad, kit::contentText(content, "titulo", e.titulo));
+    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kHabilidades, e.ajustes.actividad,
+                                                         actividad::contentText(content, "titulo", e.titulo));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedViewOptions opciones;
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::PagedViewOptions opciones;
     opciones.draggable = false;
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -60, 1240, 520}, e.ajustes.paginas, opciones);
+    actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -60, 1240, 520}, e.ajustes.paginas,
+                                                  opciones);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     for (Object* pg : v.pages) c.objetosIteracion.push_back(pagina(*pg, e, h));
-    c.fader = Handle<Object>(&kit::fader(app));
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace
 
 void buildBuenosDias(engine::App& app) {
-    construir(app, {"HabilidadesSociales_BuenosDias", "BuenosDiasScrollControl", "Buenos días",
-                    Control::buenosDias(), false});
+    construir(app, {"HabilidadesSociales_BuenosDias", "BuenosDiasScrollControl", "Buenos días", Control::buenosDias(),
+                    false});
 }
 
 void buildPautasSociales(engine::App& app) {

@@ -35,7 +35,8 @@ protected:
     engine::Color color(const std::string& path) { return at(path).getComponent<engine::Image>()->color; }
     // The option of the current page that holds (or does not hold) the answer.
     std::string buscar(bool correcta) {
-        const std::string& esperada = c().iteracionDatosPreguntas[static_cast<size_t>(c().fase)].imagenes[0].respuestaCorrecta;
+        const std::string& esperada =
+            c().iteracionDatosPreguntas[static_cast<size_t>(c().fase)].imagenes[0].respuestaCorrecta;
         for (int i = 1; i <= 3; ++i)
             if ((texto(opcion(i)) == esperada) == correcta) return opcion(i);
         ADD_FAILURE() << "no such option on page " << c().fase + 1;
@@ -130,7 +131,8 @@ TEST_P(Opciones, ContentHoldsEveryAnswerAmongThreeOptions) {
     for (const auto& d : c().iteracionDatosPreguntas) {
         EXPECT_EQ(d.opciones.size(), 3u);
         for (const auto& i : d.imagenes) {
-            EXPECT_NE(std::find(d.opciones.begin(), d.opciones.end(), i.respuestaCorrecta), d.opciones.end()) << i.imagen;
+            EXPECT_NE(std::find(d.opciones.begin(), d.opciones.end(), i.respuestaCorrecta), d.opciones.end())
+                << i.imagen;
         }
         if (a.paginas == 8) {
             EXPECT_FALSE(d.expresiones.empty());

@@ -1,7 +1,6 @@
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 
-#include "core/actividad/areas.h"
-#include "core/widgets/tarjeta_imagen.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 
@@ -26,8 +25,8 @@ const AjustesDosImagenes Control::kAjustes = {
 void Control::barajar() { engine::fisherYates(iteracionDatos); }
 
 void Control::mostrarPagina(size_t p) {
-    if (auto* a = kit::dibujoDe(iteracionObjetos[p].boton1.get())) a->sprite = iteracionDatos[p].opcion1;
-    if (auto* b = kit::dibujoDe(iteracionObjetos[p].boton2.get())) b->sprite = iteracionDatos[p].opcion2;
+    if (auto* a = actividad::dibujoDe(iteracionObjetos[p].boton1.get())) a->sprite = iteracionDatos[p].opcion1;
+    if (auto* b = actividad::dibujoDe(iteracionObjetos[p].boton2.get())) b->sprite = iteracionDatos[p].opcion2;
 }
 
 }  // namespace ondrel

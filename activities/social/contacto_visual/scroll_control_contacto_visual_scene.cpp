@@ -6,9 +6,8 @@
 
 #include "activities/social/contacto_visual/scroll_control_contacto_visual.h"
 #include "activities/social/social_scenes.h"
+#include "core/actividad/actividad.h"
 #include "core/actividad/pantalla_dos_imagenes.h"
-#include "core/actividad/raiz_actividad.h"
-#include "core/widgets/tarjeta_imagen.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -46,8 +45,8 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c) {
         if (c) c->Seleccionar(carta);
     };
     Control::IteracionObjetos o;
-    o.boton1 = Handle<Object>(&kit::tarjetaImagen(p, "Imagen1", {-270, 0, 430, 430}, alTocar, false));
-    o.boton2 = Handle<Object>(&kit::tarjetaImagen(p, "Imagen2", {270, 0, 430, 430}, alTocar, false));
+    o.boton1 = Handle<Object>(&actividad::tarjetaImagen(p, "Imagen1", {-270, 0, 430, 430}, alTocar, false));
+    o.boton2 = Handle<Object>(&actividad::tarjetaImagen(p, "Imagen2", {270, 0, 430, 430}, alTocar, false));
     return o;
 }
 
@@ -57,8 +56,12 @@ void buildContactoVisual(engine::App& app) {
     auto [content, root, c, h] = actividad::raiz<Control>(app, kEscena, "ScrollControlContactoVisual");
     c.iteracionDatos = leerDatos(content);
     pantallaDosImagenes(app, c, content,
-                        {kEscena, "Contacto visual", {0, -20, 1280, 500}, {0, -306, 1200, 64},
-                         {38, kit::color::texto, engine::Text::Align::MiddleCenter, true}, {185, 185},
+                        {kEscena,
+                         "Contacto visual",
+                         {0, -20, 1280, 500},
+                         {0, -306, 1200, 64},
+                         {38, actividad::color::texto, engine::Text::Align::MiddleCenter, true},
+                         {185, 185},
                          "habilidades/correcto"},
                         Control::kPaginas, [h = h](Object& pg) {
                             if (h) h->iteracionObjetos.push_back(pagina(pg, h));

@@ -87,10 +87,9 @@ TEST_F(ContactoVisual, ATapClicksAtOnceAndShowsItsFeedback) {
         int elogios;
         bool marca;
     };
-    for (Caso k : {Caso{true, engine::Color::bytes(25, 255, 0, 255), engine::Color::bytes(255, 255, 255, 255), 1.15f, 1,
-                        true},
-                   Caso{false, engine::Color::bytes(255, 0, 0, 255), engine::Color::bytes(160, 160, 160, 255), 1, 0,
-                        false}}) {
+    for (Caso k :
+         {Caso{true, engine::Color::bytes(25, 255, 0, 255), engine::Color::bytes(255, 255, 255, 255), 1.15f, 1, true},
+          Caso{false, engine::Color::bytes(255, 0, 0, 255), engine::Color::bytes(160, 160, 160, 255), 1, 0, false}}) {
         cargar();
         const int clics = played("click"), elogios = praised(), errores = played("error");
         engine::Object& card = carta(k.derecha);

@@ -1,7 +1,7 @@
 #include "activities/social/dev/load_level_contacto_visual.h"
 
+#include "core/actividad/actividad.h"
 #include "core/screens/menu_music_singleton.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -14,7 +14,7 @@ void LoadLevelContactoVisual::start() {
 }
 
 void LoadLevelContactoVisual::EndReached(engine::VideoPlayer&) {
-    kit::playState(fader.get(), "Fade_out_rapido");
+    actividad::playState(fader.get(), "Fade_out_rapido");
     app().loadScene("HabilidadesSociales_ContactoVisual");
 }
 

@@ -3,17 +3,17 @@
 // so a still picture stands in for the clip for the clip's length.
 #include "activities/social/dev/load_level_contacto_visual.h"
 #include "activities/social/social_scenes.h"
-#include "core/widgets/ui_kit.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
-#include "engine/ui/video_player.h"
 #include "engine/ui/image.h"
+#include "engine/ui/video_player.h"
 
 namespace ondrel {
 
 void buildDevIntroContactoVisualVideo(engine::App& app) {
-    engine::Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", engine::Color::black()).raycastTarget = false;
-    engine::Image& pantalla = kit::image(canvas, "Video", {0, 0, 480, 480}, engine::Color::white());
+    engine::Object& canvas = actividad::screenCanvas(app);
+    actividad::panel(canvas, "Fondo", engine::Color::black()).raycastTarget = false;
+    engine::Image& pantalla = actividad::image(canvas, "Video", {0, 0, 480, 480}, engine::Color::white());
     pantalla.preserveAspect = true;
     pantalla.raycastTarget = false;
 
@@ -23,7 +23,7 @@ void buildDevIntroContactoVisualVideo(engine::App& app) {
 
     auto& intro = app.createObject("LoadLevelContactoVisual").addComponent<LoadLevelContactoVisual>();
     intro.videoPlayer = engine::Handle<engine::VideoPlayer>(&vp);
-    intro.fader = engine::Handle<engine::Object>(&kit::fader(app));
+    intro.fader = engine::Handle<engine::Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

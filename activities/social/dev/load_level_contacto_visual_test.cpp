@@ -13,7 +13,9 @@ constexpr const char* kActividad = "HabilidadesSociales_ContactoVisual";
 
 class IntroVideo : public SocialFixture {
 protected:
-    IntroVideo() { h.app().registerScene(kActividad, [](engine::App&) {}); }
+    IntroVideo() {
+        h.app().registerScene(kActividad, [](engine::App&) {});
+    }
     double largo() { return component<engine::VideoPlayer>("VideoPlayer").clip->length; }
 };
 

@@ -2,12 +2,9 @@
 
 #include "activities/social/controles_sociales.h"
 #include "activities/social/puntos_sociales.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/index_table_manager.h"
-#include "core/widgets/menu_helpers.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -69,7 +66,8 @@ void DistanciaScrollControl::update() {
     if (fase < 0 || fase >= kPaginas || fase >= static_cast<int>(iteracionObjetos.size())) return;
     if (auto* bar = iteracionObjetos[static_cast<size_t>(fase)].scrollbar.get())
         if (auto* s = bar->getComponent<engine::Scrollbar>()) valor[static_cast<size_t>(fase)] = s->value();
-    if (fase < static_cast<int>(datosIteraciones.size()) && !datosIteraciones[static_cast<size_t>(fase)].imagenes.empty()) {
+    if (fase < static_cast<int>(datosIteraciones.size()) &&
+        !datosIteraciones[static_cast<size_t>(fase)].imagenes.empty()) {
         const Imagenes& r = datosIteraciones[static_cast<size_t>(fase)].imagenes.front();
         ponerRect(ImagenBloqueo.get(), r.PosicionBloqueo, r.TamanioBloqueo);
     }
@@ -112,9 +110,9 @@ engine::Sequence DistanciaScrollControl::moverScroll(double delay) {
 }
 
 engine::Sequence DistanciaScrollControl::TerminarActividad() {
-    menu::playFeedback(audioS.get(), sonidoFinish);
+    actividad::playFeedback(audioS.get(), sonidoFinish);
     co_await engine::nextFrame();
-    kit::playState(fader.get(), "Fade_out");
+    actividad::playState(fader.get(), "Fade_out");
     invoke("Salir", 1, [this] { Salir(); });
 }
 

@@ -7,11 +7,8 @@
 
 #include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/social_scenes.h"
-#include "core/actividad/areas.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/actividad/raiz_actividad.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/paged_view.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -66,11 +63,11 @@ void alPie(Object& o) {
 }
 
 engine::Scrollbar& barra(Object& p) {
-    engine::Image& pista = kit::image(p, "Scrollbar", {0, 0, 260, 56}, kit::color::barraFondo);
+    engine::Image& pista = actividad::image(p, "Scrollbar", {0, 0, 260, 56}, actividad::color::barraFondo);
     pista.cornerRadius = 28;
     Object& o = pista.object();
     alPie(o);
-    engine::Image& asa = kit::image(o, "Handle", {0, 0, 0, 0}, kit::color::acento);
+    engine::Image& asa = actividad::image(o, "Handle", {0, 0, 0, 0}, actividad::color::acento);
     asa.cornerRadius = 28;
     engine::RectTransform& r = engine::rectOf(asa.object());
     r.anchorMin.y = 0;
@@ -86,27 +83,28 @@ engine::Scrollbar& barra(Object& p) {
 
 Control::ObjetosIteraciones pagina(Object& p, int numero) {
     Control::ObjetosIteraciones o;
-    engine::Image& fondo = kit::image(p, "Fondo", {0, 50, 1180, 380}, engine::Color::bytes(255, 255, 255, 150));
+    engine::Image& fondo = actividad::image(p, "Fondo", {0, 50, 1180, 380}, engine::Color::bytes(255, 255, 255, 150));
     fondo.preserveAspect = true;
     fondo.raycastTarget = false;
     o.imagenFondo = Handle<Object>(&fondo.object());
-    engine::Image& mesa = kit::image(p, "Mesa", {-200, -70, 360, 60}, engine::Color::bytes(141, 110, 99));
+    engine::Image& mesa = actividad::image(p, "Mesa", {-200, -70, 360, 60}, engine::Color::bytes(141, 110, 99));
     mesa.cornerRadius = 12;
     mesa.raycastTarget = false;
     mesa.object().setActive(false);
     o.mesa = Handle<Object>(&mesa.object());
-    engine::Image& oyente = kit::image(p, "Oyente", {-420, 40, 200, 260}, engine::Color::white(),
-                                       "social/distancia/Oyente", "Amigo " + std::to_string(numero));
+    engine::Image& oyente = actividad::image(p, "Oyente", {-420, 40, 200, 260}, engine::Color::white(),
+                                             "social/distancia/Oyente", "Amigo " + std::to_string(numero));
     oyente.preserveAspect = true;
     oyente.raycastTarget = false;
 
-    engine::Image& vista = kit::image(p, "ScrollView", {0, 0, kAnchoVista, kAltoVista}, engine::Color::bytes(255, 255, 255, 1));
+    engine::Image& vista = actividad::image(p, "ScrollView", {0, 0, kAnchoVista, kAltoVista},
+                                            engine::Color::bytes(255, 255, 255, 1));
     Object& v = vista.object();
     Object& contenido = p.app().createObject("Content", &v);
     engine::RectTransform& c = engine::rectOf(contenido);
     c.anchorMin = c.anchorMax = c.pivot = {0, 0.5f};
     c.sizeDelta = {kAnchoContenido, kAltoVista};
-    engine::Image& chico = kit::image(contenido, "Personaje", {0, 0, 200, 260}, engine::Color::white());
+    engine::Image& chico = actividad::image(contenido, "Personaje", {0, 0, 200, 260}, engine::Color::white());
     chico.preserveAspect = true;
     chico.raycastTarget = false;
     engine::RectTransform& rc = engine::rectOf(chico.object());
@@ -119,7 +117,7 @@ Control::ObjetosIteraciones pagina(Object& p, int numero) {
     sr.movementType = engine::ScrollRect::MovementType::Clamped;
     o.scrollView = Handle<Object>(&v);
 
-    engine::Image& rango = kit::image(p, "Rango", {0, 0, 300, 72}, engine::Color::bytes(255, 224, 178));
+    engine::Image& rango = actividad::image(p, "Rango", {0, 0, 300, 72}, engine::Color::bytes(255, 224, 178));
     rango.cornerRadius = 36;
     rango.raycastTarget = false;
     alPie(rango.object());
@@ -153,24 +151,26 @@ void buildDistancia(engine::App& app) {
     c.BuenaDistancia = engine::AudioClip::load("social/BuenaDistancia", 3);
     c.sonidoFinish = engine::AudioClip::load("clickFinal", 0.6f);
 
-    actividad::Pantalla p = actividad::pantallaActividad(app, Area::kHabilidades, Control::kActividad,
-                                                   kit::contentText(content, "titulo", "Distancia en la conversación"));
+    actividad::Pantalla p = actividad::pantallaActividad(
+        app, Area::kHabilidades, Control::kActividad,
+        actividad::contentText(content, "titulo", "Distancia en la conversación"));
     c.textoFase = Handle<engine::Text>(&p.textoFase);
-    kit::label(p.canvas, "Instruccion", kit::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
-    kit::PagedViewOptions opciones;
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
+    actividad::PagedViewOptions opciones;
     opciones.draggable = false;
-    kit::PagedView v = kit::pagedView(p.canvas, "Paginas", {0, -40, 1240, 480}, Control::kPaginas, opciones);
+    actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -40, 1240, 480}, Control::kPaginas,
+                                                  opciones);
     c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
     int n = 0;
     for (Object* pg : v.pages) c.iteracionObjetos.push_back(pagina(*pg, ++n));
-    engine::Image& bloqueo = kit::image(p.canvas, "ImagenBloqueo", {0, 0, 0, 0}, engine::Color::clear());
+    engine::Image& bloqueo = actividad::image(p.canvas, "ImagenBloqueo", {0, 0, 0, 0}, engine::Color::clear());
     c.ImagenBloqueo = Handle<Object>(&bloqueo.object());
     Handle<Control> h(&c);
-    kit::textButton(p.canvas, "BotonChecar", kit::contentText(content, "boton", "¡Listo!"), {500, -250, 200, 80},
-                    [h] {
-                        if (h) h->ChecarScroll();
-                    });
-    c.fader = Handle<Object>(&kit::fader(app));
+    actividad::textButton(p.canvas, "BotonChecar", actividad::contentText(content, "boton", "¡Listo!"),
+                          {500, -250, 200, 80}, [h] {
+                              if (h) h->ChecarScroll();
+                          });
+    c.fader = Handle<Object>(&actividad::fader(app));
 }
 
 }  // namespace ondrel

@@ -17,7 +17,9 @@ protected:
         h.advance(0.6);
     }
     DistanciaScrollControl& c() { return component<DistanciaScrollControl>("DistanciaScrollControl"); }
-    const DistanciaScrollControl::Imagenes& r() { return c().datosIteraciones[static_cast<size_t>(c().fase)].imagenes[0]; }
+    const DistanciaScrollControl::Imagenes& r() {
+        return c().datosIteraciones[static_cast<size_t>(c().fase)].imagenes[0];
+    }
     std::string pagina() { return "Pagina" + std::to_string(c().fase + 1); }
     void poner(float v) {
         at(pagina() + "/Scrollbar").getComponent<engine::Scrollbar>()->setValue(v);
@@ -32,7 +34,7 @@ TEST(DistanciaBanda, AChildCanHitItInsideZeroToOne) {
         float lejos, cerca;
         bool valida;
     };
-    const Caso casos[] = {{0.6f, 0.8f, true}, {0, 1, true}, {0.7f, 0.7f, false},
+    const Caso casos[] = {{0.6f, 0.8f, true},  {0, 1, true},         {0.7f, 0.7f, false},
                           {0.8f, 0.6f, false}, {-0.1f, 0.5f, false}, {0.5f, 1.2f, false}};
     for (const Caso& k : casos) EXPECT_EQ(DistanciaScrollControl::bandaValida(k.lejos, k.cerca), k.valida) << k.lejos;
 }

@@ -1,8 +1,7 @@
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 
+#include "core/actividad/actividad.h"
 #include "core/screens/menu_music_singleton.h"
-#include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 
 namespace ondrel {
@@ -22,15 +21,15 @@ void VideoContactoVisual::update() {
     }
     if (!terminando_ && (!audioS || !audioS->isPlaying())) {
         terminando_ = true;
-        kit::playState(fader.get(), "Fade_out_rapido");
+        actividad::playState(fader.get(), "Fade_out_rapido");
         invoke("CargarEscena", 1, [this] { CargarEscena(); });
     }
-    kit::playState(boca.get(), "boca_anim_contacto");
-    kit::playState(ojo_izq.get(), "ojos_anim");
-    kit::playState(ojo_der.get(), "ojos_anim");
-    kit::playState(ojoh_der.get(), "ojos_anim_contacto");
-    kit::playState(ojoh_izq.get(), "ojos_anim_contacto");
-    kit::playState(personaje.get(), "personaje_anim");
+    actividad::playState(boca.get(), "boca_anim_contacto");
+    actividad::playState(ojo_izq.get(), "ojos_anim");
+    actividad::playState(ojo_der.get(), "ojos_anim");
+    actividad::playState(ojoh_der.get(), "ojos_anim_contacto");
+    actividad::playState(ojoh_izq.get(), "ojos_anim_contacto");
+    actividad::playState(personaje.get(), "personaje_anim");
 }
 
 void VideoContactoVisual::CargarEscena() { app().loadScene("HabilidadesSociales_ContactoVisual"); }

@@ -8,9 +8,8 @@
 
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 #include "activities/social/social_scenes.h"
+#include "core/actividad/actividad.h"
 #include "core/widgets/dialogs.h"
-#include "core/widgets/narrador_figuras.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -33,21 +32,22 @@ Object& animada(Object& o, const char* estado, engine::AnimClip clip) {
 
 void narrador(Object& canvas, VideoContactoVisual& v) {
     const engine::Color piel = engine::Color::bytes(255, 204, 128), oscuro = engine::Color::bytes(62, 39, 35);
-    Object& cuerpo = animada(kit::forma(canvas, "Personaje", {-360, -40, 340, 520}, engine::Color::clear(), 0),
-                             "personaje_anim", kit::vaiven(AnimProperty::PosY, {-40, -28, -40}, 2));
-    kit::forma(cuerpo, "Torso", {0, -170, 280, 200}, kit::color::habilidades, 90);
-    Object& cara = kit::forma(cuerpo, "Cara", {0, 60, 280, 280}, piel, 140);
+    Object& cuerpo = animada(actividad::forma(canvas, "Personaje", {-360, -40, 340, 520}, engine::Color::clear(), 0),
+                             "personaje_anim", actividad::vaiven(AnimProperty::PosY, {-40, -28, -40}, 2));
+    actividad::forma(cuerpo, "Torso", {0, -170, 280, 200}, actividad::color::habilidades, 90);
+    Object& cara = actividad::forma(cuerpo, "Cara", {0, 60, 280, 280}, piel, 140);
     for (const char* lado : {"Izq", "Der"}) {
         const float x = lado[0] == 'I' ? -60.f : 60.f;
-        Object& ojo = animada(kit::forma(cara, std::string("Ojo") + lado, {x, 40, 70, 70}, engine::Color::white(), 35),
-                              "ojos_anim", kit::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
-        Object& pupila = animada(kit::forma(ojo, std::string("Pupila") + lado, {0, 0, 32, 32}, oscuro, 16),
-                                 "ojos_anim_contacto", kit::vaiven(AnimProperty::PosX, {0, 0, 14, 14, 0, 0}, 4));
+        Object& ojo = animada(
+            actividad::forma(cara, std::string("Ojo") + lado, {x, 40, 70, 70}, engine::Color::white(), 35), "ojos_anim",
+            actividad::vaiven(AnimProperty::ScaleY, {1, 1, 1, 1, 1, 0.1f, 1}, 3));
+        Object& pupila = animada(actividad::forma(ojo, std::string("Pupila") + lado, {0, 0, 32, 32}, oscuro, 16),
+                                 "ojos_anim_contacto", actividad::vaiven(AnimProperty::PosX, {0, 0, 14, 14, 0, 0}, 4));
         (x < 0 ? v.ojo_izq : v.ojo_der) = H(&ojo);
         (x < 0 ? v.ojoh_izq : v.ojoh_der) = H(&pupila);
     }
-    Object& boca = animada(kit::forma(cara, "Boca", {0, -70, 100, 40}, oscuro, 20), "boca_anim_contacto",
-                           kit::vaiven(AnimProperty::ScaleY, {1, 0.3f, 1}, 0.3f));
+    Object& boca = animada(actividad::forma(cara, "Boca", {0, -70, 100, 40}, oscuro, 20), "boca_anim_contacto",
+                           actividad::vaiven(AnimProperty::ScaleY, {1, 0.3f, 1}, 0.3f));
     v.personaje = H(&cuerpo);
     v.boca = H(&boca);
 }
@@ -55,21 +55,23 @@ void narrador(Object& canvas, VideoContactoVisual& v) {
 }  // namespace
 
 void buildIntroContactoVisual(engine::App& app) {
-    const ContentFile content = kit::loadContent(kEscena);
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", kit::color::fondo).raycastTarget = false;
-    kit::topBand(canvas, kit::color::habilidades, 96);
-    kit::heading(canvas, "Titulo", kit::contentText(content, "titulo", "Contacto visual"), {0, 312, 760, 86});
+    const ContentFile content = actividad::loadContent(kEscena);
+    Object& canvas = actividad::screenCanvas(app);
+    actividad::panel(canvas, "Fondo", actividad::color::fondo).raycastTarget = false;
+    actividad::topBand(canvas, actividad::color::habilidades, 96);
+    actividad::heading(canvas, "Titulo", actividad::contentText(content, "titulo", "Contacto visual"),
+                       {0, 312, 760, 86});
     Object& root = app.createObject("VideoContactoVisual");
-    kit::audioSource(root);
+    actividad::audioSource(root);
     auto& v = root.addComponent<VideoContactoVisual>();
     v.audio = engine::AudioClip::load("social/introContacto", 23);
     std::string texto;
     for (const std::string& linea : content.texts("narracion")) texto += (texto.empty() ? "" : "\n") + linea;
-    kit::label(canvas, "Narracion", texto, {250, -20, 700, 520}, {kit::kFontBoton, kit::color::texto});
+    actividad::label(canvas, "Narracion", texto, {250, -20, 700, 520},
+                     {actividad::kFontBoton, actividad::color::texto});
     narrador(canvas, v);
     leaveIntroDialog(canvas, 4, 0);
-    v.fader = H(&kit::fader(app));
+    v.fader = H(&actividad::fader(app));
 }
 
 }  // namespace ondrel

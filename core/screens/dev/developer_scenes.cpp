@@ -5,21 +5,22 @@
 #include <memory>
 #include <string>
 
-#include "core/widgets/boton.h"
-#include "core/screens/button_script.h"
 #include "core/data/delete_prefs.h"
 #include "core/data/eliminar_tabla_calificaciones.h"
 #include "core/data/eliminar_tabla_diario.h"
+#include "core/data/set_prefs_script.h"
+#include "core/screens/button_script.h"
+#include "core/screens/dev/return_test_button.h"
+#include "core/screens/dev/test.h"
 #include "core/screens/menu_manager.h"
 #include "core/screens/nombre_device_y_res.h"
-#include "core/screens/dev/return_test_button.h"
-#include "core/data/set_prefs_script.h"
 #include "core/screens/startup_scenes.h"
-#include "core/screens/dev/test.h"
+#include "core/widgets/boton.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -28,7 +29,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "engine/render/camera.h"
 
 namespace ondrel {
 namespace {
@@ -188,7 +188,8 @@ std::function<void(Object&)> con() {
 const Borrador kBorradores[] = {
     {"DevBorrarPreferencias", "BorrarPreferencias", "Borrar todas las preferencias", con<DeletePrefs>()},
     {"DevReiniciarPreferencias", "ReiniciarPreferencias", "Reiniciar el progreso", con<SetPrefsScript>()},
-    {"DevBorrarCalificaciones", "BorrarCalificaciones", "Borrar las calificaciones", con<Eliminar_Tabla_Calificaciones>()},
+    {"DevBorrarCalificaciones", "BorrarCalificaciones", "Borrar las calificaciones",
+     con<Eliminar_Tabla_Calificaciones>()},
     {"DevBorrarDiario", "BorrarDiario", "Borrar el diario", con<Eliminar_Tabla_Diario>()},
 };
 
@@ -219,8 +220,7 @@ void registerDeveloperScenes(engine::App& app) {
     for (int n = 0; n < MenuManager::kEntradas; ++n)
         app.registerScene("Act" + std::to_string(n) + "Test", [n](engine::App& a) { buildActTest(a, n); });
     app.registerScene(kBorrarDatos, buildDevBorrarDatos);
-    for (const Borrador& b : kBorradores)
-        app.registerScene(b.escena, [&b](engine::App& a) { buildBorrador(a, b); });
+    for (const Borrador& b : kBorradores) app.registerScene(b.escena, [&b](engine::App& a) { buildBorrador(a, b); });
 }
 
 }  // namespace ondrel
