@@ -1,5 +1,6 @@
 #include "activities/selfesteem/mandala/custom_brush_dialog.h"
 
+#include "activities/selfesteem/mandala/custom_brush_picker.h"
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/pinceles_muestra.h"
 #include "engine/render/texture.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "activities/selfesteem/canvas/trazalia.h"
-#include "activities/selfesteem/mandala/canvas_helpers.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
+#include "activities/selfesteem/mandala/override_test_for_ui.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/submenu_controller.h"

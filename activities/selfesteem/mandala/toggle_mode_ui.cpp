@@ -7,19 +7,15 @@
 #include "engine/ui/toggle.h"
 
 namespace ondrel {
-namespace {
-engine::Toggle* toggleOf(engine::Component& c) {
-    auto* t = c.object().getComponent<engine::Toggle>();
-    if (!t) engine::Log::write("No toggle at " + c.object().name());
-    return t;
-}
-}  // namespace
 
 void ToggleModeUI::start() {
     canvas_ = engine::Handle<Trazalia>(PaintManager::current());
     if (!canvas_) engine::Log::write("No Trazalia assigned at " + object().name());
-    engine::Toggle* t = toggleOf(*this);
-    if (!t) return;
+    auto* t = object().getComponent<engine::Toggle>();
+    if (!t) {
+        engine::Log::write("No toggle at " + object().name());
+        return;
+    }
     toggle_ = engine::Handle<engine::Toggle>(t);
     engine::Handle<ToggleModeUI> self(this);
     t->onValueChanged.add([self](bool on) {
@@ -43,15 +39,6 @@ bool ToggleCustomPatternModeUI::allowed(Trazalia& t) const {
     if (t.useCustomPatterns) return true;
     engine::Log::write("No useCustomPatterns enabled, disabling custom brush button");
     return false;
-}
-
-void TogglePanZoomModeUI::start() {
-    engine::Handle<Trazalia> canvas(PaintManager::current());
-    if (!canvas) engine::Log::write("No Trazalia assigned at " + object().name());
-    if (engine::Toggle* t = toggleOf(*this))
-        t->onValueChanged.add([canvas](bool on) {
-            if (canvas) canvas->SetPanZoomMode(on);
-        });
 }
 
 }  // namespace ondrel

@@ -1,10 +1,7 @@
 #pragma once
 // Toggles that set the canvas's draw mode when they turn on. The custom
 // brush and pattern toggles also show their picker panel while on; each
-// switches itself off when the canvas does not use its images. The pan
-// and zoom toggle passes its state to the canvas.
-#include <string>
-
+// switches itself off when the canvas does not use its images.
 #include "activities/selfesteem/canvas/canvas_setup.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -60,11 +57,6 @@ public:
 
 protected:
     bool allowed(Trazalia& t) const override;
-};
-
-class TogglePanZoomModeUI : public engine::Component {
-public:
-    void start() override;
 };
 
 }  // namespace ondrel
