@@ -29,9 +29,4 @@ public:
     void namedHandlers(Handlers& h) override;
 };
 
-// The figure's marker component; no behaviour.
-class YoSoyPersonajeController : public engine::Component {
-public:
-};
-
 }  // namespace ondrel

@@ -34,6 +34,7 @@
 #include "profile/crear_personaje_script.h"
 #include "profile/profile_scenes.h"
 #include "profile/yo_soy_animator_controller.h"
+#include "profile/yo_soy_personaje_controller.h"
 #include "profile/yo_soy_piezas.h"
 
 namespace ondrel {
