@@ -3,10 +3,18 @@
 #include "charts/chart_base.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace ondrel::charts {
 
-void Chart::start() { UpdateChart(); }
+void Chart::start() {
+    // In a scroll view, the chart's fixed frame follows every move of it.
+    if (auto* scroll = object().getComponentInParent<engine::ScrollRect>())
+        scroll->onValueChanged.add([self = engine::Handle<Chart>(this)](engine::Vec2) {
+            if (self && self->chart) self->chart->followScroll();
+        });
+    UpdateChart();
+}
 
 void Chart::update() {
     if (auto* c = chart.get()) c->UpdateTooltip();

@@ -21,6 +21,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace ondrel::charts {
@@ -73,6 +74,7 @@ void ChartBase::UpdateChart() {
     if (!options || !seriesData) return;
     const bool pie = isPie();
     Init();
+    InitFixedFrame();
     InitToolTip();
     InitMainTitle();
     InitSubTitle();
@@ -87,6 +89,7 @@ void ChartBase::UpdateChart() {
     if (!pie) InitHorizontalGridLine();
     InitItems();
     if (!pie) InitHorizontalThresholdLine();
+    finishFixedFrame();
     // The tooltip is made first but must draw over everything else.
     if (auto* t = tooltip.get()) t->object().setAsLastSibling();
 }
@@ -127,7 +130,7 @@ Vec2 ChartBase::setLabel(engine::Text& label, const std::string& text, Color col
 }
 
 Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize, Vec2& size) {
-    Object& copy = copyTemplate(titleTemplate, object());
+    Object& copy = copyTemplate(titleTemplate, frameParent());
     if (auto* label = copy.getComponentInChildren<engine::Text>())
         size = setLabel(*label, text, color, font, fontSize);
     else
@@ -153,6 +156,44 @@ void ChartBase::InitValueRange() {
     // the bottom instead of at 0 / 0.
     float span = maxRange - minRange;
     zeroRatio = span > 0 ? (zeroLine - minRange) / span : 0;
+}
+
+// ---- fixed frame ------------------------------------------------------------
+
+// A layer over the whole chart, drawn over the plot, that the titles and the
+// value column go into; its first child is the column's backing.
+void ChartBase::InitFixedFrame() {
+    if (!options->fixedFrame || isPie()) return;
+    Object& layer = app().createObject("MarcoFijo", &object());
+    RectTransform& r = engine::rectOf(layer);
+    r.stretch();
+    frameRect = &r;
+    Object& backing = app().createObject("FondoEje", &layer);
+    auto& image = backing.addComponent<engine::Image>();
+    image.color = options->fixedFrameColor;
+    // It takes the pointer, so a day scrolled under the axis shows no
+    // tooltip; a drag on it still reaches the scroll view above.
+    image.raycastTarget = true;
+    frameBacking = &engine::rectOf(backing);
+}
+
+Object& ChartBase::frameParent() { return frameRect ? frameRect->object() : object(); }
+
+void ChartBase::finishFixedFrame() {
+    RectTransform* layer = frameRect.get();
+    if (!layer) return;
+    // The value axis's line along the plot's left edge, where the plot
+    // slides under the column.
+    const auto& ya = options->yAxis;
+    Object& line = app().createObject("LineaEje", &layer->object());
+    auto& image = line.addComponent<engine::Image>();
+    image.color = ya.gridLineColor;
+    image.raycastTarget = false;
+    const float w = ya.gridLineWidth;
+    place(engine::rectOf(line), {0, 0}, {0, 1}, {w, lessMargins(bottom + top, chartSize().y)},
+          {left - w / 2, bottom / 2 - top / 2});
+    layer->object().setAsLastSibling();
+    followScroll();
 }
 
 // ---- frame steps ------------------------------------------------------------
@@ -250,7 +291,7 @@ void ChartBase::InitYAxisTitle() {
 void ChartBase::InitYAxisLabel() {
     const auto& ya = options->yAxis;
     const float fs = static_cast<float>(ya.labelFontSize);
-    Object& column = copyTemplate(verticalLayoutRectTemplate, object());
+    Object& column = copyTemplate(verticalLayoutRectTemplate, frameParent());
     yAxisRect = &engine::rectOf(column);
     const int decimals = labelDecimals();
     std::string first, last;
@@ -413,8 +454,9 @@ float shiftInto(float a0, float a1, float b0, float b1) {
 }  // namespace
 
 // The tooltip moved by whole screen pixels so it lies inside the chart: a
-// tooltip at the plot's edge is not cut by the panel round the chart.
-void ChartBase::keepInside(RectTransform& tip, const RectTransform& chart) {
+// tooltip at the plot's edge is not cut by the panel round the chart, nor
+// hidden under the fixed axis column.
+void ChartBase::keepInside(RectTransform& tip, const RectTransform& chart, const RectTransform* cover) {
     const Span t = screenSpan(tip);
     Span c = screenSpan(chart);
     for (const engine::Object* o = chart.object().parent(); o; o = o->parent())
@@ -424,6 +466,7 @@ void ChartBase::keepInside(RectTransform& tip, const RectTransform& chart) {
                 c = {std::max(c.x0, v.x0), std::max(c.y0, v.y0), std::min(c.x1, v.x1), std::min(c.y1, v.y1)};
                 break;
             }
+    if (cover) c.x0 = std::max(c.x0, screenSpan(*cover).x1);
     const Vec2 shift{shiftInto(t.x0, t.x1, c.x0, c.x1), shiftInto(t.y0, t.y1, c.y0, c.y1)};
     const float scale = std::sqrt(std::fabs(chart.localToScreen().determinant()));
     if (scale <= 0 || (shift.x == 0 && shift.y == 0)) return;
@@ -442,7 +485,33 @@ void ChartBase::UpdateTooltip() {
     Vec2 base = r.localPivotPosition() - r.anchoredPosition;
     r.anchoredPosition = local - base;
     r.changed = true;
-    keepInside(r, *parent);
+    keepInside(r, *parent, frameBacking.get());
+}
+
+float ChartBase::scrolledBy() const {
+    const auto* scroll = object().getComponentInParent<engine::ScrollRect>();
+    const RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    const auto* own = object().getComponent<RectTransform>();
+    if (!content || !own) return 0;
+    const RectTransform* view = scroll->viewport ? scroll->viewport.get()
+                                                 : scroll->object().getComponent<RectTransform>();
+    const float scale = std::sqrt(std::fabs(own->localToScreen().determinant()));
+    if (!view || scale <= 0) return 0;
+    return (screenSpan(*view).x0 - screenSpan(*content).x0) / scale;
+}
+
+void ChartBase::followScroll() {
+    RectTransform* layer = frameRect.get();
+    if (!layer) return;
+    const float s = scrolledBy();
+    layer->anchoredPosition.x = s;
+    layer->changed = true;
+    // The backing reaches from the chart's left edge, wherever it has
+    // scrolled to, up to the plot's edge at rest.
+    if (RectTransform* b = frameBacking.get()) {
+        const float w = std::max(left + s, 0.f);
+        place(*b, {0, 0}, {0, 1}, {w, 0}, {left - w / 2, 0});
+    }
 }
 
 void ChartBase::UpdateLegend(int index) {
@@ -464,7 +533,9 @@ void ChartBase::remap(const engine::CloneMap& map) {
     options.remap(map);
     seriesData.remap(map);
     controller.remap(map);
-    for (auto* r : {&chartRect, &itemRect, &xAxisRect, &yAxisRect, &horizontalGridRect, &legendRect}) r->remap(map);
+    for (auto* r :
+         {&chartRect, &itemRect, &xAxisRect, &yAxisRect, &horizontalGridRect, &legendRect, &frameRect, &frameBacking})
+        r->remap(map);
     tooltip.remap(map);
     for (auto& h : xAxisItemList) h.remap(map);
     for (auto& h : yAxisItemList) h.remap(map);

@@ -68,6 +68,10 @@ public:
     engine::Handle<engine::RectTransform> horizontalGridRect;
     engine::Handle<engine::RectTransform> legendRect;
     engine::Handle<ToolTip> tooltip;
+    // With `fixedFrame`: the layer of the titles and the value axis that
+    // stays put while the chart scrolls, and the backing of the axis column.
+    engine::Handle<engine::RectTransform> frameRect;
+    engine::Handle<engine::RectTransform> frameBacking;
 
     std::vector<engine::Handle<XAxisItem>> xAxisItemList;
     std::vector<engine::Handle<YAxisItem>> yAxisItemList;
@@ -93,8 +97,13 @@ public:
     void UpdateTooltip();
     void UpdateLegend(int index);
     // Moves the tooltip into the part of the chart seen: the chart's rect,
-    // within the nearest mask above it (a scrolled month's view).
-    static void keepInside(engine::RectTransform& tip, const engine::RectTransform& chart);
+    // within the nearest mask above it (a scrolled month's view), and right
+    // of `cover` (the fixed axis column) when there is one.
+    static void keepInside(engine::RectTransform& tip, const engine::RectTransform& chart,
+                           const engine::RectTransform* cover = nullptr);
+    // Moves the fixed frame back by how far the scroll view round the chart
+    // has moved it, so the titles and the value axis stay put on screen.
+    void followScroll();
 
     // Whether the chart is a pie (no value axis); read from the controller.
     bool isPie() const;
@@ -119,6 +128,16 @@ protected:
 
 private:
     engine::Vec2 chartSize() const;
+    // The fixed frame's layer (first) and its backing; the object the titles
+    // and the value column go into: that layer, or the chart itself.
+    void InitFixedFrame();
+    engine::Object& frameParent();
+    // The axis column's backing from the chart's left edge to the plot, and
+    // the value axis's line along the plot's left edge.
+    void finishFixedFrame();
+    // How far the scroll view's content has moved left of the view's edge,
+    // in the chart's units (0 outside a scroll view).
+    float scrolledBy() const;
     // Decimals of the value labels: none for steps of 1 or more, else
     // enough to reach the step's first significant digit.
     int labelDecimals() const;

@@ -75,7 +75,8 @@ void LineChartItem::UpdateToolTip(bool show) {
     const std::string& unit = chart->options->yAxis.unit;
     std::string lines = "<b>" + category + "</b>";
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
-        if (!series[s].show) continue;
+        // A series drawn in a clear colour cannot be seen: left out as a hidden one.
+        if (!series[s].show || chart->options->paletteColor(static_cast<int>(s)).a <= 0) continue;
         const float v = dataList[s]->value;
         lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) +
                  " " + unit;

@@ -166,7 +166,7 @@ TEST(LineChartToolTip, TheTooltipShowsTheBoldCategoryAndEveryShownValueInTheInva
     }
 }
 
-TEST(LineChartToolTip, HiddenSeriesAreLeftOutTheUnitFollowsEachValueAndTheBoxFitsTheText) {
+TEST(LineChartToolTip, HiddenAndClearSeriesAreLeftOutTheUnitFollowsEachValueAndTheBoxFitsTheText) {
     ChartState<LineChart> f;
     ToolTip& tip = f.tooltip();
     f.options->yAxis.unit = "veces";
@@ -176,6 +176,8 @@ TEST(LineChartToolTip, HiddenSeriesAreLeftOutTheUnitFollowsEachValueAndTheBoxFit
     f.series("Triste", {3}).show = false;
     Series& own = f.series("Enojo", {4});
     own.data[0]->show = false;  // a value's own flag does not hide its line
+    f.series("Miedo", {5});
+    f.options->plotOptions.dataColor.at(3).a = 0;  // drawn in a clear colour: not seen
     LineChart& chart = f.draw();
     LineChartItem& item = *chart.itemList[0];
 

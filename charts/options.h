@@ -130,6 +130,11 @@ public:
     // A chart wider than the scroll view that shows it: the width of its
     // left part seen at rest, which the titles centre on; 0: the whole chart.
     float shownWidth = 0;
+    // Such a chart keeps its titles and value axis where they stand at rest
+    // while the plot scrolls under them; the axis column stands on a backing
+    // of the chart card's colour, so scrolled points never show through it.
+    bool fixedFrame = false;
+    Color fixedFrameColor{1, 1, 1, 1};
     Title title;
     X_Axis xAxis;
     Y_Axis yAxis;

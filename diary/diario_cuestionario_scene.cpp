@@ -51,12 +51,16 @@ void emotionButtons(Object& page, DiarioScrollControl& c) {
     c.Hora = Handle<engine::Text>(&hora);
     std::vector<Handle<Object>> all;
     Handle<DiarioScrollControl> h(&c);
+    const bool nina = diario::esNina();
     for (size_t i = 0; i < 4; ++i) {
+        // The button's name carries the stored word; its label is read in the child's gender.
         const std::string word(diario::palabra(kDiario[i]));
-        engine::Image& bg = diario::card(page, "Emocion" + word, {-420 + 280.f * static_cast<float>(i), -30, 240, 280});
+        const std::string etiqueta = diario::etiquetaEmocion(word, nina);
+        engine::Image& bg = diario::card(page, diario::nombreBoton(kDiario[i]),
+                                         {-420 + 280.f * static_cast<float>(i), -30, 240, 280});
         Object& o = bg.object();
-        kit::image(o, "Cara", {0, 30, 170, 170}, Color::white(), "diario/Boton" + word, word).raycastTarget = false;
-        kit::label(o, "Texto", word, {0, -100, 230, 50}, {kit::kFontBoton, color::texto, Align::MiddleCenter, true})
+        kit::image(o, "Cara", {0, 30, 170, 170}, Color::white(), "diario/Boton" + word, etiqueta).raycastTarget = false;
+        kit::label(o, "Texto", etiqueta, {0, -100, 230, 50}, {kit::kFontBoton, color::texto, Align::MiddleCenter, true})
             .raycastTarget = false;
         idleStates(o.addComponent<engine::Animator>(), {"select_boton", "deselect_boton"});
         all.emplace_back(&o);

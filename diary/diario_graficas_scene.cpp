@@ -142,6 +142,8 @@ void buildDiarioLineas(engine::App& app) {
     parts.options.legend.enable = false;  // the toggles above name and colour each line
     // Past fifteen days the chart widens beyond the view; its titles stay over the part shown.
     parts.options.shownWidth = DiarioGraficaLineasScript::kFondoAncho;
+    // As the days scroll, the titles and the value axis stay where they are.
+    parts.options.fixedFrame = true;
     lineToggles(canvas, s);
     monthFrame(app, canvas, s, content);
 }

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "charts/chart.h"
+#include "charts/chart_base.h"
 #include "charts/legend_item.h"
+#include "charts/line_chart.h"
+#include "charts/line_chart_item.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
+#include "charts/tool_tip.h"
+#include "charts/y_axis_item.h"
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diary_scenes.h"
+#include "engine/input/input.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -30,6 +39,12 @@ struct Graficas {
         char f[40];
         std::snprintf(f, sizeof f, "%02d/%02d/%04d 04:07:09 p. m.", day, month, year);
         Diario_DataService("OndrelDB.db").Insertar(emocion, "", "", "", f, 0);
+    }
+    // Every day of March 2020 with entries, every second day two of them.
+    void llenarMes() {
+        const char* emociones[] = {"Alegre", "Enojado", "Miedoso", "Triste"};
+        for (int d = 1; d <= 31; ++d)
+            for (int k = 0; k <= d % 2; ++k) add(d, 3, emociones[(d + k) % 4]);
     }
     template <class S>
     S& open(const std::string& scene, const std::string& root) {
@@ -129,6 +144,112 @@ TEST(DiarioGraficaLineas, TheTitlesStayInsideTheViewOfAWideChart) {
             EXPECT_LE(std::max(c[0].x, c[2].x), v[2].x) << t->text;
         });
         EXPECT_EQ(found, 2);
+    }
+}
+
+struct Span {
+    float x0, y0, x1, y1;
+};
+
+Span span(const engine::Object& o) {
+    engine::Vec2 c[4];
+    engine::rectOf(const_cast<engine::Object&>(o)).screenCorners(c);
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+}
+
+// A wide month scrolled sideways by a drag, its chart and the line chart drawn.
+struct MesDesplazado {
+    Graficas g;
+    DiarioGraficaLineasScript* s = nullptr;
+    charts::LineChart* chart = nullptr;
+    void abrir() {
+        g.llenarMes();
+        s = &g.lineas();
+        g.h.step();
+        chart = dynamic_cast<charts::LineChart*>(s->grafica->chart.get());
+        ASSERT_TRUE(chart);
+    }
+    void desplazar(float dx) {
+        g.h.drag("Scroll", {dx, 0});
+        g.h.advance(5);  // the throw runs out
+    }
+    // The screen places of the value labels, the titles and the axis title.
+    std::vector<engine::Vec2> fijos() {
+        std::vector<engine::Vec2> out;
+        for (auto& y : chart->yAxisItemList) out.push_back(engine::rectOf(y->label->object()).screenCenter());
+        g.h.app().forEachObject([&](engine::Object& o) {
+            const auto* t = o.getComponent<engine::Text>();
+            if (t && o.activeInHierarchy() &&
+                (t->text == s->graficaOpciones->title.mainTitle || t->text == "Día del mes" || t->text == "Registros"))
+                out.push_back(engine::rectOf(o).screenCenter());
+        });
+        return out;
+    }
+    std::vector<float> puntos() {
+        std::vector<float> out;
+        for (auto& item : chart->itemList) out.push_back(engine::rectOf(item->pointList[0]->object()).screenCenter().x);
+        return out;
+    }
+};
+
+// Scrolling the days moves the points under the value axis and the titles,
+// which keep their places on an opaque column drawn over the plot.
+TEST(DiarioGraficaLineas, AScrolledMonthKeepsItsAxisAndTitlesInPlace) {
+    MesDesplazado m;
+    m.abrir();
+    const auto fijos = m.fijos();
+    ASSERT_EQ(fijos.size(), m.chart->yAxisItemList.size() + 3);
+    const auto puntos = m.puntos();
+    const float borde = span(m.chart->chartRect->object()).x0;  // the plot's left edge at rest
+    m.desplazar(-600);
+    const auto ahora = m.puntos();
+    ASSERT_EQ(ahora.size(), 31u);
+    EXPECT_LT(ahora[0] - puntos[0], -600) << "the days scrolled";
+    const auto despues = m.fijos();
+    ASSERT_EQ(despues.size(), fijos.size());
+    for (size_t i = 0; i < fijos.size(); ++i) {
+        EXPECT_NEAR(despues[i].x, fijos[i].x, 0.5f) << i;
+        EXPECT_NEAR(despues[i].y, fijos[i].y, 0.5f) << i;
+    }
+    // Every point scrolled left of the plot's edge, up to the view's, lies under the backing.
+    ASSERT_TRUE(m.chart->frameBacking);
+    const auto& fondo = m.chart->frameBacking->object();
+    const Span b = span(fondo), v = span(m.g.h.obj("Scroll")), plot = span(m.chart->chartRect->object());
+    EXPECT_LE(b.x0, v.x0);
+    EXPECT_NEAR(b.x1, borde, 0.5f);
+    EXPECT_LE(b.y0, plot.y0);
+    EXPECT_GE(b.y1, plot.y1);
+    EXPECT_EQ(fondo.getComponent<engine::Image>()->color.a, 1);
+    const engine::Object& capa = *fondo.parent();
+    EXPECT_GT(capa.siblingIndex(), m.chart->chartRect->object().siblingIndex()) << "drawn over the plot";
+    EXPECT_GT(std::count_if(ahora.begin(), ahora.end(), [&](float x) { return x > v.x0 && x < borde; }), 0)
+        << "some days lie under the column";
+}
+
+// Over a scrolled month with a hidden line, the tooltip lies right of the
+// value axis and inside the view, and lists only the lines shown.
+TEST(DiarioGraficaLineas, TheTooltipOfAScrolledMonthStaysInTheVisiblePlot) {
+    MesDesplazado m;
+    m.abrir();
+    m.g.h.obj("ToggleEnojo").getComponent<engine::Toggle>()->setIsOn(false);
+    m.chart = dynamic_cast<charts::LineChart*>(m.s->grafica->chart.get());
+    m.desplazar(-600);
+    ASSERT_TRUE(m.chart->frameBacking);
+    const Span b = span(m.chart->frameBacking->object()), plot = span(m.chart->chartRect->object());
+    const Span v = span(m.g.h.obj("Scroll"));
+    for (const float y : {plot.y0 + 4, plot.y1 - 4}) {
+        SCOPED_TRACE(y);
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, {b.x1 + 6, y}});
+        m.g.h.step(2);
+        const charts::ToolTip& tip = *m.chart->tooltip;
+        ASSERT_TRUE(tip.object().activeInHierarchy());
+        const Span t = span(tip.object());
+        EXPECT_GE(t.x0, b.x1 - 0.5f);
+        EXPECT_LE(t.x1, v.x1);
+        EXPECT_GE(t.y0, v.y0);
+        EXPECT_LE(t.y1, v.y1);
+        EXPECT_NE(tip.tooltipText->text.find("Alegría"), std::string::npos) << tip.tooltipText->text;
+        EXPECT_EQ(tip.tooltipText->text.find("Enojo"), std::string::npos) << tip.tooltipText->text;
     }
 }
 

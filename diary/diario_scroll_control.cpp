@@ -9,6 +9,7 @@
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
+#include "diary/diario_opciones.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -29,6 +30,21 @@ constexpr const char* kPalabras[4] = {"Alegría", "Enojo", "Tristeza", "Miedo"};
 // First recommendation entry and how many, per emotion of this page.
 constexpr int kPrimera[4] = {0, 3, 7, 9};
 constexpr int kCantidad[4] = {3, 4, 2, 2};
+
+// This page's word for the emotion a button stands for, read from its name
+// (BotonEnojado): the label follows the child's gender ("Enojada").
+const char* palabraDeBoton(const engine::Object& button) {
+    switch (diario::emocionDeBoton(button.name())) {
+        case diario::Alegre:
+            return kPalabras[Alegria];
+        case diario::Enojado:
+            return kPalabras[Enojo];
+        case diario::Triste:
+            return kPalabras[Tristeza];
+        default:
+            return kPalabras[Miedo];
+    }
+}
 
 bool tieneTexto(const engine::Handle<engine::InputField>& f) { return f && !f->text().empty(); }
 
@@ -115,10 +131,7 @@ void DiarioScrollControl::Seleccionar(engine::Object& button) {
     kit::playState(&button, "select_boton");
     play(sel);
     setHitTestable(&button, false);
-    std::string label;
-    if (auto* t = button.findDescendant("Texto"))
-        if (auto* text = t->getComponent<engine::Text>()) label = text->text;
-    emocion = label == "Alegre" ? "Alegría" : label == "Enojado" ? "Enojo" : label == "Triste" ? "Tristeza" : "Miedo";
+    emocion = palabraDeBoton(button);
     emociones[static_cast<size_t>(elegida())].iteracionRespondida[0] = true;
     HabilitarBotonContinuar();
 }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton.h"
 #include "diary/diary_scenes.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
@@ -15,7 +18,8 @@ namespace {
 struct Cuestionario {
     engine::Harness h;
     DiarioScrollControl* c = nullptr;
-    Cuestionario() {
+    explicit Cuestionario(const char* genero = "Hombre") {
+        engine::PrefsStore::current().setString("Genero", genero);
         registerDiaryScenes(h.app());
         h.clock().time = {2020, 3, 5, 16, 7, 9};
         h.load("DiarioDeEmociones_Cuestionario");
@@ -31,7 +35,7 @@ struct Cuestionario {
     }
     // Enojo chosen, a face, and on to its first question.
     void toQuestion() {
-        h.tap("EmocionEnojado");
+        h.tap("BotonEnojado");
         next();
         h.tap("img2E");
         next();
@@ -43,7 +47,7 @@ TEST(DiarioScrollControl, ThePageGatesFollowTheAnsweredFlags) {
     Cuestionario q;
     EXPECT_FALSE(q.continuar());
     EXPECT_FALSE(q.atras());
-    q.h.tap("EmocionEnojado");
+    q.h.tap("BotonEnojado");
     EXPECT_EQ(q.c->emocion, "Enojo");
     EXPECT_TRUE(q.continuar());
     q.next();
@@ -63,6 +67,35 @@ TEST(DiarioScrollControl, ThePageGatesFollowTheAnsweredFlags) {
     q.h.step();
     EXPECT_FALSE(q.continuar());
     EXPECT_EQ(q.c->TogglesOnF2, 0);
+}
+
+// The buttons read in the child's gender, and each one still chooses its
+// emotion by the word the page keeps, whatever its label says.
+TEST(DiarioScrollControl, EmotionLabelsFollowTheGenderAndTheChoiceKeepsItsWord) {
+    const struct {
+        const char* genero;
+        std::array<const char*, 4> etiquetas;
+        const char* opcion;
+    } casos[] = {
+        {"Hombre", {"Alegre", "Enojado", "Triste", "Miedoso"}, "Que estoy fastidiado"},
+        {"Mujer", {"Alegre", "Enojada", "Triste", "Miedosa"}, "Que estoy fastidiada"},
+    };
+    const std::array<const char*, 4> botones = {"BotonAlegre", "BotonEnojado", "BotonTriste", "BotonMiedoso"};
+    const std::array<const char*, 4> palabras = {"Alegría", "Enojo", "Tristeza", "Miedo"};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.genero);
+        Cuestionario q(caso.genero);
+        for (size_t i = 0; i < botones.size(); ++i) {
+            EXPECT_EQ(q.h.label(botones[i]), caso.etiquetas[i]);
+            q.h.tap(botones[i]);
+            EXPECT_EQ(q.c->emocion, palabras[i]);
+        }
+        q.toQuestion();
+        EXPECT_EQ(q.c->emocion, "Enojo");
+        q.toggle("Op1EnoP1").setIsOn(true);
+        q.next();
+        EXPECT_EQ(q.h.label("Op2EnoP2"), caso.opcion);
+    }
 }
 
 TEST(DiarioScrollControl, OtroWithoutTextHoldsThePageUntilTheChildTypes) {
