@@ -6,10 +6,10 @@
 
 #include "core/screens/menu_music_singleton.h"
 #include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/abridor_pagina.h"
 #include "core/widgets/menu_helpers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
-#include "engine/device/device.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -102,28 +102,7 @@ void SettingsControllerScript::PlayTick(const engine::Object& slider) {
 }
 
 void SettingsControllerScript::linkFunc() {
-    if (auto* t = avisoPagina.get()) t->text.clear();
-    esperandoPagina_ = engine::Device::current().openUrl(menu::linkAddress(productPageKey));
-    if (!esperandoPagina_) mostrarAviso();
-}
-
-// The opener may start and find no browser a moment later.
-void SettingsControllerScript::update() {
-    if (!esperandoPagina_) return;
-    const engine::UrlOutcome o = engine::Device::current().lastUrlOutcome();
-    if (o == engine::UrlOutcome::Pending) return;
-    esperandoPagina_ = false;
-    if (o == engine::UrlOutcome::Failed) mostrarAviso();
-}
-
-void SettingsControllerScript::mostrarAviso() {
-    engine::Text* t = avisoPagina.get();
-    if (!t) return;
-    std::string texto = textoAviso;
-    const std::string marca = "{direccion}";
-    if (const size_t at = texto.find(marca); at != std::string::npos)
-        texto.replace(at, marca.size(), menu::linkAddress(productPageKey));
-    t->text = texto;
+    if (abridor) abridor->abrir(menu::linkAddress(productPageKey));
 }
 
 }  // namespace ondrel

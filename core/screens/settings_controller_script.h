@@ -2,7 +2,7 @@
 // The settings screen: three sliders (0 to 100) for the voice, music and
 // effect channels, their value labels, a tick at the channel's new level,
 // the music volume applied at once, and the product page link; where no
-// browser opens it, the screen says so and shows the address.
+// browser opens it, the screen says so and shows the address (AbridorPagina).
 //
 // A slider shows the stored volume x 100 rounded to the nearest whole
 // number; only a channel whose slider the child moved is stored, so an
@@ -24,6 +24,8 @@ class Text;
 
 namespace ondrel {
 
+class AbridorPagina;
+
 class SettingsControllerScript : public engine::Component {
 public:
     engine::Handle<engine::Slider> sliderVoces, sliderMusica, sliderEfectos;
@@ -32,8 +34,7 @@ public:
     std::shared_ptr<engine::AudioClip> tick;
     engine::Handle<engine::AudioSource> audioS;
     std::string productPageKey = "paginaProducto";  // entry of links.json
-    engine::Handle<engine::Text> avisoPagina;       // empty until the page fails to open
-    std::string textoAviso = "No se pudo abrir la página. Escribe esta dirección en un navegador: {direccion}";
+    engine::Handle<AbridorPagina> abridor;          // opens it, or says where no browser does
 
     // The slider position that shows a stored volume.
     static int sliderValueFor(float volume);
@@ -41,9 +42,6 @@ public:
     static float volumeFor(float sliderValue);
 
     void start() override;
-    void update() override;
-    // Until a page asked for has opened or failed, update watches it.
-    bool resting() const override { return !esperandoPagina_; }
     void ActualizarVolumen();
     void PlayTick(const engine::Object& slider);
     void linkFunc();
@@ -51,8 +49,6 @@ public:
 private:
     struct Channel;
     void updateLabels();
-    void mostrarAviso();
-    bool esperandoPagina_ = false;
     void applyMusicVolume();
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/settings_controller_script.h"
+#include "core/widgets/abridor_pagina.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/audio/audio_source.h"
@@ -93,8 +94,10 @@ void buildMenuSettings(engine::App& app) {
     // Below the button, for the parent when no browser opens the page.
     engine::Text& aviso = kit::label(canvas, "AvisoPagina", "", {0, -310, 1200, 70},
                                      {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
-    c.avisoPagina = Handle<engine::Text>(&aviso);
-    c.textoAviso = kit::contentText(content, "avisoPagina", c.textoAviso);
+    auto& abridor = c.object().addComponent<AbridorPagina>();
+    abridor.aviso = Handle<engine::Text>(&aviso);
+    abridor.textoAviso = kit::contentText(content, "avisoPagina", AbridorPagina::kAviso);
+    c.abridor = Handle<AbridorPagina>(&abridor);
     backButton(canvas, "MenuDeOpciones");
     kit::fader(app);
 }

@@ -169,9 +169,19 @@ void leaveTo(engine::Component& owner, Object& fader, std::string scene) {
     owner.invoke("Regresar", 1, [&app = owner.app(), scene] { menu::salirA(app, scene, 0); });
 }
 
+// The title takes the band right of "Regresar", with air on both sides; a
+// title too long for it takes a smaller size.
+constexpr kit::Box kRegresar{-500, 295, 220, 76};
+constexpr float kAireTitulo = 30;
+
 void titleBand(Object& canvas, int apartado, const std::string& title) {
     kit::topBand(canvas, kit::areaColor(apartado), 130);
-    kit::heading(canvas, "Titulo", title, {60, 295, 900, 80});
+    const float izquierda = kRegresar.x + kRegresar.w / 2 + kAireTitulo, derecha = 640 - kAireTitulo;
+    engine::Text& t = kit::heading(canvas, "Titulo", title,
+                                   {(izquierda + derecha) / 2, kRegresar.y, derecha - izquierda, 80});
+    auto& ajuste = t.object().addComponent<AjustarTexto>();
+    ajuste.tamanoMaximo = kit::kFontTitulo;
+    ajuste.tamanoMinimo = kit::kFontBoton;
 }
 
 void checkCardCount(const std::vector<ContentFile>& cards, const AreaInfo& area) {
@@ -213,8 +223,8 @@ void buildSubmenu(engine::App& app, int apartado) {
     }
     Handle<SubmenuController> self(&c);
     Handle<Object> faderH(&fader);
-    kit::textButton(canvas, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"),
-                    {-500, 295, 220, 76}, [self, faderH] {
+    kit::textButton(canvas, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"), kRegresar,
+                    [self, faderH] {
                         if (self && faderH) leaveTo(*self, *faderH, "MenuDeOpciones");
                     });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/data/activity_catalogue.h"
+#include "core/widgets/abridor_pagina.h"
 #include "core/widgets/boton_cerrar_app_script.h"
 #include "core/widgets/boton_cerrar_modal_script.h"
 #include "core/widgets/boton_informacion_script.h"
@@ -277,21 +278,27 @@ Object& quitDialog(engine::App& app, Object& quitIcon) {
 
 Object& informationDialog(engine::App& app, Object& infoIcon) {
     auto& s = dialogShell<ModalInformacionScript>(app, "ModalInformacion",
-                                                  text("informacionTitulo", "Acerca de Ondrel"), 560,
+                                                  text("informacionTitulo", "Acerca de Ondrel"), 680,
                                                   "HabilitarBotonInformacion", "DeshabilitarBotonInformacion");
     Object& box = *s.object().childByName("Caja");
     engine::Text& links = kit::label(box, "TextoInformacion", withLinks(text("informacionTexto", "")),
-                                     {0, 15, 740, 250});
+                                     {0, 70, 740, 250});
     links.richText = true;
     links.raycastTarget = false;
     links.object().addComponent<hyperlinkScript>();
     s.botonLink = Handle<Object>(&links.object());
+    // Below the links, for the parent when no browser opens one.
+    auto& abridor = links.object().addComponent<AbridorPagina>();
+    abridor.aviso = Handle<engine::Text>(
+        &kit::label(box, "AvisoInformacion", "", {0, -107, 780, 100},
+                    {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, true}));
+    abridor.textoAviso = text("avisoPagina", AbridorPagina::kAviso);
     Handle<ModalInformacionScript> h(&s);
     // The pictures' licence asks for their credit.
-    kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -132, 740, 36},
+    kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -185, 740, 36},
                {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, false});
     s.botonNo = Handle<Object>(
-        &dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"), {0, -212, 300, 90}, [h] {
+        &dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"), {0, -272, 300, 90}, [h] {
             if (h) h->NoDown();
         }));
     s.botonInformacion = Handle<Object>(&infoIcon);

@@ -188,6 +188,28 @@ TEST_F(LinkTest, ALinkOpensOnceAndNotAgainWithinHalfASecond) {
     EXPECT_EQ(device->opened.size(), 2u);
 }
 
+// As the settings screen's page: where no browser opens a link, the
+// dialog says so with the address, and says nothing where one does.
+TEST_F(LinkTest, ALinkNoBrowserOpensShowsItsAddress) {
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "no browser" : "browser");
+        device->browserFails = fails;
+        h.load("Prueba");
+        h.advance(0.6);
+        h.tap("IconoInformacion");
+        h.advance(0.6);
+        EXPECT_EQ(h.label("AvisoInformacion"), "");
+        auto at = linkPoint();
+        ASSERT_TRUE(at);
+        h.tapAt(*at);
+        h.step(2);
+        ASSERT_FALSE(device->opened.empty());
+        const std::string aviso = h.label("AvisoInformacion");
+        EXPECT_EQ(aviso.find("No se pudo abrir") != std::string::npos, fails) << aviso;
+        EXPECT_EQ(aviso.find(device->opened.back()) != std::string::npos, fails) << aviso;
+    }
+}
+
 TEST_F(LinkTest, AClickRightAfterTheLabelIsMadeOpensNothing) {
     h.load("Prueba");
     h.obj("ModalInformacion").transform.localScale = {1, 1, 1};  // shown at once

@@ -1,5 +1,6 @@
 #include "core/widgets/hyperlink_script.h"
 
+#include "core/widgets/abridor_pagina.h"
 #include "engine/core/app.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
@@ -13,8 +14,13 @@ void hyperlinkScript::onPointerClick(engine::PointerEvent& e) {
     delay = 0;
     auto* label = object().getComponent<engine::Text>();
     if (!label) return;
-    // The device opens only http and https addresses.
-    if (auto link = label->linkAt(e.position)) engine::Device::current().openUrl(*link);
+    auto link = label->linkAt(e.position);
+    if (!link) return;
+    // Where no browser opens it, the opener says so beside the links.
+    if (auto* abridor = object().getComponent<AbridorPagina>())
+        abridor->abrir(*link);
+    else
+        engine::Device::current().openUrl(*link);  // http and https addresses only
 }
 
 }  // namespace ondrel

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/widgets/boton.h"
+#include "core/widgets/disposicion_vertical.h"
 #include "core/widgets/fader_script.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -197,6 +198,8 @@ engine::Image& topBand(engine::Object& canvas, engine::Color c, float height) {
     r.pivot = {0.5f, 1};
     r.anchoredPosition = {0, 0};
     r.sizeDelta = {0, height - kReferenceHeight / 2};
+    // Held upright, the band keeps its height at the top and the rest takes the height below it.
+    if (!canvas.getComponent<DisposicionVertical>()) canvas.addComponent<DisposicionVertical>().banda = height;
     return band;
 }
 

@@ -103,6 +103,7 @@ engine::Text& label(engine::Object& parent, std::string name, std::string text, 
 // Light bold text with a dark outline, for headings on strong colours.
 engine::Text& heading(engine::Object& parent, std::string name, std::string text, Box b, int fontSize = kFontTitulo);
 // A band "Franja" of that colour across the top of the canvas, `height` tall.
+// Held upright, the canvas lays itself out for the height (DisposicionVertical).
 engine::Image& topBand(engine::Object& canvas, engine::Color c, float height);
 
 // A bar: background image, fill area and fill image (the fill is the

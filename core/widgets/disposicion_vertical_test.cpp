@@ -1,0 +1,127 @@
+#include "core/widgets/disposicion_vertical.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/widgets/paged_view.h"
+#include "core/widgets/ui_kit.h"
+#include "engine/core/app.h"
+#include "engine/device/screen.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/events.h"
+#include "engine/ui/rect_transform.h"
+
+namespace ondrel {
+namespace {
+
+using engine::Object;
+using engine::Screen;
+
+int toques = 0;  // taps the options took
+
+// A screen as the activities build it (the band lays it out upright): the band with its title, an
+// instruction, two pages with a picture on the left and options on the
+// right, arrows beside the pages and a button below them.
+void pantalla(engine::App& app, bool arrastre) {
+    Object& canvas = kit::screenCanvas(app);
+    kit::panel(canvas, "Fondo", kit::color::fondo);
+    kit::topBand(canvas, kit::color::autoestima, 96);
+    kit::label(canvas, "Titulo", "Título", {0, 312, 840, 86});
+    kit::label(canvas, "Instruccion", "Toca la palabra que lo describe.", {0, 230, 1160, 60});
+    kit::PagedView v = kit::pagedView(canvas, "Paginas", {0, -40, 1040, 440}, 2);
+    for (int i = 0; i < 2; ++i) {
+        Object& p = *v.pages[static_cast<size_t>(i)];
+        const std::string n = std::to_string(i + 1);
+        kit::image(p, "Imagen" + n, {-300, 0, 300, 300}, engine::Color::white());
+        kit::label(p, "Pregunta" + n, "¿Qué palabra lo dice?", {200, 120, 560, 80});
+        kit::textButton(p, "Opcion" + n, "Generosa", {200, 0, 480, 80}, [] { ++toques; });
+    }
+    if (arrastre)
+        v.pages[0]->childByName("Imagen1")->addComponent<engine::EventTrigger>().on(
+            engine::PointerEventType::BeginDrag, std::function<void(Object&)>([](Object&) {}));
+    kit::image(canvas, "FlechaAtras", {-580, -40, 90, 90}, kit::color::boton);
+    kit::image(canvas, "FlechaAdelante", {580, -40, 90, 90}, kit::color::boton);
+    kit::textButton(canvas, "Continuar", "Continuar", {0, -320, 300, 70}, nullptr);
+}
+
+// An object's box on screen, pixels from the lower left, y up.
+engine::Rect enPantalla(engine::Harness& h, const std::string& name) {
+    engine::Vec2 c[4];
+    engine::rectOf(h.obj(name)).screenCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+class Vertical : public ::testing::Test {
+protected:
+    void abrir(int w, int hgt, bool arrastre = false) {
+        Screen::setSize(w, hgt);
+        h.app().registerScene("Prueba", [arrastre](engine::App& a) { pantalla(a, arrastre); });
+        h.load("Prueba");
+        h.step(2);
+    }
+    ~Vertical() override { Screen::setSize(1280, 720); }
+    engine::Harness h;
+};
+
+TEST_F(Vertical, AScreenHeldWideStaysAsBuilt) {
+    abrir(1280, 720);
+    EXPECT_EQ(h.obj("Imagen1").parent()->name(), "Pagina1");
+    const engine::Rect r = enPantalla(h, "Imagen1");
+    EXPECT_NEAR(r.x, 1280 / 2.f - 300 - 150, 0.5f);
+    EXPECT_NEAR(enPantalla(h, "Franja").h, 96, 0.5f);
+}
+
+TEST_F(Vertical, UprightTheBandKeepsItsHeightAndTheColumnsStackAndGrow) {
+    for (auto [w, hgt] : {std::pair{1080, 2340}, {1080, 1920}, {800, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        abrir(w, hgt);
+        const float escala = static_cast<float>(w) / 1280;
+        const engine::Rect franja = enPantalla(h, "Franja"), titulo = enPantalla(h, "Titulo");
+        EXPECT_NEAR(franja.h, 96 * escala, 1);
+        EXPECT_NEAR(franja.y + franja.h, hgt, 1);
+        EXPECT_GE(titulo.y, franja.y - 1);
+        // The picture above the question above the option, each larger than built.
+        const engine::Rect img = enPantalla(h, "Imagen1"), preg = enPantalla(h, "Pregunta1"),
+                           op = enPantalla(h, "Opcion1");
+        EXPECT_GT(img.y, preg.y + preg.h - 1);
+        EXPECT_GT(preg.y, op.y);
+        EXPECT_GT(img.w, 300 * escala * 1.3f);
+        for (const engine::Rect& r : {img, preg, op}) {
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, w);
+        }
+        // Clear of the arrows beside the pages, and the instruction above, the button below.
+        EXPECT_GT(img.x, enPantalla(h, "FlechaAtras").x + enPantalla(h, "FlechaAtras").w);
+        EXPECT_GT(enPantalla(h, "Instruccion").y, img.y + img.h);
+        EXPECT_LT(enPantalla(h, "Continuar").y + enPantalla(h, "Continuar").h, op.y);
+        EXPECT_LE(enPantalla(h, "Instruccion").y + enPantalla(h, "Instruccion").h, franja.y + 1);
+        // Built as a strip of a quarter of the screen, the content now takes twice that.
+        const float alto = enPantalla(h, "Instruccion").y + enPantalla(h, "Instruccion").h -
+                           enPantalla(h, "Continuar").y;
+        EXPECT_GT(alto, 0.4f * static_cast<float>(hgt));
+        EXPECT_GT(op.h, 80 * escala * 1.5f);
+    }
+}
+
+// A tap lands on an option where it is drawn, grown and moved.
+TEST_F(Vertical, AStackedOptionTakesItsTap) {
+    abrir(1080, 2340);
+    toques = 0;
+    h.tap("Opcion1");
+    EXPECT_EQ(toques, 1);
+    const engine::Rect op = enPantalla(h, "Opcion1");
+    h.tapAt({op.x + op.w / 2, op.y - 10});  // just below it: nothing
+    EXPECT_EQ(toques, 1);
+}
+
+TEST_F(Vertical, PagesHoldingSomethingDraggedKeepTheirScale) {
+    abrir(1080, 2340, true);
+    EXPECT_EQ(h.obj("Imagen1").parent()->name(), "Pagina1");
+    EXPECT_NEAR(enPantalla(h, "Franja").h, 96 * 1080 / 1280.f, 1);
+}
+
+}  // namespace
+}  // namespace ondrel
