@@ -83,6 +83,13 @@ void LineChartItem::UpdateToolTip(bool show) {
     tip->show(lines);
 }
 
+std::vector<engine::Vec2> LineChartItem::hoverSpots() const {
+    std::vector<engine::Vec2> out;
+    for (const auto& point : pointList)
+        if (point && point->object().activeInHierarchy()) out.push_back(point->rect().screenCenter());
+    return out;
+}
+
 void LineChartItem::remap(const engine::CloneMap& map) {
     ChartItem::remap(map);
     pointTemplate.remap(map);
