@@ -384,6 +384,12 @@ Color pixelAt(const Texture& t, Vec2 p) {
     return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
 }
 
+// Under an opaque panel drawn after `order` (a tooltip over an axis label): not seen.
+bool hidden(const Scene& s, size_t order, Vec2 p) {
+    return std::any_of(s.covers.begin(), s.covers.end(),
+                       [&](const Cover& c) { return c.order > order && c.alpha >= kHidingAlpha && c.box.contains(p); });
+}
+
 void checkContrast(Scene& s, const Texture& frame) {
     for (const Label& l : s.labels) {
         // Dimmed behind a dialog: only the part on the screen needs the backdrop over it.
@@ -401,7 +407,9 @@ void checkContrast(Scene& s, const Texture& frame) {
         for (const Ink& i : l.ink) {
             if (!intersection(i.box, screenRect())) continue;
             for (float f : {0.25f, 0.5f, 0.75f}) {
-                const Color bg = pixelAt(frame, {i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h});
+                const Vec2 at{i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h};
+                if (hidden(s, l.order, at)) continue;
+                const Color bg = pixelAt(frame, at);
                 const Color fg = over(i.color.clamped(), std::clamp(i.color.a, 0.f, 1.f) * l.alpha, bg);
                 samples.push_back({contrastRatio(fg, bg), fg, bg});
             }
