@@ -75,7 +75,8 @@ void LineChartItem::UpdateToolTip(bool show) {
     const std::string& unit = chart->options->yAxis.unit;
     std::string lines = "<b>" + category + "</b>";
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
-        if (!series[s].show) continue;
+        // A line switched off by its colour's alpha is no more listed than a hidden series.
+        if (!series[s].show || chart->options->paletteColor(static_cast<int>(s)).a <= 0) continue;
         const float v = dataList[s]->value;
         lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) +
                  " " + unit;
@@ -86,7 +87,8 @@ void LineChartItem::UpdateToolTip(bool show) {
 std::vector<engine::Vec2> LineChartItem::hoverSpots() const {
     std::vector<engine::Vec2> out;
     for (const auto& point : pointList)
-        if (point && point->object().activeInHierarchy()) out.push_back(point->rect().screenCenter());
+        if (point && point->object().activeInHierarchy() && point->color.a > 0)
+            out.push_back(point->rect().screenCenter());
     return out;
 }
 

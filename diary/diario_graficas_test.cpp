@@ -2,14 +2,18 @@
 
 #include <filesystem>
 
+#include "charts/chart.h"
+#include "charts/chart_base.h"
 #include "charts/legend_item.h"
 #include "charts/options.h"
 #include "charts/series_data.h"
+#include "charts/tool_tip.h"
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "diary/diario_grafica_lineas_script.h"
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diary_scenes.h"
+#include "engine/script/hover_check.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -175,6 +179,30 @@ TEST(DiarioGraficaLineas, AHiddenLineStaysHiddenAfterAMonthChange) {
     EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[0].a, 1);
     g.h.obj("ToggleEnojo").getComponent<engine::Toggle>()->setIsOn(true);
     EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[1].a, 1);
+}
+
+// With the mouse resting on each point, the tooltip names the lines shown
+// and none the child has switched off.
+TEST(DiarioGraficaLineas, TheTooltipListsOnlyTheLinesShown) {
+    Graficas g;
+    g.add(3, 3, "Enojado");
+    g.add(4, 3, "Triste");
+    auto& s = g.lineas();
+    g.h.tap("ToggleEnojo");
+    g.h.step(2);
+    int tips = 0;
+    for (const engine::HoverSpot& spot : engine::hoverSpots(g.h.app())) {
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, spot.at});
+        g.h.step(3);
+        const charts::ToolTip* tip = s.grafica->chart->tooltip.get();
+        if (!tip || !tip->object().activeInHierarchy()) continue;
+        ++tips;
+        const std::string text = tip->tooltipText->text;
+        EXPECT_EQ(text.find("Enojo"), std::string::npos) << text;
+        for (const char* shown : {"Alegría", "Miedo", "Tristeza"})
+            EXPECT_NE(text.find(shown), std::string::npos) << text;
+    }
+    EXPECT_GE(tips, 2);
 }
 
 TEST(DiarioGraficas, ADatabaseErrorIsLoggedAndTheArrowsAndBackStillWork) {
