@@ -77,9 +77,10 @@ void LineChartItem::UpdateToolTip(bool show) {
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
         // A line switched off by its colour's alpha is no more listed than a hidden series.
         if (!series[s].show || chart->options->paletteColor(static_cast<int>(s)).a <= 0) continue;
-        const float v = dataList[s]->value;
-        lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) +
-                 " " + unit;
+        const bool whole = chart->options->toolTip.wholeNumbers;
+        const float v = whole ? std::round(dataList[s]->value) : dataList[s]->value;
+        lines += "\n" + series[s].name + ": " +
+                 engine::formatN(v, whole ? 0 : tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
     }
     tip->show(lines);
 }
