@@ -55,6 +55,18 @@ void BarChartItem::lineUpBars(float barWidth) {
     }
 }
 
+std::vector<engine::Vec2> BarChartItem::hoverSpots() const {
+    std::vector<engine::Vec2> out;
+    for (const auto& bar : barList) {
+        if (!bar || !bar->object().activeInHierarchy()) continue;
+        const engine::RectTransform& r = bar->rect();
+        const engine::Rect local = r.rect();
+        // The end away from the zero line, whichever way the bar hangs.
+        out.push_back(r.localToScreen().apply({local.center().x, local.y + local.h * 0.9f}));
+    }
+    return out;
+}
+
 void BarChartItem::remap(const engine::CloneMap& map) {
     ChartItem::remap(map);
     barTemplate.remap(map);

@@ -21,6 +21,8 @@ public:
 
     void UpdateItem(float barWidth, float zeroRatio);
     void UpdateToolTip(bool) override {}
+    // Just below the top of each shown bar.
+    std::vector<engine::Vec2> hoverSpots() const override;
     ChartBase* chartBase() const override;
     void remap(const engine::CloneMap& map) override;
 

@@ -152,11 +152,17 @@ private:
 };
 
 // Base of the bar, line and pie items: receives the pointer's entering and
-// leaving its object.
-class ChartItem : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+// leaving its object, and names the spots where a resting pointer shows
+// each of its values.
+class ChartItem : public engine::Component,
+                  public engine::IPointerEnterHandler,
+                  public engine::IPointerExitHandler,
+                  public engine::IHoverSpots {
 public:
     virtual void SetHighLight(bool highlight);
     virtual void UpdateToolTip(bool show) = 0;
+    // None but the middle of its box, unless the kind names its values' spots.
+    std::vector<engine::Vec2> hoverSpots() const override { return {}; }
     void onPointerEnter(engine::PointerEvent& e) override;
     void onPointerExit(engine::PointerEvent& e) override;
 

@@ -11,6 +11,9 @@ ChartParts addChart(engine::Object& parent, std::string name, kit::Box b, ChartT
     engine::Object& o = app.createObject(std::move(name), &parent);
     kit::place(o, b);
     auto& options = o.addComponent<Options>();
+    // A solid tooltip: through a see-through one the labels it covers
+    // mingle with its own letters.
+    options.toolTip.backgroundColor.a = 1;
     auto& data = o.addComponent<SeriesData>();
     auto& chart = o.addComponent<Chart>();
     chart.chartType = type;

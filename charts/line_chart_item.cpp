@@ -75,13 +75,22 @@ void LineChartItem::UpdateToolTip(bool show) {
     const std::string& unit = chart->options->yAxis.unit;
     std::string lines = "<b>" + category + "</b>";
     for (size_t s = 0; s < dataList.size() && s < series.size(); ++s) {
-        // A series drawn in a clear colour cannot be seen: left out as a hidden one.
+        // A line switched off by its colour's alpha is no more listed than a hidden series.
         if (!series[s].show || chart->options->paletteColor(static_cast<int>(s)).a <= 0) continue;
-        const float v = dataList[s]->value;
-        lines += "\n" + series[s].name + ": " + engine::formatN(v, tooltipDecimals(v), engine::Culture::Invariant) +
-                 " " + unit;
+        const bool whole = chart->options->toolTip.wholeNumbers;
+        const float v = whole ? std::round(dataList[s]->value) : dataList[s]->value;
+        lines += "\n" + series[s].name + ": " +
+                 engine::formatN(v, whole ? 0 : tooltipDecimals(v), engine::Culture::Invariant) + " " + unit;
     }
     tip->show(lines);
+}
+
+std::vector<engine::Vec2> LineChartItem::hoverSpots() const {
+    std::vector<engine::Vec2> out;
+    for (const auto& point : pointList)
+        if (point && point->object().activeInHierarchy() && point->color.a > 0)
+            out.push_back(point->rect().screenCenter());
+    return out;
 }
 
 void LineChartItem::remap(const engine::CloneMap& map) {

@@ -22,6 +22,8 @@ public:
     void UpdateItem(float x, float zeroRatio);
     void UpdateLine(LineChartItem& nextItem);
     void UpdateToolTip(bool show) override;
+    // Each point drawn.
+    std::vector<engine::Vec2> hoverSpots() const override;
     ChartBase* chartBase() const override { return parentChart.get(); }
     void remap(const engine::CloneMap& map) override;
 };

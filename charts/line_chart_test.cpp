@@ -166,6 +166,20 @@ TEST(LineChartToolTip, TheTooltipShowsTheBoldCategoryAndEveryShownValueInTheInva
     }
 }
 
+// Counts read as counts: a stand-in just above the axis is no entry at all.
+TEST(LineChartToolTip, WholeNumbersAreWrittenRounded) {
+    ChartState<LineChart> f;
+    ToolTip& tip = f.tooltip();
+    f.options->toolTip.wholeNumbers = true;
+    f.range(0, 10, 0);
+    f.data->categories.push_back("12");
+    f.series("Alegre", {2});
+    f.series("Enojo", {0.07f});
+    f.series("Miedo", {1000});
+    f.draw().itemList[0]->UpdateToolTip(true);
+    EXPECT_EQ(tip.tooltipText->text, "<b>12</b>\nAlegre: 2 \nEnojo: 0 \nMiedo: 1,000 ");
+}
+
 TEST(LineChartToolTip, HiddenAndClearSeriesAreLeftOutTheUnitFollowsEachValueAndTheBoxFitsTheText) {
     ChartState<LineChart> f;
     ToolTip& tip = f.tooltip();

@@ -93,6 +93,8 @@ public:
         int fontSize = 14;
         Color fontColor{0.9f, 0.9f, 0.9f, 1};
         Color backgroundColor{0.2f, 0.2f, 0.2f, 0.7f};
+        // The values are counts: line tooltips write them rounded, without decimals.
+        bool wholeNumbers = false;
     };
 
     struct Legend {

@@ -287,6 +287,21 @@ void PieChartItem::setSliceScale(int k, float scale) {
 
 void PieChartItem::UpdateToolTip(bool show) { showTooltipObject(show); }
 
+std::vector<Vec2> PieChartItem::hoverSpots() const {
+    std::vector<Vec2> out;
+    const ChartBase* chart = parentChart.get();
+    if (!rectTransform || !chart || !chart->options) return out;
+    const engine::Rect r = rectTransform->rect();
+    const auto& pie = chart->options->plotOptions.pieChartOption;
+    const float outer = std::min(r.w, r.h) * 0.5f * pie.outerSize, inner = outer * std::clamp(pie.innerSize, 0.f, 1.f);
+    const engine::Affine2 toScreen = rectTransform->localToScreen();
+    for (size_t k = 0; k < fills_.size() && k < directions_.size(); ++k)
+        if (fills_[k] > 0)
+            for (float radius : {(inner + outer) / 2, outer * 0.95f})
+                out.push_back(toScreen.apply(r.center() + directions_[k] * radius));
+    return out;
+}
+
 int PieChartItem::sliceUnderPointer() const {
     ChartBase* chart = parentChart.get();
     if (!rectTransform || !chart || !chart->options) return -1;

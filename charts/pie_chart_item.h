@@ -31,6 +31,8 @@ public:
     void UpdateItem(float size);
     int FindCurrentCircle() const;
     void UpdateToolTip(bool show) override;
+    // The middle of each shown slice, halfway across the ring and at its rim.
+    std::vector<engine::Vec2> hoverSpots() const override;
     ChartBase* chartBase() const override { return parentChart.get(); }
 
     void onPointerEnter(engine::PointerEvent& e) override;

@@ -29,15 +29,14 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
         return;
     }
     vaciar();
-    int max = 0, days = 0;
+    int days = 0;
     charts::Options* o = graficaOpciones.get();
     // One read of the month's rows answers every day's questions.
     const MesDelDiario mes = diarioTabla->LeerMes(diario::patronMes(date));
     if (!mes.vacio()) {
-        days = llenarDias(mes, max);
+        days = llenarDias(mes);
         if (o) {
             o->yAxis.enableTitle = true;
-            o->yAxis.unit = "0-" + std::to_string(max);
             o->xAxis.title = "Día del mes";
         }
     } else {
@@ -52,7 +51,7 @@ void DiarioGraficaLineasScript::LlenarGrafica() {
     if (grafica) grafica->UpdateChart();
 }
 
-int DiarioGraficaLineasScript::llenarDias(const MesDelDiario& mes, int& max) {
+int DiarioGraficaLineasScript::llenarDias(const MesDelDiario& mes) {
     int days = 0;
     for (int d = 1; d <= daysInMonth; ++d) {
         const std::string dia = diario::patronDia(d, date);
@@ -61,7 +60,6 @@ int DiarioGraficaLineasScript::llenarDias(const MesDelDiario& mes, int& max) {
         for (size_t i = 0; i < 4; ++i) {
             const int n = mes.ContarRegistrosEnFecha(kEmociones[i], dia);
             graficaData->series[i].addData(n >= 1 ? static_cast<float>(n) : kSinRegistros);
-            max = std::max(max, n);
         }
         ++days;
     }

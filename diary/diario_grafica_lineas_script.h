@@ -37,7 +37,7 @@ protected:
 private:
     void mostrar(size_t serie, engine::Toggle& t);
     // One category per day with entries, and each emotion's count that day; the number of days.
-    int llenarDias(const MesDelDiario& mes, int& max);
+    int llenarDias(const MesDelDiario& mes);
     // k days past 15 (0: the normal layout).
     void layout(int k);
 };

@@ -140,6 +140,8 @@ void buildDiarioLineas(engine::App& app) {
     parts.options.yAxis.title = content.text("ejeY", "Registros");
     parts.options.xAxis.enableTitle = true;
     parts.options.legend.enable = false;  // the toggles above name and colour each line
+    // A day without an emotion stands just above the axis; its tooltip says 0 all the same.
+    parts.options.toolTip.wholeNumbers = true;
     // Past fifteen days the chart widens beyond the view; its titles stay over the part shown.
     parts.options.shownWidth = DiarioGraficaLineasScript::kFondoAncho;
     // As the days scroll, the titles and the value axis stay where they are.

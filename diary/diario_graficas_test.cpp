@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "charts/chart.h"
 #include "charts/chart_base.h"
@@ -18,6 +19,7 @@
 #include "diary/diario_grafica_pie_script.h"
 #include "diary/diary_scenes.h"
 #include "engine/input/input.h"
+#include "engine/script/hover_check.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -93,7 +95,7 @@ TEST(DiarioGraficaLineas, EachDayWithEntriesIsOneCategoryInDayOrder) {
     EXPECT_EQ(values(s.graficaData->series[0]), (std::vector<float>{2, 0.07f}));
     EXPECT_EQ(values(s.graficaData->series[1]), (std::vector<float>{0.07f, 0.07f}));
     EXPECT_EQ(values(s.graficaData->series[3]), (std::vector<float>{0.07f, 1}));
-    EXPECT_EQ(s.graficaOpciones->yAxis.unit, "0-2");
+    EXPECT_EQ(s.graficaOpciones->yAxis.unit, "") << "a tooltip writes the counts, not the axis's range after each";
     EXPECT_EQ(s.graficaOpciones->xAxis.title, "Día del mes");
 }
 
@@ -296,6 +298,26 @@ TEST(DiarioGraficaLineas, AHiddenLineStaysHiddenAfterAMonthChange) {
     EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[0].a, 1);
     g.h.obj("ToggleEnojo").getComponent<engine::Toggle>()->setIsOn(true);
     EXPECT_EQ(s.graficaOpciones->plotOptions.dataColor[1].a, 1);
+}
+
+// With the mouse resting on each point, the tooltip gives the day's count
+// of each line shown, and none of a line the child has switched off.
+TEST(DiarioGraficaLineas, TheTooltipCountsTheLinesShown) {
+    Graficas g;
+    g.add(3, 3, "Enojado");
+    g.add(4, 3, "Triste");
+    auto& s = g.lineas();
+    g.h.tap("ToggleEnojo");
+    g.h.step(2);
+    std::set<std::string> tips;
+    for (const engine::HoverSpot& spot : engine::hoverSpots(g.h.app())) {
+        engine::Input::current().queuePointer({engine::PointerInput::Phase::Move, 0, spot.at});
+        g.h.step(3);
+        const charts::ToolTip* tip = s.grafica->chart->tooltip.get();
+        if (tip && tip->object().activeInHierarchy()) tips.insert(tip->tooltipText->text);
+    }
+    EXPECT_EQ(tips, (std::set<std::string>{"<b>3</b>\nAlegría: 0 \nMiedo: 0 \nTristeza: 0 ",
+                                           "<b>4</b>\nAlegría: 0 \nMiedo: 0 \nTristeza: 1 "}));
 }
 
 TEST(DiarioGraficas, ADatabaseErrorIsLoggedAndTheArrowsAndBackStillWork) {

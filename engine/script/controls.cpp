@@ -72,6 +72,12 @@ bool takesDrags(const Component& c) {
     return takes(c, PointerEventType::Drag, PointerEventType::BeginDrag);
 }
 
+bool takesHover(const Component& c) {
+    if (!c.enabled()) return false;
+    if (!dynamic_cast<const IPointerEnterHandler*>(&c) && !dynamic_cast<const IPointerExitHandler*>(&c)) return false;
+    return takes(c, PointerEventType::Enter, PointerEventType::Exit);
+}
+
 bool hitTestable(const Object& o) {
     for (const Graphic* g : o.getComponents<Graphic>())
         if (g->enabled() && g->raycastTarget) return true;

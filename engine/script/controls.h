@@ -19,6 +19,9 @@ class Object;
 bool takesTaps(const Component& c);
 // An enabled component that answers drags.
 bool takesDrags(const Component& c);
+// An enabled component that changes when the pointer rests on it (it takes
+// the pointer's entering or leaving).
+bool takesHover(const Component& c);
 // The object, or something active below it, has a graphic that takes hits.
 bool hitTestable(const Object& o);
 

@@ -86,12 +86,6 @@ bool covers(const Rect& outer, const Rect& inner) { return overhang(inner, outer
 
 Rect screenRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
-std::string pathOf(const Object& o) {
-    std::string p = o.name();
-    for (const Object* a = o.parent(); a; a = a->parent()) p = a->name() + "/" + p;
-    return p;
-}
-
 bool below(const Object* o, const Object& ancestor) {
     for (; o; o = o->parent())
         if (o == &ancestor) return true;
@@ -158,6 +152,7 @@ struct Control {
 
 struct Scene {
     bool ownLayout = false;
+    std::span<const Object* const> shownByPointer;
     std::vector<Label> labels;
     std::vector<Cover> covers;
     std::vector<Control> controls;
@@ -165,7 +160,7 @@ struct Scene {
 };
 
 void fault(Scene& s, LayoutRule rule, const Object& o, Rect box, std::string detail, std::string other = {}) {
-    s.faults.push_back({rule, pathOf(o), std::move(other), box, std::move(detail)});
+    s.faults.push_back({rule, objectPath(o), std::move(other), box, std::move(detail)});
 }
 
 std::vector<Ink> inkOf(const Text& t, const TextLayout& layout, const Affine2& m) {
@@ -215,8 +210,10 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
     if (breaksAWord(layout))
         fault(s, LayoutRule::WordBroken, *l.object, box,
               "a word breaks inside itself: " + script::quote(t.plainText()));
-    // A scroll area's neighbouring page may peek in at the screen's edge.
-    const bool inScroll = scrolled(*l.object);
+    // A scroll area's neighbouring page may peek in at the screen's edge;
+    // what the pointer brings up is not scrolled to.
+    const auto& up = s.shownByPointer;
+    const bool inScroll = scrolled(*l.object) && std::find(up.begin(), up.end(), l.object) == up.end();
     const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || inScroll;
     if ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView)
         fault(
@@ -298,7 +295,7 @@ void checkOverlaps(Scene& s) {
             if (hit)
                 fault(s, LayoutRule::TextOverlap, *a.object, *hit,
                       script::quote(a.text->plainText()) + " overlaps " + script::quote(b.text->plainText()),
-                      pathOf(*b.object));
+                      objectPath(*b.object));
         }
 }
 
@@ -333,7 +330,7 @@ void checkControls(const App& app, Scene& s) {
             }
         if (!behindAll && by && (centre || blocked >= 3))
             fault(s, LayoutRule::ControlCovered, *c.object, *visible,
-                  std::to_string(blocked) + " of 9 points take " + pathOf(*by) + " first", pathOf(*by));
+                  std::to_string(blocked) + " of 9 points take " + objectPath(*by) + " first", objectPath(*by));
     }
 }
 
@@ -387,6 +384,12 @@ Color pixelAt(const Texture& t, Vec2 p) {
     return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
 }
 
+// Under an opaque panel drawn after `order` (a tooltip over an axis label): not seen.
+bool hidden(const Scene& s, size_t order, Vec2 p) {
+    return std::any_of(s.covers.begin(), s.covers.end(),
+                       [&](const Cover& c) { return c.order > order && c.alpha >= kHidingAlpha && c.box.contains(p); });
+}
+
 void checkContrast(Scene& s, const Texture& frame) {
     for (const Label& l : s.labels) {
         // Dimmed behind a dialog: only the part on the screen needs the backdrop over it.
@@ -404,7 +407,9 @@ void checkContrast(Scene& s, const Texture& frame) {
         for (const Ink& i : l.ink) {
             if (!intersection(i.box, screenRect())) continue;
             for (float f : {0.25f, 0.5f, 0.75f}) {
-                const Color bg = pixelAt(frame, {i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h});
+                const Vec2 at{i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h};
+                if (hidden(s, l.order, at)) continue;
+                const Color bg = pixelAt(frame, at);
                 const Color fg = over(i.color.clamped(), std::clamp(i.color.a, 0.f, 1.f) * l.alpha, bg);
                 samples.push_back({contrastRatio(fg, bg), fg, bg});
             }
@@ -500,6 +505,8 @@ std::string_view ruleName(LayoutRule rule) {
             return "placeholder";
         case LayoutRule::LowContrast:
             return "low-contrast";
+        case LayoutRule::HoverUnsteady:
+            return "hover-unsteady";
     }
     return "?";
 }
@@ -507,6 +514,7 @@ std::string_view ruleName(LayoutRule rule) {
 std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     Scene s;
     s.ownLayout = check.ownLayout;
+    s.shownByPointer = check.shownByPointer;
     size_t order = 0;
     walkUi(app, [&](const UiVisit& v) {
         ++order;
@@ -526,6 +534,12 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     // Boxes as a person reads them on a screenshot: from the top left, y down.
     for (LayoutFault& f : s.faults) f.box.y = static_cast<float>(Screen::height()) - (f.box.y + f.box.h);
     return s.faults;
+}
+
+std::string objectPath(const Object& o) {
+    std::string p = o.name();
+    for (const Object* a = o.parent(); a; a = a->parent()) p = a->name() + "/" + p;
+    return p;
 }
 
 std::string describe(const LayoutFault& f) {

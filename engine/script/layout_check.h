@@ -5,6 +5,7 @@
 // taps off screen or under another hit-testable object; pictures drawn as
 // the placeholder; text under 3:1 contrast with what is painted behind it
 // (read from the frame painted without its texts, so it needs a renderer).
+// The same under a resting pointer is engine/script/hover_check.h.
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class App;
+class Object;
 class Renderer;
 
 enum class LayoutRule {
@@ -25,7 +27,8 @@ enum class LayoutRule {
     ControlOffScreen,
     ControlCovered,
     Placeholder,
-    LowContrast
+    LowContrast,
+    HoverUnsteady  // what a resting pointer hits changes from frame to frame
 };
 
 // The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.
@@ -66,9 +69,15 @@ struct LayoutCheck {
     // The scene has a layout of its own for this screen's shape: a control
     // wholly off screen is a fault, not a page parked beside the screen.
     bool ownLayout = false;
+    // Labels a resting pointer brought up (a tooltip): seen whole where
+    // they stand, even inside a scroll area, since no scrolling reaches them.
+    std::vector<const Object*> shownByPointer = {};
 };
 
 std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check);
+
+// The path of names from the scene root ("Canvas/Panel/Boton"), as faults name objects.
+std::string objectPath(const Object& object);
 
 // "text-fit Canvas/Titulo (x 10, y 20, 300 x 40): 3 lines in a box for 2".
 std::string describe(const LayoutFault& fault);

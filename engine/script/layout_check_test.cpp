@@ -169,6 +169,21 @@ TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
     }
 }
 
+// Letters under an opaque panel drawn after the label (a tooltip over an
+// axis title) are not seen, so not read: the rest of the label is.
+TEST(LayoutCheck, LettersUnderAnOpaquePanelAreNotReadForContrast) {
+    Harness h;
+    auto renderer = Renderer::openOffscreen(1280, 720);
+    ASSERT_TRUE(renderer);
+    installRenderSystem(h.app(), *renderer);
+    Object& canvas = makeCanvas(h.app());
+    rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::white()).object()).stretch();
+    label(h.app(), canvas, "L", "Registros", {0, 0}, {400, 80}, 40).color = Color::bytes(51, 51, 51);
+    panel(h.app(), canvas, "Globo", {-60, 0}, {200, 120}, Color::bytes(51, 51, 51));
+    h.step();
+    EXPECT_EQ(found(checkLayout(h.app(), {{}, {}, renderer.get()})), std::vector<std::string>{});
+}
+
 // A label running off the screen's edge behind a full-screen dialog backdrop
 // is dimmed like the rest; without the backdrop the same label fails.
 TEST(LayoutCheck, ALabelPastTheEdgeBehindABackdropIsNotReadForContrast) {

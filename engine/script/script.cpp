@@ -87,6 +87,7 @@ public:
     Args(std::string step, std::vector<Token> tokens, int line)
         : step_(std::move(step)), tokens_(std::move(tokens)), line_(line) {}
 
+    const std::string& step() const { return step_; }
     size_t size() const { return tokens_.size(); }
     [[noreturn]] void fail(const std::string& message) const { throw ParseError(line_, message); }
 
@@ -180,10 +181,11 @@ void parseWaitScene(const Args& a, Step& s) {
 // FX FY from argument i on.
 Vec2 fractions(const Args& a, size_t i) { return {a.fraction(i, "FX FY"), a.fraction(i + 1, "FX FY")}; }
 
-void parseTap(const Args& a, Step& s) {
+// tap or hover: OBJECT [at FX FY].
+void parseObjectAt(const Args& a, Step& s) {
     s.subject = a.object(0);
     if (a.size() == 1) return;
-    if (!a.is(1, "at")) a.fail("tap needs OBJECT or OBJECT at FX FY");
+    if (!a.is(1, "at")) a.fail(a.step() + " needs OBJECT or OBJECT at FX FY");
     a.atMost(4);
     s.at = fractions(a, 2);
 }
@@ -324,9 +326,10 @@ const std::vector<Entry>& steps() {
     static const std::vector<Entry> table{
         {"wait", Op::Wait, parseWait},
         {"wait-scene", Op::WaitScene, parseWaitScene},
-        {"tap", Op::Tap, parseTap},
+        {"tap", Op::Tap, parseObjectAt},
         {"tap-text", Op::TapText, parseTapText},
         {"tap-point", Op::TapPoint, parseTapPoint},
+        {"hover", Op::Hover, parseObjectAt},
         {"press", Op::Press, parseObjectOnly},
         {"release", Op::Release, parseRelease},
         {"drag", Op::Drag, parseDrag},
@@ -350,6 +353,7 @@ const std::vector<Entry>& checks() {
         {"pref", Op::ExpectPref, parseExpectPref},
         {"rows", Op::ExpectRows, parseExpectRows},
         {"layout", Op::ExpectLayout, parseNothing},
+        {"layout-hover", Op::ExpectLayoutHover, parseNothing},
         {"way-out", Op::ExpectWayOut, parseNothing},
     };
     return table;

@@ -6,6 +6,7 @@
 //   wait SECONDS                     wait-scene NAME [TIMEOUT]
 //   tap OBJECT [at FX FY]            tap-text "text"
 //   tap-point FX FY                  resize WxH
+//   hover OBJECT [at FX FY]
 //   press OBJECT                     release
 //   drag OBJECT to OBJECT [SECONDS]  drag OBJECT at FX FY to FX FY [SECONDS]
 //   drag OBJECT by DX DY [SECONDS]   swipe left|right [OBJECT]
@@ -17,6 +18,7 @@
 //   expect active OBJECT             expect inactive OBJECT
 //   expect pref KEY VALUE            expect rows TABLE N
 //   expect layout                    expect way-out
+//   expect layout-hover
 //
 // OBJECT is a name, or a path of names "a/b/c" where each name is a child
 // of the one before it. FX FY are fractions (0..1) of the object's box on
@@ -48,6 +50,7 @@ enum class Op {
     Tap,
     TapText,
     TapPoint,
+    Hover,
     Press,
     Release,
     Drag,
@@ -67,6 +70,7 @@ enum class Op {
     ExpectPref,
     ExpectRows,
     ExpectLayout,
+    ExpectLayoutHover,
     ExpectWayOut,
 };
 

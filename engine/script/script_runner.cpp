@@ -20,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "engine/script/controls.h"
 #include "engine/script/drawn_colour.h"
+#include "engine/script/hover_check.h"
 #include "engine/script/layout_check.h"
 #include "engine/script/text_target.h"
 #include "engine/storage/paths.h"
@@ -242,6 +243,9 @@ void ScriptRunner::perform(const Step& s) {
             return tapText(s);
         case Op::TapPoint:
             return tapPoint(s);
+        case Op::Hover:
+            return pointer(PointerInput::Phase::Move,
+                           s.at ? onScreenPoint(s.subject, *s.at) : onScreenPoint(s.subject));
         case Op::Resize:
             return resize(s);
         case Op::Press:
@@ -283,6 +287,8 @@ void ScriptRunner::perform(const Step& s) {
             return expectRows(s);
         case Op::ExpectLayout:
             return expectLayout();
+        case Op::ExpectLayoutHover:
+            return expectLayoutHover();
         case Op::ExpectWayOut:
             return expectWayOut();
     }
@@ -516,6 +522,18 @@ void ScriptRunner::expectLayout(std::string_view when) {
     std::string message = std::string(when) + std::to_string(faults.size()) + " layout fault(s) on " +
                           quote(app_.activeSceneName()) + ":";
     for (const LayoutFault& f : faults) message += "\n  " + describe(f);
+    fail(message);
+}
+
+// The layout at rest, then with the pointer resting on each spot that
+// changes when hovered; the pointer goes back where it was.
+void ScriptRunner::expectLayoutHover() {
+    expectLayout();
+    const std::vector<HoverFault> faults = checkLayoutUnderPointer(app_, {intendedLayouts(), {}, renderer_});
+    if (faults.empty()) return;
+    std::string message = std::to_string(faults.size()) + " layout fault(s) under the pointer on " +
+                          quote(app_.activeSceneName()) + ":";
+    for (const HoverFault& f : faults) message += "\n  " + describe(f);
     fail(message);
 }
 

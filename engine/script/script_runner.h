@@ -107,6 +107,7 @@ private:
     void expectPref(const Step& step);
     void expectRows(const Step& step);
     void expectLayout(std::string_view when = {});
+    void expectLayoutHover();
     void expectWayOut();
     // Frames until the way out has arrived, or `seconds` have passed.
     bool settleOut(double seconds);

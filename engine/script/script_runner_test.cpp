@@ -306,6 +306,19 @@ TEST(ScriptRunner, TapsAndDragsAtPointsOfABoxAndByReferencePixels) {
     EXPECT_EQ(f.run("tap Lejos at 0 0").message, "that point of \"Lejos\" is not on screen (1600, 380)");
 }
 
+// A hover moves the mouse without a press: what it rests on is highlighted, nothing is tapped.
+TEST(ScriptRunner, HoverRestsTheMouseOnAnObject) {
+    Fixture f;
+    auto highlighted = [&](const char* name) { return f.h.app().find(name)->getComponent<Button>()->isHighlighted(); };
+    ASSERT_TRUE(f.run("hover Play").ok());
+    EXPECT_TRUE(highlighted("Play"));
+    EXPECT_EQ(f.play, 0);
+    EXPECT_TRUE(f.backgroundPresses.empty());
+    ASSERT_TRUE(f.run("hover Fondo at 0.9 0.9").ok());
+    EXPECT_FALSE(highlighted("Play"));
+    EXPECT_EQ(f.run("hover Lejos").message, "\"Lejos\" is not on screen (centre at 2640, 360)");
+}
+
 TEST(ScriptRunner, ChecksDrawnColoursAndPartsOfTexts) {
     Fixture f;
     f.h.app().find("Sol")->getComponent<SpriteRenderer>()->color = Color::bytes(0x33, 0x66, 0x99);

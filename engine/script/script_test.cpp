@@ -137,6 +137,8 @@ TEST(ScriptParse, RefusesAMalformedLineWithItsNumber) {
         {"resize 1280x9000", "resize needs WxH, each side 1 to 8192, not \"1280x9000\""},
         {"resize 1280x720x1", "resize needs WxH, each side 1 to 8192, not \"1280x720x1\""},
         {"expect way-out Salir", "too many arguments to expect way-out"},
+        {"hover Boton by 1 2", "hover needs OBJECT or OBJECT at FX FY"},
+        {"expect layout-hover Boton", "too many arguments to expect layout-hover"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -208,6 +210,18 @@ TEST(ScriptParse, LoadsAFileAndReportsOneThatCannotBeRead) {
         EXPECT_EQ(e.line(), 0);
         EXPECT_NE(std::string(e.what()).find("missing.txt"), std::string::npos);
     }
+}
+
+TEST(ScriptParse, ReadsThePointerRestingSteps) {
+    const Script s = parse("hover Boton\nhover Grafica at 0.25 0.1\nexpect layout-hover\n");
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[0].op, Op::Hover);
+    EXPECT_FALSE(s.steps[0].at);
+    EXPECT_FALSE(s.steps[0].isCheck());
+    EXPECT_EQ(s.steps[1].subject, "Grafica");
+    EXPECT_EQ(*s.steps[1].at, (Vec2{0.25f, 0.1f}));
+    EXPECT_EQ(s.steps[2].op, Op::ExpectLayoutHover);
+    EXPECT_TRUE(s.steps[2].isCheck());
 }
 
 TEST(ScriptParse, ReadsTheStepsOfARandomRun) {

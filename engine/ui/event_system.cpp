@@ -163,6 +163,12 @@ bool EventSystem::isPointerOverUi(int pointerId) const {
     return raycast(it->second.position) != nullptr;
 }
 
+std::optional<Vec2> EventSystem::pointerPosition(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return std::nullopt;
+    return it->second.position;
+}
+
 // Between frames, the walk drawn by the frame just ended tells the UI's
 // state, so a pointer whose last test was made over it needs no new one.
 bool EventSystem::hoverStale() const {

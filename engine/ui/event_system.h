@@ -42,6 +42,8 @@ public:
     // A pointer that has not moved over UI that has not changed (hit-test
     // wise) is not hit-tested again.
     bool isPointerOverUi(int pointerId = 0) const;
+    // Where the pointer is; nothing before its first event (or after a finger lifted).
+    std::optional<Vec2> pointerPosition(int pointerId = 0) const;
     // Hit-tests of still pointers run so far (moved ones are always hit-tested).
     uint64_t stillHitTests() const { return stillHitTests_; }
     // Whether a pointer standing still is over another object than the one

@@ -65,6 +65,14 @@ struct IScrollHandler {
     virtual void onScroll(PointerEvent&) = 0;
 };
 
+// A component whose object shows different things under a resting pointer
+// at different points of itself (a chart's slices, points or bars): those
+// points, screen pixels with y up, for checks that rest a pointer on each.
+struct IHoverSpots {
+    virtual ~IHoverSpots() = default;
+    virtual std::vector<Vec2> hoverSpots() const = 0;
+};
+
 // A handler component that takes only some kinds of event; the router
 // passes it by for the others, so they reach the next handler up.
 struct IPointerFilter {
