@@ -154,6 +154,9 @@ rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||6
       "results menu at rest, 1280x720|SubmenuResultados|1280x720||60|"
       "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60|moving"
       "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120|"
+      "activity screen at rest (Detective), 1280x720|Autoestima_Detective|1280x720||60|"
+      "activity screen at rest (Yo siento), 1280x720|Reconocimiento_YoSiento|1280x720||60|"
+      "activity screen at rest (Buenos días), 1280x720|HabilidadesSociales_BuenosDias|1280x720||60|"
       "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving")
 header="| measure |"
 rule="|---|"

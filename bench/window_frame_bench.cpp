@@ -1,8 +1,8 @@
 // Frames of a window on SDL's software renderer (the dummy video driver's
 // plain framebuffer, as a machine without a GPU gets): the main menu at
 // 1920x1080 while its clouds and stars move, the colouring screen at rest
-// with the pointer held still over it, and the colouring screen while the
-// brush strokes across the drawing. The paced ones sleep between frames as
+// with the pointer held still over it, the colouring screen while the
+// brush strokes across the drawing, and its first visit. The paced ones sleep between frames as
 // the window's loop does, and time the frame's own processor time: a frame
 // that starts from cold caches costs several times one run back to back.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/mandala_scenes.h"
 #include "bench/bench_util.h"
 #include "core/screens/core_scenes.h"
@@ -144,5 +145,26 @@ void BM_WindowColouringPainting(benchmark::State& state) {
     w.app->step(1.0 / 60);
 }
 BENCHMARK(BM_WindowColouringPainting)->Unit(benchmark::kMicrosecond);
+
+// The first visit of the colouring screen in a window, each in a new
+// process: from the chooser's tap (the load) to the end of the first frame
+// painted with it; cpu_ms is the processor time of that.
+void BM_WindowColouringFirstVisit(benchmark::State& state) {
+    bench::freshDataDir("ventana-primera");
+    bench::firstVisit(state, [](bench::ChildTimer& timer) {
+        WindowApp w("SubmenuAutoestima", 1280, 720);
+        if (!w.renderer) return timer.fail();
+        ondrel::Trazalia::NumeroMandala = 2;
+        w.app->loadSceneNow("Autoestima_menuMandalas");
+        w.app->advance(1);
+        const uint64_t painted = w.renderer->paintedFrames();
+        timer.start();
+        w.app->loadSceneNow("Autoestima_mandalas");
+        w.app->step(1.0 / 60);
+        timer.stop();
+        if (w.app->activeSceneName() != "Autoestima_mandalas" || w.renderer->paintedFrames() == painted) timer.fail();
+    });
+}
+BENCHMARK(BM_WindowColouringFirstVisit)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

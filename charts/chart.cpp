@@ -1,6 +1,7 @@
 #include "charts/chart.h"
 
 #include "charts/chart_base.h"
+#include "charts/tool_tip.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
@@ -18,6 +19,13 @@ void Chart::start() {
 
 void Chart::update() {
     if (auto* c = chart.get()) c->UpdateTooltip();
+}
+
+// The tooltip follows the pointer only while it shows.
+bool Chart::resting() const {
+    const ChartBase* c = chart.get();
+    const ToolTip* tip = c ? c->tooltip.get() : nullptr;
+    return !tip || !tip->object().activeInHierarchy();
 }
 
 void Chart::UpdateChart() {

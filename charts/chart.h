@@ -31,6 +31,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
 };
 
 }  // namespace ondrel::charts

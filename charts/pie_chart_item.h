@@ -38,6 +38,7 @@ public:
     void onPointerEnter(engine::PointerEvent& e) override;
     void onPointerExit(engine::PointerEvent& e) override;
     void update() override;
+    bool resting() const override { return !hovering_; }
     void remap(const engine::CloneMap& map) override;
 
 private:

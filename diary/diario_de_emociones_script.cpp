@@ -59,6 +59,12 @@ void DiarioDeEmocionesScript::update() {
     if (textoIteracion) textoIteracion->text = std::to_string(iteracionActual + 1) + "/6";
 }
 
+bool DiarioDeEmocionesScript::resting() const {
+    const auto* t = index ? index->getComponent<Velmar::IndexTableManager>() : nullptr;
+    return (!t || t->fase == iteracionActual) &&
+           (!textoIteracion || textoIteracion->text == std::to_string(iteracionActual + 1) + "/6");
+}
+
 engine::Random& DiarioDeEmocionesScript::random() {
     return aleatorio ? *aleatorio : engine::Random::forClass("DiarioDeEmocionesScript");
 }

@@ -66,6 +66,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
 
     void seleccionarEmocion(engine::Object& emocion);
     void UnToggleEmociones(const std::string& emocionSeleccionada);

@@ -15,6 +15,7 @@ public:
     engine::Handle<Velmar::PagedScrollRect> scroll;
 
     void update() override;
+    bool resting() const override;
 };
 
 }  // namespace ondrel

@@ -127,6 +127,22 @@ void DiarioScrollControl::update() {
     HabilitarBotonContinuar();
 }
 
+// Checked again at least every second, so the clock's minute still turns.
+bool DiarioScrollControl::resting() const {
+    const auto* t = index ? index->getComponent<Velmar::IndexTableManager>() : nullptr;
+    if (t && t->fase != fase) return false;
+    const engine::DateTime now = engine::Clock::current().now();
+    if ((Fecha && Fecha->text != engine::formatFechaLarga(now)) || (Hora && Hora->text != engine::formatHoraCorta(now)))
+        return false;
+    for (int e = 0; e < 4; ++e) {
+        const auto& bg = emociones[static_cast<size_t>(e)].background;
+        const bool on = fase == 5 && e == elegida() && !emocion.empty();
+        if (bg && (bg->activeSelf() != on || (on && !kit::inState(bg.get(), "background")))) return false;
+    }
+    return (!botonAtras || botonAtras->interactable() == (fase != 0)) &&
+           (!botonContinuar || botonContinuar->interactable() == continuarHabilitado());
+}
+
 void DiarioScrollControl::Seleccionar(engine::Object& button) {
     kit::playState(&button, "select_boton");
     play(sel);
@@ -233,18 +249,17 @@ void DiarioScrollControl::OtroTextoCambiado() {
 }
 
 void DiarioScrollControl::HabilitarBotonContinuar() {
-    if (!botonContinuar) return;
+    if (botonContinuar) habilitar(*botonContinuar, continuarHabilitado());
+}
+
+bool DiarioScrollControl::continuarHabilitado() const {
     const auto& d = emociones[static_cast<size_t>(elegida())];
-    bool on = false;
-    if (fase == 0 || fase == 1) {
-        on = d.iteracionRespondida[static_cast<size_t>(fase)];
-    } else if (fase >= 2 && fase <= 4) {
+    if (fase == 0 || fase == 1) return d.iteracionRespondida[static_cast<size_t>(fase)];
+    if (fase >= 2 && fase <= 4) {
         const size_t q = static_cast<size_t>(fase - 2);
-        on = d.iteracionRespondida[static_cast<size_t>(fase)] && !(d.entroOtro[q] && !d.contestoOtro[q]);
-    } else if (fase == 5) {
-        on = true;
+        return d.iteracionRespondida[static_cast<size_t>(fase)] && !(d.entroOtro[q] && !d.contestoOtro[q]);
     }
-    habilitar(*botonContinuar, on);
+    return fase == 5;
 }
 
 void DiarioScrollControl::GuardarInformacion() {

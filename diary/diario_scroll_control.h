@@ -60,6 +60,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
 
     void Seleccionar(engine::Object& button);
     void DeSeleccionar(engine::Object& button);
@@ -82,6 +83,8 @@ private:
     int& contador(int page);
     int pagina() const { return fase == 2 || fase == 3 ? fase : 4; }
     engine::Color colorDe(int e) const;
+    // Whether the page's answers let the child continue.
+    bool continuarHabilitado() const;
     void play(const std::shared_ptr<engine::AudioClip>& clip);
 };
 

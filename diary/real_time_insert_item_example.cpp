@@ -229,19 +229,40 @@ void RealTimeInsertItemExample::fixedUpdate() {
 }
 
 void RealTimeInsertItemExample::MoveScroll(float direction, float dist) {
+    if (const std::optional<float> y = deslizar(direction, dist)) scroll->setVerticalNormalizedPosition(*y);
+}
+
+// Where one step of the glide puts the scroll; nothing when it stays.
+std::optional<float> RealTimeInsertItemExample::deslizar(float direction, float dist) const {
     const int n = scrollView ? scrollView->itemCount() : 0;
-    if (!scroll || n == 0) return;
+    if (!scroll || n == 0 || dist <= 1) return std::nullopt;
     // Straight above or below the reference point, within rounding.
     constexpr float kRecto = 1e-4f;
     const float dt = static_cast<float>(app().time().fixedDeltaTime);
     const float y = scroll->verticalNormalizedPosition();
-    if (std::fabs(direction + 1) < kRecto) {
-        const float y2 = y + dist * -0.15f * dt * step / static_cast<float>(n);
-        if (dist > 1 && y2 >= 0) scroll->setVerticalNormalizedPosition(y2);
-    } else if (std::fabs(direction - 1) < kRecto) {
-        const float y2 = y + dist * 0.15f * dt * step / static_cast<float>(n);
-        if (dist > 1 && y2 <= 1) scroll->setVerticalNormalizedPosition(y2);
+    const float paso = dist * 0.15f * dt * step / static_cast<float>(n);
+    if (std::fabs(direction + 1) < kRecto && y - paso >= 0) return y - paso;
+    if (std::fabs(direction - 1) < kRecto && y + paso <= 1) return y + paso;
+    return std::nullopt;
+}
+
+// The drag state followed, and the glide toward the nearest row's pivot
+// (measured from where the rows stand now) has no step left to take.
+bool RealTimeInsertItemExample::resting() const {
+    if (scroll && scroll->isDragging() != drag) return false;
+    if (!magnetismo || !pivoteCentral || drag) return true;
+    const engine::Vec3 centro = pivoteCentral->worldPosition();
+    float cerca = std::numeric_limits<float>::max(), haciaY = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        if (!pivote[k] || !pivote[k]->activeInHierarchy()) continue;
+        const engine::Vec3 d = pivote[k]->worldPosition() - centro;
+        const float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (dist < cerca) {
+            cerca = dist;
+            haciaY = dist > 0 ? d.y / dist : 0;
+        }
     }
+    return cerca == std::numeric_limits<float>::max() || !deslizar(haciaY, cerca);
 }
 
 }  // namespace ondrel

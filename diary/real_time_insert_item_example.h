@@ -5,6 +5,7 @@
 // rows lines up with a fixed point.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void onDestroy() override;
 
     void cambiarFecha(bool adelante);
@@ -78,6 +80,7 @@ public:
     static std::vector<std::string> lineasMostradas(const std::string& respuesta, bool nina);
     void ActualizarFlechas();
     void MoveScroll(float direction, float distancia);
+    std::optional<float> deslizar(float direction, float distancia) const;
 
 private:
     engine::Sequence CreaItems(int mesBuscado, int anoBuscado);

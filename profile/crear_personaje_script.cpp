@@ -33,6 +33,14 @@ void CrearPersonajeScript::update() {
     personaje->transform.localScale.y = s;
 }
 
+bool CrearPersonajeScript::resting() const {
+    if (!scroll || !scroll->activeSelf() || !personaje) return true;
+    const auto* bar = scroll->getComponent<engine::Scrollbar>();
+    if (!bar) return true;
+    const float s = 0.9f + 0.1f * bar->value();
+    return personaje->transform.localScale.x == s && personaje->transform.localScale.y == s;
+}
+
 BotonSiNoScript* CrearPersonajeScript::siNo() const {
     return botonSiNo ? botonSiNo->getComponent<BotonSiNoScript>() : nullptr;
 }

@@ -46,6 +46,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void onDestroy() override;
 
 private:

@@ -25,6 +25,7 @@ public:
     float cabecera = 58, renglon = 40, margen = 18, separacion = 22;
 
     void lateUpdate() override;  // once, after the page's start
+    bool resting() const override { return hecho_; }
     void acomodar();
 
 private:

@@ -40,6 +40,7 @@ using kit::fill;
 using kit::forma;
 using kit::heading;
 using kit::image;
+using kit::inState;
 using kit::intercambiarLugares;
 using kit::kAnchoContador;
 using kit::kFontBoton;

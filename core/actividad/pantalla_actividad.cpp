@@ -9,6 +9,7 @@
 #include "core/widgets/dialogs.h"
 #include "core/widgets/evento_boton_script.h"
 #include "core/widgets/flecha.h"
+#include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/anim/animator.h"
@@ -100,6 +101,11 @@ void inicioActividad(engine::App& app, bool multiTouchOff) {
 }
 
 std::string contador(int fase, int total) { return std::to_string(fase + 1) + "/" + std::to_string(total); }
+
+bool paginaAlDia(const Velmar::IndexTableManager* indice, int fase, const engine::Text* etiqueta,
+                 const std::string& texto) {
+    return (!indice || indice->fase == fase) && (!etiqueta || etiqueta->text == texto);
+}
 
 void entregarResultados(engine::App& app, const Area& area, int actividad, int puntos) {
     const ActivityInfo* info = findActivity(area.apartado, actividad);

@@ -30,6 +30,10 @@ class Text;
 class Image;
 }  // namespace engine
 
+namespace ondrel::Velmar {
+class IndexTableManager;
+}
+
 namespace ondrel::actividad {
 
 inline constexpr const char* kResultados = "Resultados";
@@ -68,6 +72,11 @@ void inicioActividad(engine::App& app, bool multiTouchOff = true);
 
 // "n/total" of page index `fase`.
 std::string contador(int fase, int total);
+// What a screen's per-frame copy of the page needs to do nothing: `fase` is
+// the page the dots show (or there are no dots) and the counter reads
+// `texto` (or there is no counter).
+bool paginaAlDia(const Velmar::IndexTableManager* indice, int fase, const engine::Text* etiqueta,
+                 const std::string& texto);
 
 // The hand-off: the points, the activity and its area, and the card the
 // submenu opens on where the catalogue says the activity writes it; then

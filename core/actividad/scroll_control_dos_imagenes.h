@@ -59,6 +59,8 @@ public:
 
     void start() override;
     void update() override;
+    // It acts only on a key pressed in this frame, and a key press wakes the window.
+    bool resting() const override { return true; }
     void Seleccionar(engine::Object& button);
     // Border of the card and praise or the delayed error sound (and the
     // click where the screen clicks only for graded taps).

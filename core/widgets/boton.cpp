@@ -65,6 +65,17 @@ void Boton::Enable() {
     setLabelScale(1);
 }
 
+bool Boton::shows(bool enabled) const {
+    const engine::Image* i = image();
+    const engine::Button* b = button();
+    const engine::Text* t = label();
+    const engine::Object* l = texto.get();
+    return interactableSelf_ == enabled && (!b || b->interactable == enabled) &&
+           (!i || (i->raycastTarget == enabled && i->color == (enabled ? normal : deshabilitado))) &&
+           (!t || t->color == (enabled ? colorTexto : colorTextoDeshabilitado)) &&
+           (!l || l->transform.localScale == engine::Vec3{x, y, 1});
+}
+
 engine::Image* Boton::image() const { return object().getComponent<engine::Image>(); }
 engine::Button* Boton::button() const { return object().getComponent<engine::Button>(); }
 engine::Text* Boton::label() const { return texto ? texto->getComponent<engine::Text>() : nullptr; }

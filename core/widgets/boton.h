@@ -42,6 +42,9 @@ public:
 
     // The object's button is interactable (and no canvas group forbids it).
     bool interactable() const;
+    // Everything Enable (true) or Disable (false) sets stands as it sets it:
+    // calling it again would change nothing.
+    bool shows(bool enabled) const;
 
 private:
     engine::Image* image() const;

@@ -39,5 +39,6 @@ void BotonFlecha3Script::UpEvent() { kit::playState(&object(), "Up"); }
 void BotonFlecha3Script::DownEvent() { kit::playState(&object(), "Down"); }
 void BotonFlecha3Script::Enable() { kit::playState(&object(), "Enable"); }
 void BotonFlecha3Script::Disable() { kit::playState(&object(), "Disable"); }
+bool BotonFlecha3Script::shows(bool enabled) const { return kit::inState(&object(), enabled ? "Enable" : "Disable"); }
 
 }  // namespace ondrel

@@ -24,6 +24,8 @@ public:
     void DownEvent();
     void Enable();
     void Disable();
+    // Enable (true) or Disable (false) would change nothing.
+    bool shows(bool enabled) const;
 
 private:
     void lerpTo(const engine::Color& target);

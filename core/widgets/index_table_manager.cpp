@@ -48,6 +48,22 @@ void IndexTableManager::lateUpdate() {
     }
 }
 
+// Nothing for lateUpdate to do: a dot for each page, the indicator made
+// (where there is a dot to hold it), nothing else in the dots, and the row
+// at the size the dots were made for.
+bool IndexTableManager::resting() const {
+    if (!scrollRect) return true;
+    const size_t n = static_cast<size_t>(pageCount());
+    if (static_cast<int>(n) != elementCount || object().childCount() != n || indexes.size() != n) return false;
+    if (!indicator && !indexes.empty() && indexes.front()) return false;
+    for (const auto& h : indexes) {
+        if (!h) continue;
+        for (const auto& ch : h->children())
+            if (ch.get() != indicator.get() && !ch->pendingDestroy()) return false;
+    }
+    return size() == lastSize_;
+}
+
 void IndexTableManager::MoveIndicator(int index, bool invertOrder) {
     const int dots = static_cast<int>(indexes.size());
     if (!indicator || index < 0 || index >= dots || !indexes[static_cast<size_t>(index)]) return;

@@ -59,6 +59,7 @@ public:
 
     void onEnable() override;
     void lateUpdate() override;
+    bool resting() const override;
     int executionOrder() const override { return 100; }  // after the view's per-frame work
 
 private:

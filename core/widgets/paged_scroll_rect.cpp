@@ -583,6 +583,24 @@ void PagedScrollRect::update() {
     viewport->changed = false;
 }
 
+// Nothing for update to do: the swipe detection matches the snap mode, the
+// pages are those of the viewport, and no page moved that auto arranging
+// would align.
+bool PagedScrollRect::resting() const {
+    if (!isScrolling && !swipesAsSet()) return false;
+    if (!viewport) return true;
+    if (ChildCount(viewport->object()) != count()) return false;
+    if (!m_autoArranging) return true;
+    if (viewport->changed) return false;
+    return std::none_of(elements.begin(), elements.end(), [](const auto& h) { return h && h->changed; });
+}
+
+bool PagedScrollRect::swipesAsSet() const {
+    const bool swipes = m_snapMode == SnapMode::Swipe || m_snapMode == SnapMode::Both;
+    const bool has = m_swipeDetect || object().getComponent<SwipeDetection>();
+    return swipes == has;
+}
+
 // ---- pointer ---------------------------------------------------------------
 
 void PagedScrollRect::onPointerDown(engine::PointerEvent& e) {

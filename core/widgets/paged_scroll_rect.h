@@ -153,6 +153,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    bool resting() const override;
     void onPointerDown(engine::PointerEvent& e) override;
     void onPointerUp(engine::PointerEvent& e) override;
     void onBeginDrag(engine::PointerEvent& e) override;
@@ -178,6 +179,7 @@ private:
     float unscaledDt() const;
     int count() const { return static_cast<int>(elements.size()); }
     float lastOffset() const;
+    bool swipesAsSet() const;
     template <class H, class F>
     void DoForParents(F action);
 

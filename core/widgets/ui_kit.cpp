@@ -169,6 +169,11 @@ void playState(Object* o, const std::string& state) {
     if (auto* a = o->getComponent<engine::Animator>()) a->play(state);
 }
 
+bool inState(const engine::Object* o, const std::string& state) {
+    const auto* a = o ? o->getComponent<engine::Animator>() : nullptr;
+    return !a || !a->isActiveAndEnabled() || !a->hasState(state) || a->isCurrent(state);
+}
+
 ContentFile loadContent(const std::string& scene) { return ContentFile::load(scene); }
 
 std::string contentText(const ContentFile& content, const std::string& key, const std::string& fallback) {

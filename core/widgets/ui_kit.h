@@ -146,6 +146,9 @@ engine::Object& fader(engine::App& app);
 
 // Plays an animation state on an object's animator; nothing without one.
 void playState(engine::Object* o, const std::string& state);
+// playState(o, state) would change nothing: no animator that runs, no such
+// state, or the state already playing.
+bool inState(const engine::Object* o, const std::string& state);
 
 // ---- content --------------------------------------------------------------
 // assets/content/<scene>.json, checked as it is read (ContentFile).

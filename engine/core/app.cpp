@@ -107,6 +107,13 @@ void App::runSystems(Phase phase) {
 
 namespace {
 bool runsHooks(const Component& c) { return c.started() && c.isActiveAndEnabled(); }
+std::string typeName(const Component& c) {
+    const char* raw = typeid(c).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+    return status == 0 && nice ? nice.get() : raw;
+}
+std::string pathOf(const Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
 }  // namespace
 
 void App::runFixedSteps() {
@@ -187,23 +194,38 @@ void App::mergeNewComponents() {
 // ---- idle frames ----------------------------------------------------------
 
 std::optional<double> App::idleFor() const {
-    if (quit_ || pendingScene_ || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
-        !endOfFrame_.empty() || hooksBusy())
-        return std::nullopt;
+    if (quit_ || pendingWork() || busyComponent()) return std::nullopt;
     double due = nextDue();
     for (size_t i = 0; i < wakeTests_.size() && due > 0; ++i) due = std::min(due, wakeTests_[i](*this));
     if (due <= 0) return std::nullopt;
     return due;
 }
 
+bool App::pendingWork() const {
+    return pendingScene_ || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
+           !endOfFrame_.empty();
+}
+
+std::string App::whyNotIdle() const {
+    if (quit_) return "quitting";
+    if (pendingWork()) return "a load, a start, a destroy or an end-of-frame call is pending";
+    if (const Component* c = busyComponent())
+        return (c->started_ ? "the per-frame hooks of " : "the start of ") + typeName(*c) + " on \"" +
+               pathOf(c->object()) + "\"";
+    if (nextDue() <= 0) return "a sequence waits for a frame or a condition";
+    for (const WakeTest& test : wakeTests_)
+        if (test(*this) <= 0) return "a module (animation, video, capture, contact or hover) needs the next frame";
+    return "";
+}
+
 // A component that would start, or whose real per-frame hooks would run.
-bool App::hooksBusy() const {
+const Component* App::busyComponent() const {
     constexpr uint8_t allEmpty = Component::kEmptyUpdate | Component::kEmptyFixedUpdate | Component::kEmptyLateUpdate;
     for (const Component* c : unstarted_)
-        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) return true;
+        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) return c;
     for (const Component* c : components_)
-        if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) && !c->resting()) return true;
-    return false;
+        if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) && !c->resting()) return c;
+    return nullptr;
 }
 
 // Unscaled seconds until a sequence's timed wait or a delayed call is due;
@@ -455,16 +477,6 @@ void App::endComponent(Component& c, bool wasActive) {
     stopSequencesOf(c);
     cancelInvokesOf(c);
 }
-
-namespace {
-std::string typeName(const Component& c) {
-    const char* raw = typeid(c).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> nice(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
-    return status == 0 && nice ? nice.get() : raw;
-}
-std::string pathOf(const Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
-}  // namespace
 
 void App::componentFailed(Component& c, std::string_view hook, std::string_view what) {
     if (!c.failed_) {

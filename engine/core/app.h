@@ -125,6 +125,9 @@ public:
     // seconds until a delayed call, a timed wait or a wake test is due
     // (infinity: none is).
     std::optional<double> idleFor() const;
+    // Why idleFor has nothing (naming the component that keeps the frames
+    // going, for tests and logs); empty when it has a time.
+    std::string whyNotIdle() const;
 
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
@@ -268,7 +271,8 @@ private:
     std::map<std::string, std::vector<Component*>, std::less<>> tracked_;
     void (*frameBuilder_)(const App&, DrawList&) = nullptr;
     std::vector<WakeTest> wakeTests_;
-    bool hooksBusy() const;
+    bool pendingWork() const;
+    const Component* busyComponent() const;
     double nextDue() const;
 };
 

@@ -95,21 +95,66 @@ bool Texture::loadRaw(std::span<const uint8_t> rgba) {
     return true;
 }
 
-std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+namespace {
+
+// The bytes SDL's own conversion to RGBA gives each of a palette picture's
+// 256 indices (its colour key and palette alpha as SDL treats them): those
+// of a 256 x 1 strip of the indices with the picture's palette and key.
+bool paletteColours(SDL_Surface* picture, uint8_t (&out)[256][4]) {
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    if (!strip) return false;
+    bool ok = SDL_SetSurfacePalette(strip, picture->format->palette) == 0;
+    if (uint32_t key = 0; ok && SDL_GetColorKey(picture, &key) == 0) ok = SDL_SetColorKey(strip, SDL_TRUE, key) == 0;
+    for (int i = 0; i < 256; ++i) static_cast<uint8_t*>(strip->pixels)[i] = static_cast<uint8_t>(i);
+    SDL_Surface* rgba = ok ? SDL_ConvertSurfaceFormat(strip, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(strip);
+    if (!rgba) return false;
+    std::memcpy(out, rgba->pixels, sizeof out);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// A palette picture read straight into a texture through its colours,
+// without a whole RGBA copy in between (the mandala outlines: 4 MiB each).
+std::shared_ptr<Texture> fromPalette(SDL_Surface* picture) {
+    uint8_t colours[256][4];
+    if (!paletteColours(picture, colours)) return nullptr;
+    auto tex = std::make_shared<Texture>(picture->w, picture->h);
+    SDL_LockSurface(picture);
+    const size_t row = static_cast<size_t>(picture->w) * 4;
+    for (int y = 0; y < picture->h; ++y) {  // image rows are top-down
+        const auto* src = static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
+        uint8_t* dst = &tex->pixels()[static_cast<size_t>(picture->h - 1 - y) * row];
+        for (int x = 0; x < picture->w; ++x) std::memcpy(dst + static_cast<size_t>(x) * 4, colours[src[x]], 4);
+    }
+    SDL_UnlockSurface(picture);
+    return tex;
+}
+
+std::shared_ptr<Texture> fromConverted(SDL_Surface* picture) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const size_t row = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {  // image rows are top-down
         auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&tex->pixels_[static_cast<size_t>(rgba->h - 1 - y) * row], src, row);
+        std::memcpy(&tex->pixels()[static_cast<size_t>(rgba->h - 1 - y) * row], src, row);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    const bool palette = loaded->format->format == SDL_PIXELFORMAT_INDEX8 && loaded->format->palette;
+    std::shared_ptr<Texture> tex = palette ? fromPalette(loaded) : nullptr;
+    if (!tex) tex = fromConverted(loaded);
+    SDL_FreeSurface(loaded);
     return tex;
 }
 

@@ -1,10 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -83,6 +87,53 @@ TEST(Texture, MissingPictureIsNullAndLoggedOnce) {
 
 // A picture drawn larger than it was rendered takes its twice-as-large
 // version when there is one; a missing one is no error.
+// The pixels SDL's own conversion to RGBA gives the file, rows bottom-up.
+std::vector<uint8_t> convertedBySdl(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::vector<uint8_t> out;
+    if (rgba) {
+        const size_t row = static_cast<size_t>(rgba->w) * 4;
+        out.resize(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&out[static_cast<size_t>(rgba->h - 1 - y) * row],
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, row);
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return out;
+}
+
+// Palette pictures are read through their colours: the same pixels as a
+// whole conversion, with a clear entry whose colour an opaque one shares
+// (the outlines' black), a translucent entry, and odd sizes.
+TEST(Texture, PalettePicturesReadAsSdlConvertsThem) {
+    TempFolder dir("paleta");
+    const std::vector<std::vector<SDL_Color>> palettes = {
+        {{0, 0, 0, 0}, {0, 0, 0, 255}},
+        {{255, 255, 255, 255}, {0, 0, 0, 0}, {0, 0, 0, 255}, {30, 200, 90, 255}},
+        {{0, 0, 0, 0}, {200, 10, 10, 128}, {0, 0, 0, 255}},
+        {{10, 20, 30, 255}, {40, 50, 60, 255}},
+    };
+    for (size_t k = 0; k < palettes.size(); ++k) {
+        const int w = 7 + static_cast<int>(k) * 3, h = 5 + static_cast<int>(k);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8);
+        ASSERT_NE(s, nullptr);
+        const auto& colours = palettes[k];
+        SDL_SetPaletteColors(s->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>((x * 3 + y) % colours.size());
+        const std::string file = (dir.path() / ("p" + std::to_string(k) + ".png")).string();
+        ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+        SDL_FreeSurface(s);
+        const auto tex = Texture::loadFile(file);
+        ASSERT_TRUE(tex) << k;
+        EXPECT_EQ(tex->width(), w);
+        EXPECT_TRUE(tex->pixels() == convertedBySdl(file)) << "palette " << k;
+    }
+}
+
 TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
     TempAssets assets("sprites");
     assets.picture("images/a/cara.png", 100, 100);

@@ -86,6 +86,10 @@ void ComunicacionDesarrollandoFluidez::fixedUpdate() {
     if (fase != anterior) ActualizarFlechas();
 }
 
+bool ComunicacionDesarrollandoFluidez::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 void ComunicacionDesarrollandoFluidez::flechaAtras(bool on) {
     if (!botonAtras) return;
     actividad::playState(botonAtras.get(), on ? "Habilitar" : "Deshabilitar");

@@ -71,6 +71,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
 
     // Scene-bound handlers.
     void Seleccionar(engine::Object& boton);

@@ -119,6 +119,13 @@ void ScrollControlEscuchandoInfoPreguntas::fixedUpdate() {
     if (textoFaseAudios) textoFaseAudios->text = std::to_string(faseAudios + 1) + "/5";
 }
 
+bool ScrollControlEscuchandoInfoPreguntas::resting() const {
+    return actividad::paginaAlDia(index.get(), faseReal, nullptr, "") && fase == faseReal % 3 &&
+           actividad::paginaAlDia(nullptr, fase, textoFase.get(), actividad::contador(fase, 3)) &&
+           actividad::paginaAlDia(indexAudios.get(), faseAudios, textoFaseAudios.get(),
+                                  actividad::contador(faseAudios, 5));
+}
+
 engine::Sequence ScrollControlEscuchandoInfoPreguntas::EjecutarBocina() {
     co_await engine::wait(0.4);
     BajarVolumenMusica();

@@ -83,6 +83,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
 
     void Seleccionar(engine::Object& boton);
     void AlTerminarAudio();

@@ -54,6 +54,19 @@ void ScrollControlUsoDePreguntas::update() {
     }
 }
 
+// While a voice plays, its end changes the arrows: the screen keeps stepping.
+bool ScrollControlUsoDePreguntas::resting() const {
+    if (sonando()) return false;
+    if (botonContinuar) {
+        const bool hecha = fase >= 1 && fase <= kPaginas && habilitar[static_cast<size_t>(fase - 1)];
+        if (!encendida(botonContinuar) && !escribiendo && !botonContinuar->shows(hecha)) return false;
+        if (encendida(botonContinuar) && escribiendo && !botonContinuar->shows(false)) return false;
+    }
+    if (!botonAtras) return true;
+    if (fase >= 2 && fase <= kPaginas) return encendida(botonAtras) || escribiendo || botonAtras->shows(true);
+    return fase != 1 || !encendida(botonAtras) || botonAtras->shows(false);
+}
+
 void ScrollControlUsoDePreguntas::HabilitarBotonContinuar() {
     if (!botonContinuar) return;
     const bool hecha = fase >= 1 && fase <= kPaginas && habilitar[static_cast<size_t>(fase - 1)];

@@ -57,6 +57,7 @@ public:
 
     void start() override;
     void update() override;  // arrow upkeep
+    bool resting() const override;
 
     void EscribirDialogo1();
     void EscribirDialogo2();

@@ -56,6 +56,8 @@ public:
 
     void start() override;
     void update() override;
+    // The line follows the pointer only while a pair is being drawn.
+    bool resting() const override { return !relacionando || !lineRenderer || !circulo; }
     void down();
     void up();
     void HoverE1() { hover(0); }

@@ -53,6 +53,11 @@ void Control::fixedUpdate() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool Control::resting() const {
+    return fase == (index ? index->fase : 0) &&
+           actividad::paginaAlDia(nullptr, fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 const Control::ObjetosIteracion* Control::pagina() const {
     return fase >= 0 && static_cast<size_t>(fase) < objetosIteracion.size()
                ? &objetosIteracion[static_cast<size_t>(fase)]

@@ -66,6 +66,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void ExpresionRespondida();
     engine::Sequence Evaluar(float delayInicial, float delayEntrePreguntas);
     // Runs once.

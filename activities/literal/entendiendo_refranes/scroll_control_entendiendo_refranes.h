@@ -74,6 +74,8 @@ public:
 
     void start() override;
     void update() override;
+    // It acts only on a key pressed in this frame, and a key press wakes the window.
+    bool resting() const override { return true; }
     void Seleccionar1a6(engine::Object& button);
     void Seleccionar7a15(engine::Object& button);
     static void PintarBorde(engine::Object& carta, engine::Color color);

@@ -39,6 +39,10 @@ void ReconozcoScroll::fixedUpdate() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool ReconozcoScroll::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 int ReconozcoScroll::opcionDe(const engine::Object& button) {
     if (button.childCount() == 0) return 0;
     const std::string& n = button.child(0)->name();

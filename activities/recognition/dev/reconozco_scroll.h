@@ -48,6 +48,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void Seleccionar(engine::Object& button);
 
     // 1 or 2 when the button's first child is named "Texto1" or "Texto2"; 0 otherwise.

@@ -63,6 +63,10 @@ void ExpresionesScrollControl::update() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool ExpresionesScrollControl::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 void ExpresionesScrollControl::Seleccionar(engine::Object& button) {
     setHitTestable(&button, false);
     actividad::playFeedback(audioS.get(), seleccionarbtn);

@@ -53,6 +53,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void Seleccionar(engine::Object& button);
     void SonidoIteracion();
     void DeshabilitarBotonContinuar();

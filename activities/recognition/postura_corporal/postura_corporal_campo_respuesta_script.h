@@ -33,6 +33,8 @@ public:
 
     void start() override;
     void update() override;
+    // The wait after an answer has run out: counting on changes nothing.
+    bool resting() const override { return timer <= 0; }
     void responder(PosturaCorporalRespuesta& r);
     // `respuestaCorrecta` empty: a picture that names no emotion, never right.
     void calificar(const std::string& respuestaCorrecta);

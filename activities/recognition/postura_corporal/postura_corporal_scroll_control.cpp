@@ -80,6 +80,11 @@ void PosturaCorporalScrollControl::fixedUpdate() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool PosturaCorporalScrollControl::resting() const {
+    return fase == paginaConAreas_ &&
+           actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 void PosturaCorporalScrollControl::PreguntaRespondida(PosturaCorporalRespuesta& campoRespuesta, bool respondido) {
     const std::string& nombre = campoRespuesta.object().name();
     if (nombre == "Respuesta1") respuesta1Colocada = respondido;

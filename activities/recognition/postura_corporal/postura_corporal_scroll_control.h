@@ -56,6 +56,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void PreguntaRespondida(PosturaCorporalRespuesta& campoRespuesta, bool respondido);
     engine::Sequence CalificarFase1(std::string texto, float delay);
     engine::Sequence CalificarFase2(std::string texto1, std::string texto2, float delay);

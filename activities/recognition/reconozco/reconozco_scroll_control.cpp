@@ -88,6 +88,10 @@ void ReconozcoScrollControl::update() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool ReconozcoScrollControl::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 void ReconozcoScrollControl::Seleccionar(engine::Object& button) {
     if (fase == paginaRespondida_) return;
     const DatosPreguntas* datos = datosDe(fase);

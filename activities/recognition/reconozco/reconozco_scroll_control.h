@@ -57,6 +57,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void Seleccionar(engine::Object& button);
     void inhabilitarBoton(engine::Object& button);
     // Runs once.

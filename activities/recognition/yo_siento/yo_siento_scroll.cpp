@@ -34,6 +34,12 @@ void YoSientoScroll::fixedUpdate() {
     }
 }
 
+bool YoSientoScroll::resting() const {
+    const bool respondida = fase >= 0 && fase < kPaginas && faseRespondida[static_cast<size_t>(fase)];
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas)) &&
+           (!botonAtras || botonAtras->shows(fase != 0)) && (!botonContinuar || botonContinuar->shows(respondida));
+}
+
 void YoSientoScroll::BotonSeleccionado(engine::Object& boton) {
     actividad::playFeedback(audioS.get(), seleccionarbtn);
     if (auto* img = boton.getComponent<engine::Image>()) img->color = colorSeleccionado;

@@ -36,6 +36,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
 
     void BotonSeleccionado(engine::Object& boton);
     void BotonNoSeleccionado(engine::Object& boton);

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ondrel::canvas {
 namespace {
@@ -97,17 +101,99 @@ struct ThresholdOrPaintTest {
     }
 };
 
-// A span fill over the pixels for which inside(i) holds (i = pixel number);
-// fill(i) must make inside(i) false. Each stacked span names a row already
-// filled (y), its extent, and the direction of the row still to look at.
-// Returns the rectangle that holds the pixels filled: the extremes of the
-// runs, kept in four numbers rather than a rectangle grown run by run.
+// How a span fill walks a row: Steps fills pixel by pixel through
+// inside(i) and fill(i) (i = pixel number), where fill(i) must make
+// inside(i) false.
+template <class Inside, class Fill>
+struct Steps {
+    Inside inside;
+    Fill fill;
+    // Fills leftwards from px while inside; the first column left unfilled.
+    int fillLeft(size_t base, int px) {
+        while (px >= 0 && inside(base + px)) fill(base + px--);
+        return px;
+    }
+    // Fills rightwards from px while inside, up to w; the column it stopped at.
+    int fillRight(size_t base, int px, int w) {
+        while (px < w && inside(base + px)) fill(base + px++);
+        return px;
+    }
+    // The first column from px up to xr that is inside; xr + 1 when none.
+    int skip(size_t base, int px, int xr) {
+        while (px <= xr && !inside(base + px)) ++px;
+        return px;
+    }
+};
+
+// The plain fill's rows: pixels equal to the seed's word take the paint's,
+// four words at a time where the processor compares four at once.
+struct WordSteps {
+    uint8_t* pixels;
+    uint32_t seed, paint;
+    uint32_t at(size_t i) const { return Word(pixels + i * 4); }
+    void fillRun(size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) std::memcpy(pixels + i * 4, &paint, 4);
+    }
+#ifdef __SSE2__
+    // Lanes of the four words at i that equal the seed, one bit each.
+    int equal4(size_t i) const {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i * 4));
+        return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, _mm_set1_epi32(static_cast<int>(seed)))));
+    }
+#endif
+    int fillLeft(size_t base, int px) {
+        int x = px;
+#ifdef __SSE2__
+        for (; x >= 3; x -= 4) {
+            const int m = ~equal4(base + x - 3) & 0xF;
+            if (m) {
+                x = x - 3 + (31 - __builtin_clz(static_cast<unsigned>(m)));
+                fillRun(base + x + 1, base + px + 1);
+                return x;
+            }
+        }
+#endif
+        while (x >= 0 && at(base + x) == seed) --x;
+        fillRun(base + x + 1, base + px + 1);
+        return x;
+    }
+    int fillRight(size_t base, int px, int w) {
+        int x = px;
+#ifdef __SSE2__
+        for (; x + 4 <= w; x += 4) {
+            const int m = ~equal4(base + x) & 0xF;
+            if (m) {
+                x += __builtin_ctz(static_cast<unsigned>(m));
+                fillRun(base + px, base + x);
+                return x;
+            }
+        }
+#endif
+        while (x < w && at(base + x) == seed) ++x;
+        fillRun(base + px, base + x);
+        return x;
+    }
+    int skip(size_t base, int px, int xr) {
+#ifdef __SSE2__
+        for (; px + 3 <= xr; px += 4)
+            if (const int m = equal4(base + px)) return px + __builtin_ctz(static_cast<unsigned>(m));
+#endif
+        while (px <= xr && at(base + px) != seed) ++px;
+        return px;
+    }
+};
+
+// A span fill of the rows walked by `steps`. Each stacked span names a row
+// already filled (y), its extent, and the direction of the row still to
+// look at. Returns the rectangle that holds the pixels filled: the
+// extremes of the runs, kept in four numbers rather than a rectangle grown
+// run by run.
 struct Span {
     int y, xl, xr, dy;
 };
 
-template <class Inside, class Fill>
-PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
+template <class Walk>
+PixelRect SpanFill(int w, int h, int x, int y, Walk steps) {
     int x0 = w, x1 = 0, y0 = h, y1 = 0;
     std::vector<Span> stack;
     stack.reserve(256);
@@ -121,8 +207,7 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
         stack.pop_back();
         const int row = s.y + s.dy;
         const size_t base = static_cast<size_t>(row) * static_cast<size_t>(w);
-        int px = s.xl;
-        while (px >= 0 && inside(base + px)) fill(base + px--);
+        int px = steps.fillLeft(base, s.xl);
         int left = px + 1;
         bool filling = px < s.xl;
         if (filling) {
@@ -131,15 +216,14 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
         }
         for (;;) {
             if (filling) {
-                while (px < w && inside(base + px)) fill(base + px++);
+                px = steps.fillRight(base, px, w);
                 x0 = left < x0 ? left : x0;
                 x1 = px > x1 ? px : x1;
                 push(row, left, px - 1, s.dy);
                 if (px > s.xr + 1) push(row, s.xr + 1, px - 1, -s.dy);
             }
             // Next pixel under the parent span that is still inside.
-            for (++px; px <= s.xr && !inside(base + px); ++px) {
-            }
+            px = steps.skip(base, px + 1, s.xr);
             if (px > s.xr) break;
             left = px;
             filling = true;
@@ -151,6 +235,11 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
     }
     if (x1 <= x0 || y1 <= y0) return {};
     return {x0, y0, x1, y1};
+}
+
+template <class Inside, class Fill>
+PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
+    return SpanFill(w, h, x, y, Steps<Inside, Fill>{inside, fill});
 }
 
 template <class TestFn>
@@ -173,6 +262,12 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
         // reference points at, which would be read again at every pixel.
         const uint8_t bytes[4] = {paint.r, paint.g, paint.b, paint.a};
         const uint32_t word = Word(bytes);
+        if constexpr (std::is_same_v<TestFn, ExactTest>) {
+            if (src == pixels) {
+                result.painted = SpanFill(w, h, x, y, WordSteps{pixels, test.seed, word});
+                return result;
+            }
+        }
         result.painted = SpanFill(
             w, h, x, y, [src, test](size_t i) { return test(src + i * 4); },
             [pixels, word](size_t i) { std::memcpy(pixels + i * 4, &word, 4); });

@@ -445,5 +445,28 @@ TEST(RegionVariants, MatchTheBreadthFirstSearchOnRandomImages) {
     }
 }
 
+// The plain fill walks rows several pixels at a time: rows wider than its
+// steps, with long runs that end anywhere in a step, at either edge or
+// right at the seed.
+TEST(RegionVariants, PlainFillMatchesTheBreadthFirstSearchOnWideRows) {
+    std::mt19937 rng(23);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 1500; ++round) {
+        const int w = 1 + pick(40), h = 1 + pick(6);
+        Bytes pixels;
+        for (int i = 0; i < w * h; ++i) {
+            const Rgba p = pick(7) == 0 ? kBlack : kWhite;
+            pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+        }
+        Bytes mask, marks;
+        RegionSwitches s;
+        s.paintColor = kRed;
+        const int x = pick(w), y = pick(h);
+        const Reference want = ReferenceSearch(V::FloodFill, w, h, pixels, mask, marks, s, x, y);
+        RunRegion(V::FloodFill, {w, h, pixels, mask, marks}, s, x, y);
+        ASSERT_EQ(pixels, want.pixels) << "round " << round << ", " << w << " x " << h;
+    }
+}
+
 }  // namespace
 }  // namespace ondrel::canvas

@@ -161,6 +161,25 @@ void Trazalia::InitializeEverything() {
     ClearImage(false);
 }
 
+void Trazalia::PrepareBuffers(int width, int height) {
+    if (BuffersReady(width, height)) return;
+    SpareBuffers& spare = Spare();
+    const size_t count = static_cast<size_t>(std::max(1, width)) * static_cast<size_t>(std::max(1, height));
+    if (spare.pixels.capacity() < count * 4) spare.pixels.assign(count * 4, 0);
+    if (spare.marks.capacity() < count) spare.marks.assign(count, 0);
+    const auto& t = spare.texture;
+    if (!t || t.use_count() != 1 || t->width() != width || t->height() != height)
+        spare.texture = std::make_shared<engine::Texture>(width, height);
+}
+
+bool Trazalia::BuffersReady(int width, int height) {
+    const SpareBuffers& spare = Spare();
+    const size_t count = static_cast<size_t>(std::max(1, width)) * static_cast<size_t>(std::max(1, height));
+    const auto& t = spare.texture;
+    return spare.pixels.capacity() >= count * 4 && spare.marks.capacity() >= count && t && t.use_count() == 1 &&
+           t->width() == width && t->height() == height;
+}
+
 // The painting sized, with the spare buffers' memory when there are some;
 // the spare texture only when it has this size and nothing else holds it.
 void Trazalia::TakeBuffers(int width, int height) {

@@ -41,6 +41,12 @@ public:
 
     // The mandala the chooser picked; read when the canvas starts.
     static int NumeroMandala;
+    // Makes the buffers of a width x height canvas ahead, while a screen
+    // rests (the chooser), so that the next canvas of that size starts
+    // without fresh memory; nothing when the spare buffers hold them.
+    static void PrepareBuffers(int width, int height);
+    // The spare buffers would serve a width x height canvas.
+    static bool BuffersReady(int width, int height);
 
     std::vector<TexturasMandalas> texturasMandalas;
     canvas::PixelCanvas painting;  // pixels, buffers and brush switches

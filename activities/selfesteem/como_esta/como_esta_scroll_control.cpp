@@ -40,6 +40,17 @@ void ComoEstaScrollControl::update() {
     if (fase == kPreguntas) recomendar();
 }
 
+// On the last page the recommendation stands once its voice has played and
+// the continue button is back.
+bool ComoEstaScrollControl::resting() const {
+    const engine::Text* t = textoFase ? textoFase->getComponent<engine::Text>() : nullptr;
+    if (!actividad::paginaAlDia(index.get(), fase, t, actividad::contador(fase, kPreguntas))) return false;
+    if (fase != kPreguntas) return true;
+    const auto b = static_cast<size_t>(autoestima::bandaAutoestima(puntaje));
+    const bool hablo = b >= reproducirAudio.size() || reproducirAudio[b];
+    return hablo && !(audioS && audioS->isPlaying()) && (!btnContinuar || btnContinuar->activeSelf());
+}
+
 void ComoEstaScrollControl::recomendar() {
     for (auto* o : {textoFase.get(), instruccion.get(), cabecera.get(), btnContinuar.get()})
         if (o) o->setActive(false);

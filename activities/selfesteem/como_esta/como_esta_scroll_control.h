@@ -56,6 +56,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void Seleccionar(engine::Object& button);
     // Runs once.
     void Terminar();

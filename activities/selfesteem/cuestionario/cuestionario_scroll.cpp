@@ -35,6 +35,18 @@ void CuestionarioScroll::fixedUpdate() {
     if (datos->faseCadaPaso) ActualizarFase();
 }
 
+// What ActualizarFase would set already stands.
+bool CuestionarioScroll::resting() const {
+    if (!datos->faseCadaPaso) return true;
+    if (strip && fase != strip->currentPanel()) return false;
+    const std::string cuenta = std::to_string(fase + 1) + "/" + std::to_string(datos->paginas);
+    auto quieta = [](const engine::Handle<Object>& flecha, bool enExtremo) {
+        return enExtremo ? flechaEn(flecha, false) : !flechaApagada(flecha);
+    };
+    return (!textoFase || textoFase->text == cuenta) && quieta(flechaAtras, fase == 0) &&
+           quieta(flechaAdelante, fase == datos->paginas - 1);
+}
+
 void CuestionarioScroll::ActualizarFase() {
     if (strip) fase = strip->currentPanel();
     const int ultima = datos->paginas - 1;

@@ -60,6 +60,7 @@ public:
     void awake() override;
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
 
     void ActualizarFase();
     void Seleccionar(engine::Object& boton);

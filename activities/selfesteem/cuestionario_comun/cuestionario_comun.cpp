@@ -54,6 +54,13 @@ bool flechaApagada(const Handle<Object>& flecha) {
     return img && !img->raycastTarget;
 }
 
+bool flechaEn(const Handle<Object>& flecha, bool habilitada) {
+    if (!flecha) return true;
+    const auto* img = flecha->getComponent<engine::Image>();
+    return actividad::inState(flecha.get(), habilitada ? "Habilitar" : "Deshabilitar") &&
+           (!img || img->raycastTarget == habilitada);
+}
+
 engine::Sequence moverCamara(Handle<Object> camara, engine::Vec3 desde, engine::Vec3 hasta, float duracion,
                              std::function<void()> alLlegar) {
     co_await engine::nextFrame();

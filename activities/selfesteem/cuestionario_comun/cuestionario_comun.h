@@ -39,6 +39,8 @@ int indiceImagen(const std::string& nombre, int n);
 void estadoFlecha(const engine::Handle<engine::Object>& flecha, bool habilitada);
 // True when the arrow's image takes no hit-tests.
 bool flechaApagada(const engine::Handle<engine::Object>& flecha);
+// estadoFlecha(flecha, habilitada) would change nothing.
+bool flechaEn(const engine::Handle<engine::Object>& flecha, bool habilitada);
 
 // The camera glide: after one frame, straight from `desde` to `hasta` over
 // `duracion` seconds, then exactly at `hasta`, then `alLlegar`.

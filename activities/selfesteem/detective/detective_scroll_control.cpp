@@ -119,6 +119,10 @@ void DetectiveScrollControl::fixedUpdate() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool DetectiveScrollControl::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 // The current page's current word; false (and one log line) when the
 // content lacks it.
 bool DetectiveScrollControl::palabraActual(Palabra& out) {

@@ -67,6 +67,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void PresionarTecla(const std::string& tecla);
     void Backspace();
     void Escribir(const std::string& letra);

@@ -28,6 +28,8 @@ public:
 
     void start() override;
     void update() override;
+    // It acts only on a key pressed in this frame, and a key press wakes the window.
+    bool resting() const override { return true; }
 
     void ContinuarClick();
     void MoverCamara(engine::Handle<engine::Object> camara, engine::Vec3 pos, float sec);

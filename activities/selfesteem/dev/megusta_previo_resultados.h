@@ -38,6 +38,8 @@ public:
 
     void start() override;
     void update() override;
+    // It acts only on a key pressed in this frame, and a key press wakes the window.
+    bool resting() const override { return true; }
 
     void TemaFavoritoContinuar();
     void MostrarResultados();

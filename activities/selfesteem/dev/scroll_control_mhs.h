@@ -31,6 +31,8 @@ public:
 
     void start() override;
     void update() override;
+    // It acts only on a key pressed in this frame, and a key press wakes the window.
+    bool resting() const override { return true; }
     void Seleccionar(engine::Object& button);
     void ContinuarClick();
 

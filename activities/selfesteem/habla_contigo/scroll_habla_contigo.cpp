@@ -78,6 +78,16 @@ void ScrollHablaContigo::fixedUpdate() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool ScrollHablaContigo::resting() const {
+    if (!actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas))) return false;
+    auto muestra = [](const engine::Handle<engine::Object>& boton, bool encendida) {
+        const auto* flecha = boton ? boton->getComponent<BotonFlecha3Script>() : nullptr;
+        return !flecha || flecha->shows(encendida);
+    };
+    if (fase == 1) return muestra(botonAdelante, true) && muestra(botonAtras, true);
+    return fase != 0 || muestra(botonAtras, false);
+}
+
 void ScrollHablaContigo::pintar(engine::Object* o, engine::Color c) {
     if (auto* s = o ? o->getComponent<engine::SpriteRenderer>() : nullptr) s->color = c;
 }

@@ -46,6 +46,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    bool resting() const override;
     void NubesSonidos(engine::Object& nube);
     void CambiarIteracion(bool flechaDerecha);
     void AbrirModal();

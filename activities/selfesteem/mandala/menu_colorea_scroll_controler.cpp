@@ -1,6 +1,7 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 
 #include "activities/selfesteem/canvas/trazalia.h"
+#include "activities/selfesteem/mandala/mandala_dibujos.h"
 #include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -28,6 +29,10 @@ void MenuColoreaScrollControler::start() {
         auto* img = objetosIteracion[i].imagen1 ? objetosIteracion[i].imagen1->getComponent<engine::Image>() : nullptr;
         if (img && !iteracionMandalas[i].imagenes.empty()) img->texture = iteracionMandalas[i].imagenes[0].imagen;
     }
+    // While the child looks at the cards, the colouring screen's canvas
+    // memory is made ready: its first frame then takes no fresh pages.
+    invoke("PrepararLienzo", kEsperaLienzo,
+           [] { Trazalia::PrepareBuffers(mandala::kTamanoContorno, mandala::kTamanoContorno); });
 }
 
 namespace {

@@ -36,6 +36,7 @@ public:
         engine::Handle<engine::Object> imagen1;
     };
     static constexpr int kPaginas = 10;
+    static constexpr double kEsperaLienzo = 0.5;  // from the start to making the canvas memory ready
 
     std::vector<Mandalas> iteracionMandalas;
     std::vector<ObjetosIteracion> objetosIteracion;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/selfesteem/mandala/mandala_dibujos.h"
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "engine/device/screen.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,16 @@ TEST_F(Chooser, EveryCardShowsItsMandalaAndOpensIt) {
     EXPECT_EQ(played("clickFinal"), 1);
     h.advance(1.1);
     EXPECT_EQ(h.app().activeSceneName(), kMandalas);
+}
+
+// While the cards rest on screen the canvas's memory is made ready, and the
+// colouring screen the card opens takes it.
+TEST_F(Chooser, TheCanvasMemoryIsReadyBeforeACardIsTapped) {
+    EXPECT_TRUE(Trazalia::BuffersReady(mandala::kTamanoContorno, mandala::kTamanoContorno));
+    h.tap("Tarjeta1");
+    h.advance(1.1);
+    ASSERT_EQ(h.app().activeSceneName(), kMandalas);
+    EXPECT_FALSE(Trazalia::BuffersReady(mandala::kTamanoContorno, mandala::kTamanoContorno));
 }
 
 TEST_F(Chooser, ASecondTapDuringTheFadeReachesNoCard) {

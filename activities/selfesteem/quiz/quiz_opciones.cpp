@@ -74,6 +74,10 @@ void QuizOpciones::update() {
     if (textoFase) textoFase->text = actividad::contador(fase, kPaginas);
 }
 
+bool QuizOpciones::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas));
+}
+
 void QuizOpciones::Seleccionar(engine::Object& button) {
     if (fase == paginaRespondida_ || fase < 0 || fase >= kPaginas) return;
     const auto i = static_cast<size_t>(fase);

@@ -82,6 +82,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void Seleccionar(engine::Object& button);
     // Runs once.
     void Terminar();

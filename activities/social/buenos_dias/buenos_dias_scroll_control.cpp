@@ -60,6 +60,10 @@ void BuenosDiasScrollControl::update() {
     if (textoFase) textoFase->text = actividad::contador(fase, ajustes.paginas);
 }
 
+bool BuenosDiasScrollControl::resting() const {
+    return actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, ajustes.paginas));
+}
+
 // A page takes one answer: once it is graded, taps on it do nothing until
 // the page changes; on the last page that is until the scene changes.
 void BuenosDiasScrollControl::Seleccionar(engine::Object& button) {

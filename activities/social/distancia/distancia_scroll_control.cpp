@@ -22,6 +22,12 @@ void ponerRect(engine::Object* o, engine::Vec3 posicion, engine::Vec2 tamanio) {
     r.anchoredPosition = {posicion.x, posicion.y};
     r.setSize(tamanio);
 }
+// Where ponerRect would leave it already.
+bool enRect(const engine::Object* o, engine::Vec3 posicion, engine::Vec2 tamanio) {
+    if (!o) return true;
+    const engine::RectTransform* r = o->getComponent<engine::RectTransform>();
+    return r && r->anchoredPosition == engine::Vec2{posicion.x, posicion.y} && r->size() == tamanio;
+}
 }  // namespace
 
 bool DistanciaScrollControl::bandaValida(float valorLejos, float valorCerca) {
@@ -71,6 +77,17 @@ void DistanciaScrollControl::update() {
         const Imagenes& r = datosIteraciones[static_cast<size_t>(fase)].imagenes.front();
         ponerRect(ImagenBloqueo.get(), r.PosicionBloqueo, r.TamanioBloqueo);
     }
+}
+
+bool DistanciaScrollControl::resting() const {
+    if (!actividad::paginaAlDia(index.get(), fase, textoFase.get(), actividad::contador(fase, kPaginas))) return false;
+    if (fase < 0 || fase >= kPaginas || fase >= static_cast<int>(iteracionObjetos.size())) return true;
+    const auto p = static_cast<size_t>(fase);
+    if (const auto* bar = iteracionObjetos[p].scrollbar.get())
+        if (const auto* s = bar->getComponent<engine::Scrollbar>(); s && valor[p] != s->value()) return false;
+    if (p >= datosIteraciones.size() || datosIteraciones[p].imagenes.empty()) return true;
+    const Imagenes& r = datosIteraciones[p].imagenes.front();
+    return enRect(ImagenBloqueo.get(), r.PosicionBloqueo, r.TamanioBloqueo);
 }
 
 // An answered page takes no second check, so its share is added once.

@@ -66,6 +66,7 @@ public:
 
     void start() override;
     void update() override;
+    bool resting() const override;
     void ChecarScroll();
     void Salir();
 
