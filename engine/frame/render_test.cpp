@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/paths.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -159,6 +160,35 @@ TEST_F(RenderTest, TexturesClipsRoundedCornersAndText) {
 }
 
 // A region marked sends only its pixels; apply() sends them all.
+// A label popping in is drawn at every size it passes, one paint each: the
+// fonts and rendered texts stay within their limits, and the text still
+// shows once the fonts it used first were closed.
+TEST_F(RenderTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
+    Font::clearCache();
+    auto paint = [&](int size) {
+        DrawList list;
+        DrawText t;
+        t.text = "Hola";
+        t.baselineLeft = {0, 60};
+        t.fontSize = size;
+        t.color = Color(1, 1, 1);
+        list.text(t);
+        renderer_->execute(list);
+    };
+    for (int size = 8; size < 200; ++size) {
+        paint(size);
+        ASSERT_LE(Font::openCount(), Font::kKeptFonts) << size;
+    }
+    EXPECT_LE(renderer_->cachedTextCount(), Renderer::kTextCacheSize);
+    paint(20);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    int lit = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 60; y < 80; ++y) lit += png.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+}
+
 TEST_F(RenderTest, AMarkedRegionIsSentAloneAndApplySendsEverything) {
     auto tex = std::make_shared<Texture>(4, 4);
     tex->filterMode = FilterMode::Point;

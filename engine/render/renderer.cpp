@@ -14,6 +14,7 @@
 #include "engine/render/renderer_parts.h"
 #include "engine/render/texture.h"
 #include "engine/storage/store_file.h"
+#include "engine/text/font.h"
 
 namespace engine {
 
@@ -333,6 +334,7 @@ void Renderer::draw(const DrawList& list, size_t from) {
     clips_.clear();
     applyClip();
     evictTexts();
+    Font::keepRecent(Font::kKeptFonts);  // no font is held past a paint
 }
 
 void Renderer::present() {
