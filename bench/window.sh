@@ -179,16 +179,20 @@ for row in "${rows[@]}"; do
 done
 
 # The full walk in the window: twice at 1280x720 in one run (the second
-# pass without its checks, which hold for a fresh data folder only, and
-# with the intro the second visit of "Contacto visual" asks about), and
-# once at 2048x1536; the peak RSS once each pass is over.
+# pass without its checks, which hold for a fresh data folder only, with
+# the intro the second visit of "Contacto visual" asks about, and with the
+# diary's answers for a girl, as the first pass named Sofía), and once at
+# 2048x1536; the peak RSS once each pass is over. The first pass ends on
+# the diary's pie chart, whose "Regresar" leads to the diary's results.
 walk=reports/scripts/recorrido_completo.txt
 {
   cat "$walk"
   echo 'screenshot "'"$work"'/pass1.png"'
-  printf 'tap BotonRegresar\nwait-scene SubmenuDiarioDeEmociones 3\nwait 1\ntap BotonSalirMenus\nwait-scene MenuDeOpciones 3\n'
+  printf 'tap BotonRegresar\nwait-scene SubmenuResultadosDiarioDeEmociones 3\nwait 1\n'
+  printf 'tap BotonSalirMenus\nwait-scene SubmenuResultados 3\nwait 1\ntap BotonSalirMenus\nwait-scene MenuDeOpciones 3\n'
   sed -n '/^# ---- "Buenos días"/,$p' "$walk" | grep -v '^expect' |
-    sed '/^tap BotonContactoVisual/a wait-scene ModalSaltarVideo 3\ntap BotonSi'
+    sed '/^tap BotonContactoVisual/a wait-scene ModalSaltarVideo 3\ntap BotonSi' |
+    sed 's/"Que estoy contento"/"Que estoy contenta"/; s/"Quiero estar solo"/"Quiero estar sola"/'
 } >"$work/walk_twice.txt"
 
 # walk APP SIZE SCRIPT: "RSS after pass 1 | RSS at the end | exit code"
