@@ -189,6 +189,31 @@ TEST_F(RenderTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
     EXPECT_GT(lit, 20);
 }
 
+// Large rendered texts are dropped, least recently drawn first, once they
+// pass the cache's bytes; a paint that needs more keeps all of its own.
+TEST_F(RenderTest, RenderedTextsStayWithinTheirBytesButThoseOfThePaintAtHand) {
+    auto paint = [&](int first, int count) {
+        DrawList list;
+        for (int i = first; i < first + count; ++i) {
+            DrawText t;
+            t.text = "Texto " + std::to_string(i) + " con varias palabras";
+            t.baselineLeft = {0, 60};
+            t.fontSize = 100;
+            t.color = Color(1, 1, 1);
+            list.text(t);
+        }
+        renderer_->execute(list);
+    };
+    for (int i = 0; i < 20; ++i) {
+        paint(i, 1);
+        ASSERT_LE(renderer_->cachedTextBytes(), Renderer::kTextCacheBytes) << i;
+    }
+    EXPECT_LT(renderer_->cachedTextCount(), 20u);
+    paint(100, 12);
+    EXPECT_GT(renderer_->cachedTextBytes(), Renderer::kTextCacheBytes);
+    EXPECT_EQ(renderer_->cachedTextCount(), 12u);
+}
+
 TEST_F(RenderTest, AMarkedRegionIsSentAloneAndApplySendsEverything) {
     auto tex = std::make_shared<Texture>(4, 4);
     tex->filterMode = FilterMode::Point;

@@ -124,6 +124,7 @@ void Renderer::dropTextures() {
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
     textures_.clear();
     texts_.clear();
+    textBytes_ = 0;
 }
 
 bool Renderer::resizeOffscreen(int width, int height) {
@@ -298,6 +299,7 @@ void Renderer::startPainting() {
     outH_ = height();
     presented_ = false;
     ++paints_;
+    paintFirstUse_ = useCounter_ + 1;
     dropDeadTextures();
     if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
     ready_.startPaint();

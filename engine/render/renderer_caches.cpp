@@ -19,6 +19,11 @@ std::string textKey(const std::string& text, int size, bool bold) {
     return std::to_string(size) + (bold ? "b:" : "r:") + text;
 }
 
+template <class Entry>
+size_t bytesOf(const Entry& e) {
+    return static_cast<size_t>(e.w) * e.h * 4;
+}
+
 }  // namespace
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
@@ -83,17 +88,22 @@ const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, 
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textBytes_ += bytesOf(e);
     return &(texts_[key] = e);
 }
 
-// Keeps the text cache at its size by dropping the least recently drawn.
+// Keeps the text cache at its size by dropping the least recently drawn:
+// past its count, or past its bytes but for the texts this paint drew.
 void Renderer::evictTexts() {
-    if (texts_.size() <= kTextCacheSize) return;
+    if (texts_.size() <= kTextCacheSize && textBytes_ <= kTextCacheBytes) return;
     std::vector<std::pair<uint64_t, std::string>> byUse;
     for (auto& [key, e] : texts_) byUse.emplace_back(e.lastUse, key);
     std::sort(byUse.begin(), byUse.end());
-    for (size_t i = 0; i < byUse.size() - kTextCacheSize; ++i) {
-        auto it = texts_.find(byUse[i].second);
+    for (const auto& [lastUse, key] : byUse) {
+        const bool tooMany = texts_.size() > kTextCacheSize;
+        if (!tooMany && (textBytes_ <= kTextCacheBytes || lastUse >= paintFirstUse_)) break;
+        auto it = texts_.find(key);
+        textBytes_ -= bytesOf(it->second);
         SDL_DestroyTexture(it->second.sdl);
         texts_.erase(it);
     }
