@@ -436,6 +436,28 @@ TEST_F(RenderTest, SpritesLoadFromTheAssetsAndMissingOnesDrawAPlaceholder) {
     EXPECT_NE(png.at(int(cb.x), int(cb.y + 20)), (Rgba{0, 0, 0, 255}));
 }
 
+// The renderer's copy of a picture goes once no screen shows it (the scene
+// that drew it was left), while the picture cache keeps the picture itself
+// for a return.
+TEST_F(RenderTest, LeavingASceneReleasesTheCopiesOfItsPictures) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 200, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/prueba/azul.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    App app;
+    app.setFrameBuilder(buildFrame);
+    app.registerScene("ConFoto", [&](App& a) { uiObject(a, {40, 40}).addComponent<Image>().sprite = "prueba/azul"; });
+    app.registerScene("SinFoto", [&](App& a) { uiObject(a, {40, 40}); });
+    for (const char* scene : {"ConFoto", "SinFoto", "ConFoto"}) {
+        app.loadSceneNow(scene);
+        renderer_->renderFrame(app);
+        const bool shown = std::string(scene) == "ConFoto";
+        EXPECT_EQ(renderer_->uploadedPictureCount(), shown ? 1u : 0u) << scene;
+        EXPECT_EQ(Texture::unusedCacheBytes(), shown ? 0u : 40u * 40 * 4) << scene;
+        EXPECT_EQ(shot().at(80, 60), shown ? (Rgba{0, 0, 200, 255}) : (Rgba{0, 0, 0, 255})) << scene;
+    }
+}
+
 TEST_F(RenderTest, FrameDrawsWorldThenUiAndMasksClip) {
     App app;
     app.setFrameBuilder(buildFrame);

@@ -184,6 +184,7 @@ void Renderer::renderFrame(const App& app) {
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
     painted_.remember(next_);
+    next_.clear();  // the frame painted before: its pictures may go now
     if (areas) {
         paintAreas(*areas);
     } else {

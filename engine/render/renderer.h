@@ -79,6 +79,8 @@ public:
 
     size_t cachedTextCount() const { return texts_.size(); }
     size_t cachedTextBytes() const { return textBytes_; }
+    // Pictures with a copy of their own in the SDL renderer.
+    size_t uploadedPictureCount() const { return textures_.size(); }
     // Pictures kept scaled and tinted for the software renderer.
     const ReadyPictures& readyPictures() const { return ready_; }
     // Rendered texts kept: at most this many and, past the texts of the

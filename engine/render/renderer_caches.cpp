@@ -57,12 +57,18 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     return e.sdl;
 }
 
-// Those of pictures gone, and those not drawn for a while (a screen left,
-// a picture kept by the cache): the software renderer's copy is a whole
-// second picture.
+// Those of pictures gone, of pictures nothing but the picture cache holds
+// (no screen shows them: a screen left, a page far off), and those not
+// drawn for a while: the software renderer's copy is a whole second
+// picture. The renderer's own discs stay.
 void Renderer::dropDeadTextures() {
+    std::vector<uint64_t> discs;
+    for (const auto& [radius, t] : discs_) discs.push_back(t->id());
+    auto unshown = [&](uint64_t id, const TextureEntry& e) {
+        return e.owner.use_count() <= 1 && std::find(discs.begin(), discs.end(), id) == discs.end();
+    };
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired() || it->second.drawnAt + kKeepUndrawnPaints < paints_) {
+        if (unshown(it->first, it->second) || it->second.drawnAt + kKeepUndrawnPaints < paints_) {
             ready_.drop(it->first);
             SDL_DestroyTexture(it->second.sdl);
             it = textures_.erase(it);
