@@ -12,7 +12,7 @@ void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
     // A fixed threshold: glibc raises its own after each large block freed,
     // and then keeps the next pictures in a heap that seldom shrinks.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 
