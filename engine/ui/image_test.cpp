@@ -102,8 +102,8 @@ TEST(ImageSprite, APictureFarOffScreenIsLetGoAndComesBackWhenNear) {
     const struct {
         float screensRight, screensUp;
         bool held;
-    } cases[] = {{0, 0, true},   {1, 0, true},   {-1, 0, true},   {0, 1, true},   {2, 0, false}, {0, 0, true},
-                 {-2, 0, false}, {0, 2, false},  {0, -2, false},  {1.5f, 0, true}, {3, 3, false}};
+    } cases[] = {{0, 0, true},   {1, 0, true},  {-1, 0, true},  {0, 1, true},    {2, 0, false}, {0, 0, true},
+                 {-2, 0, false}, {0, 2, false}, {0, -2, false}, {1.5f, 0, true}, {3, 3, false}};
     for (const auto& c : cases) {
         rectOf(f.image->object()).anchoredPosition = {c.screensRight * 160, c.screensUp * 120};
         DrawList list;
