@@ -1,8 +1,10 @@
 #include "app/explore.h"
 #include "app/options.h"
 #include "app/runner.h"
+#include "engine/core/heap.h"
 
 int main(int argc, char** argv) {
+    engine::heap::keepLargeBlocksApart();
     ondrel::Options options;
     if (auto code = ondrel::parseOptions(argc, argv, options)) return *code;
     return options.explore > 0 ? ondrel::explore(options) : ondrel::run(options);

@@ -11,21 +11,24 @@
 # twice in one run, with the peak RSS after each pass, and once at
 # 2048x1536. With several --app, one column each (say, before and after).
 #
-#   scripts/bench --window [--seconds N] [--app LABEL=PATH]...
+#   scripts/bench --window [--seconds N] [--app LABEL=PATH]... [--out FILE]
 #
 # Without --app the release build of this tree (build/release) is measured.
+# With --out the tables go to FILE as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=10 settle=4 apps=()
+seconds=10 settle=4 apps=() out=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift ;;
     --app) apps+=("$2"); shift ;;
-    *) echo "usage: scripts/bench --window [--seconds N] [--app LABEL=PATH]..." >&2; exit 2 ;;
+    --out) out="$2"; shift ;;
+    *) echo "usage: scripts/bench --window [--seconds N] [--app LABEL=PATH]... [--out FILE]" >&2; exit 2 ;;
   esac
   shift
 done
+[ -z "$out" ] || exec > >(tee "$out")
 
 # The X server and the pointer tool are for this measurement only.
 need=()
@@ -182,16 +185,20 @@ for row in "${rows[@]}"; do
 done
 
 # The full walk in the window: twice at 1280x720 in one run (the second
-# pass without its checks, which hold for a fresh data folder only, and
-# with the intro the second visit of "Contacto visual" asks about), and
-# once at 2048x1536; the peak RSS once each pass is over.
+# pass without its checks, which hold for a fresh data folder only, with
+# the intro the second visit of "Contacto visual" asks about, and with the
+# diary's answers for a girl, as the first pass named Sofía), and once at
+# 2048x1536; the peak RSS once each pass is over. The first pass ends on
+# the diary's pie chart, whose "Regresar" leads to the diary's results.
 walk=reports/scripts/recorrido_completo.txt
 {
   cat "$walk"
   echo 'screenshot "'"$work"'/pass1.png"'
-  printf 'tap BotonRegresar\nwait-scene SubmenuDiarioDeEmociones 3\nwait 1\ntap BotonSalirMenus\nwait-scene MenuDeOpciones 3\n'
+  printf 'tap BotonRegresar\nwait-scene SubmenuResultadosDiarioDeEmociones 3\nwait 1\n'
+  printf 'tap BotonSalirMenus\nwait-scene SubmenuResultados 3\nwait 1\ntap BotonSalirMenus\nwait-scene MenuDeOpciones 3\n'
   sed -n '/^# ---- "Buenos días"/,$p' "$walk" | grep -v '^expect' |
-    sed '/^tap BotonContactoVisual/a wait-scene ModalSaltarVideo 3\ntap BotonSi'
+    sed '/^tap BotonContactoVisual/a wait-scene ModalSaltarVideo 3\ntap BotonSi' |
+    sed 's/"Que estoy contento"/"Que estoy contenta"/; s/"Quiero estar solo"/"Quiero estar sola"/'
 } >"$work/walk_twice.txt"
 
 # walk APP SIZE SCRIPT: "RSS after pass 1 | RSS at the end | exit code"
@@ -220,9 +227,11 @@ line2="| | after the second |"
 line3="| 2048x1536, once | after it |"
 for a in "${apps[@]}"; do
   read -r first second code < <(walk_rss "${a#*=}" 1280x720 "$work/walk_twice.txt")
+  growth=""
+  [ "$first" = - ] || growth=" ($(awk -v a="$first" -v b="$second" 'BEGIN {printf "%+d", b - a}') MB)"
   [ "$code" = 0 ] || second+=" (script exit $code)"
   line1+=" peak RSS $first MB |"
-  line2+=" peak RSS $second MB |"
+  line2+=" peak RSS $second MB$growth |"
   read -r _ once code < <(walk_rss "${a#*=}" 2048x1536 "$walk")
   [ "$code" = 0 ] || once+=" (script exit $code)"
   line3+=" peak RSS $once MB |"

@@ -7,6 +7,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -317,6 +318,7 @@ void App::loadSceneNow(std::string_view name) {
         return;
     }
     awakePending();
+    heap::releaseFreePages();  // what the old scene held
 }
 
 // ---- objects -------------------------------------------------------------

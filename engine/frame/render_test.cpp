@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/storage/paths.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -159,6 +160,60 @@ TEST_F(RenderTest, TexturesClipsRoundedCornersAndText) {
 }
 
 // A region marked sends only its pixels; apply() sends them all.
+// A label popping in is drawn at every size it passes, one paint each: the
+// fonts and rendered texts stay within their limits, and the text still
+// shows once the fonts it used first were closed.
+TEST_F(RenderTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
+    Font::clearCache();
+    auto paint = [&](int size) {
+        DrawList list;
+        DrawText t;
+        t.text = "Hola";
+        t.baselineLeft = {0, 60};
+        t.fontSize = size;
+        t.color = Color(1, 1, 1);
+        list.text(t);
+        renderer_->execute(list);
+    };
+    for (int size = 8; size < 200; ++size) {
+        paint(size);
+        ASSERT_LE(Font::openCount(), Font::kKeptFonts) << size;
+    }
+    EXPECT_LE(renderer_->cachedTextCount(), Renderer::kTextCacheSize);
+    paint(20);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    int lit = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 60; y < 80; ++y) lit += png.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+}
+
+// Large rendered texts are dropped, least recently drawn first, once they
+// pass the cache's bytes; a paint that needs more keeps all of its own.
+TEST_F(RenderTest, RenderedTextsStayWithinTheirBytesButThoseOfThePaintAtHand) {
+    auto paint = [&](int first, int count) {
+        DrawList list;
+        for (int i = first; i < first + count; ++i) {
+            DrawText t;
+            t.text = "Texto " + std::to_string(i) + " con varias palabras";
+            t.baselineLeft = {0, 60};
+            t.fontSize = 100;
+            t.color = Color(1, 1, 1);
+            list.text(t);
+        }
+        renderer_->execute(list);
+    };
+    for (int i = 0; i < 20; ++i) {
+        paint(i, 1);
+        ASSERT_LE(renderer_->cachedTextBytes(), Renderer::kTextCacheBytes) << i;
+    }
+    EXPECT_LT(renderer_->cachedTextCount(), 20u);
+    paint(100, 12);
+    EXPECT_GT(renderer_->cachedTextBytes(), Renderer::kTextCacheBytes);
+    EXPECT_EQ(renderer_->cachedTextCount(), 12u);
+}
+
 TEST_F(RenderTest, AMarkedRegionIsSentAloneAndApplySendsEverything) {
     auto tex = std::make_shared<Texture>(4, 4);
     tex->filterMode = FilterMode::Point;
@@ -379,6 +434,28 @@ TEST_F(RenderTest, SpritesLoadFromTheAssetsAndMissingOnesDrawAPlaceholder) {
     EXPECT_EQ(png.at(int(ca.x), int(ca.y)), (Rgba{0, 200, 0, 255}));
     EXPECT_NE(png.at(int(cb.x), int(cb.y + 20)), (Rgba{30, 30, 40, 255}));
     EXPECT_NE(png.at(int(cb.x), int(cb.y + 20)), (Rgba{0, 0, 0, 255}));
+}
+
+// The renderer's copy of a picture goes once no screen shows it (the scene
+// that drew it was left), while the picture cache keeps the picture itself
+// for a return.
+TEST_F(RenderTest, LeavingASceneReleasesTheCopiesOfItsPictures) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 200, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/prueba/azul.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    App app;
+    app.setFrameBuilder(buildFrame);
+    app.registerScene("ConFoto", [&](App& a) { uiObject(a, {40, 40}).addComponent<Image>().sprite = "prueba/azul"; });
+    app.registerScene("SinFoto", [&](App& a) { uiObject(a, {40, 40}); });
+    for (const char* scene : {"ConFoto", "SinFoto", "ConFoto"}) {
+        app.loadSceneNow(scene);
+        renderer_->renderFrame(app);
+        const bool shown = std::string(scene) == "ConFoto";
+        EXPECT_EQ(renderer_->uploadedPictureCount(), shown ? 1u : 0u) << scene;
+        EXPECT_EQ(Texture::unusedCacheBytes(), shown ? 0u : 40u * 40 * 4) << scene;
+        EXPECT_EQ(shot().at(80, 60), shown ? (Rgba{0, 0, 200, 255}) : (Rgba{0, 0, 0, 255})) << scene;
+    }
 }
 
 TEST_F(RenderTest, FrameDrawsWorldThenUiAndMasksClip) {

@@ -14,6 +14,7 @@
 #include "engine/render/renderer_parts.h"
 #include "engine/render/texture.h"
 #include "engine/storage/store_file.h"
+#include "engine/text/font.h"
 
 namespace engine {
 
@@ -123,6 +124,7 @@ void Renderer::dropTextures() {
     for (auto& [key, e] : texts_) SDL_DestroyTexture(e.sdl);
     textures_.clear();
     texts_.clear();
+    textBytes_ = 0;
 }
 
 bool Renderer::resizeOffscreen(int width, int height) {
@@ -182,6 +184,7 @@ void Renderer::renderFrame(const App& app) {
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
     painted_.remember(next_);
+    next_.clear();  // the frame painted before: its pictures may go now
     if (areas) {
         paintAreas(*areas);
     } else {
@@ -297,6 +300,7 @@ void Renderer::startPainting() {
     outH_ = height();
     presented_ = false;
     ++paints_;
+    paintFirstUse_ = useCounter_ + 1;
     dropDeadTextures();
     if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
     ready_.startPaint();
@@ -333,6 +337,7 @@ void Renderer::draw(const DrawList& list, size_t from) {
     clips_.clear();
     applyClip();
     evictTexts();
+    Font::keepRecent(Font::kKeptFonts);  // no font is held past a paint
 }
 
 void Renderer::present() {

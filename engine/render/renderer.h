@@ -78,9 +78,15 @@ public:
     std::shared_ptr<Texture> readPixels(Rect screenRect);
 
     size_t cachedTextCount() const { return texts_.size(); }
+    size_t cachedTextBytes() const { return textBytes_; }
+    // Pictures with a copy of their own in the SDL renderer.
+    size_t uploadedPictureCount() const { return textures_.size(); }
     // Pictures kept scaled and tinted for the software renderer.
     const ReadyPictures& readyPictures() const { return ready_; }
+    // Rendered texts kept: at most this many and, past the texts of the
+    // paint at hand, this many bytes.
     static constexpr size_t kTextCacheSize = 256;
+    static constexpr size_t kTextCacheBytes = 4u << 20;
 
 private:
     Renderer() = default;
@@ -145,6 +151,8 @@ private:
     bool software_ = false;        // SDL's software renderer, which ready_ serves
     int readyW_ = 0, readyH_ = 0;  // the output size ready_ was made for
     uint64_t useCounter_ = 0;
+    uint64_t paintFirstUse_ = 0;  // useCounter_ when the paint at hand began
+    size_t textBytes_ = 0;
     uint64_t paints_ = 0;  // paints begun
     static int watchWindow(void* self, SDL_Event* e);
 

@@ -19,6 +19,11 @@ std::string textKey(const std::string& text, int size, bool bold) {
     return std::to_string(size) + (bold ? "b:" : "r:") + text;
 }
 
+template <class Entry>
+size_t bytesOf(const Entry& e) {
+    return static_cast<size_t>(e.w) * e.h * 4;
+}
+
 }  // namespace
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
@@ -52,12 +57,18 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
     return e.sdl;
 }
 
-// Those of pictures gone, and those not drawn for a while (a screen left,
-// a picture kept by the cache): the software renderer's copy is a whole
-// second picture.
+// Those of pictures gone, of pictures nothing but the picture cache holds
+// (no screen shows them: a screen left, a page far off), and those not
+// drawn for a while: the software renderer's copy is a whole second
+// picture. The renderer's own discs stay.
 void Renderer::dropDeadTextures() {
+    std::vector<uint64_t> discs;
+    for (const auto& [radius, t] : discs_) discs.push_back(t->id());
+    auto unshown = [&](uint64_t id, const TextureEntry& e) {
+        return e.owner.use_count() <= 1 && std::find(discs.begin(), discs.end(), id) == discs.end();
+    };
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired() || it->second.drawnAt + kKeepUndrawnPaints < paints_) {
+        if (unshown(it->first, it->second) || it->second.drawnAt + kKeepUndrawnPaints < paints_) {
             ready_.drop(it->first);
             SDL_DestroyTexture(it->second.sdl);
             it = textures_.erase(it);
@@ -83,17 +94,22 @@ const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, 
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textBytes_ += bytesOf(e);
     return &(texts_[key] = e);
 }
 
-// Keeps the text cache at its size by dropping the least recently drawn.
+// Keeps the text cache at its size by dropping the least recently drawn:
+// past its count, or past its bytes but for the texts this paint drew.
 void Renderer::evictTexts() {
-    if (texts_.size() <= kTextCacheSize) return;
+    if (texts_.size() <= kTextCacheSize && textBytes_ <= kTextCacheBytes) return;
     std::vector<std::pair<uint64_t, std::string>> byUse;
     for (auto& [key, e] : texts_) byUse.emplace_back(e.lastUse, key);
     std::sort(byUse.begin(), byUse.end());
-    for (size_t i = 0; i < byUse.size() - kTextCacheSize; ++i) {
-        auto it = texts_.find(byUse[i].second);
+    for (const auto& [lastUse, key] : byUse) {
+        const bool tooMany = texts_.size() > kTextCacheSize;
+        if (!tooMany && (textBytes_ <= kTextCacheBytes || lastUse >= paintFirstUse_)) break;
+        auto it = texts_.find(key);
+        textBytes_ -= bytesOf(it->second);
         SDL_DestroyTexture(it->second.sdl);
         texts_.erase(it);
     }

@@ -131,8 +131,10 @@ std::shared_ptr<Texture> fromPalette(SDL_Surface* picture) {
     return tex;
 }
 
+// A PNG decodes as RGBA already: no converted copy of a large picture.
 std::shared_ptr<Texture> fromConverted(SDL_Surface* picture) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+    const bool already = picture->format->format == SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* rgba = already ? picture : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
@@ -142,7 +144,7 @@ std::shared_ptr<Texture> fromConverted(SDL_Surface* picture) {
         std::memcpy(&tex->pixels()[static_cast<size_t>(rgba->h - 1 - y) * row], src, row);
     }
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!already) SDL_FreeSurface(rgba);
     return tex;
 }
 

@@ -2,10 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -17,10 +20,17 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 
-std::map<std::pair<int, bool>, std::unique_ptr<Font>>& cache() {
-    static std::map<std::pair<int, bool>, std::unique_ptr<Font>> c;
+struct Kept {
+    std::unique_ptr<Font> font;
+    uint64_t lastUse = 0;
+};
+
+std::map<std::pair<int, bool>, Kept>& cache() {
+    static std::map<std::pair<int, bool>, Kept> c;
     return c;
 }
+
+uint64_t g_uses = 0;
 
 // The packaged copy first, then the system's.
 fs::path fontFile(bool bold) {
@@ -46,7 +56,10 @@ Font* Font::get(int size, bool bold) {
     size = std::max(size, 1);
     auto& c = cache();
     auto key = std::make_pair(size, bold);
-    if (auto it = c.find(key); it != c.end()) return it->second.get();
+    if (auto it = c.find(key); it != c.end()) {
+        it->second.lastUse = ++g_uses;
+        return it->second.font.get();
+    }
     if (!ensureTtf()) return nullptr;
     fs::path file = fontFile(bold);
     TTF_Font* f = TTF_OpenFont(file.c_str(), size);
@@ -58,12 +71,25 @@ Font* Font::get(int size, bool bold) {
     }
     TTF_SetFontKerning(f, 0);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    auto& slot = c[key];
-    slot = std::make_unique<Font>(f, size, bold);
-    return slot.get();
+    Kept& slot = c[key];
+    slot = {std::make_unique<Font>(f, size, bold), ++g_uses};
+    return slot.font.get();
 }
 
 void Font::clearCache() { cache().clear(); }
+
+void Font::keepRecent(size_t count) {
+    auto& c = cache();
+    if (c.size() <= count) return;
+    std::vector<uint64_t> uses;
+    uses.reserve(c.size());
+    for (const auto& [key, k] : c) uses.push_back(k.lastUse);
+    std::nth_element(uses.begin(), uses.end() - static_cast<std::ptrdiff_t>(count), uses.end());
+    const uint64_t oldestKept = count ? *(uses.end() - static_cast<std::ptrdiff_t>(count)) : UINT64_MAX;
+    std::erase_if(c, [oldestKept](const auto& e) { return e.second.lastUse < oldestKept; });
+}
+
+size_t Font::openCount() { return cache().size(); }
 
 Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);

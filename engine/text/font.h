@@ -3,6 +3,7 @@
 // pixel size. Metrics come from the real font; no display is needed.
 // Kerning is off, so a run's width is the sum of its glyph advances and
 // layout and drawing agree.
+#include <cstddef>
 #include <string_view>
 
 struct _TTF_Font;
@@ -12,9 +13,16 @@ namespace engine {
 class Font {
 public:
     // The font at a pixel size (at least 1), cached per (size, bold).
-    // nullptr when no font file can be opened (logged once).
+    // nullptr when no font file can be opened (logged once). The pointer
+    // holds until the next keepRecent or clearCache.
     static Font* get(int size, bool bold = false);
     static void clearCache();
+    // Closes all but the `count` fonts asked for most recently: text drawn
+    // while it grows or shrinks asks for a font at every size it passes,
+    // and each open font holds its own glyph tables and caches.
+    static void keepRecent(size_t count);
+    static size_t openCount();
+    static constexpr size_t kKeptFonts = 24;
 
     int size() const { return size_; }
     bool bold() const { return bold_; }

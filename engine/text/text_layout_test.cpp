@@ -30,6 +30,25 @@ TEST(Font, RealMetricsFromTheUiFont) {
     EXPECT_EQ(Font::get(28), f);  // cached
 }
 
+// Text that grows or shrinks asks for a font at every size it passes; only
+// the most recently asked for stay open, and a closed one opens again alike.
+TEST(Font, KeepRecentClosesAllButTheLatest) {
+    Font::clearCache();
+    const float ascent = Font::get(40)->ascent();
+    for (int size = 10; size < 110; ++size) ASSERT_NE(Font::get(size), nullptr);
+    Font::get(12, true);
+    Font::get(10);  // asked for again: among the latest
+    Font::keepRecent(Font::kKeptFonts);
+    EXPECT_EQ(Font::openCount(), Font::kKeptFonts);
+    Font::get(10), Font::get(12, true), Font::get(109);
+    EXPECT_EQ(Font::openCount(), Font::kKeptFonts);  // still open, not opened again
+    ASSERT_NE(Font::get(40), nullptr);               // closed, so opened again
+    EXPECT_EQ(Font::openCount(), Font::kKeptFonts + 1);
+    EXPECT_EQ(Font::get(40)->ascent(), ascent);
+    Font::keepRecent(0);
+    EXPECT_EQ(Font::openCount(), 0u);
+}
+
 TEST(TextLayout, WidthLinesAndGlyphsFollowTheFont) {
     EXPECT_GT(layout("Hola, ¿cómo estás?").width, layout("Hola").width);
     EXPECT_GT(layout("<b>Hola amigos</b>").width, layout("Hola amigos").width);

@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/device/screen.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
@@ -48,6 +50,20 @@ void outlineOf(DrawList& out, Rect r, const Affine2& m, Color c, float w) {
     for (const Rect& b : bands) quadOf(out, b, b, m, c, nullptr);
 }
 
+// Wholly a screen or more away from the screen (a page of a strip two
+// pages off): its picture need not be held until it comes nearer.
+bool farOffScreen(Rect r, const Affine2& m) {
+    const Vec2 c[4] = {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h}),
+                       m.apply({r.x + r.w, r.y})};
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return x1 <= -w || x0 >= 2 * w || y1 <= -h || y0 >= 2 * h;
+}
+
 }  // namespace
 
 std::string Image::spriteName() const {
@@ -70,6 +86,10 @@ void Image::draw(DrawList& out, float alpha) const {
     Color c = drawColor().clamped();
     c.a *= alpha;
 
+    if (!texture && !sprite.empty() && farOffScreen(r, m)) {
+        spriteMemo_ = {};  // back to the cache, which may keep it a while
+        return;
+    }
     const float scale = std::sqrt(std::fabs(m.determinant()));
     std::shared_ptr<Texture> tex = texture;
     if (!tex && !sprite.empty()) tex = spriteTexture({r.w * scale, r.h * scale});

@@ -88,6 +88,34 @@ TEST(ImageSprite, ThePictureFollowsTheDrawnSizeTheNameAndTheCache) {
     Screen::setSize(savedW, savedH);
 }
 
+// A picture is held while its image is on screen or within a screen of it
+// (the next page of a strip, so a page turn finds it ready); further off,
+// the image draws nothing and leaves the picture to the cache.
+TEST(ImageSprite, APictureFarOffScreenIsLetGoAndComesBackWhenNear) {
+    const int savedW = Screen::width(), savedH = Screen::height();
+    Screen::setSize(160, 120);
+    TempAssets assets("image-far");
+    assets.picture("images/a/cara.png", 80, 80);
+    ImageFixture f;
+    f.image->sprite = "a/cara";
+    const size_t bytes = 80 * 80 * 4;
+    const struct {
+        float screensRight, screensUp;
+        bool held;
+    } cases[] = {{0, 0, true},   {1, 0, true},  {-1, 0, true},  {0, 1, true},    {2, 0, false}, {0, 0, true},
+                 {-2, 0, false}, {0, 2, false}, {0, -2, false}, {1.5f, 0, true}, {3, 3, false}};
+    for (const auto& c : cases) {
+        rectOf(f.image->object()).anchoredPosition = {c.screensRight * 160, c.screensUp * 120};
+        DrawList list;
+        f.image->draw(list, 1);
+        const bool drawn = !list.commands().empty() && list.commands().back().quad.texture;
+        list.clear();
+        EXPECT_EQ(drawn, c.held) << c.screensRight << ", " << c.screensUp;
+        EXPECT_EQ(Texture::unusedCacheBytes(), c.held ? 0 : bytes) << c.screensRight << ", " << c.screensUp;
+    }
+    Screen::setSize(savedW, savedH);
+}
+
 TEST(ImageTexture, ARunTimeTextureIsShownInsteadOfTheSpriteAndKeepsTheRadialFill) {
     const int savedW = Screen::width(), savedH = Screen::height();
     Screen::setSize(160, 120);
