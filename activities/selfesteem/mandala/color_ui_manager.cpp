@@ -57,16 +57,16 @@ void ColorUIManager::SetCurrentColor(engine::Object& button) {
         ResetAllOffsets();
         SetButtonOffset(button, moveOffsetX);
     }
-    marcar();
+    Marcar();
 }
 
 void ColorUIManager::ResetAllOffsets() {
     for (auto& c : colores)
         if (c.objetoColor) SetButtonOffset(*c.objetoColor, defaultOffset);
-    marcar();
+    Marcar();
 }
 
-void ColorUIManager::marcar() {
+void ColorUIManager::Marcar() {
     if (!marco) return;
     engine::RectTransform* r = elegido_ ? elegido_->getComponent<engine::RectTransform>() : nullptr;
     engine::RectTransform* m = marco->getComponent<engine::RectTransform>();
