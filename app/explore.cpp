@@ -50,6 +50,7 @@ constexpr ScreenShape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {204
 constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, at a time...
 constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
+constexpr std::string_view kFirstStep = "wait 0.05";  // a frame or two, at any frame rate
 
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
@@ -497,8 +498,13 @@ int Explorer::play() {
     });
     if (app_.activeSceneName() == kResultados) visits_ = atResults_ = 1;
     int away = 0, nextWayOut = kFirstWayOut;
-    std::optional<Failure> failed = afterEvent(takeLog());
-    if (fails(failed)) return 1;
+    // A child sees the first painted frame, once the scene's start hooks have
+    // run: the first event is drawn from that, not from the scene as loaded.
+    std::optional<Failure> failed;
+    steps_.push_back(std::string(kFirstStep));
+    writeRecord();
+    if (!playEvent({steps_.back()}, failed) && fails(failed)) return 1;
+    if (fails(afterEvent(takeLog()))) return 1;
     while (events_ < o_.explore && !app_.quitRequested()) {
         const std::vector<std::string> lines = picker_.next(app_);
         const auto dialog = engine::openDialog(app_);
