@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "app/explore_known_faults.h"
 #include "app/explore_stores.h"
 #include "app/layout_exceptions.h"
@@ -51,6 +50,7 @@ constexpr ScreenShape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {204
 constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, at a time...
 constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
+constexpr std::string_view kFirstStep = "wait 0.05";  // a frame or two, at any frame rate
 
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
@@ -128,16 +128,12 @@ bool canvasScene(const std::string& scene) {
 }
 
 // The rules the layout test holds each screen to at this shape: every rule
-// lying wide, only the controls' upright; the canvas scenes every rule at
-// the shapes the chooser sends them, none at the others. Nothing: no check.
-std::optional<std::vector<engine::LayoutRule>> layoutRules(const std::string& scene, int w, int h) {
+// lying wide, only the controls' upright; the canvas scenes, laid out for
+// whatever shape they are shown at, every rule at every shape.
+std::vector<engine::LayoutRule> layoutRules(const std::string& scene, int w, int h) {
     using R = engine::LayoutRule;
-    if (canvasScene(scene)) {
-        if (MenuColoreaScrollControler::EscenaPorTamano(w, h) != scene) return std::nullopt;
-        return std::vector<R>{};
-    }
-    if (w >= h) return std::vector<R>{};
-    return std::vector<R>{R::ControlOffScreen, R::ControlCovered};
+    if (canvasScene(scene) || w >= h) return {};
+    return {R::ControlOffScreen, R::ControlCovered};
 }
 
 // The processor time of this thread: a frame's own cost, whatever else
@@ -337,10 +333,10 @@ std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::str
 std::optional<Explorer::Failure> Explorer::layout() {
     for (int tries = 0;; ++tries) {
         const auto rules = layoutRules(app_.activeSceneName(), engine::Screen::width(), engine::Screen::height());
-        if (!rules || app_.loadPending()) return std::nullopt;
-        const bool whole = rules->empty();
+        if (app_.loadPending()) return std::nullopt;
+        const bool whole = rules.empty();
         if (whole) renderer_.paintPending();
-        auto faults = engine::checkLayout(app_, {layoutExceptions(), *rules, whole ? &renderer_ : nullptr});
+        auto faults = engine::checkLayout(app_, {layoutExceptions(), rules, whole ? &renderer_ : nullptr});
         if (tries == kSettleSteps)  // each known fault is told once; the others fail
             std::erase_if(faults, [&](const engine::LayoutFault& f) {
                 return known({"layout", engine::describe(f), ""});
@@ -502,8 +498,13 @@ int Explorer::play() {
     });
     if (app_.activeSceneName() == kResultados) visits_ = atResults_ = 1;
     int away = 0, nextWayOut = kFirstWayOut;
-    std::optional<Failure> failed = afterEvent(takeLog());
-    if (fails(failed)) return 1;
+    // A child sees the first painted frame, once the scene's start hooks have
+    // run: the first event is drawn from that, not from the scene as loaded.
+    std::optional<Failure> failed;
+    steps_.push_back(std::string(kFirstStep));
+    writeRecord();
+    if (!playEvent({steps_.back()}, failed) && fails(failed)) return 1;
+    if (fails(afterEvent(takeLog()))) return 1;
     while (events_ < o_.explore && !app_.quitRequested()) {
         const std::vector<std::string> lines = picker_.next(app_);
         const auto dialog = engine::openDialog(app_);

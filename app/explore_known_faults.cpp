@@ -8,10 +8,6 @@ namespace {
 // "new": found by the random player, in no open issue's list; reported.
 constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
-    {"Autoestima_mandalas43", "way-out", "no way out on \"Autoestima_mandalas43\"", "46",
-     "the 4:3 colouring screen turned to another shape keeps its layout, and its exits leave the screen"},
-    {"SubmenuActividades", "layout", "low-contrast Canvas/Lista/Entradas/Entrada", "new",
-     "a chosen entry of the prototype menu: white on its tint, 2.7:1"},
 };
 
 }  // namespace

@@ -55,6 +55,13 @@ std::vector<Case> cases() {
     return out;
 }
 
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class Explore : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Explore, EveryCheckHoldsAfterEveryEvent) {
@@ -67,11 +74,20 @@ TEST_P(Explore, EveryCheckHoldsAfterEveryEvent) {
             {"--explore", std::to_string(kEvents), "--scene", c.scene, "--size",
              std::to_string(c.width) + "x" + std::to_string(c.height), "--seed", std::to_string(seed)},
             out);
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(code, 0) << text.str();
+        EXPECT_EQ(code, 0) << textOf(out);
     }
+}
+
+// The first event is drawn from the first painted frame: fluency's answer
+// field, there in the scene as loaded and hidden by the screen's start, is
+// not picked to type into (seed 4 types first).
+TEST(ExploreStart, TheFirstEventIsDrawnFromThePaintedScreen) {
+    engine::TempFolder folder("explore-start");
+    const auto out = folder.path() / "out.txt";
+    const int code = spawnProgram(
+        ONDREL_BINARY,
+        {"--explore", "3", "--scene", "Comunicacion_DesarrollandoFluidez", "--size", "1280x720", "--seed", "4"}, out);
+    EXPECT_EQ(code, 0) << textOf(out);
 }
 
 // A run the player found a fault in, kept as a script: its header line

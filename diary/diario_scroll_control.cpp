@@ -52,6 +52,13 @@ void tint(engine::Object& o, const engine::Color& c) {
     if (auto* i = o.getComponent<engine::Image>()) i->color = c;
 }
 
+// An option tinted with its label kept readable on the new colour.
+void tintOption(engine::Object& o, const engine::Color& c) {
+    tint(o, c);
+    if (engine::Object* t = o.childByName("Texto"))
+        if (auto* label = t->getComponent<engine::Text>()) label->color = kit::textoSobre(c);
+}
+
 bool enIdle(engine::Object& o) {
     auto* a = o.getComponent<engine::Animator>();
     return a && a->isCurrent("idle");
@@ -205,11 +212,11 @@ void DiarioScrollControl::SeleccionarOpcion(engine::Toggle& toggle) {
     if (toggle.isOn()) {
         kit::playState(&toggle.object(), "check");
         play(sel);
-        tint(toggle.object(), colorDe(e));
+        tintOption(toggle.object(), colorDe(e));
         flag = true;
         ++n;
     } else {
-        tint(toggle.object(), gris);
+        tintOption(toggle.object(), gris);
         kit::playState(&toggle.object(), "uncheck");
         play(des);
         if (--n <= 0) flag = false;

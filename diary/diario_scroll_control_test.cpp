@@ -7,9 +7,12 @@
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton.h"
 #include "diary/diary_scenes.h"
+#include "engine/script/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
 namespace ondrel {
@@ -33,11 +36,11 @@ struct Cuestionario {
         h.tap("BotonContinuar");
         h.advance(1);
     }
-    // Enojo chosen, a face, and on to its first question.
-    void toQuestion() {
-        h.tap("BotonEnojado");
+    // An emotion chosen (Enojo unless told), a face, and on to its first question.
+    void toQuestion(const std::string& palabra = "Enojado") {
+        h.tap("Boton" + palabra);
         next();
-        h.tap("img2E");
+        h.tap("img2" + palabra.substr(0, 1));
         next();
     }
     engine::Toggle& toggle(const std::string& name) { return *h.obj(name).getComponent<engine::Toggle>(); }
@@ -116,6 +119,28 @@ TEST(DiarioScrollControl, OtroWithoutTextHoldsThePageUntilTheChildTypes) {
     q.toggle("OpOtroEnoP1").setIsOn(false);
     q.h.step();
     EXPECT_TRUE(q.continuar()) << "the tick still answers it";
+}
+
+// An option ticked takes the emotion's colour, and taken back the grey of a
+// choice undone; its label stays readable on either (3:1, as the layout
+// check asks).
+TEST(DiarioScrollControl, ATickedOrUntickedOptionKeepsItsLabelReadable) {
+    const struct {
+        const char* palabra;
+        const char* opcion;
+    } emociones[] = {{"Alegre", "Op1AleP1"}, {"Enojado", "Op1EnoP1"}, {"Triste", "Op1TriP1"}, {"Miedoso", "Op1MieP1"}};
+    for (const auto& e : emociones) {
+        SCOPED_TRACE(e.palabra);
+        Cuestionario q;
+        q.toQuestion(e.palabra);
+        for (bool on : {true, false}) {
+            q.toggle(e.opcion).setIsOn(on);
+            q.h.step();
+            const engine::Color fondo = q.h.obj(e.opcion).getComponent<engine::Image>()->color;
+            const engine::Color texto = q.h.obj(e.opcion).childByName("Texto")->getComponent<engine::Text>()->color;
+            EXPECT_GE(engine::contrastRatio(texto, fondo), 3.0) << (on ? "ticked" : "taken back");
+        }
+    }
 }
 
 TEST(DiarioScrollControl, TheLastPageLogsTheEmotionAndStoresNothing) {

@@ -66,6 +66,7 @@ using kit::slider;
 using kit::SliderParts;
 using kit::tarjetaImagen;
 using kit::textButton;
+using kit::textoSobre;
 using kit::tiraPaginas;
 using kit::titulo;
 using kit::topBand;

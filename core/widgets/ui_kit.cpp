@@ -1,6 +1,7 @@
 #include "core/widgets/ui_kit.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "core/widgets/boton.h"
@@ -28,6 +29,21 @@ using engine::Object;
 Color areaColor(int apartado) {
     const AreaInfo* area = findArea(apartado);
     return area ? area->color : color::barraFondo;
+}
+
+namespace {
+
+double luminancia(Color c) {
+    auto lineal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineal(c.r) + 0.7152 * lineal(c.g) + 0.0722 * lineal(c.b);
+}
+
+}  // namespace
+
+Color textoSobre(Color fondo) {
+    const double l = luminancia(fondo);
+    const double blanco = 1.05 / (l + 0.05), oscuro = (l + 0.05) / (luminancia(color::texto) + 0.05);
+    return blanco >= oscuro ? Color::white() : color::texto;
 }
 
 void place(Object& o, Box b) {

@@ -67,6 +67,10 @@ inline constexpr Color diario = Color::bytes(0, 137, 123);
 // The colour of an area (the area table's); a neutral brown outside 0..4.
 engine::Color areaColor(int apartado);
 
+// White or the dark text colour, whichever reads better on `fondo`: the
+// label of something tinted while the screen runs.
+engine::Color textoSobre(engine::Color fondo);
+
 // ---- text sizes (reference pixels; body text never below 28) --------------
 inline constexpr int kFontPequena = 28;
 inline constexpr int kFontCuerpo = 32;

@@ -403,12 +403,15 @@ void checkContrast(Scene& s, const Texture& frame) {
             double ratio;
             Color fg, bg;
         };
+        // Only what is drawn is read: the part on the screen and inside the
+        // label's masks (a row cut at a scroll view's edge shows only its inside).
+        const std::optional<Rect> seen = l.clip ? intersection(*l.clip, screenRect()) : screenRect();
+        if (!seen) continue;
         std::vector<Sample> samples;
         for (const Ink& i : l.ink) {
-            if (!intersection(i.box, screenRect())) continue;
             for (float f : {0.25f, 0.5f, 0.75f}) {
                 const Vec2 at{i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h};
-                if (hidden(s, l.order, at)) continue;
+                if (!seen->contains(at) || hidden(s, l.order, at)) continue;
                 const Color bg = pixelAt(frame, at);
                 const Color fg = over(i.color.clamped(), std::clamp(i.color.a, 0.f, 1.f) * l.alpha, bg);
                 samples.push_back({contrastRatio(fg, bg), fg, bg});

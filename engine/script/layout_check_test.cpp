@@ -12,6 +12,7 @@
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -201,6 +202,31 @@ TEST(LayoutCheck, ALabelPastTheEdgeBehindABackdropIsNotReadForContrast) {
         std::vector<std::string> contrast = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
         std::erase_if(contrast, [](const std::string& f) { return !f.starts_with("low-contrast"); });
         EXPECT_EQ(contrast, dimmed ? std::vector<std::string>{} : std::vector<std::string>{"low-contrast Canvas/L"});
+    }
+}
+
+// A row of a scroll view cut at the view's top edge shows only its part
+// inside the view: that part is read for contrast, not the light page
+// above the view where the rest of its text is masked away. Unmasked, the
+// same text is drawn over the page, and fails.
+TEST(LayoutCheck, ARowCutAtItsViewsEdgeIsReadOnlyWhereItIsDrawn) {
+    for (bool masked : {true, false}) {
+        SCOPED_TRACE(masked);
+        Harness h;
+        auto renderer = Renderer::openOffscreen(1280, 720);
+        ASSERT_TRUE(renderer);
+        installRenderSystem(h.app(), *renderer);
+        Object& canvas = makeCanvas(h.app());
+        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::bytes(225, 225, 225)).object()).stretch();
+        Image& vista = panel(h.app(), canvas, "Vista", {0, -100}, {600, 300}, Color::bytes(20, 40, 120));
+        if (masked) vista.object().addComponent<RectMask>();
+        // Most of the text lies above the view's top edge (150 above its centre).
+        label(h.app(), vista.object(), "L", "Actividad", {0, 165}, {400, 60}, 40).color = Color::white();
+        h.step();
+        std::vector<std::string> contrast = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
+        std::erase_if(contrast, [](const std::string& f) { return !f.starts_with("low-contrast"); });
+        EXPECT_EQ(contrast,
+                  masked ? std::vector<std::string>{} : std::vector<std::string>{"low-contrast Canvas/Vista/L"});
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -75,10 +78,38 @@ void InputField::store(std::string value, bool notify) {
     --notifyDepth_;
 }
 
+namespace {
+
+// A text longer than the label's box holds shows its end, where typing goes
+// on: the fewest first code points are left out until the rest fits (at
+// least one line, wrapped in the box's width, or one line as wide as it).
+void showEnd(Text& t, const std::string& text) {
+    t.text = text;
+    const Vec2 box = t.rect().size();
+    if (box.x <= 0 || box.y <= 0 || text.empty()) return;
+    t.text = codePointPrefix(text, 1);
+    const float room = std::max(box.y, t.preferredHeight());
+    auto fits = [&](size_t from) {
+        t.text = codePointSubstr(text, from);
+        return t.wrap ? t.preferredHeight() <= room : t.preferredWidth() <= box.x;
+    };
+    size_t lo = 0, hi = codePointCount(text) - 1;  // the last code point alone is shown in any case
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (fits(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    t.text = codePointSubstr(text, lo);
+}
+
+}  // namespace
+
 void InputField::updateLabel() {
     if (Text* t = textComponent.get()) {
         t->richText = false;  // typed text is shown as typed
-        t->text = text_;
+        showEnd(*t, text_);
     }
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -221,6 +222,26 @@ TEST_F(Field, TypingIntoTheFocusedFieldRaisesEachChange) {
     EXPECT_EQ(ended, (std::vector<std::string>{"ma"}));
     h.type("x");
     EXPECT_EQ(field.text(), "ma");
+}
+
+// A text longer than the label's box holds shows its end, where typing goes
+// on, in as many lines as the box holds; the field keeps the whole text.
+TEST_F(Field, ALongTextShowsItsEndInTheLabelsBox) {
+    const std::string largo = "una frase muy larga que no cabe entera en el campo de texto, hasta el fin";
+    size_t enUnaLinea = 0;
+    for (float alto : {40.f, 120.f}) {  // one line of 28 px, three
+        SCOPED_TRACE(alto);
+        rectOf(label.object()).sizeDelta = {300, alto};
+        field.setText("hola");
+        EXPECT_EQ(label.text, "hola");
+        field.setText(largo);
+        EXPECT_EQ(field.text(), largo);
+        EXPECT_TRUE(largo.ends_with(label.text)) << label.text;
+        EXPECT_LT(label.text.size(), largo.size());
+        EXPECT_LE(label.preferredHeight(), alto);
+        EXPECT_GT(label.text.size(), enUnaLinea);  // three lines show more than one
+        enUnaLinea = label.text.size();
+    }
 }
 
 TEST_F(Field, CodeSetRaisesOnlyOnChange) {

@@ -1,7 +1,5 @@
 #include "activities/selfesteem/mandala/color_ui_manager.h"
 
-#include <cmath>
-
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/paint_manager.h"
 #include "core/actividad/actividad.h"
@@ -12,21 +10,6 @@
 #include "engine/ui/rect_transform.h"
 
 namespace ondrel {
-namespace {
-
-double luminancia(engine::Color c) {
-    auto lineal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineal(c.r) + 0.7152 * lineal(c.g) + 0.0722 * lineal(c.b);
-}
-
-// White or dark brown, whichever has the higher contrast with `c`.
-engine::Color colorQueResalta(engine::Color c) {
-    const double l = luminancia(c);
-    const double blanco = 1.05 / (l + 0.05), oscuro = (l + 0.05) / (luminancia(actividad::color::texto) + 0.05);
-    return blanco >= oscuro ? engine::Color::white() : actividad::color::texto;
-}
-
-}  // namespace
 
 void ColorUIManager::awake() {
     audioS_ = object().getComponent<engine::AudioSource>();
@@ -57,16 +40,16 @@ void ColorUIManager::SetCurrentColor(engine::Object& button) {
         ResetAllOffsets();
         SetButtonOffset(button, moveOffsetX);
     }
-    marcar();
+    Marcar();
 }
 
 void ColorUIManager::ResetAllOffsets() {
     for (auto& c : colores)
         if (c.objetoColor) SetButtonOffset(*c.objetoColor, defaultOffset);
-    marcar();
+    Marcar();
 }
 
-void ColorUIManager::marcar() {
+void ColorUIManager::Marcar() {
     if (!marco) return;
     engine::RectTransform* r = elegido_ ? elegido_->getComponent<engine::RectTransform>() : nullptr;
     engine::RectTransform* m = marco->getComponent<engine::RectTransform>();
@@ -79,7 +62,7 @@ void ColorUIManager::marcar() {
     m->anchoredPosition = r->anchoredPosition + engine::Vec2{2 * r->pivot.x - 1, 2 * r->pivot.y - 1} * kMarco;
     m->sizeDelta = r->sizeDelta + engine::Vec2{2 * kMarco, 2 * kMarco};
     if (auto* img = marco->getComponent<engine::Image>())
-        if (auto* c = elegido_->getComponent<engine::Image>()) img->color = colorQueResalta(c->color);
+        if (auto* c = elegido_->getComponent<engine::Image>()) img->color = actividad::textoSobre(c->color);
 }
 
 void ColorUIManager::SetButtonOffset(engine::Object& button, float offsetX) {

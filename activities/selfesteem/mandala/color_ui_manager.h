@@ -43,9 +43,10 @@ public:
     void ResetAllOffsets();
     // The button's rect at inset offsetX from its parent's left edge, its width kept.
     static void SetButtonOffset(engine::Object& button, float offsetX);
+    // The frame behind the crayon that paints, put there again (after the palette moved).
+    void Marcar();
 
 private:
-    void marcar();
     engine::AudioSource* audioS_ = nullptr;
     engine::Handle<engine::Object> elegido_;  // the crayon that paints, if a crayon does
     engine::Image* currentColorImage_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The scenes of "Colorea la autoestima": the chooser, the two colouring
-// layouts, and the developer scene of the canvas helpers (only --scene
+// scenes, and the developer scene of the canvas helpers (only --scene
 // reaches it).
 namespace engine {
 class App;
@@ -14,6 +14,6 @@ void registerMandalaScenes(engine::App& app);
 void registerDevLienzoHerramientas(engine::App& app);
 
 void buildMenuMandalas(engine::App& app);
-void buildMandalas(engine::App& app, bool cuatroTercios);
+void buildMandalas(engine::App& app);
 
 }  // namespace ondrel

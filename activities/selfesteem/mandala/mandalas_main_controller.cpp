@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/boton_mandalas_script.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,20 @@ namespace ondrel {
 void MandalasMainController::start() {
     engine::Input::current().multiTouchEnabled = false;
     app().setTargetFrameRate(120);
+    ancho_ = engine::Screen::width();
+    alto_ = engine::Screen::height();
+}
+
+bool MandalasMainController::resting() const {
+    return engine::Screen::width() == ancho_ && engine::Screen::height() == alto_;
+}
+
+void MandalasMainController::update() {
+    if (resting()) return;
+    ancho_ = engine::Screen::width();
+    alto_ = engine::Screen::height();
+    if (colocar) colocar();
+    if (lienzo) lienzo->CreateFullScreenQuad();
 }
 
 void MandalasMainController::UpdateBrushSize(const engine::Slider& slider) {

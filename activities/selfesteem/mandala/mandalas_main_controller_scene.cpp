@@ -2,10 +2,12 @@
 // over a square drawing area, the palette with twelve crayons and the
 // multicolour crayon, the tools with the brush panel, undo, save with its
 // message panel, the back and leave dialogs, the colour dialog and the
-// fader. The two differ only in layout.
+// fader. The two are one screen: its layout follows the screen's shape,
+// also when the shape changes while the child colours.
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/autoestima_mandalas_boton_regresar.h"
@@ -64,18 +66,21 @@ struct Diseno {
     float paso;                                 // between tool rows
     actividad::Box regresar, terminar;
     actividad::Box pincel, deshacer;  // the brush panel; undo, with save one row below it
-    engine::Vec2 marco{};             // upright: the area every control lies in, shown whole
+    engine::Vec2 marco;               // the canvas's reference area; upright, every control lies in it
 };
+constexpr engine::Vec2 kReferencia{1280, 720};
 // Wide screens, tall ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
 constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110},    96,
-                        {-420, 322, 380, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110}};
+                        {-420, 322, 380, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110},
+                        kReferencia};
 constexpr Diseno kAlto{{0, 300, 600, 600},   {-263, -390, 114, 620}, {150, -120, 300, 110},    96,
                        {-150, 650, 340, 90}, {190, 650, 280, 90},    {150, -427.2f, 260, 120}, {150, -561.6f, 300, 110},
                        {660, 1420}};
 constexpr Diseno k43{{30, 40, 560, 560},   {-478, 0, 114, 640}, {420, 230, 260, 110},    92,
-                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120}, {420, -193.2f, 260, 110}};
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120}, {420, -193.2f, 260, 110},
+                     kReferencia};
 constexpr Diseno k43Alto{{75, 150, 560, 560},  {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
                          {-190, 495, 340, 90}, {210, 495, 280, 90},  {250, -410, 250, 120}, {250, -205, 250, 100},
                          {800, 1060}};
@@ -90,31 +95,95 @@ float escalaVertical(const Diseno& d) {
 // the tall one on phones, the near-square one from about 9:16 to 3:4.
 const Diseno& disenoVertical() { return escalaVertical(k43Alto) > escalaVertical(kAlto) ? k43Alto : kAlto; }
 
+// The layout for the screen's shape, whichever of the two scenes shows it:
+// upright, near-square lying (the shapes the chooser sends to the 4:3
+// scene), or wide.
+const Diseno& disenoActual() {
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    if (w < h) return disenoVertical();
+    return MenuColoreaScrollControler::EscenaPorTamano(w, h) == kMandalas43 ? k43 : kAncho;
+}
+
+// The objects a layout places, kept to place them again at another shape.
+struct Piezas {
+    Handle<Object> ui, dialogoColor;  // the screen's canvas and the colour dialog's
+    Handle<Object> area, bloqueo, modal, mensaje;
+    Handle<Object> pincel, deslizador, slider;
+    std::array<Handle<Object>, 3> herramientas;
+    Handle<Object> deshacer, guardar, regresar, terminar;
+    Handle<Object> paleta, multicolor;
+    std::vector<Handle<Object>> crayones;
+    Handle<ColorUIManager> colores;
+};
+
+// A button of `boton` and its label, inset from its edges.
+void colocarBoton(const Handle<Object>& o, actividad::Box b) {
+    if (!o) return;
+    actividad::place(*o, b);
+    if (Object* t = o->childByName("Texto")) actividad::place(*t, {0, 0, b.w - 20, b.h - 10});
+}
+
+void colocar(const Handle<Object>& o, actividad::Box b) {
+    if (o) actividad::place(*o, b);
+}
+
+void colocarY(const Handle<Object>& o, float y) {
+    if (o) engine::rectOf(*o).anchoredPosition.y = y;
+}
+
+// Every control where the layout puts it. The crayons keep their inset
+// (the chosen one slides out), and the frame follows the chosen one.
+void colocar(const Piezas& p, const Diseno& d) {
+    for (const Handle<Object>& c : {p.ui, p.dialogoColor})
+        if (auto* canvas = c ? c->getComponent<engine::Canvas>() : nullptr) canvas->referenceResolution = d.marco;
+    colocar(p.area, d.area);
+    colocar(p.bloqueo, d.area);
+    if (p.modal) engine::rectOf(*p.modal).anchoredPosition = {d.area.x, d.area.y};
+    colocar(p.mensaje, {d.area.x, d.area.y - d.area.h / 2 + 40, 620, 70});
+    colocar(p.pincel, d.pincel);
+    colocar(p.deslizador, {0, -30, d.pincel.w - 40, 30});
+    colocar(p.slider, {0, 0, d.pincel.w - 40, 24});
+    const actividad::Box t = d.herramientas, u = d.deshacer;
+    for (size_t i = 0; i < p.herramientas.size(); ++i)
+        colocarBoton(p.herramientas[i], {t.x, t.y - d.paso * static_cast<float>(i), t.w, t.h});
+    colocarBoton(p.deshacer, u);
+    colocarBoton(p.guardar, {u.x, u.y - d.paso, u.w, u.h});
+    colocarBoton(p.regresar, d.regresar);
+    colocarBoton(p.terminar, d.terminar);
+    colocar(p.paleta, d.paleta);
+    const float alto = d.paleta.h, paso = (alto - 60) / 13;
+    for (size_t i = 0; i < p.crayones.size(); ++i)
+        colocarY(p.crayones[i], alto / 2 - 30 - paso * static_cast<float>(i));
+    colocarY(p.multicolor, -alto / 2 + 30);
+    if (p.colores) p.colores->Marcar();
+}
+
 struct Pantalla {
     engine::App& app;
     const ContentFile& content;
-    const Diseno& d;
     Object& ui;
     Trazalia& lienzo;
     Object* fader = nullptr;
     Object* pincelScroll = nullptr;
     Object* tamano = nullptr;
+    Piezas piezas{};
     std::string texto(const std::string& k, const std::string& f) const {
         return actividad::contentText(content, k, f);
     }
 };
 
 // A button in the kit's look with its label as first child, scaled to the
-// inactive look (corners and shadow drawn to the kit's size at that scale).
-Object& boton(Object& parent, const std::string& nombre, const std::string& texto, actividad::Box b) {
+// inactive look (corners and shadow drawn to the kit's size at that scale);
+// the layout places it.
+Object& boton(Object& parent, const std::string& nombre, const std::string& texto) {
     const actividad::ButtonStyle estilo;
     constexpr float kEscala = 0.67f;
-    engine::Image& img = actividad::image(parent, nombre, b, estilo.normal);
+    engine::Image& img = actividad::image(parent, nombre, {}, estilo.normal);
     img.cornerRadius = estilo.cornerRadius / kEscala;
     img.shadowColor = estilo.sombra;
     img.shadowOffset = img.shadowOffset / kEscala;
     Object& o = img.object();
-    actividad::label(o, "Texto", texto, {0, 0, b.w - 20, b.h - 10}, {actividad::kFontTitulo - 8, estilo.colorTexto});
+    actividad::label(o, "Texto", texto, {}, {actividad::kFontTitulo - 8, estilo.colorTexto});
     o.transform.localScale = {kEscala, kEscala, 1};
     actividad::audioSource(o);
     o.addComponent<engine::Button>().colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};
@@ -152,8 +221,8 @@ void bajarSubir(Object& o, BotonMandalasScript& s) {
 }
 
 // The brush panel: its child 2 holds the slider 1..64 with the size read-out.
-void panelPincel(Pantalla& p, MandalasMainController& main, actividad::Box b) {
-    engine::Image& fondo = actividad::image(p.ui, "PincelScroll", b, color::fondoPanel);
+void panelPincel(Pantalla& p, MandalasMainController& main) {
+    engine::Image& fondo = actividad::image(p.ui, "PincelScroll", {}, color::fondoPanel);
     fondo.cornerRadius = 20;
     fondo.raycastTarget = false;
     Object& panel = fondo.object();
@@ -164,8 +233,7 @@ void panelPincel(Pantalla& p, MandalasMainController& main, actividad::Box b) {
     circulo.cornerRadius = 28;
     circulo.raycastTarget = false;
     Object& fila = p.app.createObject("Deslizador", &panel);
-    actividad::place(fila, {0, -30, b.w - 40, 30});
-    actividad::SliderParts s = actividad::slider(fila, "Slider", {0, 0, b.w - 40, 24}, 1, 64);
+    actividad::SliderParts s = actividad::slider(fila, "Slider", {}, 1, 64);
     s.fondo.raycastTarget = true;
     s.slider.interactable = false;
     s.slider.wholeNumbers = true;
@@ -184,19 +252,22 @@ void panelPincel(Pantalla& p, MandalasMainController& main, actividad::Box b) {
     panel.addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
     p.pincelScroll = &panel;
     p.tamano = &circulo.object();
+    p.piezas.pincel = Handle<Object>(&panel);
+    p.piezas.deslizador = Handle<Object>(&fila);
+    p.piezas.slider = Handle<Object>(&s.slider.object());
 }
 
 // The three tools; each tap makes its tool active and both others inactive.
 void herramientas(Pantalla& p) {
-    const actividad::Box t = p.d.herramientas;
     const char* nombres[] = {"BotonRellenar", "BotonPincel", "BotonBorrar"};
     const std::string textos[] = {p.texto("rellenar", "Rellenar"), p.texto("pincel", "Pincel"),
                                   p.texto("borrar", "Borrar")};
     Object* o[3];
     BotonMandalasScript* s[3];
     for (int i = 0; i < 3; ++i) {
-        o[i] = &boton(p.ui, nombres[i], textos[i], {t.x, t.y - p.d.paso * static_cast<float>(i), t.w, t.h});
+        o[i] = &boton(p.ui, nombres[i], textos[i]);
         s[i] = &scriptBoton(*o[i], p);
+        p.piezas.herramientas[static_cast<size_t>(i)] = Handle<Object>(o[i]);
     }
     for (int i = 0; i < 3; ++i) {
         s[i]->botonVecino = Handle<Object>(o[(i + 1) % 3]);
@@ -211,8 +282,8 @@ void herramientas(Pantalla& p) {
 }
 
 // A crayon: its colour on a rounded bar, inset from the palette's left edge.
-Object& crayon(Object& paleta, const std::string& nombre, Color c, float y) {
-    engine::Image& img = actividad::image(paleta, nombre, {0, y, 150, 40}, c);
+Object& crayon(Object& paleta, const std::string& nombre, Color c) {
+    engine::Image& img = actividad::image(paleta, nombre, {0, 0, 150, 40}, c);
     img.cornerRadius = 20;
     img.shadowColor = Color::bytes(61, 38, 32, 110);
     ColorUIManager::SetButtonOffset(img.object(), -46);
@@ -223,7 +294,7 @@ Object& crayon(Object& paleta, const std::string& nombre, Color c, float y) {
 }
 
 ColorUIManager& paleta(Pantalla& p) {
-    engine::Image& img = actividad::image(p.ui, "Paleta", p.d.paleta, kCrayones[0]);
+    engine::Image& img = actividad::image(p.ui, "Paleta", {}, kCrayones[0]);
     img.cornerRadius = 16;
     img.raycastTarget = false;
     Object& o = img.object();
@@ -237,16 +308,17 @@ ColorUIManager& paleta(Pantalla& p) {
     marco.object().setActive(false);  // until a crayon is chosen
     m.marco = Handle<Object>(&marco.object());
     Handle<ColorUIManager> h(&m);
-    const float alto = p.d.paleta.h, paso = (alto - 60) / 13;
     for (size_t i = 0; i < kCrayones.size(); ++i) {
-        Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i],
-                           alto / 2 - 30 - paso * static_cast<float>(i));
+        Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i]);
         m.colores.push_back({Handle<Object>(&c)});
+        p.piezas.crayones.push_back(Handle<Object>(&c));
         Handle<Object> hc(&c);
         c.getComponent<engine::Button>()->onClick.add([h, hc] {
             if (h && hc) h->SetCurrentColor(*hc);
         });
     }
+    p.piezas.paleta = Handle<Object>(&o);
+    p.piezas.colores = h;
     return m;
 }
 
@@ -254,9 +326,7 @@ ColorUIManager& paleta(Pantalla& p) {
 // multicolour crayon (taking the swatch's colour) or the close control.
 void dialogoColor(Pantalla& p, ColorUIManager& m) {
     Object& paletaObj = m.object();
-    const float yMulti = -p.d.paleta.h / 2 + 30;
-    engine::Image& multi = actividad::image(paletaObj, "CrayonMulticolor", {0, yMulti, 150, 40}, Color::white(), "",
-                                            "");
+    engine::Image& multi = actividad::image(paletaObj, "CrayonMulticolor", {0, 0, 150, 40}, Color::white(), "", "");
     multi.cornerRadius = 20;
     ColorUIManager::SetButtonOffset(multi.object(), ModalColorPicker::kInsetCrayon);
     actividad::label(multi.object(), "Texto", p.texto("masColores", "Más"), {0, 0, 100, 40},
@@ -264,7 +334,7 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     multi.object().addComponent<engine::Button>();
 
     // While the dialog is open it veils the drawing, which stays in sight.
-    engine::Image& bloqueo = actividad::image(p.ui, "BloqueoEscenario", p.d.area, kVelo);
+    engine::Image& bloqueo = actividad::image(p.ui, "BloqueoEscenario", {}, kVelo);
     bloqueo.raycastTarget = false;
     bloqueo.setEnabled(false);
 
@@ -273,11 +343,8 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     canvas.addComponent<engine::CanvasGroup>();
     if (Object* guardar = p.app.find("BotonGuardar"))
         if (auto* g = guardar->getComponent<MandalasGuardarImagenScript>()) g->dialogos = Handle<Object>(&canvas);
-    // In the units of the screen's canvas, so the dialog sits on the drawing.
-    canvas.getComponent<engine::Canvas>()->referenceResolution =
-        p.ui.getComponent<engine::Canvas>()->referenceResolution;
     // Cream with a shadow, so it stands apart from the white drawing under it.
-    engine::Image& caja = actividad::image(canvas, "ModalColor", {p.d.area.x, p.d.area.y, 520, 520}, color::fondo);
+    engine::Image& caja = actividad::image(canvas, "ModalColor", {0, 0, 520, 520}, color::fondo);
     caja.cornerRadius = 36;
     caja.shadowColor = Color::bytes(61, 38, 32, 140);
     Object& modal = caja.object();
@@ -326,12 +393,16 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     actividad::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
         if (h) h->CerrarModal();
     });
+    // In the units of the screen's canvas (the layout sets both), so the dialog sits on the drawing.
+    p.piezas.dialogoColor = Handle<Object>(&canvas);
+    p.piezas.modal = Handle<Object>(&modal);
+    p.piezas.bloqueo = Handle<Object>(&bloqueo.object());
+    p.piezas.multicolor = Handle<Object>(&multi.object());
 }
 
 // The message panel: hidden until its "Expander" shows it; "Ocultar" hides it again.
 Object& panelMensaje(Pantalla& p) {
-    engine::Image& img = actividad::image(p.ui, "Mensaje", {p.d.area.x, p.d.area.y - p.d.area.h / 2 + 40, 620, 70},
-                                          color::texto);
+    engine::Image& img = actividad::image(p.ui, "Mensaje", {}, color::texto);
     img.cornerRadius = 20;
     img.raycastTarget = false;
     actividad::label(img.object(), "Texto", "", {0, 0, 600, 64}, {actividad::kFontPequena, color::textoClaro});
@@ -339,6 +410,7 @@ Object& panelMensaje(Pantalla& p) {
     auto& anim = img.object().addComponent<engine::Animator>();
     anim.addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
     anim.addState("Ocultar", engine::clips::scalePop(1, 1.05f, 0, 0.2f));
+    p.piezas.mensaje = Handle<Object>(&img.object());
     return img.object();
 }
 
@@ -350,8 +422,7 @@ void abrirDialogo(Object* modal) {
 }
 
 void botonesAbajo(Pantalla& p) {
-    const actividad::Box t = p.d.deshacer;
-    Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"), t);
+    Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"));
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
     Handle<BotonMandalasScript> hd(&sd);
@@ -359,7 +430,9 @@ void botonesAbajo(Pantalla& p) {
         if (hd) hd->BotonUndo();
     });
 
-    Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"), {t.x, t.y - p.d.paso, t.w, t.h});
+    Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"));
+    p.piezas.deshacer = Handle<Object>(&deshacer);
+    p.piezas.guardar = Handle<Object>(&guardar);
     BotonMandalasScript& sg = scriptBoton(guardar, p);
     bajarSubir(guardar, sg);
     auto& g = guardar.addComponent<MandalasGuardarImagenScript>();
@@ -375,7 +448,8 @@ void botonesAbajo(Pantalla& p) {
 
 // Back to the chooser, through its dialog; nothing is handed over.
 void regresar(Pantalla& p) {
-    Object& b = boton(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"), p.d.regresar);
+    Object& b = boton(p.ui, "BotonRegresar", p.texto("otroMandala", "Otro mandala"));
+    p.piezas.regresar = Handle<Object>(&b);
     BotonMandalasScript& s = scriptBoton(b, p);
     bajarSubir(b, s);
     Handle<BotonMandalasScript> h(&s);
@@ -395,7 +469,8 @@ void regresar(Pantalla& p) {
 
 // Leave with the full points, through its dialog.
 void salir(Pantalla& p) {
-    Object& b = boton(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"), p.d.terminar);
+    Object& b = boton(p.ui, "BotonTerminar", p.texto("terminar", "Terminar"));
+    p.piezas.terminar = Handle<Object>(&b);
     auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);
@@ -426,7 +501,7 @@ void salir(Pantalla& p) {
 
 }  // namespace
 
-void buildMandalas(engine::App& app, bool cuatroTercios) {
+void buildMandalas(engine::App& app) {
     const ContentFile content = actividad::loadContent(kMandalas);
     addActivityMusic(app);
     Object& cam = app.createObject("Main Camera");
@@ -435,24 +510,25 @@ void buildMandalas(engine::App& app, bool cuatroTercios) {
 
     Object& ui = actividad::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
-    const bool alto = engine::Screen::aspect() < 1;
-    const Diseno& d = alto ? disenoVertical() : cuatroTercios ? k43 : kAncho;
-    // An upright layout is shown whole, as large as the screen allows.
-    if (alto) ui.getComponent<engine::Canvas>()->referenceResolution = d.marco;
     Object& area = app.createObject("AreaDibujo", &ui);
-    actividad::place(area, d.area);
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
-    Pantalla p{app, content, d, ui, t};
+    Pantalla p{app, content, ui, t};
     p.fader = &actividad::fader(app);
+    p.piezas.ui = Handle<Object>(&ui);
+    p.piezas.area = Handle<Object>(&area);
 
     auto& main = ui.addComponent<MandalasMainController>();
-    panelPincel(p, main, d.pincel);
+    panelPincel(p, main);
     herramientas(p);
     botonesAbajo(p);
     ColorUIManager& m = paleta(p);
     dialogoColor(p, m);
     regresar(p);
     salir(p);
+    // Laid out for the screen's shape now, and again whenever it takes another.
+    colocar(p.piezas, disenoActual());
+    main.colocar = [piezas = p.piezas] { colocar(piezas, disenoActual()); };
+    main.lienzo = Handle<Trazalia>(&t);
 }
 
 }  // namespace ondrel

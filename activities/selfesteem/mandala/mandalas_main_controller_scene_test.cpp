@@ -79,6 +79,17 @@ protected:
         }
         return p[0] < q[1] && q[0] < p[1] && p[2] < q[3] && q[2] < p[3];
     }
+    // The drawing area and every control on screen, clear of each other where it matters.
+    void todoEnPantalla() {
+        const char* controles[] = {"AreaDibujo",   "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
+                                   "BotonGuardar", "BotonRegresar", "BotonTerminar", "PincelScroll"};
+        for (const char* c : controles) EXPECT_TRUE(enPantalla(c)) << c;
+        for (int i = 1; i <= 12; ++i) EXPECT_TRUE(enPantalla("Crayon" + std::to_string(i), 0.5f)) << i;
+        EXPECT_TRUE(enPantalla("CrayonMulticolor", 0.5f));
+        // A fill near the drawing's corners reaches the drawing, not a button.
+        for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
+        EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+    }
 };
 
 TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
@@ -86,20 +97,13 @@ TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
         int w, h;
     } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024},  {1536, 2048}, {1080, 2340}, {1080, 1920},
                  {720, 1280}, {900, 1600},  {800, 1280}, {1200, 1920}, {1600, 2560}, {1080, 1620}};
-    const char* controles[] = {"AreaDibujo",   "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
-                               "BotonGuardar", "BotonRegresar", "BotonTerminar", "PincelScroll"};
     for (const auto& s : sizes) {
         const std::string escena = MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h);
         SCOPED_TRACE(escena + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
         engine::Screen::setSize(s.w, s.h);
         h.load(escena);
         h.step(2);
-        for (const char* c : controles) EXPECT_TRUE(enPantalla(c)) << c;
-        for (int i = 1; i <= 12; ++i) EXPECT_TRUE(enPantalla("Crayon" + std::to_string(i), 0.5f)) << i;
-        EXPECT_TRUE(enPantalla("CrayonMulticolor", 0.5f));
-        // A fill near the drawing's corners reaches the drawing, not a button.
-        for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
-        EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+        todoEnPantalla();
     }
 }
 
@@ -219,6 +223,32 @@ TEST_P(MandalasPainted, ThePaintingStaysDimmedBehindEitherDialog) {
         h.tap(d.cierra);
         h.advance(0.6);
         EXPECT_EQ(pixel(esquina), antes);
+    }
+}
+
+// Turned to another shape while the child colours (a tablet turned, a
+// window resized), the screen lays itself out for that shape: every control
+// on screen, and the drawing, with the fill made before the turn, drawn over
+// the drawing area where it now lies.
+TEST_P(MandalasPainted, TurnedToAnotherShapeItLaysItselfOutAgainAndKeepsTheDrawing) {
+    tapIn("AreaDibujo", 0.03f, 0.97f);  // the corner round the mandala, in the first crayon's red
+    h.step();
+    const Forma formas[] = {{1280, 720}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}, {1280, 720}};
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h));
+        ASSERT_TRUE(renderer->resizeOffscreen(f.w, f.h));
+        engine::Screen::setSize(f.w, f.h);
+        h.step(2);
+        todoEnPantalla();
+        engine::Vec2 c[4];
+        engine::rectOf(h.obj("AreaDibujo")).screenCorners(c);
+        const auto quad = component<Trazalia>("Lienzo").QuadScreenCorners();
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(quad[i].x, c[i].x, 1) << i;
+            EXPECT_NEAR(quad[i].y, c[i].y, 1) << i;
+        }
+        const engine::Color esquina = pixel({c[0].x + (c[2].x - c[0].x) * 0.03f, c[0].y + (c[2].y - c[0].y) * 0.97f});
+        EXPECT_GT(esquina.r, esquina.g + 0.4f);  // still the fill's red
     }
 }
 

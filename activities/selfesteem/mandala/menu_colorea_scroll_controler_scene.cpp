@@ -95,8 +95,8 @@ void buildMenuMandalas(engine::App& app) {
 
 void registerMandalaScenes(engine::App& app) {
     app.registerScene(kMenuMandalas, buildMenuMandalas);
-    app.registerScene(kMandalas, [](engine::App& a) { buildMandalas(a, false); });
-    app.registerScene(kMandalas43, [](engine::App& a) { buildMandalas(a, true); });
+    app.registerScene(kMandalas, buildMandalas);
+    app.registerScene(kMandalas43, buildMandalas);
     registerDevLienzoHerramientas(app);
 }
 
