@@ -12,6 +12,7 @@
 #include "core/widgets/una_pagina_por_toque.h"
 #include "diary/diario_kit.h"
 #include "diary/diario_opciones.h"
+#include "diary/diario_resultados_lista_magnetismo.h"
 #include "diary/diario_scroll_control.h"
 #include "diary/diary_scenes.h"
 #include "engine/anim/animator.h"

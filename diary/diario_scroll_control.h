@@ -88,12 +88,4 @@ private:
     void play(const std::shared_ptr<engine::AudioClip>& clip);
 };
 
-// Its hooks do nothing.
-class DiarioResultadosListaMagnetismo : public engine::Component {
-public:
-    std::array<engine::Handle<engine::Object>, 4> pivote;
-    engine::Handle<engine::Object> centro, content, scroll;
-    int cantidadPivotes = 0;
-};
-
 }  // namespace ondrel
