@@ -10,6 +10,7 @@
 #include "charts/chart.h"
 #include "charts/chart_base.h"
 #include "charts/chart_helper.h"
+#include "charts/chart_item.h"
 #include "charts/chart_templates.h"
 #include "charts/horizontal_grid_line.h"
 #include "charts/legend_item.h"

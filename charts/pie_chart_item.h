@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "charts/chart_base.h"
+#include "charts/chart_item.h"
 
 namespace engine {
 class Texture;
