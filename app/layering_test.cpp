@@ -10,10 +10,17 @@
 // Every project header is included root-relative in quotes
 // ("core/widgets/ui_kit.h"): a relative path or angle brackets also compile,
 // but name the same file two ways and slip past the rules' prefixes.
+//
+// A header declares one component and its variants, so a component is
+// found by its file's name.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -279,6 +286,133 @@ TEST(Layering, WidgetsNoScreenUsesAreMarkedUnplaced) {
     EXPECT_GT(headers, 20);
 }
 
+// A file's code without its comments and the insides of its literals, with
+// continued macro lines joined, so a declaration is read where it is code.
+std::string codeOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    std::string code;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "//") == 0) {
+            i = std::min(s.find('\n', i), s.size()) - 1;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            i = std::min(s.find("*/", i + 2), s.size() - 2) + 1;
+            code += ' ';
+        } else if (s[i] == '"' || s[i] == '\'') {
+            const char quote = s[i];
+            for (++i; i < s.size() && s[i] != quote; ++i)
+                if (s[i] == '\\') ++i;
+            code += "\"\"";
+        } else if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\n') {
+            ++i;
+        } else {
+            code += s[i];
+        }
+    }
+    return code;
+}
+
+struct ClassDecl {
+    std::string name;
+    std::vector<std::string> bases;  // last part of each name: "engine::Component" is "Component"
+};
+
+// The last part of a base's name, its template arguments dropped: " public
+// engine::Component" is "Component".
+std::string baseName(const std::string& base) {
+    std::string name = base.substr(0, base.find('<'));
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    size_t start = name.size();
+    while (start > 0 && (std::isalnum(static_cast<unsigned char>(name[start - 1])) || name[start - 1] == '_')) --start;
+    return name.substr(start);
+}
+
+// The classes and structs a header defines with a base list.
+std::vector<ClassDecl> classesIn(const std::string& code) {
+    static const std::regex decl(R"(\b(enum\s+)?(class|struct)\s+(\w+)\s*(final\s*)?:([^{;]*)\{)");
+    std::vector<ClassDecl> found;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), decl); it != std::sregex_iterator(); ++it) {
+        if ((*it)[1].matched) continue;  // an enum's underlying type
+        ClassDecl c{(*it)[3], {}};
+        const std::string list = (*it)[5];
+        int depth = 0;
+        std::string part;
+        for (char ch : list + ",") {
+            depth += ch == '<' ? 1 : ch == '>' ? -1 : 0;
+            if (ch == ',' && depth == 0) {
+                c.bases.push_back(baseName(part));
+                part.clear();
+            } else {
+                part += ch;
+            }
+        }
+        found.push_back(std::move(c));
+    }
+    return found;
+}
+
+// Every header of the project under `root` with the classes it defines.
+std::map<std::string, std::vector<ClassDecl>> headerClasses(const fs::path& root) {
+    std::map<std::string, std::vector<ClassDecl>> headers;
+    for (const char* folder : kProjectFolders) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+            if (entry.path().extension() == ".h")
+                headers[fs::relative(entry.path(), root).string()] = classesIn(codeOf(entry.path()));
+    }
+    return headers;
+}
+
+bool derivesFromOneOf(const ClassDecl& c, const std::set<std::string>& names) {
+    return std::any_of(c.bases.begin(), c.bases.end(), [&](const std::string& b) { return names.count(b) > 0; });
+}
+
+// The names of every class that derives, directly or through others, from
+// engine::Component.
+std::set<std::string> componentNames(const std::map<std::string, std::vector<ClassDecl>>& headers) {
+    std::set<std::string> components = {"Component"};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [header, classes] : headers)
+            for (const ClassDecl& c : classes)
+                if (!components.count(c.name) && derivesFromOneOf(c, components))
+                    grew = components.insert(c.name).second;
+    }
+    return components;
+}
+
+// Every header that declares more than one component, fixtures aside: a
+// class that derives from a component of the same header is a variant of
+// it, not a component of its own.
+std::vector<std::string> componentFaults(const fs::path& root, int& headersRead) {
+    const auto headers = headerClasses(root);
+    const std::set<std::string> components = componentNames(headers);
+    std::vector<std::string> found;
+    for (const auto& [header, classes] : headers) {
+        if (header.ends_with("_fixture.h")) continue;
+        ++headersRead;
+        std::set<std::string> own;
+        for (const ClassDecl& c : classes)
+            if (components.count(c.name)) own.insert(c.name);
+        std::vector<std::string> roots;
+        for (const ClassDecl& c : classes)
+            if (own.count(c.name) && !derivesFromOneOf(c, own)) roots.push_back(c.name);
+        if (roots.size() < 2) continue;
+        std::string names;
+        for (const std::string& r : roots) names += (names.empty() ? "" : ", ") + r;
+        found.push_back(header + " declares " + std::to_string(roots.size()) + " components: " + names);
+    }
+    return found;
+}
+
+TEST(Layering, AHeaderDeclaresOneComponentAndItsVariants) {
+    int headers = 0;
+    for (const std::string& f : componentFaults(ONDREL_SOURCE_DIR, headers)) ADD_FAILURE() << f;
+    EXPECT_GT(headers, 100);
+}
+
 void write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
@@ -330,6 +464,46 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         int files = 0;
         const std::vector<std::string> found = allFaults(tree.path(), files);
         EXPECT_EQ(!found.empty(), c.refused) << c.file << ": " << c.line << (found.empty() ? "" : "\n" + found[0]);
+    }
+}
+
+// One header per row beside a component of another header: the rule
+// refuses a second component, and lets through variants, plain types and
+// whatever a comment or a fixture holds.
+TEST(Layering, TheComponentRuleRefusesASecondComponent) {
+    struct Case {
+        const char* file;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"activities/social/a/a.h", "class A : public engine::Component {};\nclass B : public engine::Component {};",
+         true},
+        // The second derives from another header's component, not from A.
+        {"activities/social/a/a.h", "class A : public engine::Component {};\nclass B : public ondrel::Otro {};", true},
+        {"engine/ui/a.h", "class A : public Component, public IPointerDownHandler {};\nstruct B\n    : Component {};",
+         true},
+        {"activities/social/a/a.h",
+         "class A : public engine::Component {};\nclass B : public A {};\nclass C final : public B {};\n"
+         "#define VARIANT(N) \\\n    class N : public A { \\\n    };\nVARIANT(D)",
+         false},
+        {"activities/social/a/a.h",
+         "enum class Modo : int { Uno };\nstruct Datos : Base<int, float> {};\nclass A : public engine::Component {};",
+         false},
+        {"activities/social/a/a.h",
+         "// class B : public engine::Component {};\nclass A : public engine::Component {\n  const char* s = \"class "
+         "C : public engine::Component {\";\n};",
+         false},
+        {"activities/social/a/a_fixture.h",
+         "class A : public engine::Component {};\nclass B : public engine::Component {};", false},
+    };
+    for (const Case& c : cases) {
+        engine::TempFolder tree("components");
+        write(tree.path() / "core/widgets/otro.h", "class Otro : public engine::Component {};\n");
+        write(tree.path() / c.file, std::string(c.text) + "\n");
+        int headers = 0;
+        const std::vector<std::string> found = componentFaults(tree.path(), headers);
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << ":\n" << c.text << (found.empty() ? "" : "\n" + found[0]);
     }
 }
 
