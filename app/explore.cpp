@@ -1,5 +1,6 @@
 #include "app/explore.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -172,10 +173,26 @@ std::string summaryOf(const fs::path& out) {
     return last;
 }
 
-// Ends the process when no frame ends for kHangSeconds: a hang.
+// The processor clock of the calling thread, for another thread to read.
+clockid_t callerCpuClock() {
+    clockid_t c{};
+    return pthread_getcpuclockid(pthread_self(), &c) == 0 ? c : CLOCK_MONOTONIC;
+}
+
+double secondsOn(clockid_t c) {
+    timespec t{};
+    clock_gettime(c, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Ends the process when no frame ends for kHangSeconds of the app thread's
+// processor time (a loop), or for kBlockedSeconds in all (a wait that never
+// ends): a hang. Processor time, so a machine busy with other work, which
+// slows every frame, is not taken for a hang.
 class Watchdog {
 public:
-    explicit Watchdog(std::function<void()> onHang) : onHang_(std::move(onHang)), thread_([this] { watch(); }) {}
+    explicit Watchdog(std::function<void()> onHang)
+        : onHang_(std::move(onHang)), cpu_(callerCpuClock()), lastCpu_(secondsOn(cpu_)), thread_([this] { watch(); }) {}
     ~Watchdog() {
         {
             std::lock_guard lock(mutex_);
@@ -187,12 +204,14 @@ public:
     void pet() {
         std::lock_guard lock(mutex_);
         last_ = Clock::now();
+        lastCpu_ = secondsOn(cpu_);
     }
     // While a replay runs in another process, no frame ends here.
     void hold(bool on) {
         std::lock_guard lock(mutex_);
         held_ = on;
         last_ = Clock::now();
+        lastCpu_ = secondsOn(cpu_);
     }
 
 private:
@@ -200,7 +219,9 @@ private:
         std::unique_lock lock(mutex_);
         while (!done_) {
             wake_.wait_for(lock, std::chrono::seconds(1));
-            if (!done_ && !held_ && Clock::now() - last_ > std::chrono::duration<double>(kHangSeconds)) {
+            const bool looping = secondsOn(cpu_) - lastCpu_ > kHangSeconds;
+            const bool blocked = Clock::now() - last_ > std::chrono::duration<double>(kBlockedSeconds);
+            if (!done_ && !held_ && (looping || blocked)) {
                 onHang_();
                 std::_Exit(3);
             }
@@ -212,6 +233,8 @@ private:
     std::condition_variable wake_;
     bool done_ = false, held_ = false;
     Clock::time_point last_ = Clock::now();
+    clockid_t cpu_;
+    double lastCpu_;
     std::thread thread_;
 };
 
@@ -486,9 +509,10 @@ int Explorer::play() {
     std::fflush(stdout);
     Watchdog watchdog([this] {
         std::printf(
-            "explore: event %d on %s: no frame has ended for %g s: the app hangs; the steps that repeat it "
+            "explore: event %d on %s: no frame has ended for %g s of processor time (or %g s in all): the app "
+            "hangs; the steps that repeat it "
             "are in %s\n",
-            events_, app_.activeSceneName().c_str(), kHangSeconds, recordPath_.c_str());
+            events_, app_.activeSceneName().c_str(), kHangSeconds, kBlockedSeconds, recordPath_.c_str());
         std::fflush(stdout);
     });
     watchdog_ = &watchdog;

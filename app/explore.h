@@ -18,7 +18,8 @@ namespace ondrel {
 inline constexpr int kFirstWayOut = 15;
 inline constexpr int kAwayEvents = 20;      // events away from the first scene that end a run
 inline constexpr double kSlowFrame = 5;     // processor seconds a frame may take (sanitizers included)
-inline constexpr double kHangSeconds = 60;  // seconds without a frame: the app hangs
+inline constexpr double kHangSeconds = 60;  // processor seconds without a frame: the app hangs
+inline constexpr double kBlockedSeconds = 600;  // seconds in all without a frame: the same
 
 // 0 when every check held (known faults aside), 1 at the first failure,
 // 2 when the run could not start.

@@ -20,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -195,6 +196,14 @@ bool breaksAWord(const TextLayout& layout) {
 
 std::string sizeText(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 
+// The label of a text field shows what was typed, as typed: a run longer
+// than a line can only break where the line ends.
+bool typed(const Text& t) {
+    for (const Object* o = &t.object(); o; o = o->parent())
+        if (const auto* f = o->getComponent<InputField>(); f && f->textComponent.get() == &t) return true;
+    return false;
+}
+
 void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2& m) {
     const Text& t = *l.text;
     const Rect box = mapped(m, t.rect().rect());
@@ -207,7 +216,7 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
               std::to_string(layout.lines.size()) + " line(s), text " + sizeText(l.inkBounds.w) + " x " +
                   sizeText(l.inkBounds.h) + " in a box " + sizeText(box.w) + " x " + sizeText(box.h) + ": " +
                   script::quote(t.plainText()));
-    if (breaksAWord(layout))
+    if (breaksAWord(layout) && !typed(t))
         fault(s, LayoutRule::WordBroken, *l.object, box,
               "a word breaks inside itself: " + script::quote(t.plainText()));
     // A scroll area's neighbouring page may peek in at the screen's edge;

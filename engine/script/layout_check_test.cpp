@@ -12,6 +12,7 @@
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 
@@ -77,6 +78,15 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200});
          },
          {"word-broken Canvas/L"}},
+        {"a field's typed run longer than a line breaks where the line ends",
+         [](App& a, Object& c) {
+             Object& campo = panel(a, c, "Campo", {0, 0}, {140, 200}, Color::white()).object();
+             Text& t = label(a, campo, "L", "", {0, 0}, {120, 200});
+             auto& f = campo.addComponent<InputField>();
+             f.textComponent = Handle<Text>(&t);
+             f.setText("extraordinariamente");
+         },
+         {}},
         {"an explicit line break is no broken word",
          [](App& a, Object& c) {
              label(a, c, "L", "uno\ndos", {0, 0}, {200, 120});

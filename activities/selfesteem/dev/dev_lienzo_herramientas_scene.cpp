@@ -182,10 +182,11 @@ void dialogoPinceles(Object& canvas) {
 }
 
 // The palette picker: a window with the palette, a swatch of the chosen
-// colour and a transparency slider; the button "Paleta" opens it.
+// colour and a transparency slider; the button "Paleta" opens it, left of
+// the brush and pattern pickers so they stay in reach.
 void selectorPaleta(Object& canvas) {
     engine::Button& abre = botonAngosto(canvas, "BotonPaleta", "Paleta", -300);
-    engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-80, 0, 480, 340});
+    engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-200, 0, 480, 340});
     engine::Image& paleta = actividad::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
     engine::Image& muestra = actividad::image(v.object(), "Muestra", {150, 10, 64, 64}, Color::white());
     muestra.cornerRadius = 32;

@@ -1,6 +1,10 @@
 #include "activities/selfesteem/mandala/color_picker.h"
 
+#include <string>
+#include <vector>
+
 #include "activities/selfesteem/mandala/mandala_fixture.h"
+#include "engine/script/layout_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 
@@ -50,6 +54,24 @@ TEST_F(Palette, ClosesHalfASecondAfterThePickOnlyWhenAsked) {
         h.advance(0.1);
         EXPECT_EQ(oculto("PanelPaleta").activeSelf(), !cerrar);
         parte<ColorPicker>("Paleta").Close();
+    }
+}
+
+// The palette window opens clear of the brush and the pattern picker, so
+// the one shown stays in reach while the window is open.
+TEST_F(Palette, OpensClearOfThePickerPanels) {
+    for (const char* modo : {"ToggleFormas", "TogglePatrones"}) {
+        SCOPED_TRACE(modo);
+        h.load(kDevLienzoHerramientas);
+        h.step(2);
+        h.tap(modo);
+        h.tap("BotonPaleta");
+        h.advance(0.6);
+        engine::LayoutCheck check;
+        check.rules = {engine::LayoutRule::ControlCovered};
+        std::vector<std::string> tapados;
+        for (const engine::LayoutFault& f : engine::checkLayout(h.app(), check)) tapados.push_back(f.object);
+        EXPECT_EQ(tapados, std::vector<std::string>{});
     }
 }
 
