@@ -10,6 +10,10 @@ constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
     {"Autoestima_mandalas43", "way-out", "no way out on \"Autoestima_mandalas43\"", "46",
      "the 4:3 colouring screen turned to another shape keeps its layout, and its exits leave the screen"},
+    {"Comunicacion_Entrevista", "layout", "text-fit Canvas/TextoField/Texto", "new",
+     "80 wide letters (CJK, emoji) take four lines in the answer field's three at a wide shape"},
+    {"Comunicacion_Entrevista", "layout", "word-broken Canvas/TextoField/Texto", "new",
+     "the same answer: a run of 80 wide letters breaks inside itself"},
     {"SubmenuActividades", "layout", "low-contrast Canvas/Lista/Entradas/Entrada", "new",
      "a chosen entry of the prototype menu: white on its tint, 2.7:1"},
 };
