@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/widgets/paged_scroll_rect.h"
@@ -12,19 +14,73 @@
 #include "engine/ui/events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/snap_strip.h"
+#include "engine/world/box_collider.h"
 
 namespace ondrel {
-namespace {
 
 using engine::Object;
 using engine::RectTransform;
 using engine::Vec2;
 
+// Each object's placement, parent and place among its siblings before the
+// first change, and the holders made, so the built layout comes back whole.
+struct DisposicionVertical::Cambios {
+    struct Recuerdo {
+        engine::Handle<Object> objeto, padre;
+        int indice = 0;
+        Vec2 anchorMin, anchorMax, pivot, posicion, tamano;
+        engine::Vec3 escala;
+    };
+    std::vector<Recuerdo> recuerdos;
+    std::vector<engine::Handle<Object>> creados;
+    engine::Handle<engine::Canvas> canvas;
+    Vec2 referencia;
+
+    void guardar(Object& o) {
+        for (const Recuerdo& r : recuerdos)
+            if (r.objeto.get() == &o) return;
+        const RectTransform& r = engine::rectOf(o);
+        recuerdos.push_back({engine::Handle<Object>(&o), engine::Handle<Object>(o.parent()), o.siblingIndex(),
+                             r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta,
+                             o.transform.localScale});
+    }
+    Object& crear(Object& padre, const std::string& nombre) {
+        Object& o = padre.app().createObject(nombre, &padre);
+        creados.push_back(engine::Handle<Object>(&o));
+        return o;
+    }
+    void deshacer() {
+        for (auto it = recuerdos.rbegin(); it != recuerdos.rend(); ++it) {
+            Object* o = it->objeto.get();
+            if (!o) continue;
+            if (Object* p = it->padre.get(); p && o->parent() != p) o->setParent(p);
+            o->setSiblingIndex(it->indice);
+            RectTransform& r = engine::rectOf(*o);
+            r.anchorMin = it->anchorMin;
+            r.anchorMax = it->anchorMax;
+            r.pivot = it->pivot;
+            r.anchoredPosition = it->posicion;
+            r.sizeDelta = it->tamano;
+            r.changed = true;
+            o->transform.localScale = it->escala;
+        }
+        for (auto& h : creados)
+            if (Object* o = h.get()) o->destroy();
+        if (auto* c = canvas.get()) c->referenceResolution = referencia;
+    }
+};
+
+namespace {
+
+using Cambios = DisposicionVertical::Cambios;
+
 constexpr float kReferenciaAlto = 720;
 constexpr float kMargen = 24;          // around the content and the stacked columns
 constexpr float kEntreColumnas = 40;   // between two stacked columns
 constexpr float kMitad = 320;          // a split between columns lies this near the middle
-constexpr float kEscalaMinima = 1.1f;  // less growth is not worth moving the pages
+constexpr float kEscalaMinima = 1.1f;  // less growth is not worth moving anything
+constexpr float kOrilla = 480;         // wholly this far out: beside the content (arrows)
+constexpr float kFila = 900;           // this wide: a row above or below the columns
 
 // A box in its parent's units, y up.
 struct Caja {
@@ -70,22 +126,20 @@ Caja abarca(const std::vector<Pieza>& ps) {
     return k;
 }
 
-// Something a finger drags: scaling it would move it off the finger.
+// Something a finger drags about, or a place it drops things on (scrolling
+// views aside): grown, it would no longer meet the finger or its target.
 bool arrastrable(const Object& o) {
-    for (const auto& c : o.components()) {
-        auto* d = dynamic_cast<engine::IBeginDragHandler*>(c.get());
-        auto* f = dynamic_cast<engine::IPointerFilter*>(c.get());
-        if (d && (!f || f->takes(engine::PointerEventType::BeginDrag))) return true;
-    }
+    if (o.getComponent<engine::BoxCollider>()) return true;
+    for (auto* t : o.getComponents<engine::EventTrigger>())
+        if (t->takes(engine::PointerEventType::BeginDrag) || t->takes(engine::PointerEventType::Drag)) return true;
     for (const auto& ch : o.children())
         if (arrastrable(*ch)) return true;
     return false;
 }
 
-// A page's content as columns: two where a clear vertical gap near the
-// middle splits it, else one.
-std::vector<std::vector<Pieza>> columnas(Object& pagina) {
-    std::vector<Pieza> ps = piezas(pagina);
+// Pieces as columns: two where a clear vertical gap near the middle
+// splits them, else one.
+std::vector<std::vector<Pieza>> columnas(const std::vector<Pieza>& ps) {
     if (ps.empty()) return {};
     std::vector<Pieza> orden = ps;
     std::sort(orden.begin(), orden.end(), [](const Pieza& a, const Pieza& b) { return a.caja.x0 < b.caja.x0; });
@@ -117,35 +171,41 @@ Medida medir(const std::vector<std::vector<Pieza>>& cols) {
     return m;
 }
 
-// Moves a page's columns into holders of their own, scaled by `s` and
-// stacked about the page's centre; the objects keep their own placement.
-void apilar(Object& pagina, const std::vector<std::vector<Pieza>>& cols, float s) {
+// Moves the columns into holders of their own under `padre`, scaled by `s`
+// and stacked about the height `centro`, each in the middle; the objects
+// keep their own placement in their holder. A holder takes the place of its
+// first object among its siblings, so the drawing order stays.
+void apilar(Cambios& cb, Object& padre, const std::vector<std::vector<Pieza>>& cols, float s, float centro = 0) {
     const Medida m = medir(cols);
-    float techo = m.alto * s / 2;
+    float techo = centro + m.alto * s / 2;
     int n = 0;
     for (const auto& c : cols) {
         const Caja k = abarca(c);
-        Object& columna = pagina.app().createObject("Columna" + std::to_string(++n), &pagina);
+        const int lugar = c.front().objeto->siblingIndex();
+        Object& columna = cb.crear(padre, "Columna" + std::to_string(++n));
+        columna.setSiblingIndex(lugar);
         RectTransform& r = engine::rectOf(columna);
         r.stretch();
         const Vec2 destino{0, techo - k.alto() * s / 2};
         r.anchoredPosition = destino - k.centro() * s;
         columna.transform.localScale = {s, s, 1};
-        for (const Pieza& p : c) p.objeto->setParent(&columna);
+        for (const Pieza& p : c) {
+            cb.guardar(*p.objeto);
+            p.objeto->setParent(&columna);
+        }
         techo -= k.alto() * s + kEntreColumnas * s;
     }
 }
 
 // Stacks the columns of every page of the view in `ancho` x `alto`; the
-// pages' new height, 0 when they stay as built (too little to gain, or a
-// page holds something dragged).
-float apilarPaginas(const RectTransform& viewport, float ancho, float alto, float escalaMaxima) {
+// pages' new height, 0 when they stay as built (too little to gain).
+float apilarPaginas(Cambios& cb, const RectTransform& viewport, float ancho, float alto, float escalaMaxima) {
     const Object& vp = viewport.object();
-    if (vp.childCount() == 0 || arrastrable(vp)) return 0;
+    if (vp.childCount() == 0) return 0;
     std::vector<std::pair<Object*, std::vector<std::vector<Pieza>>>> paginas;
     float escala = escalaMaxima, mayor = 0;
     for (const auto& p : vp.children()) {
-        auto cols = columnas(*p);
+        auto cols = columnas(piezas(*p));
         if (cols.empty()) continue;
         const Medida m = medir(cols);
         if (m.ancho > 0) escala = std::min(escala, ancho / m.ancho);
@@ -155,24 +215,28 @@ float apilarPaginas(const RectTransform& viewport, float ancho, float alto, floa
     if (mayor <= 0) return 0;
     escala = std::min(escala, (alto - 2 * kMargen) / mayor);
     if (escala < kEscalaMinima) return 0;
-    for (auto& [p, cols] : paginas) apilar(*p, cols, escala);
+    for (auto& [p, cols] : paginas) apilar(cb, *p, cols, escala);
     return mayor * escala + 2 * kMargen;
 }
 
 // The pages' view grows by `crece` about its middle: its own parts below
 // the middle (the dots) keep to its bottom; what lies above, beside or
 // below it keeps its place to the view's top, middle or bottom.
-void crecerVista(const std::vector<Pieza>& contenido, const Pieza& vista, float crece) {
+void crecerVista(Cambios& cb, const std::vector<Pieza>& contenido, const Pieza& vista, float crece) {
+    cb.guardar(*vista.objeto);
     RectTransform& r = engine::rectOf(*vista.objeto);
     r.setSize({r.size().x, r.size().y + crece});
-    for (const Pieza& p : piezas(*vista.objeto))
+    for (const Pieza& p : piezas(*vista.objeto)) {
+        cb.guardar(*p.objeto);
         engine::rectOf(*p.objeto).anchoredPosition.y += p.caja.centro().y < 0 ? -crece / 2 : crece / 2;
+    }
     const Caja& antes = vista.caja;
     const float medio = antes.centro().y, razon = (antes.alto() + crece) / antes.alto();
     for (const Pieza& p : contenido) {
         if (p.objeto == vista.objeto) continue;
         const float y = p.caja.centro().y;
         const float nuevo = y >= antes.y1 ? y + crece / 2 : y <= antes.y0 ? y - crece / 2 : medio + (y - medio) * razon;
+        cb.guardar(*p.objeto);
         engine::rectOf(*p.objeto).anchoredPosition.y += nuevo - y;
     }
 }
@@ -200,14 +264,16 @@ float anchoLibre(const std::vector<Pieza>& contenido, const Pieza& p, float anch
 }
 
 // A view of pages grows to hold its pages' stacked columns.
-bool crecerPaginas(const std::vector<Pieza>& contenido, float ancho, float alto, float banda, float escalaMaxima) {
+bool crecerPaginas(Cambios& cb, const std::vector<Pieza>& contenido, float ancho, float alto, float banda,
+                   float escalaMaxima) {
     for (const Pieza& p : contenido) {
         auto* s = p.objeto->getComponent<Velmar::PagedScrollRect>();
         if (!s || !s->viewport) continue;
         const float antes = s->viewport->size().y;
         const float sube = holgura(abarca(contenido), alto, banda);
-        const float nuevo = apilarPaginas(*s->viewport, anchoLibre(contenido, p, ancho), antes + sube, escalaMaxima);
-        if (nuevo > antes) crecerVista(contenido, p, nuevo - antes);
+        const float nuevo = apilarPaginas(cb, *s->viewport, anchoLibre(contenido, p, ancho), antes + sube,
+                                          escalaMaxima);
+        if (nuevo > antes) crecerVista(cb, contenido, p, nuevo - antes);
         return true;
     }
     return false;
@@ -215,20 +281,102 @@ bool crecerPaginas(const std::vector<Pieza>& contenido, float ancho, float alto,
 
 // A strip of cards shows one card whole: it grows to the width, as far as
 // the height allows.
-void crecerTira(const std::vector<Pieza>& contenido, float ancho, float alto, float banda, float escalaMaxima) {
+void crecerTira(Cambios& cb, const std::vector<Pieza>& contenido, float ancho, float alto, float banda,
+                float escalaMaxima) {
     for (const Pieza& p : contenido) {
         auto* s = p.objeto->getComponent<engine::SnapStrip>();
         if (!s || s->panelWidth <= 0) continue;
         float escala = std::min(escalaMaxima, (ancho - 2 * kMargen) / (s->panelWidth + s->spacing));
         escala = std::min(escala, 1 + holgura(abarca(contenido), alto, banda) / p.caja.alto());
-        if (escala >= kEscalaMinima) p.objeto->transform.localScale = {escala, escala, 1};
+        if (escala < kEscalaMinima) return;
+        cb.guardar(*p.objeto);
+        p.objeto->transform.localScale = {escala, escala, 1};
         return;
     }
 }
 
+// Cards of one size in rows and columns: split by a gap they would stack
+// into a ragged heap.
+bool rejilla(const std::vector<Pieza>& ps) {
+    for (const Pieza& p : ps) {
+        const auto iguales = std::count_if(ps.begin(), ps.end(), [&](const Pieza& o) {
+            return std::fabs(o.caja.ancho() - p.caja.ancho()) < 1 && std::fabs(o.caja.alto() - p.caja.alto()) < 1;
+        });
+        if (iguales >= 4) return true;
+    }
+    return false;
+}
+
+// The screen's own content side by side (a picture beside its question, two
+// views of pages): the two columns stack and grow; rows as wide as the
+// screen (an instruction, a button) keep above or below them, and what
+// lies in the screen's outer strips (the page arrows) stays beside them.
+// Left as built where a row runs across the columns, or where something
+// stretched over the screen draws among them.
+bool apilarLienzo(Cambios& cb, Object& lienzo, const std::vector<Pieza>& contenido, Vec2 tam, float banda,
+                  float escalaMaxima) {
+    std::vector<Pieza> filas, medio;
+    float orilla = tam.x / 2;
+    int izquierda = 0, derecha = 0;
+    for (const Pieza& p : contenido) {
+        if (p.caja.x0 >= kOrilla || p.caja.x1 <= -kOrilla) {
+            orilla = std::min(orilla, p.caja.x0 >= kOrilla ? p.caja.x0 : -p.caja.x1);
+            ++(p.caja.x0 >= kOrilla ? derecha : izquierda);
+        } else {
+            (p.caja.ancho() >= kFila ? filas : medio).push_back(p);
+        }
+    }
+    // More than one thing at an edge is a column of the layout, not an arrow.
+    if (izquierda > 1 || derecha > 1) return false;
+    const auto cols = columnas(medio);
+    if (cols.size() < 2 || rejilla(medio)) return false;
+    const Caja bloque = abarca(medio);
+    auto encima = [&](const Pieza& f) { return f.caja.centro().y >= bloque.y1; };
+    for (const Pieza& f : filas)
+        if (!encima(f) && f.caja.centro().y > bloque.y0) return false;
+    bool despues = false;
+    for (const auto& c : lienzo.children()) {
+        despues = despues ||
+                  std::any_of(contenido.begin(), contenido.end(), [&](const Pieza& p) { return p.objeto == c.get(); });
+        if (despues && !colocado(*c)) return false;
+    }
+    const Medida m = medir(cols);
+    const float cabe = holgura(abarca(contenido), tam.y, banda) + bloque.alto();
+    const float s = std::min({escalaMaxima, (2 * orilla - 2 * kMargen) / m.ancho, cabe / m.alto});
+    if (s < kEscalaMinima) return false;
+    const float crece = m.alto * s - bloque.alto();
+    for (const Pieza& f : filas) {
+        cb.guardar(*f.objeto);
+        engine::rectOf(*f.objeto).anchoredPosition.y += encima(f) ? crece / 2 : -crece / 2;
+    }
+    const float medioY = bloque.centro().y, razon = m.alto * s / bloque.alto();
+    for (const Pieza& p : contenido)
+        if (p.caja.x0 >= kOrilla || p.caja.x1 <= -kOrilla) {
+            cb.guardar(*p.objeto);
+            engine::rectOf(*p.objeto).anchoredPosition.y += (p.caja.centro().y - medioY) * (razon - 1);
+        }
+    apilar(cb, lienzo, cols, s, bloque.centro().y);
+    return true;
+}
+
 }  // namespace
 
-void DisposicionVertical::start() {
+void DisposicionVertical::start() { aplicar(); }
+
+bool DisposicionVertical::resting() const {
+    return engine::Screen::width() == ancho_ && engine::Screen::height() == alto_;
+}
+
+void DisposicionVertical::update() {
+    if (resting()) return;
+    if (cambios_) cambios_->deshacer();
+    cambios_.reset();
+    aplicar();
+}
+
+void DisposicionVertical::aplicar() {
+    ancho_ = engine::Screen::width();
+    alto_ = engine::Screen::height();
     if (engine::Screen::aspect() >= 1) return;
     Object& lienzo = object();
     auto* canvas = lienzo.getComponent<engine::Canvas>();
@@ -236,17 +384,24 @@ void DisposicionVertical::start() {
     if (!canvas || !raiz) return;
     const Vec2 tam = raiz->size();
     if (tam.y <= kReferenciaAlto + 1) return;
-    // This layout is made for this shape: any later one shows it whole.
+    cambios_ = std::make_shared<Cambios>();
+    Cambios& cb = *cambios_;
+    // Made for this shape: until it lays out again, another shape shows it whole.
+    cb.canvas = engine::Handle<engine::Canvas>(canvas);
+    cb.referencia = canvas->referenceResolution;
     canvas->referenceResolution = tam;
     const float bordeBanda = kReferenciaAlto / 2 - banda;
     std::vector<Pieza> contenido;
     for (const Pieza& p : piezas(lienzo)) {
-        if (p.caja.y0 >= bordeBanda - 1)
+        if (p.caja.y0 >= bordeBanda - 1) {
+            cb.guardar(*p.objeto);
             engine::rectOf(*p.objeto).anchoredPosition.y += (tam.y - kReferenciaAlto) / 2;
-        else
+        } else {
             contenido.push_back(p);
+        }
     }
     if (Object* franja = lienzo.childByName("Franja")) {
+        cb.guardar(*franja);
         RectTransform& r = engine::rectOf(*franja);
         r.anchorMin = {0, 1};
         r.anchorMax = {1, 1};
@@ -255,8 +410,12 @@ void DisposicionVertical::start() {
         r.sizeDelta = {0, banda};
     }
     if (contenido.empty()) return;
-    if (!crecerPaginas(contenido, tam.x, tam.y, banda, escalaMaxima))
-        crecerTira(contenido, tam.x, tam.y, banda, escalaMaxima);
+    // Where a finger drags things onto targets, only the band moves.
+    const bool arrastre = std::any_of(contenido.begin(), contenido.end(),
+                                      [](const Pieza& p) { return arrastrable(*p.objeto); });
+    if (arrastre || apilarLienzo(cb, lienzo, contenido, tam, banda, escalaMaxima)) return;
+    if (!crecerPaginas(cb, contenido, tam.x, tam.y, banda, escalaMaxima))
+        crecerTira(cb, contenido, tam.x, tam.y, banda, escalaMaxima);
 }
 
 }  // namespace ondrel

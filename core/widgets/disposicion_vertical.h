@@ -7,6 +7,8 @@
 // left as it was built.
 //
 //   canvas.addComponent<DisposicionVertical>().banda = 96;
+#include <memory>
+
 #include "engine/core/component.h"
 
 namespace ondrel {
@@ -19,6 +21,17 @@ public:
     // Before the screen's own controllers start, so they find it in place.
     int executionOrder() const override { return -100; }
     void start() override;
+    // The screen turned: the layout follows it, and goes back to the one
+    // built when the screen lies wide.
+    void update() override;
+    bool resting() const override;
+
+    struct Cambios;  // what the layout changed, to put it back
+
+private:
+    void aplicar();
+    std::shared_ptr<Cambios> cambios_;
+    int ancho_ = 0, alto_ = 0;  // the screen the layout stands for
 };
 
 }  // namespace ondrel

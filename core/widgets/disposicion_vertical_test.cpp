@@ -47,6 +47,25 @@ void pantalla(engine::App& app, bool arrastre) {
     kit::textButton(canvas, "Continuar", "Continuar", {0, -320, 300, 70}, nullptr);
 }
 
+// A screen of its own: an instruction across it, a picture beside a
+// balloon and a field, and arrows at the edges; or a grid of six cards.
+void ladoALado(engine::App& app, bool rejilla) {
+    Object& canvas = kit::screenCanvas(app);
+    kit::topBand(canvas, kit::color::comunicacion, 96);
+    kit::label(canvas, "Instruccion", "Escucha y contesta.", {0, 230, 1160, 60});
+    if (rejilla) {
+        for (int i = 0; i < 6; ++i)
+            kit::image(canvas, "Tarjeta" + std::to_string(i + 1),
+                       {-300.f + 300 * static_cast<float>(i % 3), 100.f - 200 * static_cast<float>(i / 3), 260, 160},
+                       kit::color::fondoPanel);
+        return;
+    }
+    kit::image(canvas, "Persona", {-420, 0, 300, 300}, engine::Color::white());
+    kit::label(canvas, "Globo", "¡Hola! ¿Cómo te llamas?", {180, 60, 700, 150});
+    kit::textButton(canvas, "Campo", "Escribe aquí", {180, -80, 700, 80}, [] { ++toques; });
+    kit::image(canvas, "FlechaAdelante", {590, 0, 84, 84}, kit::color::boton);
+}
+
 // An object's box on screen, pixels from the lower left, y up.
 engine::Rect enPantalla(engine::Harness& h, const std::string& name) {
     engine::Vec2 c[4];
@@ -115,6 +134,52 @@ TEST_F(Vertical, AStackedOptionTakesItsTap) {
     const engine::Rect op = enPantalla(h, "Opcion1");
     h.tapAt({op.x + op.w / 2, op.y - 10});  // just below it: nothing
     EXPECT_EQ(toques, 1);
+}
+
+// A phone turned: lying wide the screen is as built, upright it stacks again.
+TEST_F(Vertical, TurningTheScreenLaysItOutAgain) {
+    abrir(1080, 2340);
+    ASSERT_NE(h.obj("Imagen1").parent()->name(), "Pagina1");
+    Screen::setSize(1280, 720);
+    h.step(2);
+    EXPECT_EQ(h.obj("Imagen1").parent()->name(), "Pagina1");
+    EXPECT_EQ(h.obj("Pagina1").childCount(), 3u);
+    EXPECT_NEAR(enPantalla(h, "Imagen1").x, 1280 / 2.f - 300 - 150, 0.5f);
+    EXPECT_NEAR(enPantalla(h, "Imagen1").w, 300, 0.5f);
+    EXPECT_NEAR(enPantalla(h, "Franja").h, 96, 0.5f);
+    EXPECT_NEAR(enPantalla(h, "Titulo").y, 720 - 48 - 43, 0.5f);
+    Screen::setSize(800, 1280);
+    h.step(2);
+    EXPECT_NE(h.obj("Imagen1").parent()->name(), "Pagina1");
+    EXPECT_NEAR(enPantalla(h, "Franja").h, 96 * 800 / 1280.f, 1);
+}
+
+TEST_F(Vertical, TheScreensOwnColumnsStackAndGrowAndStillTakeTaps) {
+    Screen::setSize(1080, 2340);
+    h.app().registerScene("Lado", [](engine::App& a) { ladoALado(a, false); });
+    h.load("Lado");
+    h.step(2);
+    const engine::Rect instr = enPantalla(h, "Instruccion"), persona = enPantalla(h, "Persona"),
+                       globo = enPantalla(h, "Globo"), campo = enPantalla(h, "Campo");
+    const float escala = 1080 / 1280.f;
+    EXPECT_GT(instr.y, persona.y + persona.h);
+    EXPECT_GT(persona.y, globo.y + globo.h - 1);
+    EXPECT_GT(globo.y, campo.y + campo.h - 1);
+    EXPECT_GT(campo.h, 80 * escala * 1.3f);
+    EXPECT_GE(campo.x, 0);
+    EXPECT_LE(campo.x + campo.w, enPantalla(h, "FlechaAdelante").x);
+    toques = 0;
+    h.tap("Campo");
+    EXPECT_EQ(toques, 1);
+}
+
+TEST_F(Vertical, AGridOfCardsStaysAsBuilt) {
+    Screen::setSize(1080, 2340);
+    h.app().registerScene("Rejilla", [](engine::App& a) { ladoALado(a, true); });
+    h.load("Rejilla");
+    h.step(2);
+    EXPECT_EQ(h.obj("Tarjeta1").parent()->name(), "Canvas");
+    EXPECT_NEAR(enPantalla(h, "Tarjeta1").w, 260 * 1080 / 1280.f, 0.5f);
 }
 
 TEST_F(Vertical, PagesHoldingSomethingDraggedKeepTheirScale) {
