@@ -16,9 +16,9 @@ namespace ondrel {
 // The replays that try the way out: after this many events, then after
 // twice as many each time (so replays cost about as much as the run).
 inline constexpr int kFirstWayOut = 15;
-inline constexpr int kAwayEvents = 20;      // events away from the first scene that end a run
-inline constexpr double kSlowFrame = 5;     // processor seconds a frame may take (sanitizers included)
-inline constexpr double kHangSeconds = 60;  // processor seconds without a frame: the app hangs
+inline constexpr int kAwayEvents = 20;          // events away from the first scene that end a run
+inline constexpr double kSlowFrame = 5;         // processor seconds a frame may take (sanitizers included)
+inline constexpr double kHangSeconds = 60;      // processor seconds without a frame: the app hangs
 inline constexpr double kBlockedSeconds = 600;  // seconds in all without a frame: the same
 
 // 0 when every check held (known faults aside), 1 at the first failure,
