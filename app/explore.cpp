@@ -497,8 +497,14 @@ bool Explorer::fails(const std::optional<Failure>& f) {
 // A state: the scene, the controls a child sees, and an open dialog.
 void Explorer::noteState() {
     std::string key = app_.activeSceneName();
-    for (const engine::Touchable& t : engine::touchables(app_)) key += "|" + pathOf(*t.object);
-    if (auto d = engine::openDialog(app_)) key += "|dialog " + pathOf(*d->object);
+    for (const engine::Touchable& t : engine::touchables(app_)) {
+        key += '|';
+        key += pathOf(*t.object);
+    }
+    if (auto d = engine::openDialog(app_)) {
+        key += "|dialog ";
+        key += pathOf(*d->object);
+    }
     states_.insert(std::hash<std::string>{}(key));
 }
 
@@ -572,7 +578,10 @@ int Explorer::play() {
         events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
         states_.size(), knownCount_, slowestEver_);
     std::string hashes;
-    for (uint64_t h : states_) hashes += (hashes.empty() ? "" : " ") + std::to_string(h % 1000000007ull);
+    for (uint64_t h : states_) {
+        if (!hashes.empty()) hashes += ' ';
+        hashes += std::to_string(h % 1000000007ull);
+    }
     std::printf("explore: states %s\n", hashes.c_str());
     return 0;
 }

@@ -70,7 +70,7 @@ void ResultadosController::start() {
     app().setTargetFrameRate(60);
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     setButtonsEnabled(false);
-    if (auto* t = componentOf<engine::Text>(puntosSobreBarra)) t->text = "0";
+    if (auto* t = componentOf<engine::Text>(puntosSobreBarra)) t->text = std::string(1, '0');
     storeAttempt();
     tintByStars();
     startSequence(Paso1_LlenarBarra());

@@ -124,7 +124,9 @@ void guardarRespuestas(const std::string& cuestionario, const std::vector<Respue
         return;
     }
     // The keys saved, never the child's answers.
-    line += " " + std::to_string(respuestas.size()) + " claves:";
+    line += ' ';
+    line += std::to_string(respuestas.size());
+    line += " claves:";
     for (const Respuesta& r : respuestas) line += " " + r.clave + ";";
     engine::Log::write(line);
 }
