@@ -394,9 +394,13 @@ Color pixelAt(const Texture& t, Vec2 p) {
 }
 
 // Under an opaque panel drawn after `order` (a tooltip over an axis label): not seen.
+// Nor is it read at the panel's edge: a rounded panel is painted on whole
+// pixels, so its colour may reach half a pixel past its box.
 bool hidden(const Scene& s, size_t order, Vec2 p) {
-    return std::any_of(s.covers.begin(), s.covers.end(),
-                       [&](const Cover& c) { return c.order > order && c.alpha >= kHidingAlpha && c.box.contains(p); });
+    return std::any_of(s.covers.begin(), s.covers.end(), [&](const Cover& c) {
+        const Rect edge{c.box.x - kSlack, c.box.y - kSlack, c.box.w + 2 * kSlack, c.box.h + 2 * kSlack};
+        return c.order > order && c.alpha >= kHidingAlpha && edge.contains(p);
+    });
 }
 
 void checkContrast(Scene& s, const Texture& frame) {

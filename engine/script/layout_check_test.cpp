@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,37 +163,65 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
     }
 }
 
+// A frame painted offscreen at 1280x720: a canvas over a full-screen
+// background, and the contrast faults of the frame once it is laid out.
+struct Painted {
+    Harness h;
+    std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(1280, 720);
+    Object& canvas = makeCanvas(h.app());
+
+    explicit Painted(Color back) {
+        if (renderer) installRenderSystem(h.app(), *renderer);
+        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, back).object()).stretch();
+    }
+    std::vector<std::string> lowContrast() {
+        h.step();
+        std::vector<std::string> out = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
+        std::erase_if(out, [](const std::string& f) { return !f.starts_with("low-contrast"); });
+        return out;
+    }
+};
+
+const std::vector<std::string> kNone;
+
 // Contrast is read from the painted frame: the same grey text passes on
 // black and fails on a light grey.
 TEST(LayoutCheck, ContrastIsReadFromWhatIsPaintedBehind) {
     for (auto [back, fails] : {std::pair{Color::black(), false}, std::pair{Color::bytes(200, 200, 200), true}}) {
-        Harness h;
-        auto renderer = Renderer::openOffscreen(1280, 720);
-        ASSERT_TRUE(renderer);
-        installRenderSystem(h.app(), *renderer);
-        Object& canvas = makeCanvas(h.app());
-        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, back).object()).stretch();
-        label(h.app(), canvas, "L", "Texto gris", {0, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
-        h.step();
-        const auto faults = checkLayout(h.app(), {{}, {}, renderer.get()});
-        EXPECT_EQ(found(faults),
-                  fails ? std::vector<std::string>{"low-contrast Canvas/L"} : std::vector<std::string>{});
+        Painted p(back);
+        ASSERT_TRUE(p.renderer);
+        label(p.h.app(), p.canvas, "L", "Texto gris", {0, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
+        EXPECT_EQ(p.lowContrast(), fails ? std::vector<std::string>{"low-contrast Canvas/L"} : kNone);
     }
 }
 
 // Letters under an opaque panel drawn after the label (a tooltip over an
 // axis title) are not seen, so not read: the rest of the label is.
 TEST(LayoutCheck, LettersUnderAnOpaquePanelAreNotReadForContrast) {
-    Harness h;
-    auto renderer = Renderer::openOffscreen(1280, 720);
-    ASSERT_TRUE(renderer);
-    installRenderSystem(h.app(), *renderer);
-    Object& canvas = makeCanvas(h.app());
-    rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::white()).object()).stretch();
-    label(h.app(), canvas, "L", "Registros", {0, 0}, {400, 80}, 40).color = Color::bytes(51, 51, 51);
-    panel(h.app(), canvas, "Globo", {-60, 0}, {200, 120}, Color::bytes(51, 51, 51));
-    h.step();
-    EXPECT_EQ(found(checkLayout(h.app(), {{}, {}, renderer.get()})), std::vector<std::string>{});
+    Painted p(Color::white());
+    ASSERT_TRUE(p.renderer);
+    label(p.h.app(), p.canvas, "L", "Registros", {0, 0}, {400, 80}, 40).color = Color::bytes(51, 51, 51);
+    panel(p.h.app(), p.canvas, "Globo", {-60, 0}, {200, 120}, Color::bytes(51, 51, 51));
+    EXPECT_EQ(p.lowContrast(), kNone);
+}
+
+// A rounded panel is painted on whole pixels, so its edge may reach half a
+// pixel past its box. Digits stepped by an eighth of a pixel put, in turn,
+// a letter's lowest read point just under the bottom edge of a dark tip
+// whose colour they share (the edge at a quarter and at six tenths of a
+// pixel); what shows of them is on white.
+TEST(LayoutCheck, ThePixelsAtAnOpaquePanelsEdgeAreNotReadForContrast) {
+    for (float edge : {-2.75f, -3.6f}) {
+        SCOPED_TRACE(edge);
+        Painted p(Color::white());
+        ASSERT_TRUE(p.renderer);
+        const Color gris = Color::bytes(51, 51, 51);
+        for (int i = 0; i < 48; ++i)
+            label(p.h.app(), p.canvas, "L" + std::to_string(i), "8", {-564.f + 24 * i, i / 8.f}, {20, 40}, 24).color =
+                gris;
+        panel(p.h.app(), p.canvas, "Globo", {0, edge + 50}, {1200, 100}, gris).cornerRadius = 6;
+        EXPECT_EQ(p.lowContrast(), kNone);
+    }
 }
 
 // A label running off the screen's edge behind a full-screen dialog backdrop
@@ -200,18 +229,12 @@ TEST(LayoutCheck, LettersUnderAnOpaquePanelAreNotReadForContrast) {
 TEST(LayoutCheck, ALabelPastTheEdgeBehindABackdropIsNotReadForContrast) {
     for (bool dimmed : {true, false}) {
         SCOPED_TRACE(dimmed);
-        Harness h;
-        auto renderer = Renderer::openOffscreen(1280, 720);
-        ASSERT_TRUE(renderer);
-        installRenderSystem(h.app(), *renderer);
-        Object& canvas = makeCanvas(h.app());
-        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::bytes(200, 200, 200)).object()).stretch();
-        label(h.app(), canvas, "L", "Texto gris", {620, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
-        if (dimmed) rectOf(panel(h.app(), canvas, "Fondo2", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object()).stretch();
-        h.step();
-        std::vector<std::string> contrast = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
-        std::erase_if(contrast, [](const std::string& f) { return !f.starts_with("low-contrast"); });
-        EXPECT_EQ(contrast, dimmed ? std::vector<std::string>{} : std::vector<std::string>{"low-contrast Canvas/L"});
+        Painted p(Color::bytes(200, 200, 200));
+        ASSERT_TRUE(p.renderer);
+        label(p.h.app(), p.canvas, "L", "Texto gris", {620, 0}, {400, 80}, 40).color = Color::bytes(150, 150, 150);
+        if (dimmed)
+            rectOf(panel(p.h.app(), p.canvas, "Fondo2", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object()).stretch();
+        EXPECT_EQ(p.lowContrast(), dimmed ? kNone : std::vector<std::string>{"low-contrast Canvas/L"});
     }
 }
 
@@ -222,21 +245,13 @@ TEST(LayoutCheck, ALabelPastTheEdgeBehindABackdropIsNotReadForContrast) {
 TEST(LayoutCheck, ARowCutAtItsViewsEdgeIsReadOnlyWhereItIsDrawn) {
     for (bool masked : {true, false}) {
         SCOPED_TRACE(masked);
-        Harness h;
-        auto renderer = Renderer::openOffscreen(1280, 720);
-        ASSERT_TRUE(renderer);
-        installRenderSystem(h.app(), *renderer);
-        Object& canvas = makeCanvas(h.app());
-        rectOf(panel(h.app(), canvas, "Fondo", {0, 0}, {0, 0}, Color::bytes(225, 225, 225)).object()).stretch();
-        Image& vista = panel(h.app(), canvas, "Vista", {0, -100}, {600, 300}, Color::bytes(20, 40, 120));
+        Painted p(Color::bytes(225, 225, 225));
+        ASSERT_TRUE(p.renderer);
+        Image& vista = panel(p.h.app(), p.canvas, "Vista", {0, -100}, {600, 300}, Color::bytes(20, 40, 120));
         if (masked) vista.object().addComponent<RectMask>();
         // Most of the text lies above the view's top edge (150 above its centre).
-        label(h.app(), vista.object(), "L", "Actividad", {0, 165}, {400, 60}, 40).color = Color::white();
-        h.step();
-        std::vector<std::string> contrast = found(checkLayout(h.app(), {{}, {}, renderer.get()}));
-        std::erase_if(contrast, [](const std::string& f) { return !f.starts_with("low-contrast"); });
-        EXPECT_EQ(contrast,
-                  masked ? std::vector<std::string>{} : std::vector<std::string>{"low-contrast Canvas/Vista/L"});
+        label(p.h.app(), vista.object(), "L", "Actividad", {0, 165}, {400, 60}, 40).color = Color::white();
+        EXPECT_EQ(p.lowContrast(), masked ? kNone : std::vector<std::string>{"low-contrast Canvas/Vista/L"});
     }
 }
 
