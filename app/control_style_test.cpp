@@ -4,12 +4,12 @@
 // button's edges, and an empty field's hint reads on the field.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/scenes.h"
+#include "app/testing/painted_scene.h"
 #include "core/widgets/boton.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/boton_flecha3.h"
@@ -19,6 +19,7 @@
 #include "engine/core/app.h"
 #include "engine/script/layout_check.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/param_name.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
@@ -32,12 +33,6 @@ namespace {
 namespace color = kit::color;
 using engine::Color;
 using engine::Object;
-
-std::vector<std::string> scenes() {
-    engine::App app;
-    registerAllScenes(app);
-    return app.sceneNames();
-}
 
 bool isArrow(const Object& o) {
     return o.hasComponent<BotonFlecha3Script>() || o.hasComponent<BotonFlechaScript>() ||
@@ -135,12 +130,8 @@ TEST_P(ControlStyle, InputHintsReadOnTheirField) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, ControlStyle, ::testing::ValuesIn(scenes()), [](const auto& info) {
-    std::string n = info.param;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(EveryScene, ControlStyle, ::testing::ValuesIn(testing::registeredScenes()),
+                         engine::testing::NamedParam{});
 
 }  // namespace
 }  // namespace ondrel

@@ -6,7 +6,6 @@
 // too, with the rules the all-scenes layout test uses for the shape.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -15,12 +14,12 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "app/layout_exceptions.h"
 #include "app/scenes.h"
+#include "app/testing/painted_scene.h"
 #include "core/data/calificacion_data_service.h"
 #include "core/data/diario_data_service.h"
-#include "engine/render/renderer.h"
 #include "engine/script/hover_check.h"
 #include "engine/script/layout_check.h"
-#include "engine/testing/harness.h"
+#include "engine/testing/param_name.h"
 
 namespace ondrel {
 namespace {
@@ -83,10 +82,8 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " at " << c.sh
 bool canvasScene(const std::string& scene) { return scene == kMandalas || scene == kMandalas43; }
 
 std::vector<Case> cases() {
-    engine::App app;
-    registerAllScenes(app);
     std::vector<Case> out;
-    for (const std::string& scene : app.sceneNames())
+    for (const std::string& scene : testing::registeredScenes())
         for (Shape s : kShapes)
             if (!canvasScene(scene) || MenuColoreaScrollControler::EscenaPorTamano(s.width, s.height) == scene)
                 out.push_back({scene, s});
@@ -97,32 +94,25 @@ class Hover : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Hover, ARestingPointerBringsNoFault) {
     const Case& c = GetParam();
-    engine::Harness h;
-    auto renderer = engine::Renderer::openOffscreen(c.shape.width, c.shape.height);
-    ASSERT_TRUE(renderer);
-    engine::installRenderSystem(h.app(), *renderer);
-    registerAllScenes(h.app());
-    h.clock().time = {kYear, kMonth, kToday, 10, 0, 0};
+    testing::PaintedScene s(c.shape.width, c.shape.height, {kYear, kMonth, kToday, 10, 0, 0});
+    ASSERT_TRUE(s.renderer());
     storeMonth();
-    h.load(c.scene);
-    h.advance(3.0);
-    engine::LayoutCheck check{layoutExceptions(), {}, renderer.get()};
+    s.open(c.scene);
+    engine::App& app = s.app();
+    engine::LayoutCheck check{layoutExceptions(), {}, s.renderer()};
     check.ownLayout = canvasScene(c.scene);
     engine::LayoutCheck atRest = check;
     if (!c.shape.whole) atRest.rules = {LayoutRule::ControlOffScreen, LayoutRule::ControlCovered};
-    for (const engine::LayoutFault& f : engine::checkLayout(h.app(), atRest))
-        ADD_FAILURE() << h.app().activeSceneName() << " at rest: " << engine::describe(f);
-    RecordProperty("spots", static_cast<int>(engine::hoverSpots(h.app()).size()));
-    for (const engine::HoverFault& f : engine::checkLayoutUnderPointer(h.app(), check))
-        ADD_FAILURE() << h.app().activeSceneName() << ": " << engine::describe(f);
+    for (const engine::LayoutFault& f : engine::checkLayout(app, atRest))
+        ADD_FAILURE() << app.activeSceneName() << " at rest: " << engine::describe(f);
+    RecordProperty("spots", static_cast<int>(engine::hoverSpots(app).size()));
+    for (const engine::HoverFault& f : engine::checkLayoutUnderPointer(app, check))
+        ADD_FAILURE() << app.activeSceneName() << ": " << engine::describe(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Hover, ::testing::ValuesIn(cases()), [](const auto& info) {
-    std::string n = info.param.scene + "_" + std::to_string(info.param.shape.width) + "x" +
-                    std::to_string(info.param.shape.height);
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
+    return engine::testing::paramName(info.param.scene + "_" + std::to_string(info.param.shape.width) + "x" +
+                                      std::to_string(info.param.shape.height));
 });
 
 }  // namespace

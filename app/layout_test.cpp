@@ -8,7 +8,6 @@
 // checked whole at every upright shape from 9:19.5 to 3:4.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,9 +15,10 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "app/layout_exceptions.h"
 #include "app/scenes.h"
-#include "engine/render/renderer.h"
+#include "app/testing/painted_scene.h"
 #include "engine/script/layout_check.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/param_name.h"
 
 namespace ondrel {
 namespace {
@@ -55,10 +55,8 @@ void PrintTo(const Case& c, std::ostream* os) {
 bool canvasScene(const std::string& scene) { return scene == kMandalas || scene == kMandalas43; }
 
 std::vector<Case> cases() {
-    engine::App app;
-    registerAllScenes(app);
     std::vector<Case> out;
-    for (const std::string& scene : app.sceneNames()) {
+    for (const std::string& scene : testing::registeredScenes()) {
         if (canvasScene(scene)) {
             for (Shape s : kColouringShapes)
                 if (MenuColoreaScrollControler::EscenaPorTamano(s.width, s.height) == scene)
@@ -87,16 +85,12 @@ class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, SettledSceneHasNoFault) {
     const Case& c = GetParam();
-    engine::Harness h;
-    auto renderer = engine::Renderer::openOffscreen(c.shape.width, c.shape.height);
-    ASSERT_TRUE(renderer);
-    engine::installRenderSystem(h.app(), *renderer);
-    registerAllScenes(h.app());
-    h.clock().time = {2024, 5, 10, 10, 0, 0};
-    h.load(c.scene);
-    h.advance(3.0);
+    testing::PaintedScene s(c.shape.width, c.shape.height, {2024, 5, 10, 10, 0, 0});
+    ASSERT_TRUE(s.renderer());
+    s.open(c.scene);
+    engine::Harness& h = s.harness();
     open(h, c.opened);
-    engine::LayoutCheck check{layoutExceptions(), {}, renderer.get()};
+    engine::LayoutCheck check{layoutExceptions(), {}, s.renderer()};
     if (!c.whole) check.rules = {LayoutRule::ControlOffScreen, LayoutRule::ControlCovered};
     check.ownLayout = canvasScene(c.scene);
     for (const engine::LayoutFault& f : engine::checkLayout(h.app(), check))
@@ -104,11 +98,9 @@ TEST_P(Layout, SettledSceneHasNoFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Layout, ::testing::ValuesIn(cases()), [](const auto& info) {
-    std::string n = info.param.scene + kOpenedNames[static_cast<int>(info.param.opened)] + "_" +
-                    std::to_string(info.param.shape.width) + "x" + std::to_string(info.param.shape.height);
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
+    return engine::testing::paramName(info.param.scene + kOpenedNames[static_cast<int>(info.param.opened)] + "_" +
+                                      std::to_string(info.param.shape.width) + "x" +
+                                      std::to_string(info.param.shape.height));
 });
 
 }  // namespace

@@ -5,16 +5,17 @@
 // screen's top (which took some 40% of a 9:19.5 phone) fails it.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/scenes.h"
+#include "app/testing/painted_scene.h"
 #include "engine/core/app.h"
 #include "engine/core/object.h"
 #include "engine/device/screen.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/param_name.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -22,12 +23,6 @@ namespace ondrel {
 namespace {
 
 constexpr float kParteMaxima = 1.f / 8;
-
-std::vector<std::string> scenes() {
-    engine::App app;
-    registerAllScenes(app);
-    return app.sceneNames();
-}
 
 void bandas(engine::Object& o, std::vector<engine::Object*>& out) {
     if (!o.activeInHierarchy()) return;
@@ -59,12 +54,8 @@ TEST_P(UprightBand, TakesAtMostAnEighthOfTheScreen) {
     engine::Screen::setSize(1280, 720);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, UprightBand, ::testing::ValuesIn(scenes()), [](const auto& info) {
-    std::string n = info.param;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(EveryScene, UprightBand, ::testing::ValuesIn(testing::registeredScenes()),
+                         engine::testing::NamedParam{});
 
 }  // namespace
 }  // namespace ondrel

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/testing/harness.h"
+#include "engine/testing/layout_cases.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
@@ -18,6 +17,9 @@
 namespace engine {
 namespace {
 
+using testing::expectCases;
+using testing::found;
+using testing::LayoutCase;
 using testing::makeBox;
 using testing::makeCanvas;
 
@@ -53,22 +55,9 @@ Object& scrollView(App& app, Object& canvas) {
     return content;
 }
 
-std::vector<std::string> found(const std::vector<HoverFault>& faults) {
-    std::vector<std::string> out;
-    for (const HoverFault& f : faults) out.push_back(std::string(ruleName(f.fault.rule)) + " " + f.fault.object);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-struct Case {
-    const char* what;
-    std::function<void(App&, Object&)> build;
-    std::vector<std::string> want;
-};
-
 // Each fixture shows one fault a resting pointer brings, or a look-alike.
 TEST(HoverCheck, FindsWhatARestingPointerBrings) {
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"a tip that fits beside its box",
          [](App& a, Object& c) {
              tipped(a, c, {0, 0}, {0, 60}, {200, 40});
@@ -94,14 +83,7 @@ TEST(HoverCheck, FindsWhatARestingPointerBrings) {
          },
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Harness h;
-        Object& canvas = makeCanvas(h.app());
-        c.build(h.app(), canvas);
-        h.step(2);
-        EXPECT_EQ(found(checkLayoutUnderPointer(h.app(), {})), c.want);
-    }
+    expectCases(cases, 2, [](App& a) { return checkLayoutUnderPointer(a, {}); });
 }
 
 // The layout check lets a label in a scroll area reach past the mask (a

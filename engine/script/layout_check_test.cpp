@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/layout_cases.h"
 #include "engine/testing/ui_fixture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -20,6 +19,9 @@
 namespace engine {
 namespace {
 
+using testing::expectCases;
+using testing::found;
+using testing::LayoutCase;
 using testing::makeCanvas;
 
 Text& label(App& app, Object& parent, std::string name, std::string text, Vec2 centre, Vec2 size, int font = 28) {
@@ -48,22 +50,9 @@ Object& button(App& app, Object& parent, std::string name, Vec2 centre, Vec2 siz
     return img.object();
 }
 
-std::vector<std::string> found(const std::vector<LayoutFault>& faults) {
-    std::vector<std::string> out;
-    for (const LayoutFault& f : faults) out.push_back(std::string(ruleName(f.rule)) + " " + f.object);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-struct Case {
-    const char* what;
-    std::function<void(App&, Object&)> build;
-    std::vector<std::string> want;
-};
-
 // Each fixture shows one fault, or a look-alike that is none.
 TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
-    const Case cases[] = {
+    const LayoutCase cases[] = {
         {"a label that fits",
          [](App& a, Object& c) {
              label(a, c, "L", "Hola", {0, 0}, {300, 60});
@@ -153,14 +142,7 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
          },
          {"placeholder Canvas/Foto"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Harness h;
-        Object& canvas = makeCanvas(h.app());
-        c.build(h.app(), canvas);
-        h.step();
-        EXPECT_EQ(found(checkLayout(h.app(), {})), c.want);
-    }
+    expectCases(cases, 1, [](App& a) { return checkLayout(a, {}); });
 }
 
 // A frame painted offscreen at 1280x720: a canvas over a full-screen
