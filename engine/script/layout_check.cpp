@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -308,8 +309,42 @@ void checkOverlaps(Scene& s) {
         }
 }
 
+// The targets of a hit-test, gathered in one walk: the object a point hits
+// is the last one in drawing order whose graphics take it, as
+// EventSystem::raycast finds it, without a walk for each point.
+class HitTargets {
+public:
+    explicit HitTargets(const App& app) {
+        walkUi(app, [&](const UiVisit& v) {
+            if (!v.blocksRaycasts) return;
+            Target t{&v.object, v.clip, {}};
+            for (const Graphic* g : v.object.getComponents<Graphic>())
+                if (g->raycastTarget && g->enabled()) t.graphics.push_back(g);
+            if (!t.graphics.empty()) targets_.push_back(std::move(t));
+        });
+    }
+    const Object* at(Vec2 p) const {
+        for (auto t = targets_.rbegin(); t != targets_.rend(); ++t) {
+            if (t->clip && !t->clip->contains(p)) continue;
+            for (const Graphic* g : t->graphics)
+                if (g->hitTest(p)) return t->object;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Target {
+        const Object* object;
+        std::optional<Rect> clip;
+        std::vector<const Graphic*> graphics;
+    };
+    std::vector<Target> targets_;
+};
+
 void checkControls(const App& app, Scene& s) {
+    const RectTransform::Still still;  // the check moves nothing: each map to the screen is worked out once
     const EventSystem* events = EventSystem::current();
+    const HitTargets hits(app);
     const Rect screen = screenRect();
     const std::optional<OpenDialog> dialog = openDialog(app);
     for (const Control& c : s.controls) {
@@ -328,7 +363,7 @@ void checkControls(const App& app, Scene& s) {
         const Object* by = nullptr;
         for (float fy : {0.2f, 0.5f, 0.8f})
             for (float fx : {0.2f, 0.5f, 0.8f}) {
-                const Object* h = events->raycast({visible->x + fx * visible->w, visible->y + fy * visible->h});
+                const Object* h = hits.at({visible->x + fx * visible->w, visible->y + fy * visible->h});
                 if (!h || below(h, *c.object) || below(c.object, *h)) continue;
                 const auto* hr = h->getComponent<RectTransform>();
                 if (hr && covers(screenBox(*hr), screen)) behindAll = true;  // a dialog or fader over everything
