@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/explore_known_faults.h"
+#include "app/explore_screen.h"
 #include "app/explore_stores.h"
 #include "app/layout_exceptions.h"
 #include "app/runner.h"
@@ -288,6 +289,7 @@ private:
     std::vector<std::string> steps_;  // every step played so far
     std::set<std::string> known_;
     std::set<uint64_t> states_;
+    std::set<uint64_t> laidOut_;  // keys of the screens that passed the layout check (explore_screen.h)
     int events_ = 0, knownCount_ = 0;
     int visits_ = 0;
     bool atResults_ = false;
@@ -352,11 +354,14 @@ std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::str
 }
 
 // A fault may be a moment of an animation: the screen is given a few
-// seconds to settle (the waits are steps of the run) before it counts.
+// seconds to settle (the waits are steps of the run) before it counts. A
+// screen that passed once passes again: it is not checked again.
 std::optional<Explorer::Failure> Explorer::layout() {
     for (int tries = 0;; ++tries) {
         const auto rules = layoutRules(app_.activeSceneName(), engine::Screen::width(), engine::Screen::height());
         if (app_.loadPending()) return std::nullopt;
+        const uint64_t key = screenKey(app_);
+        if (laidOut_.contains(key)) return std::nullopt;
         const bool whole = rules.empty();
         if (whole) renderer_.paintPending();
         auto faults = engine::checkLayout(app_, {layoutExceptions(), rules, whole ? &renderer_ : nullptr});
@@ -364,7 +369,10 @@ std::optional<Explorer::Failure> Explorer::layout() {
             std::erase_if(faults, [&](const engine::LayoutFault& f) {
                 return known({"layout", engine::describe(f), ""});
             });
-        if (faults.empty()) return std::nullopt;
+        if (faults.empty()) {
+            laidOut_.insert(key);
+            return std::nullopt;
+        }
         if (tries == kSettleSteps) {
             std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() +
                                   " at " + sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
