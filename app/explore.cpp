@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/explore_copy.h"
 #include "app/explore_known_faults.h"
 #include "app/explore_screen.h"
 #include "app/explore_stores.h"
@@ -53,6 +54,7 @@ constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, a
 constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
 constexpr std::string_view kFirstStep = "wait 0.05";  // a frame or two, at any frame rate
+constexpr int kWayOutBlocked = 10;                    // the copy's code when its way out fails
 
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
@@ -269,6 +271,7 @@ private:
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
     std::string behindDialog(const engine::Object& dialog) const;
     std::optional<Failure> wayOutReplay();
+    std::optional<Failure> wayOutCopy();
     std::optional<Failure> wayOutHere();
     // A known fault, told once.
     bool known(const Failure& f);
@@ -282,6 +285,7 @@ private:
     std::vector<std::string>& log_;
     size_t logRead_ = 0;
     Watchdog* watchdog_ = nullptr;
+    bool copy_ = false;  // this is a copy trying the way out (explore_copy.h): no watchdog runs here
     engine::script::EventPicker picker_;
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
@@ -467,6 +471,30 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
                    "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary, ""};
 }
 
+// The way out tried on a copy of the app as it stands.
+std::optional<Explorer::Failure> Explorer::wayOutCopy() {
+    if (noWayOut(app_.activeSceneName())) return std::nullopt;
+    ScratchFolder scratch;
+    if (scratch.path().empty()) return std::nullopt;
+    const fs::path verdict = scratch.path() / "verdict.txt";
+    watchdog_->hold(true);
+    const std::optional<int> code = inCopy(scratch.path(), kBlockedSeconds, [&] {
+        copy_ = true;
+        const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
+        std::ofstream(verdict, std::ios::binary) << r.message;
+        return r.ok() ? 0 : kWayOutBlocked;
+    });
+    watchdog_->hold(false);
+    if (code == 0) return std::nullopt;
+    std::ifstream in(verdict);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (code == kWayOutBlocked) return Failure{"way-out", message, "expect way-out"};
+    return Failure{"way-out",
+                   code ? "the copy trying the way out ended with code " + std::to_string(*code)
+                        : "the copy trying the way out did not end in " + std::to_string(kBlockedSeconds) + " s",
+                   "expect way-out"};
+}
+
 std::optional<Explorer::Failure> Explorer::wayOutHere() {
     const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
     if (r.ok()) return std::nullopt;
@@ -531,11 +559,11 @@ int Explorer::play() {
     });
     watchdog_ = &watchdog;
     app_.addSystem(engine::Phase::EndOfFrame, [this, &watchdog](engine::App&) {
-        watchdog.pet();
+        if (!copy_) watchdog.pet();
         frameEnded();
     });
     if (app_.activeSceneName() == kResultados) visits_ = atResults_ = 1;
-    int away = 0, nextWayOut = kFirstWayOut;
+    int away = 0;
     // A child sees the first painted frame, once the scene's start hooks have
     // run: the first event is drawn from that, not from the scene as loaded.
     std::optional<Failure> failed;
@@ -568,10 +596,8 @@ int Explorer::play() {
         if (fails(afterEvent(takeLog()))) return 1;
         noteState();
         if (app_.quitRequested()) break;
-        if (events_ == nextWayOut && events_ < o_.explore) {
-            nextWayOut *= 2;
-            if (fails(wayOutReplay())) return 1;
-        }
+        if (events_ % kWayOutEvery == 0 && events_ < o_.explore && fails(wayOutCopy())) return 1;
+        if (events_ == kReplayAt && *o_.seed % kReplayEvery == 1 && fails(wayOutReplay())) return 1;
         away = app_.activeSceneName() == o_.scene ? 0 : away + 1;
         if (away >= kAwayEvents) break;
     }
