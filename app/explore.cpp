@@ -366,9 +366,10 @@ std::optional<Explorer::Failure> Explorer::layout() {
         if (app_.loadPending()) return std::nullopt;
         const uint64_t key = screenKey(app_);
         if (laidOut_.contains(key)) return std::nullopt;
-        const bool whole = rules.empty();
-        if (whole) renderer_.paintPending();
-        auto faults = engine::checkLayout(app_, {layoutExceptions(), rules, whole ? &renderer_ : nullptr});
+        // Only the contrast rule paints, and nothing reads the frame after it.
+        engine::LayoutCheck check{layoutExceptions(), rules, rules.empty() ? &renderer_ : nullptr};
+        check.restoreFrame = false;
+        auto faults = engine::checkLayout(app_, check);
         if (tries == kSettleSteps)  // each known fault is told once; the others fail
             std::erase_if(faults, [&](const engine::LayoutFault& f) {
                 return known({"layout", engine::describe(f), ""});
@@ -381,7 +382,7 @@ std::optional<Explorer::Failure> Explorer::layout() {
             std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() +
                                   " at " + sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
             for (const auto& f : faults) message += "\n  " + engine::describe(f);
-            return Failure{"layout", message, whole ? "expect layout" : ""};
+            return Failure{"layout", message, rules.empty() ? "expect layout" : ""};
         }
         const std::string wait = "wait " + std::to_string(kSettleStep).substr(0, 3);
         steps_.push_back(wait);

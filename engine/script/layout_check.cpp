@@ -394,8 +394,9 @@ std::string hex(Color c) {
     return buf;
 }
 
-// The frame as painted without any text: what each label is read against.
-std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
+// The frame as painted without any text, in `area` of the screen: what
+// each label is read against.
+std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer, const Rect& area, bool restore) {
     DrawList full, bare;
     buildFrame(app, full);
     for (const DrawCommand& c : full.commands()) {
@@ -416,14 +417,29 @@ std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
         }
     }
     renderer.execute(bare);
-    auto pixels = renderer.readPixels(screenRect());
-    renderer.execute(full);  // screenshots after the check show the whole frame
+    auto pixels = renderer.readPixels(area);
+    if (restore) renderer.execute(full);  // screenshots after the check show the whole frame
     return pixels;
 }
 
-Color pixelAt(const Texture& t, Vec2 p) {
-    const int x = std::clamp(static_cast<int>(p.x), 0, t.width() - 1);
-    const int y = std::clamp(static_cast<int>(p.y), 0, t.height() - 1);
+// The part of the frame the labels are read in: where their letters are on screen.
+std::optional<Rect> readArea(const Scene& s) {
+    std::optional<Rect> area;
+    for (const Label& l : s.labels)
+        if (const auto shown = intersection(l.inkBounds, screenRect())) area = area ? unite(*area, *shown) : *shown;
+    return area;
+}
+
+// A backdrop read from `area`: its first pixel is that of the area's corner, whole pixels.
+struct Backdrop {
+    std::shared_ptr<Texture> pixels;
+    int x0, y0;
+};
+
+Color pixelAt(const Backdrop& b, Vec2 p) {
+    const Texture& t = *b.pixels;
+    const int x = std::clamp(static_cast<int>(p.x) - b.x0, 0, t.width() - 1);
+    const int y = std::clamp(static_cast<int>(p.y) - b.y0, 0, t.height() - 1);
     const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
     return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
 }
@@ -434,7 +450,7 @@ bool hidden(const Scene& s, size_t order, Vec2 p) {
                        [&](const Cover& c) { return c.order > order && c.alpha >= kHidingAlpha && c.box.contains(p); });
 }
 
-void checkContrast(Scene& s, const Texture& frame) {
+void checkContrast(Scene& s, const Backdrop& frame) {
     for (const Label& l : s.labels) {
         // Dimmed behind a dialog: only the part on the screen needs the backdrop over it.
         const Rect shown = intersection(l.inkBounds, screenRect()).value_or(l.inkBounds);
@@ -574,8 +590,13 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
     checkOverlaps(s);
     checkControls(app, s);
-    if (check.renderer && wanted(check, LayoutRule::LowContrast))
-        if (auto frame = backdrop(app, *check.renderer)) checkContrast(s, *frame);
+    if (const auto area = readArea(s); area && check.renderer && wanted(check, LayoutRule::LowContrast)) {
+        // As the renderer reads it: from the whole pixels the area starts in.
+        const int x0 = std::clamp(static_cast<int>(std::floor(area->x)), 0, Screen::width());
+        const int y0 = std::clamp(static_cast<int>(std::floor(area->y)), 0, Screen::height());
+        if (auto pixels = backdrop(app, *check.renderer, *area, check.restoreFrame))
+            checkContrast(s, {std::move(pixels), x0, y0});
+    }
     std::erase_if(s.faults,
                   [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });
     // Boxes as a person reads them on a screenshot: from the top left, y down.
