@@ -262,7 +262,8 @@ private:
     };
 
     std::string replayCommand(const std::string& script) const;
-    void writeRecord(const std::vector<std::string>& extra = {}) const;
+    void writeRecord(const std::vector<std::string>& extra = {});
+    void appendRecord();
     void frameEnded();
     std::vector<std::string> takeLog();
     bool playEvent(const std::vector<std::string>& lines, std::optional<Failure>& failed);
@@ -290,6 +291,8 @@ private:
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
     std::string recordPath_;
+    std::ofstream record_;  // the record, open to add the steps played since
+    size_t recorded_ = 0;   // the steps in it
     std::vector<std::string> steps_;  // every step played so far
     std::set<std::string> known_;
     std::set<uint64_t> states_;
@@ -307,12 +310,23 @@ std::string Explorer::replayCommand(const std::string& script) const {
            "\"$(mktemp -d)\" --script " + script;
 }
 
-void Explorer::writeRecord(const std::vector<std::string>& extra) const {
-    std::ofstream out(recordPath_, std::ios::binary | std::ios::trunc);
-    out << "# A random run: --explore from seed " << *o_.seed << " on " << o_.scene << " at "
-        << sizeText(o_.width, o_.height) << ". Played again by:\n#   " << replayCommand(recordPath_) << "\n";
-    for (const std::string& s : steps_) out << s << "\n";
-    for (const std::string& s : extra) out << s << "\n";
+// The whole record, then kept open to add to.
+void Explorer::writeRecord(const std::vector<std::string>& extra) {
+    record_.close();
+    record_.open(recordPath_, std::ios::binary | std::ios::trunc);
+    record_ << "# A random run: --explore from seed " << *o_.seed << " on " << o_.scene << " at "
+            << sizeText(o_.width, o_.height) << ". Played again by:\n#   " << replayCommand(recordPath_) << "\n";
+    for (const std::string& s : steps_) record_ << s << "\n";
+    for (const std::string& s : extra) record_ << s << "\n";
+    record_.flush();
+    recorded_ = extra.empty() ? steps_.size() : 0;  // after a failure's lines nothing is added
+}
+
+// The steps played since, so that a crash leaves them too.
+void Explorer::appendRecord() {
+    if (recorded_ == 0) return writeRecord();
+    for (; recorded_ < steps_.size(); ++recorded_) record_ << steps_[recorded_] << "\n";
+    record_.flush();
 }
 
 void Explorer::frameEnded() {
@@ -578,7 +592,7 @@ int Explorer::play() {
         const std::string before = dialog ? behindDialog(*dialog->object) : std::string();
         if (fails(dialogTap(lines))) return 1;
         steps_.insert(steps_.end(), lines.begin(), lines.end());
-        writeRecord();
+        appendRecord();
         ++events_;
         atResults_ = app_.activeSceneName() == kResultados;
         slowest_ = 0;
@@ -606,6 +620,7 @@ int Explorer::play() {
         steps_.push_back("expect way-out");
         if (fails(wayOutHere())) return 1;
     }
+    record_.close();
     std::error_code ec;
     fs::remove(recordPath_, ec);
     std::printf(
