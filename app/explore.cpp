@@ -291,8 +291,8 @@ private:
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
     std::string recordPath_;
-    std::ofstream record_;  // the record, open to add the steps played since
-    size_t recorded_ = 0;   // the steps in it
+    std::ofstream record_;            // the record, open to add the steps played since
+    size_t recorded_ = 0;             // the steps in it
     std::vector<std::string> steps_;  // every step played so far
     std::set<std::string> known_;
     std::set<uint64_t> states_;

@@ -66,10 +66,19 @@ TEST(ExploreScreen, EachChangeTheLayoutCheckReadsGivesAnotherKey) {
         std::function<void(Screen&)> change;
     } cases[] = {
         {"a label's text", [](Screen& s) { s.label->text = "Hola, ¿cómo estás hoy?"; }},
-        {"a label's colour", [](Screen& s) { s.label->color = Color{0.8f, 0.1f, 0.1f, 1}; }},
+        {"a label's colour",
+         [](Screen& s) {
+             s.label->color = Color{0.8f, 0.1f, 0.1f, 1};
+         }},
         {"a label's font size", [](Screen& s) { s.label->fontSize = 60; }},
-        {"a box moved", [](Screen& s) { rectOf(s.label->object()).anchoredPosition = {0, 300}; }},
-        {"a box grown", [](Screen& s) { rectOf(s.label->object()).sizeDelta = {100, 60}; }},
+        {"a box moved",
+         [](Screen& s) {
+             rectOf(s.label->object()).anchoredPosition = {0, 300};
+         }},
+        {"a box grown",
+         [](Screen& s) {
+             rectOf(s.label->object()).sizeDelta = {100, 60};
+         }},
         {"a picture's pixels", [](Screen& s) { s.texture->setPixel(0, 0, Color::white()), s.texture->apply(); }},
         {"a picture's sprite", [](Screen& s) { s.picture->sprite = "ui/estrella"; }},
         {"a control turned off", [](Screen& s) { s.button->interactable = false; }},
