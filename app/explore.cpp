@@ -19,7 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/explore_copy.h"
 #include "app/explore_known_faults.h"
+#include "app/explore_screen.h"
 #include "app/explore_stores.h"
 #include "app/layout_exceptions.h"
 #include "app/runner.h"
@@ -52,6 +54,7 @@ constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, a
 constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
 constexpr std::string_view kFirstStep = "wait 0.05";  // a frame or two, at any frame rate
+constexpr int kWayOutBlocked = 10;                    // the copy's code when its way out fails
 
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
@@ -259,7 +262,8 @@ private:
     };
 
     std::string replayCommand(const std::string& script) const;
-    void writeRecord(const std::vector<std::string>& extra = {}) const;
+    void writeRecord(const std::vector<std::string>& extra = {});
+    void appendRecord();
     void frameEnded();
     std::vector<std::string> takeLog();
     bool playEvent(const std::vector<std::string>& lines, std::optional<Failure>& failed);
@@ -268,6 +272,7 @@ private:
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
     std::string behindDialog(const engine::Object& dialog) const;
     std::optional<Failure> wayOutReplay();
+    std::optional<Failure> wayOutCopy();
     std::optional<Failure> wayOutHere();
     // A known fault, told once.
     bool known(const Failure& f);
@@ -281,13 +286,17 @@ private:
     std::vector<std::string>& log_;
     size_t logRead_ = 0;
     Watchdog* watchdog_ = nullptr;
+    bool copy_ = false;  // this is a copy trying the way out (explore_copy.h): no watchdog runs here
     engine::script::EventPicker picker_;
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
     std::string recordPath_;
+    std::ofstream record_;            // the record, open to add the steps played since
+    size_t recorded_ = 0;             // the steps in it
     std::vector<std::string> steps_;  // every step played so far
     std::set<std::string> known_;
     std::set<uint64_t> states_;
+    std::set<uint64_t> laidOut_;  // keys of the screens that passed the layout check (explore_screen.h)
     int events_ = 0, knownCount_ = 0;
     int visits_ = 0;
     bool atResults_ = false;
@@ -301,12 +310,23 @@ std::string Explorer::replayCommand(const std::string& script) const {
            "\"$(mktemp -d)\" --script " + script;
 }
 
-void Explorer::writeRecord(const std::vector<std::string>& extra) const {
-    std::ofstream out(recordPath_, std::ios::binary | std::ios::trunc);
-    out << "# A random run: --explore from seed " << *o_.seed << " on " << o_.scene << " at "
-        << sizeText(o_.width, o_.height) << ". Played again by:\n#   " << replayCommand(recordPath_) << "\n";
-    for (const std::string& s : steps_) out << s << "\n";
-    for (const std::string& s : extra) out << s << "\n";
+// The whole record, then kept open to add to.
+void Explorer::writeRecord(const std::vector<std::string>& extra) {
+    record_.close();
+    record_.open(recordPath_, std::ios::binary | std::ios::trunc);
+    record_ << "# A random run: --explore from seed " << *o_.seed << " on " << o_.scene << " at "
+            << sizeText(o_.width, o_.height) << ". Played again by:\n#   " << replayCommand(recordPath_) << "\n";
+    for (const std::string& s : steps_) record_ << s << "\n";
+    for (const std::string& s : extra) record_ << s << "\n";
+    record_.flush();
+    recorded_ = extra.empty() ? steps_.size() : 0;  // after a failure's lines nothing is added
+}
+
+// The steps played since, so that a crash leaves them too.
+void Explorer::appendRecord() {
+    if (recorded_ == 0) return writeRecord();
+    for (; recorded_ < steps_.size(); ++recorded_) record_ << steps_[recorded_] << "\n";
+    record_.flush();
 }
 
 void Explorer::frameEnded() {
@@ -352,24 +372,31 @@ std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::str
 }
 
 // A fault may be a moment of an animation: the screen is given a few
-// seconds to settle (the waits are steps of the run) before it counts.
+// seconds to settle (the waits are steps of the run) before it counts. A
+// screen that passed once passes again: it is not checked again.
 std::optional<Explorer::Failure> Explorer::layout() {
     for (int tries = 0;; ++tries) {
         const auto rules = layoutRules(app_.activeSceneName(), engine::Screen::width(), engine::Screen::height());
         if (app_.loadPending()) return std::nullopt;
-        const bool whole = rules.empty();
-        if (whole) renderer_.paintPending();
-        auto faults = engine::checkLayout(app_, {layoutExceptions(), rules, whole ? &renderer_ : nullptr});
+        const uint64_t key = screenKey(app_);
+        if (laidOut_.contains(key)) return std::nullopt;
+        // Only the contrast rule paints, and nothing reads the frame after it.
+        engine::LayoutCheck check{layoutExceptions(), rules, rules.empty() ? &renderer_ : nullptr};
+        check.restoreFrame = false;
+        auto faults = engine::checkLayout(app_, check);
         if (tries == kSettleSteps)  // each known fault is told once; the others fail
             std::erase_if(faults, [&](const engine::LayoutFault& f) {
                 return known({"layout", engine::describe(f), ""});
             });
-        if (faults.empty()) return std::nullopt;
+        if (faults.empty()) {
+            laidOut_.insert(key);
+            return std::nullopt;
+        }
         if (tries == kSettleSteps) {
             std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() +
                                   " at " + sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
             for (const auto& f : faults) message += "\n  " + engine::describe(f);
-            return Failure{"layout", message, whole ? "expect layout" : ""};
+            return Failure{"layout", message, rules.empty() ? "expect layout" : ""};
         }
         const std::string wait = "wait " + std::to_string(kSettleStep).substr(0, 3);
         steps_.push_back(wait);
@@ -459,6 +486,30 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
                    "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary, ""};
 }
 
+// The way out tried on a copy of the app as it stands.
+std::optional<Explorer::Failure> Explorer::wayOutCopy() {
+    if (noWayOut(app_.activeSceneName())) return std::nullopt;
+    ScratchFolder scratch;
+    if (scratch.path().empty()) return std::nullopt;
+    const fs::path verdict = scratch.path() / "verdict.txt";
+    watchdog_->hold(true);
+    const std::optional<int> code = inCopy(scratch.path(), kBlockedSeconds, [&] {
+        copy_ = true;
+        const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
+        std::ofstream(verdict, std::ios::binary) << r.message;
+        return r.ok() ? 0 : kWayOutBlocked;
+    });
+    watchdog_->hold(false);
+    if (code == 0) return std::nullopt;
+    std::ifstream in(verdict);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (code == kWayOutBlocked) return Failure{"way-out", message, "expect way-out"};
+    return Failure{"way-out",
+                   code ? "the copy trying the way out ended with code " + std::to_string(*code)
+                        : "the copy trying the way out did not end in " + std::to_string(kBlockedSeconds) + " s",
+                   "expect way-out"};
+}
+
 std::optional<Explorer::Failure> Explorer::wayOutHere() {
     const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
     if (r.ok()) return std::nullopt;
@@ -523,11 +574,11 @@ int Explorer::play() {
     });
     watchdog_ = &watchdog;
     app_.addSystem(engine::Phase::EndOfFrame, [this, &watchdog](engine::App&) {
-        watchdog.pet();
+        if (!copy_) watchdog.pet();
         frameEnded();
     });
     if (app_.activeSceneName() == kResultados) visits_ = atResults_ = 1;
-    int away = 0, nextWayOut = kFirstWayOut;
+    int away = 0;
     // A child sees the first painted frame, once the scene's start hooks have
     // run: the first event is drawn from that, not from the scene as loaded.
     std::optional<Failure> failed;
@@ -541,7 +592,7 @@ int Explorer::play() {
         const std::string before = dialog ? behindDialog(*dialog->object) : std::string();
         if (fails(dialogTap(lines))) return 1;
         steps_.insert(steps_.end(), lines.begin(), lines.end());
-        writeRecord();
+        appendRecord();
         ++events_;
         atResults_ = app_.activeSceneName() == kResultados;
         slowest_ = 0;
@@ -560,10 +611,8 @@ int Explorer::play() {
         if (fails(afterEvent(takeLog()))) return 1;
         noteState();
         if (app_.quitRequested()) break;
-        if (events_ == nextWayOut && events_ < o_.explore) {
-            nextWayOut *= 2;
-            if (fails(wayOutReplay())) return 1;
-        }
+        if (events_ % kWayOutEvery == 0 && events_ < o_.explore && fails(wayOutCopy())) return 1;
+        if (events_ == kReplayAt && *o_.seed % kReplayEvery == 1 && fails(wayOutReplay())) return 1;
         away = app_.activeSceneName() == o_.scene ? 0 : away + 1;
         if (away >= kAwayEvents) break;
     }
@@ -571,6 +620,7 @@ int Explorer::play() {
         steps_.push_back("expect way-out");
         if (fails(wayOutHere())) return 1;
     }
+    record_.close();
     std::error_code ec;
     fs::remove(recordPath_, ec);
     std::printf(

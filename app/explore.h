@@ -5,17 +5,21 @@
 // no component failure and no frame over its bound of processor time; the
 // layout check; an open dialog takes every tap; the stores' invariants; no
 // log line of an unknown scene, object, picture, clip or content; and,
-// from a replay of the steps so far now and then and at the end, that the
-// screen's own way out reaches a menu. The steps are written as a script
+// on a copy of the app now and then and on the app itself at the end, that
+// the screen's own way out reaches a menu. The steps are written as a script
 // as they are played; a failure prints the seed, the check and the script,
 // which plays the run again (`--script`) and can be kept as a test.
 #include "app/options.h"
 
 namespace ondrel {
 
-// The replays that try the way out: after this many events, then after
-// twice as many each time (so replays cost about as much as the run).
-inline constexpr int kFirstWayOut = 15;
+// The way out is tried every kWayOutEvery events on a copy of the app as
+// it stands (a forked process, on copies of the stores). One run in
+// kReplayEvery (by seed) also plays its first kReplayAt events again in a
+// fresh process and tries the way out there: the run plays again the same.
+inline constexpr int kWayOutEvery = 10;
+inline constexpr int kReplayAt = 15;
+inline constexpr int kReplayEvery = 4;
 inline constexpr int kAwayEvents = 20;          // events away from the first scene that end a run
 inline constexpr double kSlowFrame = 5;         // processor seconds a frame may take (sanitizers included)
 inline constexpr double kHangSeconds = 60;      // processor seconds without a frame: the app hangs

@@ -401,16 +401,23 @@ std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
     const int y1 = std::clamp(static_cast<int>(std::ceil(r.y + r.h)), 0, fh);
     if (x1 <= x0 || y1 <= y0) return nullptr;
     const int w = x1 - x0, h = y1 - y0;
-    std::vector<uint8_t> topDown(static_cast<size_t>(w) * h * 4);
+    auto out = std::make_shared<Texture>(w, h);
+    std::vector<uint8_t>& px = out->pixels();
     const SDL_Rect area{x0, fh - y1, w, h};
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
         Log::write(std::string("Could not read the frame back: ") + SDL_GetError());
         return nullptr;
     }
-    auto out = std::make_shared<Texture>(w, h);
+    // Read top row first; a texture holds the bottom row first.
     const size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out->pixels()[static_cast<size_t>(y) * row], &topDown[static_cast<size_t>(h - 1 - y) * row], row);
+    std::vector<uint8_t> line(row);
+    for (int y = 0; y < h / 2; ++y) {
+        uint8_t* top = &px[static_cast<size_t>(y) * row];
+        uint8_t* bottom = &px[static_cast<size_t>(h - 1 - y) * row];
+        std::memcpy(line.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, line.data(), row);
+    }
     out->apply();
     return out;
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/events.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -308,8 +309,42 @@ void checkOverlaps(Scene& s) {
         }
 }
 
+// The targets of a hit-test, gathered in one walk: the object a point hits
+// is the last one in drawing order whose graphics take it, as
+// EventSystem::raycast finds it, without a walk for each point.
+class HitTargets {
+public:
+    explicit HitTargets(const App& app) {
+        walkUi(app, [&](const UiVisit& v) {
+            if (!v.blocksRaycasts) return;
+            Target t{&v.object, v.clip, {}};
+            for (const Graphic* g : v.object.getComponents<Graphic>())
+                if (g->raycastTarget && g->enabled()) t.graphics.push_back(g);
+            if (!t.graphics.empty()) targets_.push_back(std::move(t));
+        });
+    }
+    const Object* at(Vec2 p) const {
+        for (auto t = targets_.rbegin(); t != targets_.rend(); ++t) {
+            if (t->clip && !t->clip->contains(p)) continue;
+            for (const Graphic* g : t->graphics)
+                if (g->hitTest(p)) return t->object;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Target {
+        const Object* object;
+        std::optional<Rect> clip;
+        std::vector<const Graphic*> graphics;
+    };
+    std::vector<Target> targets_;
+};
+
 void checkControls(const App& app, Scene& s) {
+    const RectTransform::Still still;  // the check moves nothing: each map to the screen is worked out once
     const EventSystem* events = EventSystem::current();
+    const HitTargets hits(app);
     const Rect screen = screenRect();
     const std::optional<OpenDialog> dialog = openDialog(app);
     for (const Control& c : s.controls) {
@@ -328,7 +363,7 @@ void checkControls(const App& app, Scene& s) {
         const Object* by = nullptr;
         for (float fy : {0.2f, 0.5f, 0.8f})
             for (float fx : {0.2f, 0.5f, 0.8f}) {
-                const Object* h = events->raycast({visible->x + fx * visible->w, visible->y + fy * visible->h});
+                const Object* h = hits.at({visible->x + fx * visible->w, visible->y + fy * visible->h});
                 if (!h || below(h, *c.object) || below(c.object, *h)) continue;
                 const auto* hr = h->getComponent<RectTransform>();
                 if (hr && covers(screenBox(*hr), screen)) behindAll = true;  // a dialog or fader over everything
@@ -359,8 +394,9 @@ std::string hex(Color c) {
     return buf;
 }
 
-// The frame as painted without any text: what each label is read against.
-std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
+// The frame as painted without any text, in `area` of the screen: what
+// each label is read against.
+std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer, const Rect& area, bool restore) {
     DrawList full, bare;
     buildFrame(app, full);
     for (const DrawCommand& c : full.commands()) {
@@ -381,14 +417,29 @@ std::shared_ptr<Texture> backdrop(const App& app, Renderer& renderer) {
         }
     }
     renderer.execute(bare);
-    auto pixels = renderer.readPixels(screenRect());
-    renderer.execute(full);  // screenshots after the check show the whole frame
+    auto pixels = renderer.readPixels(area);
+    if (restore) renderer.execute(full);  // screenshots after the check show the whole frame
     return pixels;
 }
 
-Color pixelAt(const Texture& t, Vec2 p) {
-    const int x = std::clamp(static_cast<int>(p.x), 0, t.width() - 1);
-    const int y = std::clamp(static_cast<int>(p.y), 0, t.height() - 1);
+// The part of the frame the labels are read in: where their letters are on screen.
+std::optional<Rect> readArea(const Scene& s) {
+    std::optional<Rect> area;
+    for (const Label& l : s.labels)
+        if (const auto shown = intersection(l.inkBounds, screenRect())) area = area ? unite(*area, *shown) : *shown;
+    return area;
+}
+
+// A backdrop read from `area`: its first pixel is that of the area's corner, whole pixels.
+struct Backdrop {
+    std::shared_ptr<Texture> pixels;
+    int x0, y0;
+};
+
+Color pixelAt(const Backdrop& b, Vec2 p) {
+    const Texture& t = *b.pixels;
+    const int x = std::clamp(static_cast<int>(p.x) - b.x0, 0, t.width() - 1);
+    const int y = std::clamp(static_cast<int>(p.y) - b.y0, 0, t.height() - 1);
     const uint8_t* px = &t.pixels()[(static_cast<size_t>(y) * t.width() + x) * 4];
     return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1};
 }
@@ -403,7 +454,7 @@ bool hidden(const Scene& s, size_t order, Vec2 p) {
     });
 }
 
-void checkContrast(Scene& s, const Texture& frame) {
+void checkContrast(Scene& s, const Backdrop& frame) {
     for (const Label& l : s.labels) {
         // Dimmed behind a dialog: only the part on the screen needs the backdrop over it.
         const Rect shown = intersection(l.inkBounds, screenRect()).value_or(l.inkBounds);
@@ -543,8 +594,13 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
     checkOverlaps(s);
     checkControls(app, s);
-    if (check.renderer && wanted(check, LayoutRule::LowContrast))
-        if (auto frame = backdrop(app, *check.renderer)) checkContrast(s, *frame);
+    if (const auto area = readArea(s); area && check.renderer && wanted(check, LayoutRule::LowContrast)) {
+        // As the renderer reads it: from the whole pixels the area starts in.
+        const int x0 = std::clamp(static_cast<int>(std::floor(area->x)), 0, Screen::width());
+        const int y0 = std::clamp(static_cast<int>(std::floor(area->y)), 0, Screen::height());
+        if (auto pixels = backdrop(app, *check.renderer, *area, check.restoreFrame))
+            checkContrast(s, {std::move(pixels), x0, y0});
+    }
     std::erase_if(s.faults,
                   [&](const LayoutFault& f) { return !wanted(check, f.rule) || excused(f, app, check.exceptions); });
     // Boxes as a person reads them on a screenshot: from the top left, y down.

@@ -72,6 +72,9 @@ struct LayoutCheck {
     // Labels a resting pointer brought up (a tooltip): seen whole where
     // they stand, even inside a scroll area, since no scrolling reaches them.
     std::vector<const Object*> shownByPointer = {};
+    // The renderer shows the whole frame again after the contrast rule's
+    // frame without texts (for a screenshot after the check).
+    bool restoreFrame = true;
 };
 
 std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check);
