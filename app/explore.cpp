@@ -117,6 +117,7 @@ engine::DateTime nowFor(uint64_t seed) {
 // the video and the activity a submenu card named before it.
 constexpr std::string_view kNoWayOut[] = {"DevGraficas",
                                           "DevLienzo",
+                                          "DevResultados",
                                           "Dev_LienzoHerramientas",
                                           "Dev_YoSoyDialogo",
                                           "Dev_IntroContactoVisualVideo",

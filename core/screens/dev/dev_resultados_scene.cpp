@@ -8,6 +8,7 @@
 #include "core/screens/resultados_scenes.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -43,7 +44,8 @@ void buildDevResultados(engine::App& app) {
         *chosen = static_cast<size_t>(((static_cast<long>(*chosen) + step) % n + n) % n);
         if (label) label->text = activityText(list[*chosen]);
     };
-    kit::textButton(canvas, "Anterior", "<", {-470, 170, 100, 80}, [move] { move(-1); });
+    // A lone '<' reads as the start of a tag: escaped, it shows.
+    kit::textButton(canvas, "Anterior", engine::escapeRichText("<"), {-470, 170, 100, 80}, [move] { move(-1); });
     kit::textButton(canvas, "Siguiente", ">", {470, 170, 100, 80}, [move] { move(1); });
 
     kit::label(canvas, "Indicacion", "Elige los puntos que se entregan:", {0, 60, 900, 50});
