@@ -12,8 +12,6 @@ constexpr KnownFault kTable[] = {
      "80 wide letters (CJK, emoji) take four lines in the answer field's three at a wide shape"},
     {"Comunicacion_Entrevista", "layout", "word-broken Canvas/TextoField/Texto", "new",
      "the same answer: a run of 80 wide letters breaks inside itself"},
-    {"Dev_HabilidadesVeinte", "layout", "text-fit CanvasPaginas/Carrusel/Contenido/Imagen", "new",
-     "a caption of the developer carousel is laid out narrower than its box and needs three lines in two"},
 };
 
 }  // namespace
