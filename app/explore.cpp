@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -271,7 +272,15 @@ private:
     std::optional<Failure> afterEvent(const std::vector<std::string>& log);
     std::optional<Failure> layout();
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
-    std::string behindDialog(const engine::Object& dialog) const;
+    // The controls' values behind a dialog, each by the object itself (its
+    // path as it was, to tell).
+    struct Behind {
+        std::string where;
+        std::map<const engine::Object*, std::pair<std::string, std::string>> values;
+        std::string text() const;
+        bool operator==(const Behind& o) const;
+    };
+    Behind behindDialog(const engine::Object& dialog) const;
     std::optional<Failure> wayOutReplay();
     std::optional<Failure> wayOutCopy();
     std::optional<Failure> wayOutHere();
@@ -444,18 +453,34 @@ std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::stri
                    ""};
 }
 
+std::string Explorer::Behind::text() const {
+    std::string s = where;
+    for (const auto& [object, v] : values) s += "; " + v.first + " " + v.second;
+    return s;
+}
+
+bool Explorer::Behind::operator==(const Behind& o) const {
+    return where == o.where &&
+           std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(), [](const auto& a, const auto& b) {
+               return a.first == b.first && a.second.second == b.second.second;
+           });
+}
+
 // What a tap behind a dialog would change: the scene, the controls' values
-// outside it, the stores.
-std::string Explorer::behindDialog(const engine::Object& dialog) const {
-    std::ostringstream s;
-    s << app_.activeSceneName() << "; " << stores_.fingerprint(engine::Paths::current().gallery);
+// outside it, the stores. Each control is itself, wherever it lies: a turn
+// of the screen may lay the screen out again under other parents.
+Explorer::Behind Explorer::behindDialog(const engine::Object& dialog) const {
+    Behind b;
+    b.where = app_.activeSceneName() + "; " + stores_.fingerprint(engine::Paths::current().gallery);
     app_.forEachObject([&](engine::Object& o) {
         if (!o.activeInHierarchy() || engine::inside(o, dialog)) return;
-        if (auto* t = o.getComponent<engine::Toggle>()) s << "; " << pathOf(o) << " " << (t->isOn() ? "on" : "off");
-        if (auto* sl = o.getComponent<engine::Slider>()) s << "; " << pathOf(o) << " " << sl->value();
-        if (auto* f = o.getComponent<engine::InputField>()) s << "; " << pathOf(o) << " \"" << f->text() << "\"";
+        std::string v;
+        if (auto* t = o.getComponent<engine::Toggle>()) v += t->isOn() ? " on" : " off";
+        if (auto* sl = o.getComponent<engine::Slider>()) v += " " + std::to_string(sl->value());
+        if (auto* f = o.getComponent<engine::InputField>()) v += " \"" + f->text() + "\"";
+        if (!v.empty()) b.values[&o] = {pathOf(o), v.substr(1)};
     });
-    return s.str();
+    return b;
 }
 
 std::optional<Explorer::Failure> Explorer::wayOutReplay() {
@@ -590,7 +615,7 @@ int Explorer::play() {
     while (events_ < o_.explore && !app_.quitRequested()) {
         const std::vector<std::string> lines = picker_.next(app_);
         const auto dialog = engine::openDialog(app_);
-        const std::string before = dialog ? behindDialog(*dialog->object) : std::string();
+        const Behind before = dialog ? behindDialog(*dialog->object) : Behind();
         if (fails(dialogTap(lines))) return 1;
         steps_.insert(steps_.end(), lines.begin(), lines.end());
         appendRecord();
@@ -601,11 +626,11 @@ int Explorer::play() {
         failed.reset();
         if (!playEvent(lines, failed) && fails(failed)) return 1;
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
-            const std::string after = behindDialog(*dialog->object);
-            if (after != before &&
+            const Behind after = behindDialog(*dialog->object);
+            if (!(after == before) &&
                 fails(Failure{"dialog",
                               "behind the open dialog " + pathOf(*dialog->object) +
-                                  " something changed:\n  before: " + before + "\n  after:  " + after,
+                                  " something changed:\n  before: " + before.text() + "\n  after:  " + after.text(),
                               ""}))
                 return 1;
         }

@@ -8,12 +8,6 @@ namespace {
 // "new": found by the random player, in no open issue's list; reported.
 constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
-    {"Comunicacion_Entrevista", "layout", "text-fit Canvas/TextoField/Texto", "new",
-     "80 wide letters (CJK, emoji) take four lines in the answer field's three at a wide shape"},
-    {"Comunicacion_Entrevista", "layout", "word-broken Canvas/TextoField/Texto", "new",
-     "the same answer: a run of 80 wide letters breaks inside itself"},
-    {"Dev_HabilidadesVeinte", "layout", "text-fit CanvasPaginas/Carrusel/Contenido/Imagen", "new",
-     "a caption of the developer carousel is laid out narrower than its box and needs three lines in two"},
 };
 
 }  // namespace

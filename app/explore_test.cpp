@@ -90,6 +90,19 @@ TEST(ExploreStart, TheFirstEventIsDrawnFromThePaintedScreen) {
     EXPECT_EQ(code, 0) << textOf(out);
 }
 
+// The leave dialog open over the interview, the screen turned from upright
+// to wide: the answer field is laid out again under another parent, and
+// stays the same field with the same text behind the dialog (seed 1 turns
+// at its third event).
+TEST(ExploreDialog, ATurnOfTheScreenChangesNothingBehindTheDialog) {
+    engine::TempFolder folder("explore-turn");
+    const auto out = folder.path() / "out.txt";
+    const int code = spawnProgram(
+        ONDREL_BINARY, {"--explore", "3", "--scene", "Comunicacion_Entrevista", "--size", "1080x2340", "--seed", "1"},
+        out);
+    EXPECT_EQ(code, 0) << textOf(out);
+}
+
 // A run the player found a fault in, kept as a script: its header line
 // "ondrel --headless --scene ... --script FILE" plays it again, and its last
 // check must hold.

@@ -111,6 +111,34 @@ std::vector<Touchable> touchables(const App& app) {
     return found;
 }
 
+namespace {
+
+// Controls drawn in front of the panel, inside `holder`, and controls of
+// the screen behind it.
+bool holdsADialog(const std::vector<Touchable>& all, const Object& holder, size_t panelOrder) {
+    bool own = false, behind = false;
+    for (const Touchable& t : all) {
+        if (t.drags) continue;
+        if (inside(*t.object, holder))
+            own = own || t.order > panelOrder;
+        else
+            behind = behind || t.order < panelOrder;
+    }
+    return own && behind;
+}
+
+// A backdrop beside its window, both under one screen-wide object: the
+// dialog is that object. A canvas's own children are the screen's, so a
+// canvas is never taken for one.
+Object* dialogOfBackdrop(const Object& panel) {
+    Object* parent = panel.parent();
+    if (!parent || !parent->parent()) return nullptr;
+    const auto* r = parent->getComponent<RectTransform>();
+    return r && coversScreen(screenBox(*r)) ? parent : nullptr;
+}
+
+}  // namespace
+
 std::optional<OpenDialog> openDialog(const App& app) {
     std::vector<OpenDialog> panels;
     size_t order = 0;
@@ -121,15 +149,9 @@ std::optional<OpenDialog> openDialog(const App& app) {
     if (panels.empty()) return std::nullopt;
     const std::vector<Touchable> all = touchables(app);
     for (auto p = panels.rbegin(); p != panels.rend(); ++p) {
-        bool own = false, behind = false;
-        for (const Touchable& t : all) {
-            if (t.drags) continue;
-            if (inside(*t.object, *p->object))
-                own = own || t.order > p->order;
-            else
-                behind = behind || t.order < p->order;
-        }
-        if (own && behind) return *p;
+        if (holdsADialog(all, *p->object, p->order)) return *p;
+        if (Object* d = dialogOfBackdrop(*p->object); d && holdsADialog(all, *d, p->order))
+            return OpenDialog{d, p->order};
     }
     return std::nullopt;
 }

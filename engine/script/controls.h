@@ -37,13 +37,15 @@ struct Touchable {
 std::vector<Touchable> touchables(const App& app);
 
 struct OpenDialog {
-    Object* object;  // the panel over the whole screen
-    size_t order;    // its place in drawing order
+    Object* object;  // the panel over the whole screen, or what holds it and the window
+    size_t order;    // the panel's place in drawing order
 };
 
 // A dialog a child sees open: a panel drawn dim or opaque over the whole
-// screen, holding controls of its own, in front of controls of the screen.
-// The frontmost such panel; nothing when none.
+// screen, holding controls of its own, in front of controls of the screen;
+// or such a backdrop with the dialog's window beside it under one object
+// over the whole screen (then that object is the dialog). The frontmost
+// such panel; nothing when none.
 std::optional<OpenDialog> openDialog(const App& app);
 
 // The object is the dialog's or lies below it.

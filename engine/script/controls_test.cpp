@@ -56,6 +56,21 @@ TEST(OpenDialog, IsAScreenPanelWithControlsInFrontOfOthers) {
              button(a, screenPanel(a, c, "Segundo", 0.5f), "Cerrar", {0, -200});
          },
          "Segundo"},
+        {"a backdrop beside its window, under one object over the screen",
+         [](App& a, Object& c) {
+             button(a, c, "Pinceles", {-400, 200});
+             Object& dialogo = screenPanel(a, c, "Dialogo", 0);
+             screenPanel(a, dialogo, "Fondo", 0.5f);
+             button(a, panel(a, dialogo, "Ventana", {0, 0}, {500, 300}, Color::white()).object(), "Cerrar", {0, 0});
+         },
+         "Dialogo"},
+        {"a backdrop under the canvas itself is no dialog's",
+         [](App& a, Object& c) {
+             button(a, c, "Salir", {-400, 200});
+             screenPanel(a, c, "Fader", 0.5f);
+             button(a, c, "Jugar", {0, 0});
+         },
+         ""},
         {"a fader holds no controls",
          [](App& a, Object& c) {
              button(a, c, "Salir", {-400, 200});

@@ -101,6 +101,13 @@ bool EventPicker::chance(double p) { return between(0, 1) < p; }
 
 std::string EventPicker::fraction() { return number(between(0.05, 0.95)); }
 
+// Two fractions, x drawn first: the draws of one step are each a statement
+// of their own, so every build draws them in the same order.
+std::string EventPicker::fractions() {
+    const std::string x = fraction();
+    return x + " " + fraction();
+}
+
 std::string EventPicker::typed() {
     std::string text;
     if (chance(0.15)) {  // a long run, longer than any field expects
@@ -115,7 +122,7 @@ std::string EventPicker::typed() {
 std::vector<std::string> EventPicker::tapSomething(const App& app) {
     std::vector<Touchable> all = touchables(app);
     std::erase_if(all, [](const Touchable& t) { return t.drags; });
-    if (all.empty() || chance(0.12)) return {"tap-point " + fraction() + " " + fraction()};
+    if (all.empty() || chance(0.12)) return {"tap-point " + fractions()};
     const Touchable& t = all[static_cast<size_t>(below(static_cast<int>(all.size())))];
     const std::string path = centred(app, *t.object);
     // Where the finger lands in the part of the box on screen.
@@ -158,8 +165,10 @@ std::vector<std::string> EventPicker::dragSomething(const App& app) {
         from = point(left ? 0.85 : 0.15, y);
         to = point(left ? 0.15 : 0.85, y);
     } else {
-        from = point(between(0.05, 0.95), between(0.05, 0.95));
-        to = point(between(0.05, 0.95), between(0.05, 0.95));
+        for (Vec2* end : {&from, &to}) {
+            const double fx = between(0.05, 0.95);
+            *end = point(fx, between(0.05, 0.95));
+        }
     }
     return {"drag " + path + " at " + within(*d.object, from) + " to " + within(*d.object, to) + " " + seconds};
 }

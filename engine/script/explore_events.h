@@ -41,6 +41,7 @@ private:
     double between(double lo, double hi);
     bool chance(double p);
     std::string fraction();
+    std::string fractions();
     std::string typed();
     std::vector<std::string> tapSomething(const App& app);
     std::vector<std::string> dragSomething(const App& app);

@@ -110,6 +110,7 @@ void InputField::updateLabel() {
     if (Text* t = textComponent.get()) {
         t->richText = false;  // typed text is shown as typed
         showEnd(*t, text_);
+        shownIn_ = t->rect().size();
     }
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
 }
@@ -164,10 +165,13 @@ void InputField::onPointerDown(PointerEvent& e) {
     activateInputField();
 }
 
-// Switched off while editing: editing ends silently, as on disable.
+// Switched off while editing: editing ends silently, as on disable. A
+// label laid out again in a box of another size shows as much of the end
+// as the new box holds.
 void InputField::update() {
     Selectable::update();
     takesKeys();
+    if (const Text* t = textComponent.get(); t && !(t->rect().size() == shownIn_)) updateLabel();
 }
 
 bool InputField::resting() const { return Selectable::resting() && !(focused_ && !isInteractable()); }

@@ -6,10 +6,13 @@
 // text again. characterLimit counts code points (0: none); contentType
 // filters what is typed or set; onLimitReached fires when typing brought
 // more than the limit lets in. A field that is not interactable takes no
-// focus and no keys; switched off while focused, it stops editing.
+// focus and no keys; switched off while focused, it stops editing. A text
+// longer than the label's box shows its end, fitted again when the box
+// changes size.
 #include <string>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/ui/events.h"
 #include "engine/ui/selectable.h"
 
@@ -59,6 +62,7 @@ private:
     bool endEditing();  // false when it was not focused
     bool takesKeys();   // focused and interactable; ends editing when not interactable
     std::string text_;
+    Vec2 shownIn_;  // the label's box its text was fitted to
     bool focused_ = false;
     int notifyDepth_ = 0;
 };

@@ -244,6 +244,23 @@ TEST_F(Field, ALongTextShowsItsEndInTheLabelsBox) {
     }
 }
 
+// Laid out again for another shape of the screen, the label's box may get
+// smaller or larger: the next frame shows as much of the end as it holds.
+TEST_F(Field, ALongTextShowsItsEndAgainWhenTheLabelsBoxChanges) {
+    const std::string largo = "una frase muy larga que no cabe entera en el campo de texto, hasta el fin";
+    rectOf(label.object()).sizeDelta = {300, 120};
+    field.setText(largo);
+    const std::string enTres = label.text;
+    rectOf(label.object()).sizeDelta = {300, 40};
+    h.step();
+    EXPECT_TRUE(largo.ends_with(label.text)) << label.text;
+    EXPECT_LE(label.preferredHeight(), 40);
+    rectOf(label.object()).sizeDelta = {300, 120};
+    h.step();
+    EXPECT_EQ(label.text, enTres);
+    EXPECT_EQ(changes.size(), 1u);  // the text itself did not change
+}
+
 TEST_F(Field, CodeSetRaisesOnlyOnChange) {
     field.setText("hola");
     field.setText("hola");

@@ -46,6 +46,7 @@ constexpr float kSeparacion = 14.4f;
 constexpr float kOrtoCarrusel = kSeparacion / kPaso * 360;  // half the 720 reference units, in world units
 constexpr float kAltoCarrusel = 500;
 constexpr float kYFila = 40;  // height of the pictures and the field in the strip
+constexpr float kAltoLeyenda = 112;  // three lines of a caption in the strip
 
 struct Contenido {
     ContentFile content;
@@ -73,10 +74,11 @@ std::vector<Handle<engine::Image>> marco(Object& imagen, float w, float h, engin
     return lineas;
 }
 
-engine::Text& leyenda(Object& imagen, const std::string& texto, float y) {
-    engine::Text& t = actividad::label(
-        imagen, "Texto", texto, {0, y, 400, 70},
-        {actividad::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, false});
+// The caption of a picture: a box `alto` high, its centre at `y` from the picture's.
+engine::Text& leyenda(Object& imagen, const std::string& texto, float y, float alto = 70,
+                      engine::Text::Align align = engine::Text::Align::MiddleCenter) {
+    engine::Text& t = actividad::label(imagen, "Texto", texto, {0, y, 400, alto},
+                                       {actividad::kFontCuerpo, color::texto, align});
     t.richText = false;
     return t;
 }
@@ -219,7 +221,9 @@ Object& imagenCarrusel(Object& contenido, int k, float x, const std::string& spr
     auto& boton = o.addComponent<engine::Button>();
     boton.colors = {engine::Color::white(), engine::Color::white(), engine::Color::white(), engine::Color::white(), 1};
     marco(o, 300, 300, engine::Color::bytes(102, 102, 102));
-    etiqueta = &leyenda(o, texto, -195);
+    // A marked picture's caption is bold: the longest then takes three lines,
+    // from just below the picture.
+    etiqueta = &leyenda(o, texto, -160 - kAltoLeyenda / 2, kAltoLeyenda, engine::Text::Align::UpperCenter);
     return o;
 }
 

@@ -13,8 +13,10 @@
 #include "activities/selfesteem/dev/boton_mis_habilidades_son_script.h"
 #include "activities/selfesteem/dev/dev_habilidades_fixture.h"
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
+#include "engine/script/layout_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace ondrel {
 namespace {
@@ -64,6 +66,26 @@ TEST_F(DevHabilidadesCamaraTest, MarkingSetsTheFlagAfterThePictureAndOtherNamesC
         }
         c.Seleccionar(h.obj("Carrusel"));
         EXPECT_EQ(std::count(c.imagenSel.begin(), c.imagenSel.end(), true), 0);
+    }
+}
+
+// A marked picture's caption is bold, and wider: the longest, "Observar a
+// los animales o naturaleza", takes three lines then, in the strip's
+// middle, and each caption must fit its box, marked or not.
+TEST_F(DevHabilidadesCamaraTest, EveryCaptionFitsItsBoxMarkedOrNot) {
+    for (const char* escena : {"Dev_HabilidadesCamara", "Dev_HabilidadesVeinte"}) {
+        ScrollControlMHS& c = abrir(escena);
+        auto& tira = component<engine::ScrollRect>("Carrusel");
+        const size_t n = c.imagenSel.size();
+        for (size_t k = 0; k < n; ++k)
+            for (bool elegida : {false, true}) {
+                SCOPED_TRACE(std::string(escena) + " Imagen" + std::to_string(k) + (elegida ? " marked" : ""));
+                tira.setHorizontalNormalizedPosition(static_cast<float>(k) / static_cast<float>(n));
+                if (elegida) c.Seleccionar(h.obj("Imagen" + std::to_string(k)));
+                h.step();
+                for (const engine::LayoutFault& f : engine::checkLayout(h.app(), {{}, {engine::LayoutRule::TextFit}}))
+                    ADD_FAILURE() << engine::describe(f);
+            }
     }
 }
 
