@@ -37,16 +37,50 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
       id_(g_nextId++) {}
 
+const std::vector<uint8_t>& Texture::pixelsToCopy() const {
+    ++copies_;
+    if (!pixels_.empty()) return pixels_;
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    if (!remake_ || !remake_(pixels_) || pixels_.size() != bytes) {
+        if (remake_) Log::write("A picture's pixels could not be made again: drawn clear");
+        pixels_.assign(bytes, 0);
+    }
+    return pixels_;
+}
+
+// Someone reads or writes the pixels themselves: they stay from now on.
+void Texture::keepPixels() const {
+    if (!remake_) return;  // held already: only pixels that can be made again are let go
+    if (pixels_.empty()) pixelsToCopy();
+    remake_ = nullptr;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    keepPixels();
+    return pixels_;
+}
+
+std::vector<uint8_t>& Texture::pixels() {
+    keepPixels();
+    return pixels_;
+}
+
+bool Texture::letGoPixels() const {
+    if (!remake_ || pixels_.empty()) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    return true;
+}
+
 Color Texture::getPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return Color::bytes(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::setPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = Color::toByte(c.r);
     p[1] = Color::toByte(c.g);
     p[2] = Color::toByte(c.b);
@@ -90,8 +124,8 @@ std::optional<Texture::Region> Texture::changedSince(uint64_t version) const {
 }
 
 bool Texture::loadRaw(std::span<const uint8_t> rgba) {
-    if (rgba.size() != pixels_.size()) return false;
-    std::memcpy(pixels_.data(), rgba.data(), rgba.size());
+    if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) return false;
+    std::memcpy(pixels().data(), rgba.data(), rgba.size());
     return true;
 }
 
@@ -162,6 +196,16 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
 
 namespace {
 
+// A cached picture's pixels, read from its file again.
+Texture::Remake readAgain(const std::string& file, int w, int h) {
+    return [file, w, h](std::vector<uint8_t>& out) {
+        auto again = Texture::loadFile(file);
+        if (!again || again->width() != w || again->height() != h) return false;
+        out = std::move(again->pixels());
+        return true;
+    };
+}
+
 std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissing) {
     if (auto found = cache().find(assetPath)) return *found;
     std::filesystem::path file = Paths::current().assets / assetPath;
@@ -169,6 +213,7 @@ std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissin
     std::shared_ptr<Texture> tex;
     if (std::filesystem::is_regular_file(file, ec)) tex = Texture::loadFile(file.string());
     if (!tex && logMissing) Log::write("Picture missing: " + assetPath);
+    if (tex) tex->setRemake(readAgain(file.string(), tex->width(), tex->height()));
     cache().put(assetPath, tex);
     return tex;
 }
