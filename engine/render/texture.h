@@ -46,10 +46,12 @@ public:
 
     // Pixels that can be made again, as those of a picture read from a file
     // or drawn by code: `remake` puts width * height * 4 bytes, bottom row
-    // first, into the empty vector it is given (false: it could not, and
-    // they are clear).
+    // first, into the empty vector it is given (false: it could not, said
+    // why, and they are clear).
     using Remake = std::function<bool(std::vector<uint8_t>&)>;
     void setRemake(Remake remake) { remake_ = std::move(remake); }
+    // A picture of that size whose pixels are first made when needed.
+    static std::shared_ptr<Texture> unread(int width, int height, Remake remake);
     // Lets the pixels go when they can be made again and only copies were
     // made of them since (pixels() keeps them for good); they are made again
     // when next asked for. A renderer calls it once it holds a copy of the
@@ -83,7 +85,9 @@ public:
     uint64_t id() const { return id_; }
 
     // A PNG from the assets folder ("images/ui/estrella.png"), cached by
-    // path. Missing or unreadable: nullptr, logged once per path. Pictures
+    // path, its pixels read when first needed and let go when only copies
+    // need them (letGoPixels). Missing or no PNG: nullptr, logged once per
+    // path; one whose pixels cannot be read is clear, logged when read. Pictures
     // nothing else holds are kept up to kUnusedCacheBytes (the least
     // recently asked for go first, and are read again when asked for).
     static std::shared_ptr<Texture> load(const std::string& assetPath);
