@@ -304,8 +304,8 @@ TEST_F(RenderTest, AReadyPictureFollowsItsPixelsTintAndSize) {
 }
 
 // A picture the software renderer shows from a copy (scaled, tinted) holds
-// its pixels only while copies are made paint after paint: copied once it
-// lets them go at once, and the paint after the last copy lets them go
+// its pixels only while copies of it are being made: copied after a rest
+// it lets them go at once, and a while after the last copy it lets them go
 // too. The disc of rounded corners goes the same way. Every frame shows
 // what a renderer that never let them go shows.
 TEST_F(RenderTest, APictureShownFromItsCopiesLetsItsPixelsGo) {
@@ -335,25 +335,28 @@ TEST_F(RenderTest, APictureShownFromItsCopiesLetsItsPixelsGo) {
     };
     auto plain = Renderer::openOffscreen(160, 120);
     ASSERT_TRUE(plain);
+    const int keep = static_cast<int>(Renderer::kKeepCopiedPaints);
     const struct {
         float width;
         Color round;
+        int times;
         bool held;
     } paints[] = {
-        {60, Color(1, 0, 0), false},  // copied after a rest: let go at once
-        {60, Color(0, 1, 0), false},  // its copy reused
-        {70, Color(0, 1, 0), false},  // made again for a copy, which is the first for a while
-        {80, Color(0, 0, 1), true},   // copied paint after paint: kept
-        {90, Color(1, 1, 0), true},   {90, Color(1, 1, 0), true},  // no copy: kept one paint more
-        {90, Color(1, 1, 0), false},                               // let go
-        {100, Color(1, 0, 1), false},                              // copied after a rest again
+        {60, Color(1, 0, 0), 1, false},    // copied after a rest: let go at once
+        {60, Color(0, 1, 0), 1, false},    // its copy reused
+        {70, Color(0, 1, 0), 1, true},     // copied again soon: kept
+        {70, Color(0, 1, 0), keep, true},  // no copy: kept a while
+        {70, Color(0, 1, 0), 1, false},    // let go
+        {100, Color(1, 0, 1), 1, false},   // copied after a rest again
     };
     for (size_t i = 0; i < std::size(paints); ++i) {
         SCOPED_TRACE(i);
         const auto& p = paints[i];
-        auto shown = frame(*renderer_, tex, p.width, p.round), expected = frame(*plain, kept, p.width, p.round);
-        ASSERT_TRUE(shown && expected);
-        EXPECT_TRUE(shown->pixels() == expected->pixels());
+        for (int k = 0; k < p.times; ++k) {
+            auto shown = frame(*renderer_, tex, p.width, p.round), expected = frame(*plain, kept, p.width, p.round);
+            ASSERT_TRUE(shown && expected);
+            ASSERT_TRUE(shown->pixels() == expected->pixels());
+        }
         EXPECT_EQ(tex->pixelsHeld(), p.held);
     }
 }

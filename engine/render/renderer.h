@@ -87,6 +87,9 @@ public:
     // paint at hand, this many bytes.
     static constexpr size_t kTextCacheSize = 256;
     static constexpr size_t kTextCacheBytes = 4u << 20;
+    // A picture whose pixels can be made again keeps them this many paints
+    // after a copy of it was last made (a star that twinkles now and then).
+    static constexpr uint64_t kKeepCopiedPaints = 30;
 
 private:
     Renderer() = default;
@@ -99,8 +102,7 @@ private:
     // A picture not drawn for this many paints gives its renderer copy back
     // (the copy is made again when it is drawn).
     static constexpr uint64_t kKeepUndrawnPaints = 240;
-    // A picture whose pixels can be made again, and the copies of it made
-    // by the paint that last made one.
+    // Such a picture, and the copies of it made by the paint that last made one.
     struct CopiedPicture {
         std::weak_ptr<Texture> picture;
         uint64_t copies = 0;

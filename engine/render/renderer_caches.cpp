@@ -60,25 +60,25 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
 }
 
 // A picture that can make its pixels again keeps them only while copies of
-// it are made paint after paint (a fade, a picture growing); copied after a
-// rest, it lets them go at once, as its copies show it now, and it lets
-// them go too once a paint went by without a copy. So a screen at rest
-// holds each picture once, as it is shown, and not its source as well.
+// it are being made (a fade, a picture growing, one twinkling now and then);
+// copied after a rest, it lets them go at once, as its copies show it now,
+// and it lets them go too once kKeepCopiedPaints paints made no copy. So a
+// screen at rest holds each picture once, as it is shown, and not its
+// source as well, and a screen's first paint never holds every source.
 void Renderer::afterCopies(const std::shared_ptr<Texture>& t) {
     if (!t->mayLetGo() || !t->pixelsHeld()) return;  // not held: no copy was made
     auto [it, fresh] = copied_.try_emplace(t->id());
     CopiedPicture& c = it->second;
     if (!fresh && c.copies == t->copiesMade()) return;  // drawn from copies made before
-    const bool copiedJustBefore = !fresh && c.paint + 1 >= paints_;
     c = CopiedPicture{t, t->copiesMade(), paints_};
-    if (!copiedJustBefore) t->letGoPixels();
+    if (fresh) t->letGoPixels();
 }
 
-// At the start of a paint: those the last paint made no copy of.
+// At the start of a paint: those no copy was made of for a while.
 void Renderer::letGoRestingPixels() {
     for (auto it = copied_.begin(); it != copied_.end();) {
         auto t = it->second.picture.lock();
-        if (t && it->second.paint + 1 >= paints_) {
+        if (t && it->second.paint + kKeepCopiedPaints >= paints_) {
             ++it;
             continue;
         }
