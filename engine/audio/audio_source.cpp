@@ -8,6 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/audio/wav.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/app.h"
 #include "engine/core/kept_cache.h"
 #include "engine/core/log.h"
@@ -48,6 +49,14 @@ void withdraw(AudioSource* s) { std::erase(liveSources(), s); }
 // (holding the token) are destroyed with it.
 constexpr std::string_view kAudioSystem = "audio";
 
+// A clip played from its file that the audio thread could not read plays
+// on silent; said here, on the frame loop's thread.
+void reportUnreadStreams(const std::vector<MixVoice>& voices) {
+    for (const MixVoice& v : voices)
+        if (v.clip->stream && v.clip->stream->failed.exchange(false))
+            Log::write("Audio clip unreadable while playing: " + v.clip->stream->file.string() + " (silent)");
+}
+
 void runAudioSystem(App& app) {
     const bool feed = Mixer::current().deviceOpen();
     std::vector<MixVoice> voices;
@@ -60,7 +69,9 @@ void runAudioSystem(App& app) {
         s->sync();
         if (feed) s->collectVoices(voices);
     }
-    if (feed) Mixer::current().submit(std::move(voices));
+    if (!feed) return;
+    reportUnreadStreams(voices);
+    Mixer::current().submit(std::move(voices));
 }
 
 // Adding a system while the app runs its systems is not safe, so a source
@@ -78,7 +89,24 @@ void record(const std::string& clip, float volume, float pitch, uint64_t frame, 
 
 bool playable(const std::shared_ptr<AudioClip>& c) { return c && c->duration() > 0; }
 
+// A long WAV file is played from the file: only where its samples lie is read.
+std::shared_ptr<AudioClip> streamedClip(const fs::path& path, const WavLayout& layout, const std::string& name) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->sampleRate = layout.sampleRate;
+    auto s = std::make_shared<StreamedWav>();
+    s->file = path;
+    s->layout = layout;
+    c->stream = std::move(s);
+    return c;
+}
+
 std::shared_ptr<AudioClip> decodeFile(const fs::path& path, const std::string& name, std::string& error) {
+    if (path.extension() != ".ogg") {
+        const std::optional<WavLayout> layout = readWavLayout(path, &error);
+        if (!layout) return nullptr;
+        if (layout->frames * sizeof(float) > AudioClip::kStreamFromBytes) return streamedClip(path, *layout, name);
+    }
     std::optional<DecodedAudio> d = path.extension() == ".ogg" ? readOggFile(path, &error) : readWavFile(path, &error);
     if (!d) return nullptr;
     return AudioClip::fromSamples(name, std::move(d->samples), d->sampleRate);
@@ -93,6 +121,8 @@ std::string seconds(float s) {
 }  // namespace
 
 // ---- clips ----------------------------------------------------------------
+
+size_t AudioClip::frameCount() const { return stream ? static_cast<size_t>(stream->layout.frames) : samples.size(); }
 
 std::shared_ptr<AudioClip> AudioClip::fromSamples(const std::string& name, std::vector<float> samples, int sampleRate) {
     auto c = std::make_shared<AudioClip>();

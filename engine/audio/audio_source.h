@@ -15,16 +15,22 @@ namespace engine {
 
 class App;
 struct MixVoice;
+struct StreamedWav;
 
-// A sound: mono samples at a rate. Not changed once it plays (the audio
-// thread reads the samples).
+// A sound: mono samples at a rate, or a long WAV file played from the file.
+// Not changed once it plays (the audio thread reads it).
 class AudioClip {
 public:
     std::string name;
     int sampleRate = 22050;
-    std::vector<float> samples;  // mono
-    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0.f; }
-    double duration() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
+    std::vector<float> samples;                 // mono; empty for a clip played from its file
+    std::shared_ptr<const StreamedWav> stream;  // the file, for such a clip
+    size_t frameCount() const;
+    float length() const { return static_cast<float>(duration()); }
+    double duration() const { return sampleRate > 0 ? static_cast<double>(frameCount()) / sampleRate : 0.0; }
+    // A WAV file whose samples would take more than this is played from the
+    // file (music, long narration) rather than read whole.
+    static constexpr size_t kStreamFromBytes = 256u << 10;
 
     // Loads "audio/<name>.wav" or ".ogg" under the assets folder; a missing
     // file gives silence of `fallbackSeconds` (logged once).

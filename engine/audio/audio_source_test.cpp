@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/mixer.h"
 #include "engine/audio/wav.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
@@ -253,6 +256,56 @@ TEST_F(AudioClipLoadTest, AnUnreadableFileIsLoggedAndSilent) {
     auto a = AudioClip::load("roto", 0.5f);
     EXPECT_NEAR(a->length(), 0.5f, 1e-4);
     EXPECT_TRUE(log.contains("roto"));
+}
+
+// A long WAV plays from its file, mixing as the file read whole does: from
+// the start, across a loop's wrap, at other pitches and output rates, to
+// its end; a file gone meanwhile plays on silent.
+TEST_F(AudioClipLoadTest, ALongWavPlaysFromItsFileAsReadWhole) {
+    std::vector<float> tone(AudioClip::kStreamFromBytes / sizeof(float) + 30000);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.6f * std::sin(i * 0.013f) + 0.3f * std::sin(i * 0.31f);
+    const auto file = root / "audio" / "musica.wav";
+    ASSERT_TRUE(writeWavFile(file, tone, 22050));
+    auto streamed = AudioClip::load("musica");
+    ASSERT_TRUE(streamed && streamed->stream);
+    EXPECT_TRUE(streamed->samples.empty());
+    auto whole = readWavFile(file);
+    ASSERT_TRUE(whole);
+    auto decoded = AudioClip::fromSamples("musica", whole->samples, 22050);
+    EXPECT_DOUBLE_EQ(streamed->duration(), decoded->duration());
+    const double end = decoded->duration();
+    const struct {
+        double from;
+        float pitch;
+        bool loop;
+        int rate;
+    } cases[] = {{0, 1, false, 22050},
+                 {end - 0.3, 1, true, 44100},
+                 {end - 0.2, 0.7f, true, 22050},
+                 {1.5, 1.3f, false, 44100},
+                 {end - 0.1, 1, false, 22050}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        std::vector<MixVoice> a{{1, streamed, c.from, 0.9f, c.pitch, c.loop}},
+            b{{1, decoded, c.from, 0.9f, c.pitch, c.loop}};
+        std::vector<float> outA(2 * 6000), outB(2 * 6000);
+        for (int block = 0; block < 4; ++block) {  // as the device asks for them
+            Mixer::mix(a, outA.data(), 6000, 2, c.rate);
+            Mixer::mix(b, outB.data(), 6000, 2, c.rate);
+            ASSERT_EQ(outA, outB) << "block " << block;
+        }
+        EXPECT_EQ(a[0].position, b[0].position);
+        EXPECT_EQ(a[0].finished, b[0].finished);
+    }
+
+    std::vector<MixVoice> playing{{2, streamed, 0, 1, 1, true}};
+    std::vector<float> out(2000);
+    Mixer::mix(playing, out.data(), 1000, 2, 22050);
+    std::filesystem::remove(file);
+    std::vector<MixVoice> late{{3, streamed, 2.0, 1, 1, true}};
+    Mixer::mix(late, out.data(), 1000, 2, 22050);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.f; }));
+    EXPECT_TRUE(streamed->stream->failed);
 }
 
 TEST_F(AudioClipLoadTest, AResourcePathFindsTheOggThenTheWavInsideTheAudioFolder) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -16,9 +17,14 @@ namespace {
 // own (a seek or a restart); below it, it keeps its own to stay smooth.
 constexpr double kResyncSeconds = 0.2;
 
-double clipSeconds(const AudioClip& c) {
-    return c.sampleRate > 0 ? static_cast<double>(c.samples.size()) / c.sampleRate : 0.0;
-}
+double clipSeconds(const AudioClip& c) { return c.duration(); }
+
+// The samples of a clip played from its file, read as the voice goes.
+struct StreamedSamples {
+    WavStream& stream;
+    size_t size() const { return static_cast<size_t>(stream.frames()); }
+    float operator[](size_t k) const { return stream.at(k); }
+};
 
 // How far apart two positions are; for a loop, the shorter way round.
 double drift(const MixVoice& a, double b) {
@@ -33,7 +39,8 @@ double drift(const MixVoice& a, double b) {
 
 // Sample of the clip at a fractional index; past the end it wraps for a
 // loop and is silent otherwise.
-float sampleAt(const std::vector<float>& s, double index, bool loop) {
+template <class Samples>
+float sampleAt(const Samples& s, double index, bool loop) {
     const size_t n = s.size();
     size_t i = static_cast<size_t>(index);
     float frac = static_cast<float>(index - static_cast<double>(i));
@@ -41,12 +48,14 @@ float sampleAt(const std::vector<float>& s, double index, bool loop) {
         if (k < n) return s[k];
         return loop ? s[k % n] : 0.f;
     };
-    return at(i) + (at(i + 1) - at(i)) * frac;
+    const float a = at(i), b = at(i + 1);
+    return a + (b - a) * frac;
 }
 
-void mixVoice(MixVoice& v, float* mono, int frames, int rate) {
+template <class Samples>
+void mixFrom(const Samples& samples, MixVoice& v, float* mono, int frames, int rate) {
     const AudioClip& c = *v.clip;
-    const size_t n = c.samples.size();
+    const size_t n = samples.size();
     if (v.finished || n == 0 || c.sampleRate <= 0) return;
     const double step = static_cast<double>(c.sampleRate) / rate * std::max(0.f, v.pitch);
     double index = v.position * c.sampleRate;
@@ -59,10 +68,16 @@ void mixVoice(MixVoice& v, float* mono, int frames, int rate) {
             }
             index = std::fmod(index, static_cast<double>(n));
         }
-        mono[f] += sampleAt(c.samples, index, v.loop) * gain;
+        mono[f] += sampleAt(samples, index, v.loop) * gain;
         index += step;
     }
     v.position = index / c.sampleRate;
+}
+
+void mixVoice(MixVoice& v, float* mono, int frames, int rate) {
+    if (!v.clip->stream) return mixFrom(v.clip->samples, v, mono, frames, rate);
+    if (!v.reader) v.reader = std::make_shared<WavStream>(v.clip->stream);
+    mixFrom(StreamedSamples{*v.reader}, v, mono, frames, rate);
 }
 
 void audioCallback(void* user, Uint8* stream, int len) {
@@ -132,6 +147,7 @@ void Mixer::takeSnapshot() {
     for (auto& v : incoming) {
         auto it = std::find_if(active_.begin(), active_.end(), [&](const MixVoice& a) { return a.id == v.id; });
         if (it == active_.end() || it->clip != v.clip) continue;
+        v.reader = std::move(it->reader);  // the file stays open and read where it was
         // Keep the rendering thread's own playhead unless the frame loop moved it.
         if (drift(*it, v.position) < kResyncSeconds) {
             v.position = it->position;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class AudioClip;
+class WavStream;
 
 struct MixVoice {
     uint64_t id = 0;  // the same sound keeps its id from frame to frame
@@ -20,6 +21,9 @@ struct MixVoice {
     float pitch = 1;
     bool loop = false;
     bool finished = false;  // a non-looping voice that ran out
+    // Reads a clip played from its file; made and kept by the thread that
+    // renders the voice.
+    std::shared_ptr<WavStream> reader = nullptr;
 };
 
 class Mixer {

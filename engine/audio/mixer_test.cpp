@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav.h"
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -109,6 +113,28 @@ TEST(MixerTest, OpensTheDummyDeviceWhenSdlAudioIsUp) {
             app.stepFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+    }
+    {
+        // A track played from a file gone since it was loaded: the device
+        // thread plays it silent, and the frame loop says so once.
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("ondrel-pista-" + std::to_string(::getpid()) + ".wav");
+        ASSERT_TRUE(writeWavFile(file, std::vector<float>(AudioClip::kStreamFromBytes, 0.25f), 22050));
+        auto track = AudioClip::loadFile(file, "pista");
+        std::filesystem::remove(file);
+        ASSERT_TRUE(track && track->stream);
+        LogCapture log;
+        App app;
+        auto& s = app.createObject("Musica").addComponent<AudioSource>();
+        s.clip = track;
+        s.loop = true;
+        s.play();
+        for (int i = 0; i < 100 && !log.contains("unreadable while playing"); ++i) {
+            app.stepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        app.stepFrames(3);
+        EXPECT_EQ(log.count("unreadable while playing"), 1);
     }
     m.closeDevice();
     EXPECT_FALSE(m.deviceOpen());

@@ -112,6 +112,62 @@ std::optional<DecodedAudio> decodeWav(std::span<const uint8_t> b, std::string* e
     return std::nullopt;
 }
 
+std::optional<WavLayout> readWavLayout(const std::filesystem::path& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        fail(error, "cannot read file");
+        return std::nullopt;
+    }
+    const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
+    in.seekg(0);
+    uint8_t head[12];
+    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0) {
+        fail(error, "not a RIFF WAVE file");
+        return std::nullopt;
+    }
+    Format f;
+    bool haveFormat = false;
+    for (uint64_t at = 12; at + 8 <= fileSize;) {
+        uint8_t h[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(h), 8)) break;
+        const uint64_t size = le(h, 4, 4), body = at + 8;
+        if (std::memcmp(h, "fmt ", 4) == 0) {
+            std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(size, 64)));
+            in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
+            chunk.resize(static_cast<size_t>(in.gcount()));
+            if (!parseFormat(chunk, f, error)) return std::nullopt;
+            haveFormat = true;
+        } else if (std::memcmp(h, "data", 4) == 0) {
+            if (!haveFormat) {
+                fail(error, "data before format");
+                return std::nullopt;
+            }
+            const uint64_t avail = std::min(size, fileSize - body);  // streamed files may overstate it
+            const uint64_t frameBytes = static_cast<uint64_t>(f.channels) * (f.bits / 8);
+            return WavLayout{f.sampleRate, f.channels, f.bits, f.tag == kFormatFloat, body, avail / frameBytes};
+        }
+        at = body + size + (size & 1);
+    }
+    fail(error, haveFormat ? "no data chunk" : "no format chunk");
+    return std::nullopt;
+}
+
+bool readWavFrames(std::FILE* file, const WavLayout& l, uint64_t first, size_t count, std::vector<float>& out) {
+    out.clear();
+    if (first >= l.frames) return true;
+    count = static_cast<size_t>(std::min<uint64_t>(count, l.frames - first));
+    const size_t frameBytes = static_cast<size_t>(l.channels) * (l.bits / 8);
+    std::vector<uint8_t> bytes(count * frameBytes);
+    if (std::fseek(file, static_cast<long>(l.dataOffset + first * frameBytes), SEEK_SET) != 0 ||
+        std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        return false;
+    const Format f{l.isFloat ? kFormatFloat : kFormatPcm, l.channels, l.sampleRate, l.bits};
+    out = mixDown(bytes, f);
+    return true;
+}
+
 std::vector<uint8_t> readFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};

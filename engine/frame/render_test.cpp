@@ -303,6 +303,64 @@ TEST_F(RenderTest, AReadyPictureFollowsItsPixelsTintAndSize) {
     }
 }
 
+// A picture the software renderer shows from a copy (scaled, tinted) holds
+// its pixels only while copies of it are being made: copied after a rest
+// it lets them go at once, and a while after the last copy it lets them go
+// too. The disc of rounded corners goes the same way. Every frame shows
+// what a renderer that never let them go shows.
+TEST_F(RenderTest, APictureShownFromItsCopiesLetsItsPixelsGo) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 18, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 24; ++x)
+            static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, x * 10, y * 14,
+                                                                                  (x + y) * 6, y % 3 ? 255 : 120);
+    ASSERT_EQ(IMG_SavePNG(s, (dir_ / "images/prueba/dibujo.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    auto tex = Texture::load("images/prueba/dibujo.png");
+    ASSERT_TRUE(tex);
+    auto kept = std::make_shared<Texture>(24, 18);  // the same pixels, never let go
+    kept->loadRaw(tex->pixelsToCopy());
+    kept->apply();
+    auto frame = [](Renderer& r, const std::shared_ptr<Texture>& t, float w, Color round) {
+        DrawList list;
+        list.quad(quadAt({0, 0, 160, 120}, Color(0.2f, 0.3f, 0.4f)));
+        DrawQuad q = quadAt({10, 10, w, 50}, Color(1, 1, 1, 0.8f));
+        q.texture = t;
+        list.quad(q);
+        DrawQuad disc = quadAt({100, 40, 40, 40}, round);
+        disc.cornerRadius = 20;
+        list.quad(disc);
+        r.execute(list);
+        return r.readPixels({0, 0, 160, 120});
+    };
+    auto plain = Renderer::openOffscreen(160, 120);
+    ASSERT_TRUE(plain);
+    const int keep = static_cast<int>(Renderer::kKeepCopiedPaints);
+    const struct {
+        float width;
+        Color round;
+        int times;
+        bool held;
+    } paints[] = {
+        {60, Color(1, 0, 0), 1, false},    // copied after a rest: let go at once
+        {60, Color(0, 1, 0), 1, false},    // its copy reused
+        {70, Color(0, 1, 0), 1, true},     // copied again soon: kept
+        {70, Color(0, 1, 0), keep, true},  // no copy: kept a while
+        {70, Color(0, 1, 0), 1, false},    // let go
+        {100, Color(1, 0, 1), 1, false},   // copied after a rest again
+    };
+    for (size_t i = 0; i < std::size(paints); ++i) {
+        SCOPED_TRACE(i);
+        const auto& p = paints[i];
+        for (int k = 0; k < p.times; ++k) {
+            auto shown = frame(*renderer_, tex, p.width, p.round), expected = frame(*plain, kept, p.width, p.round);
+            ASSERT_TRUE(shown && expected);
+            ASSERT_TRUE(shown->pixels() == expected->pixels());
+        }
+        EXPECT_EQ(tex->pixelsHeld(), p.held);
+    }
+}
+
 // A quarter-turned texture covers an upright rectangle on screen; it must
 // still show turned (rotated text, the y-axis title of a chart).
 TEST_F(RenderTest, QuarterTurnedTextureKeepsItsTurn) {

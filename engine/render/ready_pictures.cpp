@@ -16,9 +16,10 @@ SDL_Surface* surfaceOf(const Texture& t, const SDL_Rect& src) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const size_t row = static_cast<size_t>(t.width()) * 4;
+    const std::vector<uint8_t>& px = t.pixelsToCopy();
     for (int y = 0; y < src.h; ++y)
         std::memcpy(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
-                    &t.pixels()[static_cast<size_t>(t.height() - 1 - src.y - y) * row + static_cast<size_t>(src.x) * 4],
+                    &px[static_cast<size_t>(t.height() - 1 - src.y - y) * row + static_cast<size_t>(src.x) * 4],
                     static_cast<size_t>(src.w) * 4);
     return s;
 }
@@ -58,9 +59,9 @@ std::vector<uint8_t> nearestBlock(const Texture& t, const std::vector<int>& cols
                                   int x1, int y0, int y1) {
     std::vector<uint8_t> out(static_cast<size_t>(x1 - x0) * (y1 - y0) * 4);
     uint8_t* o = out.data();
+    const std::vector<uint8_t>& px = t.pixelsToCopy();
     for (int y = y0; y < y1; ++y) {
-        const uint8_t* row =
-            &t.pixels()[static_cast<size_t>(t.height() - 1 - rows[static_cast<size_t>(y)]) * t.width() * 4];
+        const uint8_t* row = &px[static_cast<size_t>(t.height() - 1 - rows[static_cast<size_t>(y)]) * t.width() * 4];
         for (int x = x0; x < x1; ++x, o += 4)
             std::memcpy(o, row + static_cast<size_t>(cols[static_cast<size_t>(x)]) * 4, 4);
     }

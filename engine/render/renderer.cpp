@@ -302,6 +302,7 @@ void Renderer::startPainting() {
     ++paints_;
     paintFirstUse_ = useCounter_ + 1;
     dropDeadTextures();
+    letGoRestingPixels();
     if (outW_ != readyW_ || outH_ != readyH_) ready_.clear();
     ready_.startPaint();
     readyW_ = outW_;

@@ -87,6 +87,9 @@ public:
     // paint at hand, this many bytes.
     static constexpr size_t kTextCacheSize = 256;
     static constexpr size_t kTextCacheBytes = 4u << 20;
+    // A picture whose pixels can be made again keeps them this many paints
+    // after a copy of it was last made (a star that twinkles now and then).
+    static constexpr uint64_t kKeepCopiedPaints = 30;
 
 private:
     Renderer() = default;
@@ -99,6 +102,12 @@ private:
     // A picture not drawn for this many paints gives its renderer copy back
     // (the copy is made again when it is drawn).
     static constexpr uint64_t kKeepUndrawnPaints = 240;
+    // Such a picture, and the copies of it made by the paint that last made one.
+    struct CopiedPicture {
+        std::weak_ptr<Texture> picture;
+        uint64_t copies = 0;
+        uint64_t paint = 0;
+    };
     struct TextEntry {
         SDL_Texture* sdl = nullptr;
         int w = 0, h = 0;
@@ -115,7 +124,8 @@ private:
     void drawQuad(const DrawQuad& q);
     bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
                   const std::shared_ptr<Texture>* source);
-    SDL_Texture* readyCopy(const Texture* source, const SDL_Rect& src, const SDL_Rect& to, SDL_Color col);
+    SDL_Texture* readyCopy(const std::shared_ptr<Texture>& source, const SDL_Rect& src, const SDL_Rect& to,
+                           SDL_Color col);
     bool clipsExactly(const DrawCommand& c) const;
     void startPainting();
     bool offFrame(const std::vector<Vec2>& pts) const;
@@ -130,6 +140,8 @@ private:
     void popClip();
     void applyClip();
     SDL_Texture* textureFor(const std::shared_ptr<Texture>& t);
+    void afterCopies(const std::shared_ptr<Texture>& t);
+    void letGoRestingPixels();
     const TextEntry* textFor(const std::string& text, int size, bool bold);
     void evictTexts();
     void dropDeadTextures();
@@ -147,6 +159,7 @@ private:
     std::unordered_map<uint64_t, TextureEntry> textures_;
     std::unordered_map<std::string, TextEntry> texts_;
     std::unordered_map<int, std::shared_ptr<Texture>> discs_;  // anti-aliased discs by radius, for round corners
+    std::unordered_map<uint64_t, CopiedPicture> copied_;       // by picture id
     ReadyPictures ready_;
     bool software_ = false;        // SDL's software renderer, which ready_ serves
     int readyW_ = 0, readyH_ = 0;  // the output size ready_ was made for

@@ -46,15 +46,45 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& texture) {
         if (send.w > 0 && send.h > 0) {
             const size_t row = static_cast<size_t>(t.width()) * 4, part = static_cast<size_t>(send.w) * 4;
             std::vector<uint8_t> flipped(part * send.h);
+            const std::vector<uint8_t>& px = t.pixelsToCopy();
             for (int y = 0; y < send.h; ++y)  // rows are stored bottom-up, sent top-down
                 std::memcpy(&flipped[static_cast<size_t>(send.h - 1 - y) * part],
-                            &t.pixels()[(send.y + y) * row + static_cast<size_t>(send.x) * 4], part);
+                            &px[(send.y + y) * row + static_cast<size_t>(send.x) * 4], part);
             const SDL_Rect to{send.x, t.height() - send.y - send.h, send.w, send.h};
             SDL_UpdateTexture(e.sdl, &to, flipped.data(), static_cast<int>(part));
         }
         e.version = t.version();
+        afterCopies(texture);
     }
     return e.sdl;
+}
+
+// A picture that can make its pixels again keeps them only while copies of
+// it are being made (a fade, a picture growing, one twinkling now and then);
+// copied after a rest, it lets them go at once, as its copies show it now,
+// and it lets them go too once kKeepCopiedPaints paints made no copy. So a
+// screen at rest holds each picture once, as it is shown, and not its
+// source as well, and a screen's first paint never holds every source.
+void Renderer::afterCopies(const std::shared_ptr<Texture>& t) {
+    if (!t->mayLetGo() || !t->pixelsHeld()) return;  // not held: no copy was made
+    auto [it, fresh] = copied_.try_emplace(t->id());
+    CopiedPicture& c = it->second;
+    if (!fresh && c.copies == t->copiesMade()) return;  // drawn from copies made before
+    c = CopiedPicture{t, t->copiesMade(), paints_};
+    if (fresh) t->letGoPixels();
+}
+
+// At the start of a paint: those no copy was made of for a while.
+void Renderer::letGoRestingPixels() {
+    for (auto it = copied_.begin(); it != copied_.end();) {
+        auto t = it->second.picture.lock();
+        if (t && it->second.paint + kKeepCopiedPaints >= paints_) {
+            ++it;
+            continue;
+        }
+        if (t) t->letGoPixels();
+        it = copied_.erase(it);
+    }
 }
 
 // Those of pictures gone, of pictures nothing but the picture cache holds

@@ -79,7 +79,7 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
     // Where SDL's software renderer places it: the rectangle truncated.
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    if (SDL_Texture* ready = source ? readyCopy(source->get(), src, to, col) : nullptr) {
+    if (SDL_Texture* ready = source ? readyCopy(*source, src, to, col) : nullptr) {
         SDL_RenderCopy(renderer_, ready, nullptr, &to);
         return true;
     }
@@ -94,12 +94,16 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
 
 // A picture scaled or tinted, drawn by the software renderer: its ready
 // copy, when one shows the same pixels as SDL's own scaling would.
-SDL_Texture* Renderer::readyCopy(const Texture* source, const SDL_Rect& src, const SDL_Rect& to, SDL_Color col) {
+SDL_Texture* Renderer::readyCopy(const std::shared_ptr<Texture>& source, const SDL_Rect& src, const SDL_Rect& to,
+                                 SDL_Color col) {
     if (!software_ || !source) return nullptr;
     const ReadyPictures::Tint tint{col.r, col.g, col.b, col.a};
     const bool scaled = to.w != src.w || to.h != src.h;
     if (!scaled && tint == ReadyPictures::Tint{}) return nullptr;  // a plain blit already
-    return ready_.get(renderer_, *source, src, to.w, to.h, tint, source->filterMode == FilterMode::Bilinear);
+    SDL_Texture* ready = ready_.get(renderer_, *source, src, to.w, to.h, tint,
+                                    source->filterMode == FilterMode::Bilinear);
+    afterCopies(source);
+    return ready;
 }
 
 // A picture the software renderer draws from a ready copy (an upright one)
@@ -207,11 +211,11 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
     const int w = x1 - x0, h = y1 - y0;
     if (w <= 0 || h <= 0) return true;
     const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
-    const Texture* discPicture = r > 0 ? discFor(r).get() : nullptr;
+    const std::shared_ptr<Texture>* discPicture = r > 0 ? &discFor(r) : nullptr;
     const SDL_Rect whole{0, 0, 2 * r, 2 * r};
-    SDL_Texture* disc = discPicture ? readyCopy(discPicture, whole, whole, col) : nullptr;
+    SDL_Texture* disc = discPicture ? readyCopy(*discPicture, whole, whole, col) : nullptr;
     const bool tinted = disc != nullptr;
-    if (!disc && discPicture) disc = textureFor(discs_[r]);
+    if (!disc && discPicture) disc = textureFor(*discPicture);
     const int cr = disc ? r : 0;
 
     SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -232,14 +236,12 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
     return true;
 }
 
+namespace {
+
 // A white disc of that radius whose alpha is the pixel's coverage.
-const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
-    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
-    constexpr size_t kMaxDiscs = 64;
-    if (discs_.size() >= kMaxDiscs) discs_.clear();  // their uploads and ready copies go with them
+void drawDisc(std::vector<uint8_t>& px, int radius) {
     const int side = 2 * radius;
-    auto t = std::make_shared<Texture>(side, side);
-    std::vector<uint8_t>& px = t->pixels();
+    px.resize(static_cast<size_t>(side) * side * 4);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
@@ -247,6 +249,21 @@ const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
             p[0] = p[1] = p[2] = 255;
             p[3] = Color::toByte(std::clamp(radius - d + 0.5f, 0.f, 1.f));
         }
+}
+
+}  // namespace
+
+// Drawn again whenever a copy needs it: the copies are what is kept.
+const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
+    if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
+    constexpr size_t kMaxDiscs = 64;
+    if (discs_.size() >= kMaxDiscs) discs_.clear();  // their uploads and ready copies go with them
+    auto t = std::make_shared<Texture>(2 * radius, 2 * radius);
+    drawDisc(t->pixels(), radius);
+    t->setRemake([radius](std::vector<uint8_t>& px) {
+        drawDisc(px, radius);
+        return true;
+    });
     t->apply();
     return discs_[radius] = std::move(t);
 }

@@ -37,16 +37,56 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
       id_(g_nextId++) {}
 
+const std::vector<uint8_t>& Texture::pixelsToCopy() const {
+    ++copies_;
+    if (!pixels_.empty()) return pixels_;
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    if (!remake_ || !remake_(pixels_) || pixels_.size() != bytes) pixels_.assign(bytes, 0);
+    return pixels_;
+}
+
+// Someone reads or writes the pixels themselves: they stay from now on.
+void Texture::keepPixels() const {
+    if (!remake_) return;  // held already: only pixels that can be made again are let go
+    if (pixels_.empty()) pixelsToCopy();
+    remake_ = nullptr;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const {
+    keepPixels();
+    return pixels_;
+}
+
+std::vector<uint8_t>& Texture::pixels() {
+    keepPixels();
+    return pixels_;
+}
+
+std::shared_ptr<Texture> Texture::unread(int width, int height, Remake remake) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    t->pixels_.clear();
+    t->remake_ = std::move(remake);
+    return t;
+}
+
+bool Texture::letGoPixels() const {
+    if (!remake_ || pixels_.empty()) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    return true;
+}
+
 Color Texture::getPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     return Color::bytes(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::setPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     p[0] = Color::toByte(c.r);
     p[1] = Color::toByte(c.g);
     p[2] = Color::toByte(c.b);
@@ -90,8 +130,8 @@ std::optional<Texture::Region> Texture::changedSince(uint64_t version) const {
 }
 
 bool Texture::loadRaw(std::span<const uint8_t> rgba) {
-    if (rgba.size() != pixels_.size()) return false;
-    std::memcpy(pixels_.data(), rgba.data(), rgba.size());
+    if (rgba.size() != static_cast<size_t>(width_) * height_ * 4) return false;
+    std::memcpy(pixels().data(), rgba.data(), rgba.size());
     return true;
 }
 
@@ -162,25 +202,6 @@ std::shared_ptr<Texture> Texture::loadFile(const std::string& file) {
 
 namespace {
 
-std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissing) {
-    if (auto found = cache().find(assetPath)) return *found;
-    std::filesystem::path file = Paths::current().assets / assetPath;
-    std::error_code ec;
-    std::shared_ptr<Texture> tex;
-    if (std::filesystem::is_regular_file(file, ec)) tex = Texture::loadFile(file.string());
-    if (!tex && logMissing) Log::write("Picture missing: " + assetPath);
-    cache().put(assetPath, tex);
-    return tex;
-}
-
-}  // namespace
-
-std::shared_ptr<Texture> Texture::load(const std::string& assetPath) { return loadCached(assetPath, true); }
-
-size_t Texture::unusedCacheBytes() { return cache().unusedBytes(); }
-
-namespace {
-
 struct Size {
     int w, h;
 };
@@ -208,6 +229,49 @@ std::optional<Size> pngSize(const std::filesystem::path& file) {
     if (w == 0 || ht == 0 || w > kLargest || ht > kLargest) return std::nullopt;
     return Size{static_cast<int>(w), static_cast<int>(ht)};
 }
+
+// A cached picture's pixels, read from its file.
+Texture::Remake readFrom(const std::string& file, int w, int h) {
+    return [file, w, h](std::vector<uint8_t>& out) {
+        auto read = Texture::loadFile(file);
+        if (!read || read->width() != w || read->height() != h) {
+            Log::write("Picture unreadable: " + file + " (drawn clear)");
+            return false;
+        }
+        out = std::move(read->pixels());
+        return true;
+    };
+}
+
+// A PNG is read when its pixels are first needed (drawn, or read), so a
+// screen's pictures never all lie decoded at once: only its size now.
+std::shared_ptr<Texture> readLater(const std::filesystem::path& file) {
+    const std::optional<Size> size = pngSize(file);
+    if (!size) return nullptr;
+    return Texture::unread(size->w, size->h, readFrom(file.string(), size->w, size->h));
+}
+
+std::shared_ptr<Texture> loadCached(const std::string& assetPath, bool logMissing) {
+    if (auto found = cache().find(assetPath)) return *found;
+    std::filesystem::path file = Paths::current().assets / assetPath;
+    std::error_code ec;
+    std::shared_ptr<Texture> tex;
+    if (std::filesystem::is_regular_file(file, ec) && !(tex = readLater(file))) {
+        tex = Texture::loadFile(file.string());
+        if (tex) tex->setRemake(readFrom(file.string(), tex->width(), tex->height()));
+    }
+    if (!tex && logMissing) Log::write("Picture missing: " + assetPath);
+    cache().put(assetPath, tex);
+    return tex;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& assetPath) { return loadCached(assetPath, true); }
+
+size_t Texture::unusedCacheBytes() { return cache().unusedBytes(); }
+
+namespace {
 
 // The picture's size, from the cache when it is loaded.
 std::optional<Size> pictureSize(const std::string& assetPath) {

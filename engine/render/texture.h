@@ -7,6 +7,7 @@
 // apply() calls in one frame cost one upload.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,8 +40,29 @@ public:
     // Raw RGBA8 bytes, bottom row first; false (nothing changed) when the
     // byte count is not width * height * 4.
     bool loadRaw(std::span<const uint8_t> rgba);
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    std::vector<uint8_t>& pixels() { return pixels_; }
+    // The pixels, kept from now on (see letGoPixels).
+    const std::vector<uint8_t>& pixels() const;
+    std::vector<uint8_t>& pixels();
+
+    // Pixels that can be made again, as those of a picture read from a file
+    // or drawn by code: `remake` puts width * height * 4 bytes, bottom row
+    // first, into the empty vector it is given (false: it could not, said
+    // why, and they are clear).
+    using Remake = std::function<bool(std::vector<uint8_t>&)>;
+    void setRemake(Remake remake) { remake_ = std::move(remake); }
+    // A picture of that size whose pixels are first made when needed.
+    static std::shared_ptr<Texture> unread(int width, int height, Remake remake);
+    // Lets the pixels go when they can be made again and only copies were
+    // made of them since (pixels() keeps them for good); they are made again
+    // when next asked for. A renderer calls it once it holds a copy of the
+    // picture as it is shown. False when they stay.
+    bool letGoPixels() const;
+    bool mayLetGo() const { return remake_ != nullptr; }
+    bool pixelsHeld() const { return !pixels_.empty(); }
+    // The pixels to copy (a renderer's copy): made again if they were let go,
+    // and left free to go again. Each call counts as a copy made.
+    const std::vector<uint8_t>& pixelsToCopy() const;
+    uint64_t copiesMade() const { return copies_; }
 
     // How the renderer samples it when scaled; edges are always clamped.
     FilterMode filterMode = FilterMode::Bilinear;
@@ -63,7 +85,9 @@ public:
     uint64_t id() const { return id_; }
 
     // A PNG from the assets folder ("images/ui/estrella.png"), cached by
-    // path. Missing or unreadable: nullptr, logged once per path. Pictures
+    // path, its pixels read when first needed and let go when only copies
+    // need them (letGoPixels). Missing or no PNG: nullptr, logged once per
+    // path; one whose pixels cannot be read is clear, logged when read. Pictures
     // nothing else holds are kept up to kUnusedCacheBytes (the least
     // recently asked for go first, and are read again when asked for).
     static std::shared_ptr<Texture> load(const std::string& assetPath);
@@ -81,8 +105,11 @@ public:
     static uint64_t cacheGeneration();
 
 private:
+    void keepPixels() const;
     int width_, height_;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  // empty while let go
+    mutable Remake remake_;                // none once the pixels are kept
+    mutable uint64_t copies_ = 0;
     uint64_t version_ = 1;
     uint64_t id_;
     // The regions marked since the last apply(), the newest last, each with

@@ -162,6 +162,43 @@ TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
     EXPECT_EQ(log.count("Picture missing"), 1);
 }
 
+// A picture from its file is read when its pixels are first needed, lets
+// them go and reads them again the same; one whose pixels were read or
+// written keeps them, as does one made by code; a file gone meanwhile
+// gives clear pixels and a line.
+TEST(Texture, APictureFromAFileLetsItsPixelsGoAndReadsThemAgain) {
+    TempAssets assets("soltar");
+    assets.picture("images/a/cara.png", 30, 20);
+    assets.picture("images/a/ida.png", 6, 4);
+    auto tex = Texture::load("images/a/cara.png");
+    ASSERT_TRUE(tex);
+    EXPECT_FALSE(tex->pixelsHeld());
+    EXPECT_EQ(tex->height(), 20);
+    const std::vector<uint8_t> read = tex->pixelsToCopy();
+    EXPECT_EQ(read, convertedBySdl((Paths::current().assets / "images/a/cara.png").string()));
+    const uint64_t version = tex->version();
+    ASSERT_TRUE(tex->letGoPixels());
+    EXPECT_FALSE(tex->pixelsHeld());
+    EXPECT_EQ(tex->width(), 30);
+    EXPECT_TRUE(tex->pixelsToCopy() == read);
+    EXPECT_EQ(tex->version(), version);
+    EXPECT_TRUE(tex->letGoPixels());
+    EXPECT_EQ(tex->getPixel(3, 4), Color::bytes(read[(4 * 30 + 3) * 4], read[(4 * 30 + 3) * 4 + 1],
+                                                read[(4 * 30 + 3) * 4 + 2], read[(4 * 30 + 3) * 4 + 3]));
+    EXPECT_FALSE(tex->letGoPixels());  // read: kept from now on
+    EXPECT_TRUE(tex->pixelsHeld());
+
+    Texture made(4, 4);
+    EXPECT_FALSE(made.letGoPixels());
+
+    auto gone = Texture::load("images/a/ida.png");
+    ASSERT_TRUE(gone && !gone->pixelsHeld());
+    std::filesystem::remove(Paths::current().assets / "images/a/ida.png");
+    LogCapture log;
+    EXPECT_TRUE(gone->pixelsToCopy() == std::vector<uint8_t>(6 * 4 * 4, 0));
+    EXPECT_EQ(log.count("Picture unreadable"), 1);
+}
+
 // The pictures of screens left are let go past the cache's limit, the
 // least recently asked for first; one a screen still shows stays the same.
 TEST(Texture, PicturesNothingHoldsAreKeptOnlyUpToTheLimit) {
