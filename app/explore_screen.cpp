@@ -1,12 +1,12 @@
 #include "app/explore_screen.h"
 
-#include <bit>
 #include <functional>
 #include <string_view>
 #include <typeinfo>
 
 #include "engine/core/app.h"
 #include "engine/core/object.h"
+#include "engine/core/running_hash.h"
 #include "engine/device/screen.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/draw_list.h"
@@ -23,21 +23,10 @@ namespace {
 
 using namespace engine;
 
-// A running hash of the values added, a word at a time.
-struct Hash {
-    uint64_t h = 0xCBF29CE484222325ull;
-    void word(uint64_t v) {
-        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    void add(float f) { word(std::bit_cast<uint32_t>(f)); }
-    void add(int i) { word(static_cast<uint32_t>(i)); }
-    void add(bool b) { word(b); }
-    void add(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
-    void add(std::string_view s) { word(std::hash<std::string_view>{}(s)), word(s.size()); }
-    void add(Vec2 v) { add(v.x), add(v.y); }
-    void add(const Color& c) { add(c.r), add(c.g), add(c.b), add(c.a); }
-    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
+// The hash of what a screen shows, pictures by their id and version.
+struct Hash : RunningHash {
+    Hash() { h = 0xCBF29CE484222325ull; }
+    using RunningHash::add;
     void add(const std::shared_ptr<Texture>& t) {
         word(t ? t->id() : 0);
         word(t ? t->version() : 0);

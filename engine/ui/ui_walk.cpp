@@ -1,10 +1,10 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/core/running_hash.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -17,20 +17,7 @@ namespace {
 
 UiHitState g_last;  // walks happen on the main thread only
 
-// A running hash of the values added, a word at a time.
-struct Hash {
-    uint64_t h = 0;
-    void word(uint64_t v) {
-        h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
-    }
-    void add(float f) { word(std::bit_cast<uint32_t>(f)); }
-    void add(int i) { word(static_cast<uint32_t>(i)); }
-    void add(bool b) { word(b); }
-    void add(const void* p) { word(reinterpret_cast<uintptr_t>(p)); }
-    void add(Vec2 v) { add(v.x), add(v.y); }
-    void add(const Rect& r) { add(r.x), add(r.y), add(r.w), add(r.h); }
-};
+using Hash = RunningHash;
 
 void hashCanvas(const Canvas& canvas, Hash& h) {
     const Affine2 m = canvas.rootToScreen();
