@@ -73,6 +73,13 @@ std::vector<LineRange> breakLines(const std::vector<Glyph>& g, bool wrap, float 
             start = lastBreak = cut;
             x = 0;
             for (size_t k = cut; k < i; ++k) x += g[k].advance;
+            // The word carried over may not hold this glyph either (it fit
+            // only behind a narrower space): it breaks before the glyph.
+            if (cut < i && x + g[i].advance > maxWidth + 0.01f) {
+                lines.push_back({start, i});
+                start = lastBreak = i;
+                x = 0;
+            }
         }
         x += g[i].advance;
         if (breaksAfter(g[i].cp)) lastBreak = i + 1;
