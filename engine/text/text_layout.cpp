@@ -1,5 +1,6 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/font.h"
@@ -68,11 +69,22 @@ std::vector<LineRange> breakLines(const std::vector<Glyph>& g, bool wrap, float 
             continue;
         }
         if (wrap && !isSpace(g[i].cp) && i > start && x + g[i].advance > maxWidth + 0.01f) {
-            size_t cut = lastBreak > start ? lastBreak : i;
+            // A break after spaces alone would leave a blank line.
+            const bool blank = std::all_of(g.begin() + static_cast<std::ptrdiff_t>(start),
+                                           g.begin() + static_cast<std::ptrdiff_t>(lastBreak),
+                                           [](const Glyph& e) { return isSpace(e.cp); });
+            size_t cut = lastBreak > start && !blank ? lastBreak : i;
             lines.push_back({start, cut});
             start = lastBreak = cut;
             x = 0;
             for (size_t k = cut; k < i; ++k) x += g[k].advance;
+            // The word carried over may not hold this glyph either (it fit
+            // only behind a narrower space): it breaks before the glyph.
+            if (cut < i && x + g[i].advance > maxWidth + 0.01f) {
+                lines.push_back({start, i});
+                start = lastBreak = i;
+                x = 0;
+            }
         }
         x += g[i].advance;
         if (breaksAfter(g[i].cp)) lastBreak = i + 1;

@@ -76,6 +76,23 @@ TEST(TextLayout, AWordLongerThanTheWidthBreaksBetweenLetters) {
     EXPECT_EQ(t.glyphs.size(), 21u);
 }
 
+// A narrow space before a long word: the word moved to the next line may
+// itself reach past the width with the letter that moved it; it breaks again.
+// Nor does a line hold only the spaces before such a word.
+TEST(TextLayout, NoWrappedLineIsWiderThanTheWidthOrBlank) {
+    for (const char* text :
+         {" mmmmmmmmmmmmmmmmmmmmmmmm", " 👍🏽😀👍🏽😀👍🏽😀👍🏽😀👍🏽😀",
+          "a mmmmmmmmmmmmmmmmmmmmmm"}) {
+        for (float width = 40; width < 400; width += 1) {
+            const TextLayout t = layout(text, width);
+            for (const LaidOutLine& l : t.lines) {
+                ASSERT_LE(l.width, width + 0.01f) << text << " in " << width;
+                ASSERT_GT(l.width, 0) << text << " in " << width;
+            }
+        }
+    }
+}
+
 TEST(TextLayout, AlignmentPlacesLinesInTheRect) {
     TextLayout left = layout("Hola", 400, true, TextAlign::UpperLeft);
     TextLayout centre = layout("Hola", 400, true, TextAlign::MiddleCenter);

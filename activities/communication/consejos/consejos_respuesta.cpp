@@ -61,32 +61,34 @@ void ConsejosRespuesta::MoverHaciaCampoRespuesta(ConsejosCampoRespuesta& campore
     for (ConsejosRespuesta* v : {RespuestaVecina1.get(), RespuestaVecina2.get()})
         if (v) v->MoverHaciaPosicionOriginal(camporespuesta.object().name());
     estiloEtiqueta(true);
-    deslizar(camporespuesta.object().worldPosition());
+    deslizar(camporespuesta.object());
 }
 
 void ConsejosRespuesta::MoverHaciaPosicionOriginal(const std::string& CampoRespuesta) {
-    if (objetoPosicionOriginal) posicionOriginal = objetoPosicionOriginal->worldPosition();
     const bool enEseCampo = campoRespuesta && campoRespuesta->object().name() == CampoRespuesta;
     const bool sinCampo = !campoRespuesta && CampoRespuesta == "Default";
     if (!enEseCampo && !sinCampo) return;
     estiloEtiqueta(false);
-    deslizar(posicionOriginal);
+    if (objetoPosicionOriginal) deslizar(*objetoPosicionOriginal);
 }
 
-void ConsejosRespuesta::deslizar(Vec3 destino) {
+void ConsejosRespuesta::deslizar(engine::Object& destino) {
     stopSequence(glide_);
-    glide_ = startSequence(MoverObjeto(engine::Handle<engine::Object>(&object()), destino, kLlegada));
+    glide_ = startSequence(
+        MoverObjeto(engine::Handle<engine::Object>(&object()), engine::Handle<engine::Object>(&destino), kLlegada));
 }
 
-engine::Sequence ConsejosRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto, Vec3 posicionObjetivo,
-                                                float deltaMaximo) {
+// The target is read every frame: a screen turned during the glide lays
+// the page out at another scale, and the bubble lands where its target is now.
+engine::Sequence ConsejosRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto,
+                                                engine::Handle<engine::Object> objetivo, float deltaMaximo) {
     if (!objeto) co_return;
     if (!campoRespuesta && !erronea) actividad::playState(objeto.get(), "Regresar");
     auto* area = objeto->getComponent<engine::BoxCollider>();
     if (area) area->setEnabled(false);
     for (;;) {
-        if (!objeto) co_return;
-        const Vec3 falta = posicionObjetivo - objeto->worldPosition();
+        if (!objeto || !objetivo) co_return;
+        const Vec3 falta = objetivo->worldPosition() - objeto->worldPosition();
         const float d = falta.length();
         if (d <= deltaMaximo) break;
         objeto->setWorldPosition(objeto->worldPosition() + (d <= kPaso ? falta : falta * (kPaso / d)));

@@ -41,7 +41,6 @@ public:
     bool collision = false;
     bool erronea = false;
     engine::Handle<ConsejosCampoRespuesta> campoRespuesta;
-    engine::Vec3 posicionOriginal;
 
     void start() override;
     void seleccionarRespuesta(engine::Vec2 pointer);
@@ -51,7 +50,7 @@ public:
     // Home when the bubble touches the field of that name, or touches no
     // field and the name is "Default".
     void MoverHaciaPosicionOriginal(const std::string& CampoRespuesta);
-    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Vec3 posicionObjetivo,
+    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Handle<engine::Object> objetivo,
                                  float deltaMaximo);
     void DeshabilitarBoton();
     void HabilitarBoton();
@@ -63,7 +62,7 @@ public:
 private:
     void hitTesting(bool on);
     void estiloEtiqueta(bool negrita);
-    void deslizar(engine::Vec3 destino);
+    void deslizar(engine::Object& destino);
     engine::SequenceId glide_{};
 };
 

@@ -6,6 +6,7 @@
 #include "activities/communication/consejos/consejos_campo_respuesta.h"
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "engine/anim/animator.h"
+#include "engine/device/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -83,6 +84,24 @@ TEST_F(Consejos, ABubbleReleasedAwayGlidesHomeSilentlyAndStaysDraggable) {
             EXPECT_FLOAT_EQ(s.volumeScale, 0.6f);  // a level of its own
         }
     EXPECT_EQ(played("boton"), 0);
+}
+
+// The screen turns while a bubble glides home: the page is laid out at
+// another scale and the bubble lands on its home slot as it is now, not
+// where the slot was (there it would cover a neighbour).
+TEST_F(Consejos, ABubbleGlidingHomeWhileTheScreenTurnsLandsOnItsSlot) {
+    struct Vuelta {
+        ~Vuelta() { engine::Screen::setSize(1280, 720); }
+    } vuelta;
+    ConsejosRespuesta& r = globo(2);
+    for (const engine::Vec2 tam : {engine::Vec2{1536, 2048}, engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(tam.x);
+        h.drag(r.object().name(), {-250, 330}, 10);  // far up, by "Salir": a glide of some frames
+        h.step();
+        engine::Screen::setSize(static_cast<int>(tam.x), static_cast<int>(tam.y));
+        seconds(0.5);
+        EXPECT_LE((r.object().worldPosition() - casa(r)).length(), ConsejosRespuesta::kLlegada);
+    }
 }
 
 // A wrong drop: graded at 0.333 s, told wrong at 1.333 s, home and greyed
