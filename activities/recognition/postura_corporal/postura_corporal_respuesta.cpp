@@ -38,7 +38,7 @@ void PosturaCorporalRespuesta::MoverHaciaCampoRespuesta(PosturaCorporalCampoResp
         if (v) v->MoverHaciaPosicionOriginal(nombre);
     colorDeLugar(engine::Color::bytes(80, 80, 80, 255));
     if (textoRespuesta) textoRespuesta->bold = true;
-    glide(reconocimiento::centroEnPantalla(camporespuesta.object()));
+    glide(camporespuesta.object());
     if (scrollControl) scrollControl->PreguntaRespondida(*this, true);
 }
 
@@ -51,7 +51,7 @@ void PosturaCorporalRespuesta::MoverHaciaPosicionOriginal(const std::string& Cam
     colorDeLugar(engine::Color::bytes(50, 120, 140, 255));
     if (textoRespuesta) textoRespuesta->bold = false;
     if (scrollControl) scrollControl->PreguntaRespondida(*this, false);
-    glide(posicionOriginal);
+    if (objetoPosicionOriginal) glide(*objetoPosicionOriginal);
 }
 
 void PosturaCorporalRespuesta::DeshabilitarBoton() {
@@ -64,17 +64,21 @@ void PosturaCorporalRespuesta::colorDeLugar(engine::Color c) {
         img->color = c;
 }
 
-void PosturaCorporalRespuesta::glide(engine::Vec2 destino) {
+void PosturaCorporalRespuesta::glide(engine::Object& destino) {
     stopSequence(glide_);
-    glide_ = startSequence(MoverObjeto(engine::Handle<engine::Object>(&object()), destino, kPaso));
+    glide_ = startSequence(
+        MoverObjeto(engine::Handle<engine::Object>(&object()), engine::Handle<engine::Object>(&destino), kPaso));
 }
 
 // With the trigger area off, so the fields passed on the way take no notice.
+// The target is read every frame: a screen turned during the glide lays the
+// page out again, and the label lands where its target is now.
 engine::Sequence PosturaCorporalRespuesta::MoverObjeto(engine::Handle<engine::Object> objeto,
-                                                       engine::Vec2 posicionObjetivo, float deltaMaximo) {
+                                                       engine::Handle<engine::Object> objetivo, float deltaMaximo) {
     engine::BoxCollider* area = objeto ? objeto->getComponent<engine::BoxCollider>() : nullptr;
     if (area) area->setEnabled(false);
-    while (objeto && !reconocimiento::acercar(*objeto, posicionObjetivo, deltaMaximo, kLlegada))
+    while (objeto && objetivo &&
+           !reconocimiento::acercar(*objeto, reconocimiento::centroEnPantalla(*objetivo), deltaMaximo, kLlegada))
         co_await engine::nextFrame();
     if (!objeto) co_return;
     if (area) area->setEnabled(true);

@@ -45,7 +45,7 @@ public:
     void MoverHaciaCampoRespuesta(PosturaCorporalCampoRespuestaScript& camporespuesta);
     void MoverHaciaPosicionOriginal(const std::string& CampoRespuesta);
     void DeshabilitarBoton();
-    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Vec2 posicionObjetivo,
+    engine::Sequence MoverObjeto(engine::Handle<engine::Object> objeto, engine::Handle<engine::Object> objetivo,
                                  float deltaMaximo);
 
     // A field's trigger area started or stopped overlapping the label's.
@@ -58,7 +58,7 @@ public:
 
 private:
     void colorDeLugar(engine::Color c);
-    void glide(engine::Vec2 destino);
+    void glide(engine::Object& destino);
     reconocimiento::CamposSolapados<PosturaCorporalCampoRespuestaScript> campos_;
     bool arrastrando_ = false;
     engine::SequenceId glide_;

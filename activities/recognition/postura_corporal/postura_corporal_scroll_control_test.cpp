@@ -5,6 +5,7 @@
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/recognition_fixture.h"
 #include "engine/anim/animator.h"
+#include "engine/device/screen.h"
 #include "engine/ui/image.h"
 
 namespace ondrel {
@@ -58,6 +59,22 @@ TEST_F(Posturas, ALabelDroppedOutsideEveryFieldGoesHome) {
     EXPECT_LT((centro(etiqueta(2)) - casa).length(), 0.5f);
     EXPECT_EQ(colorLugar(2), engine::Color::bytes(50, 120, 140, 255));
     EXPECT_FALSE(c().respuesta2Colocada);
+}
+
+// The screen turns while a label glides home: the page is laid out again and
+// the label lands on its place as it is now, not where the place was.
+TEST_F(Posturas, ALabelGlidingHomeWhileTheScreenTurnsLandsOnItsPlace) {
+    struct Vuelta {
+        ~Vuelta() { engine::Screen::setSize(1280, 720); }
+    } vuelta;
+    for (const engine::Vec2 tam : {engine::Vec2{1536, 2048}, engine::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(tam.x);
+        arrastrar(etiqueta(2), {0, 260});
+        h.step();
+        engine::Screen::setSize(static_cast<int>(tam.x), static_cast<int>(tam.y));
+        h.advance(0.8);
+        EXPECT_LT((centro(etiqueta(2)) - centro(en("Lugar2"))).length(), 0.5f);
+    }
 }
 
 TEST_F(Posturas, ThePageIsGradedOnceFullFieldAfterFieldThenMovesOn) {
