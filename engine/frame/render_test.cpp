@@ -189,6 +189,37 @@ TEST_F(RenderTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
     EXPECT_GT(lit, 20);
 }
 
+// Once a label has popped in, only the fonts the frame draws with and a few
+// spares stay open: a panel opening under the brush held 24 fonts (3.5 MiB).
+// A frame drawing more sizes than that keeps every one of its own fonts.
+TEST_F(RenderTest, AFontStaysOpenWhileItsFrameDrawsWithIt) {
+    Font::clearCache();
+    auto paint = [&](const std::vector<std::pair<int, bool>>& sizes) {
+        DrawList list;
+        for (const auto& [size, bold] : sizes) {
+            DrawText t;
+            t.text = "Tamaño";
+            t.baselineLeft = {0, 60};
+            t.fontSize = size;
+            t.bold = bold;
+            t.color = Color(1, 1, 1);
+            list.text(t);
+        }
+        renderer_->execute(list);
+    };
+    for (int size = 1; size <= 42; ++size) {
+        paint({{20, false}, {24, true}, {size, false}});
+        ASSERT_LE(Font::openCount(), 3 + Renderer::kSpareFonts) << size;
+    }
+    std::vector<std::pair<int, bool>> many;
+    for (int size = 10; size < 50; ++size) many.push_back({size, size % 2 == 0});
+    paint(many);
+    const Font* first = Font::get(10, true);
+    paint(many);
+    EXPECT_EQ(Font::openCount(), many.size());
+    EXPECT_EQ(Font::get(10, true), first);  // kept open while drawn, not opened again
+}
+
 // Large rendered texts are dropped, least recently drawn first, once they
 // pass the cache's bytes; a paint that needs more keeps all of its own.
 TEST_F(RenderTest, RenderedTextsStayWithinTheirBytesButThoseOfThePaintAtHand) {

@@ -87,6 +87,9 @@ public:
     // paint at hand, this many bytes.
     static constexpr size_t kTextCacheSize = 256;
     static constexpr size_t kTextCacheBytes = 4u << 20;
+    // Fonts kept open past a paint besides those its frame's texts are drawn
+    // with (the sizes a label popping in passed are of no more use).
+    static constexpr size_t kSpareFonts = 4;
     // A picture whose pixels can be made again keeps them this many paints
     // after a copy of it was last made (a star that twinkles now and then).
     static constexpr uint64_t kKeepCopiedPaints = 30;

@@ -273,12 +273,30 @@ void Renderer::drawPolygon(const DrawPolygon& p) {
     geometry(nullptr, p.points, p.uvs, p.color, fanIndices(p.points.size()), textured ? &p.texture : nullptr);
 }
 
+namespace renderer_parts {
+
+int drawnFontSize(const DrawText& t) {
+    return std::clamp(static_cast<int>(std::lround(t.fontSize * std::fabs(t.scaleY))), 1, 1024);
+}
+
+std::vector<std::pair<int, bool>> fontsDrawn(const DrawList& list) {
+    std::vector<std::pair<int, bool>> out;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Text || c.text.text.empty()) continue;
+        const std::pair<int, bool> f{drawnFontSize(c.text), c.text.bold};
+        if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace renderer_parts
+
 // Glyphs are drawn white into a cached texture at the on-screen size and
 // tinted per vertex; the quad is placed by the baseline, rotated and scaled.
 void Renderer::drawText(const DrawText& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const float sy = std::fabs(t.scaleY);
-    const int size = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 1, 1024);
+    const int size = renderer_parts::drawnFontSize(t);
     const Font* font = Font::get(size, t.bold);
     const TextEntry* e = font ? textFor(t.text, size, t.bold) : nullptr;
     if (!e) return;
