@@ -212,12 +212,24 @@ TEST_F(RenderTest, AFontStaysOpenWhileItsFrameDrawsWithIt) {
         ASSERT_LE(Font::openCount(), 3 + Renderer::kSpareFonts) << size;
     }
     std::vector<std::pair<int, bool>> many;
-    for (int size = 10; size < 50; ++size) many.push_back({size, size % 2 == 0});
+    for (int size = 50; size < 90; ++size) many.push_back({size, size % 2 == 0});
     paint(many);
-    const Font* first = Font::get(10, true);
+    const Font* first = Font::get(50, true);
     paint(many);
     EXPECT_EQ(Font::openCount(), many.size());
-    EXPECT_EQ(Font::get(10, true), first);  // kept open while drawn, not opened again
+    EXPECT_EQ(Font::get(50, true), first);  // kept open while drawn, not opened again
+
+    // A text drawn again from the text cache opens no font.
+    paint({{30, false}});
+    Font::keepRecent(0);
+    paint({{30, false}});
+    EXPECT_EQ(Font::openCount(), 0u);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    int lit = 0;
+    for (int x = 0; x < 160; ++x)
+        for (int y = 20; y < 120; ++y) lit += png.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
 }
 
 // Large rendered texts are dropped, least recently drawn first, once they

@@ -115,6 +115,7 @@ private:
         SDL_Texture* sdl = nullptr;
         int w = 0, h = 0;
         uint64_t lastUse = 0;
+        float ascent = 0;  // of its font: a text drawn again needs no open font
     };
 
     void setUp();
