@@ -189,6 +189,49 @@ TEST_F(RenderTest, TextDrawnAtManySizesKeepsFewFontsOpen) {
     EXPECT_GT(lit, 20);
 }
 
+// Once a label has popped in, only the fonts the frame draws with and a few
+// spares stay open: a panel opening under the brush held 24 fonts (3.5 MiB).
+// A frame drawing more sizes than that keeps every one of its own fonts.
+TEST_F(RenderTest, AFontStaysOpenWhileItsFrameDrawsWithIt) {
+    Font::clearCache();
+    auto paint = [&](const std::vector<std::pair<int, bool>>& sizes) {
+        DrawList list;
+        for (const auto& [size, bold] : sizes) {
+            DrawText t;
+            t.text = "Tamaño";
+            t.baselineLeft = {0, 60};
+            t.fontSize = size;
+            t.bold = bold;
+            t.color = Color(1, 1, 1);
+            list.text(t);
+        }
+        renderer_->execute(list);
+    };
+    for (int size = 1; size <= 42; ++size) {
+        paint({{20, false}, {24, true}, {size, false}});
+        ASSERT_LE(Font::openCount(), 3 + Renderer::kSpareFonts) << size;
+    }
+    std::vector<std::pair<int, bool>> many;
+    for (int size = 50; size < 90; ++size) many.push_back({size, size % 2 == 0});
+    paint(many);
+    const Font* first = Font::get(50, true);
+    paint(many);
+    EXPECT_EQ(Font::openCount(), many.size());
+    EXPECT_EQ(Font::get(50, true), first);  // kept open while drawn, not opened again
+
+    // A text drawn again from the text cache opens no font.
+    paint({{30, false}});
+    Font::keepRecent(0);
+    paint({{30, false}});
+    EXPECT_EQ(Font::openCount(), 0u);
+    Png png = shot();
+    ASSERT_TRUE(png.ok());
+    int lit = 0;
+    for (int x = 0; x < 160; ++x)
+        for (int y = 20; y < 120; ++y) lit += png.at(x, y).r > 128;
+    EXPECT_GT(lit, 20);
+}
+
 // Large rendered texts are dropped, least recently drawn first, once they
 // pass the cache's bytes; a paint that needs more keeps all of its own.
 TEST_F(RenderTest, RenderedTextsStayWithinTheirBytesButThoseOfThePaintAtHand) {

@@ -338,7 +338,7 @@ void Renderer::draw(const DrawList& list, size_t from) {
     clips_.clear();
     applyClip();
     evictTexts();
-    Font::keepRecent(Font::kKeptFonts);  // no font is held past a paint
+    Font::keepRecent(kSpareFonts, renderer_parts::fontsDrawn(list));  // the frame's fonts and a few more
 }
 
 void Renderer::present() {

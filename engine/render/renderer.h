@@ -87,6 +87,9 @@ public:
     // paint at hand, this many bytes.
     static constexpr size_t kTextCacheSize = 256;
     static constexpr size_t kTextCacheBytes = 4u << 20;
+    // Fonts kept open past a paint besides those its frame's texts are drawn
+    // with (the sizes a label popping in passed are of no more use).
+    static constexpr size_t kSpareFonts = 4;
     // A picture whose pixels can be made again keeps them this many paints
     // after a copy of it was last made (a star that twinkles now and then).
     static constexpr uint64_t kKeepCopiedPaints = 30;
@@ -112,6 +115,7 @@ private:
         SDL_Texture* sdl = nullptr;
         int w = 0, h = 0;
         uint64_t lastUse = 0;
+        float ascent = 0;  // of its font: a text drawn again needs no open font
     };
 
     void setUp();

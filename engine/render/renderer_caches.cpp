@@ -119,7 +119,7 @@ const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, 
                           : nullptr;
     if (!s) return nullptr;  // nothing visible (only spaces) or no font
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-    TextEntry e{tex, s->w, s->h, ++useCounter_};
+    TextEntry e{tex, s->w, s->h, ++useCounter_, font->ascent()};
     SDL_FreeSurface(s);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -9,7 +9,6 @@
 #include "engine/render/renderer_parts.h"
 #include "engine/render/shapes.h"
 #include "engine/render/texture.h"
-#include "engine/text/font.h"
 
 namespace engine {
 namespace {
@@ -273,20 +272,37 @@ void Renderer::drawPolygon(const DrawPolygon& p) {
     geometry(nullptr, p.points, p.uvs, p.color, fanIndices(p.points.size()), textured ? &p.texture : nullptr);
 }
 
+namespace renderer_parts {
+
+int drawnFontSize(const DrawText& t) {
+    return std::clamp(static_cast<int>(std::lround(t.fontSize * std::fabs(t.scaleY))), 1, 1024);
+}
+
+std::vector<std::pair<int, bool>> fontsDrawn(const DrawList& list) {
+    std::vector<std::pair<int, bool>> out;
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::Text || c.text.text.empty()) continue;
+        const std::pair<int, bool> f{drawnFontSize(c.text), c.text.bold};
+        if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace renderer_parts
+
 // Glyphs are drawn white into a cached texture at the on-screen size and
 // tinted per vertex; the quad is placed by the baseline, rotated and scaled.
 void Renderer::drawText(const DrawText& t) {
     if (t.text.empty() || t.color.a <= 0) return;
     const float sy = std::fabs(t.scaleY);
-    const int size = std::clamp(static_cast<int>(std::lround(t.fontSize * sy)), 1, 1024);
-    const Font* font = Font::get(size, t.bold);
-    const TextEntry* e = font ? textFor(t.text, size, t.bold) : nullptr;
+    const int size = renderer_parts::drawnFontSize(t);
+    const TextEntry* e = textFor(t.text, size, t.bold);
     if (!e) return;
     const float k = sy > 0 ? 1.f / sy : 1.f;  // the label's units per texture pixel
     const float a = t.angle * kPi / 180.f;
     const Vec2 ax = Vec2{std::cos(a), std::sin(a)} * t.scaleX, ay = Vec2{-std::sin(a), std::cos(a)} * t.scaleY;
     auto at = [&](float x, float y) { return t.baselineLeft + ax * (x * k) + ay * (y * k); };
-    const float top = font->ascent(), bottom = top - e->h, right = static_cast<float>(e->w);
+    const float top = e->ascent, bottom = top - e->h, right = static_cast<float>(e->w);
     std::vector<Vec2> pts{at(0, bottom), at(0, top), at(right, top), at(right, bottom)};
     if (std::fmod(t.angle, 360.f) == 0 || t.scaleX <= 0 || t.scaleY <= 0)
         return geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});

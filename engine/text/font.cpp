@@ -78,7 +78,7 @@ Font* Font::get(int size, bool bold) {
 
 void Font::clearCache() { cache().clear(); }
 
-void Font::keepRecent(size_t count) {
+void Font::keepRecent(size_t count, const std::vector<std::pair<int, bool>>& inUse) {
     auto& c = cache();
     if (c.size() <= count) return;
     std::vector<uint64_t> uses;
@@ -86,7 +86,9 @@ void Font::keepRecent(size_t count) {
     for (const auto& [key, k] : c) uses.push_back(k.lastUse);
     std::nth_element(uses.begin(), uses.end() - static_cast<std::ptrdiff_t>(count), uses.end());
     const uint64_t oldestKept = count ? *(uses.end() - static_cast<std::ptrdiff_t>(count)) : UINT64_MAX;
-    std::erase_if(c, [oldestKept](const auto& e) { return e.second.lastUse < oldestKept; });
+    std::erase_if(c, [&](const auto& e) {
+        return e.second.lastUse < oldestKept && std::find(inUse.begin(), inUse.end(), e.first) == inUse.end();
+    });
 }
 
 size_t Font::openCount() { return cache().size(); }

@@ -5,6 +5,8 @@
 // layout and drawing agree.
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -17,10 +19,11 @@ public:
     // holds until the next keepRecent or clearCache.
     static Font* get(int size, bool bold = false);
     static void clearCache();
-    // Closes all but the `count` fonts asked for most recently: text drawn
-    // while it grows or shrinks asks for a font at every size it passes,
-    // and each open font holds its own glyph tables and caches.
-    static void keepRecent(size_t count);
+    // Closes all but the `count` fonts asked for most recently and those
+    // `inUse` names (size, bold): text drawn while it grows or shrinks asks
+    // for a font at every size it passes, and each open font holds its own
+    // glyph tables and caches (about 150 KiB).
+    static void keepRecent(size_t count, const std::vector<std::pair<int, bool>>& inUse = {});
     static size_t openCount();
     static constexpr size_t kKeptFonts = 24;
 
