@@ -73,6 +73,11 @@ ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_rss_mb() { awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 
+# The screens are measured at one hour of the night whenever the run is:
+# the main menu's sky is by the hour, and at night 40 stars float across
+# it besides the clouds (about 40% more CPU a frame than by day).
+at_night=(--now 2026-01-15T21:00:00)
+
 # measure APP SCENE SIZE [paint]: prints "cpu% rssMB"; with paint, the
 # brush is picked and the pointer strokes across the middle of the window
 # while it is measured.
@@ -80,7 +85,7 @@ measure() {
   local app=$1 scene=$2 size=$3 paint=${4:-}
   local data="$work/data-$RANDOM"
   mkdir -p "$data"
-  "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" \
+  "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" "${at_night[@]}" \
     >"$work/app.log" 2>&1 &
   app_pid=$!
   local wid

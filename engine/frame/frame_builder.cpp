@@ -65,8 +65,9 @@ uint32_t indexIn(const std::vector<std::shared_ptr<Object>>& list, const Object&
     return static_cast<uint32_t>(list.size());
 }
 
-ScenePlace placeOf(const App& app, const Component& c, uint32_t kind) {
-    ScenePlace place;
+// Into `place`, whose room is kept from frame to frame.
+void placeOf(const App& app, const Component& c, uint32_t kind, ScenePlace& place) {
+    place.clear();
     for (const Object* o = &c.object(); o; o = o->parent())
         place.push_back(indexIn(o->parent() ? o->parent()->children() : app.roots(), *o));
     std::reverse(place.begin(), place.end());
@@ -75,7 +76,6 @@ ScenePlace placeOf(const App& app, const Component& c, uint32_t kind) {
     while (at < own.size() && own[at].get() != &c) ++at;
     place.push_back(kind);
     place.push_back(at);
-    return place;
 }
 
 // The four kinds, in the order one object's renderers draw.
@@ -97,15 +97,22 @@ void gather(const App& app, Gathered& g) {
         const Component* c;
         Drawn kind;
     };
+    // Kept whole between frames (only the first `n` are this frame's), so
+    // that no place is allocated again.
     static std::vector<Found> found;
-    found.clear();
+    size_t n = 0;
     for (const Component* c : app.tracked(WorldDrawn::kTrackKind)) {
         if (!c->enabled() || !c->alive() || c->removed() || !c->object().activeInHierarchy()) continue;
-        const Drawn kind = drawnKind(c);
-        found.push_back({placeOf(app, *c, kind), c, kind});
+        if (n == found.size()) found.emplace_back();
+        Found& f = found[n++];
+        f.c = c;
+        f.kind = drawnKind(c);
+        placeOf(app, *c, f.kind, f.place);
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
-    for (const Found& f : found) {
+    const auto last = found.begin() + static_cast<long>(n);
+    std::sort(found.begin(), last, [](const Found& a, const Found& b) { return a.place < b.place; });
+    for (auto it = found.begin(); it != last; ++it) {
+        const Found& f = *it;
         const bool onCanvas = f.c->object().getComponentInParent<Canvas>() != nullptr;
         switch (f.kind) {
             case kSprite:

@@ -147,7 +147,7 @@ TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
 }
 
 // A small quad moved across pictures scaled up and down (smooth or to the
-// nearest pixel, tinted, cut by a mask), while the canvas changes a pixel at
+// nearest pixel, tinted, cut by a mask), a pie and a rounded box, while the canvas changes a pixel at
 // a time, paints only the areas it touched, and they come out as a whole
 // paint would paint them: a scaled picture cut at an area's edge would be
 // sampled from another origin.
@@ -177,6 +177,19 @@ TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
         Object& cut = w.app.createObject("Recortada", &window);
         rectOf(cut).sizeDelta = {47, 41};
         cut.addComponent<Image>().sprite = "ui/estrella";
+        Object& pie = w.app.createObject("Pastel", &w.group->object());
+        rectOf(pie).sizeDelta = {30, 30};
+        rectOf(pie).anchoredPosition = {-20, -20};
+        Image& pieImage = pie.addComponent<Image>();
+        pieImage.type = Image::Type::Filled;
+        pieImage.fillAmount = 0.6f;
+        pieImage.color = Color(0.2f, 0.4f, 1, 0.7f);
+        Object& rounded = w.app.createObject("Redondeada", &w.group->object());
+        rectOf(rounded).sizeDelta = {36, 18};
+        rectOf(rounded).anchoredPosition = {20, 10};
+        Image& roundedImage = rounded.addComponent<Image>();
+        roundedImage.cornerRadius = 6;
+        roundedImage.color = Color(1, 0.5f, 0, 0.6f);
         w.app.stepFrames(2);
         int differ = 0, i = 0;
         for (float x = -50; x < 50; x += 3.37f, ++i) {

@@ -286,10 +286,8 @@ size_t Renderer::coveredFrom(const DrawList& list, const SDL_Rect& r) const {
         if (c.kind == DrawCommand::Kind::ClipPop) --depth;
         if (depth != 0 || c.kind != DrawCommand::Kind::Quad) continue;
         const DrawQuad& q = c.quad;
-        const std::vector<Vec2> pts(q.corners, q.corners + 4);
-        if (!q.texture && q.cornerRadius <= 0 && toSdl(q.color).a == 255 && uprightRect(pts, {}, false) &&
-            fills(q, outH_, r))
-            from = i;
+        if (q.texture || q.cornerRadius > 0 || toSdl(q.color).a != 255) continue;
+        if (uprightRect({q.corners, q.corners + 4}, {}, false) && fills(q, outH_, r)) from = i;
     }
     return from;
 }
@@ -328,6 +326,7 @@ void Renderer::draw(const DrawList& list, size_t from) {
                 break;
         }
         if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) continue;
+        if (outsideArea(c)) continue;
         if (c.kind == DrawCommand::Kind::Quad)
             drawQuad(c.quad);
         else if (c.kind == DrawCommand::Kind::Polygon)

@@ -133,6 +133,7 @@ private:
     bool clipsExactly(const DrawCommand& c) const;
     void startPainting();
     bool offFrame(const std::vector<Vec2>& pts) const;
+    bool outsideArea(const DrawCommand& c) const;
     void drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col,
                        const std::vector<int>& indices);
     void drawCentredQuad(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, SDL_Color col);

@@ -147,18 +147,37 @@ void Renderer::geometry(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+
+// The `n` points lie wholly to one side of `a`.
+bool outside(const Vec2* pts, size_t n, const Rect& a) {
+    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+    for (size_t i = 1; i < n; ++i) {
+        x0 = std::min(x0, pts[i].x), x1 = std::max(x1, pts[i].x);
+        y0 = std::min(y0, pts[i].y), y1 = std::max(y1, pts[i].y);
+    }
+    return x1 < a.x || x0 > a.x + a.w || y1 < a.y || y0 > a.y + a.h;
+}
+
+}  // namespace
+
 // Wholly outside the frame or the clip: nothing to draw (the cards of a
 // strip lie mostly off screen).
 bool Renderer::offFrame(const std::vector<Vec2>& pts) const {
     if (pts.empty()) return true;
-    float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
-    for (const Vec2& p : pts) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    auto outside = [&](const Rect& a) { return x1 < a.x || x0 > a.x + a.w || y1 < a.y || y0 > a.y + a.h; };
     const Rect frame{0, 0, static_cast<float>(outW_), static_cast<float>(outH_)};
-    return outside(clips_.empty() ? frame : clips_.back()) || (area_ && outside(*area_));
+    return outside(pts.data(), pts.size(), clips_.empty() ? frame : clips_.back()) ||
+           (area_ && outside(pts.data(), pts.size(), *area_));
+}
+
+// A quad or polygon wholly outside the area being painted, told before any
+// of its drawing is set up: a frame painted in part visits every command
+// once for each of its areas.
+bool Renderer::outsideArea(const DrawCommand& c) const {
+    if (!area_) return false;
+    if (c.kind == DrawCommand::Kind::Quad) return outside(c.quad.corners, 4, *area_);
+    const auto& pts = c.polygon.points;
+    return c.kind == DrawCommand::Kind::Polygon && !pts.empty() && outside(pts.data(), pts.size(), *area_);
 }
 
 void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
