@@ -72,8 +72,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     texts.push_back(cli.add_option("--gallery-dir", o.galleryDir, "Folder where coloured mandalas are saved"));
     texts.push_back(cli.add_option("--size", size, "Window or frame size, WxH, at most 8192 on a side"));
     cli.add_flag("--headless", o.headless, "Run without a window or a display");
-    auto* frames = cli.add_option("--frames", o.frames, "Headless: number of frames to run (default: one second)")
-                       ->check(CLI::NonNegativeNumber);
+    // The counts are read here, as the texts are, so a bad one is said like any other.
+    std::string framesText, exploreText;
+    auto* frames = cli.add_option("--frames", framesText, "Headless: number of frames to run (default: one second)")
+                       ->type_name("N");
+    texts.push_back(frames);
     texts.push_back(cli.add_option("--script", o.script,
                                    "Run the steps of FILE, headless or in the window, then exit (0: every step passed, "
                                    "1: a step failed, 2: malformed); steps: app/scripts/README.md")
@@ -82,13 +85,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--layout-every-step", o.layoutEveryStep,
                  "Script: run the layout check (as `expect layout`) after every step")
         ->needs(script);
-    cli.add_option("--explore", o.explore,
-                   "Headless: play STEPS random events drawn from --seed on --scene at --size, checking after each "
-                   "what must always hold; a failure prints the steps that repeat it as a script")
-        ->type_name("STEPS")
-        ->check(CLI::Range(1, 1000000))
-        ->excludes(frames)
-        ->excludes("--script");
+    texts.push_back(cli.add_option("--explore", exploreText,
+                                   "Headless: play STEPS random events drawn from --seed on --scene at --size, "
+                                   "checking after each what must always hold; a failure prints the steps that "
+                                   "repeat it as a script")
+                        ->type_name("STEPS")
+                        ->excludes(frames)
+                        ->excludes("--script"));
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
@@ -103,6 +106,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     for (const CLI::Option* opt : texts)
         if (opt->count() > 0 && opt->as<std::string>().empty())
             return refuse(opt->get_name() + ": expected a value, not an empty one");
+    if (!framesText.empty() && (!wholeNumber(framesText, o.frames) || o.frames < 0))
+        return refuse("--frames: expected a whole number of frames, 0 or more, not \"" + framesText + "\"");
+    if (!exploreText.empty() &&
+        (!wholeNumber(exploreText, o.explore) || o.explore < 1 || o.explore > kMostExploreSteps))
+        return refuse("--explore: expected a number of events from 1 to " + std::to_string(kMostExploreSteps) +
+                      ", not \"" + exploreText + "\"");
     if (std::string why; !o.screenshot.empty() && !engine::usableOutputPath(o.screenshot, why))
         return refuse("--screenshot: " + o.screenshot + " is " + why + "; give a PNG file to write");
     if (!size.empty() && !parseSize(size, o.width, o.height))

@@ -28,6 +28,7 @@ struct Options {
 };
 
 inline constexpr int kLargestSide = 8192;
+inline constexpr int kMostExploreSteps = 1000000;
 // The latest --now: the clock runs on from its start, and a day before year
 // 10000 keeps every date it stamps within four-digit years.
 inline constexpr engine::DateTime kLatestNow{9999, 12, 30, 23, 59, 59};

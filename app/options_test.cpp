@@ -44,11 +44,15 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(parse({"--seed", "0"}).o.seed, 0u);
     EXPECT_EQ(parse({"--now", "9999-12-30T23:59:59"}).o.now, ondrel::kLatestNow);  // a day before year 10000
     EXPECT_EQ(parse({"--renderer", "software"}).o.renderer, "software");
+    EXPECT_EQ(parse({"--headless", "--frames", "0"}).o.frames, 0);
+    EXPECT_EQ(parse({"--headless", "--frames", "90"}).o.frames, 90);
+    EXPECT_EQ(parse({"--explore", "1000000"}).o.explore, 1000000);
+    EXPECT_NE(parse({"--explore", "5", "--frames", "5"}).code.value_or(0), 0) << "one or the other";
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
     EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
 }
 
-TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
+TEST(Options, ABadValueOfAnyFlagIsRefusedWithOneLineAndTwo) {
     const std::vector<std::vector<const char*>> refused = {
         {"--size", "640x480junk"},
         {"--size", "8193x100"},
@@ -80,6 +84,16 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--assets-dir", ""},
         {"--seed", ""},
         {"--now", ""},
+        {"--frames", ""},
+        {"--explore", ""},
+        // The counts are refused in the same words and with the same code.
+        {"--frames", "-1"},
+        {"--frames", "1.5"},
+        {"--frames", "many"},
+        {"--frames", "99999999999"},
+        {"--explore", "0"},
+        {"--explore", "1000001"},
+        {"--explore", "+5"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);

@@ -70,7 +70,7 @@ void CrearPersonajeScript::SetGenero(engine::Object& button) {
 void CrearPersonajeScript::SetNombre(engine::InputField& inputField) {
     const std::string& texto = inputField.text();
     if (!texto.empty()) {
-        engine::Log::write("Nombre = " + texto);
+        engine::Log::write("Nombre escrito");  // that it was set, never the child's name
         if (BotonSiNoScript* s = siNo()) s->nombre = texto;
         if (nombrePersonaje) nombrePersonaje->text = texto;
     }

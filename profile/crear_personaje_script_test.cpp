@@ -99,7 +99,8 @@ TEST(CrearPersonajeScript, AnEmptyNameKeepsTheOneHeldBeforeAndTheLabelKeepsIt) {
     c.SetNombre(campo);
     EXPECT_EQ(y.siNo().nombre, "<b>Ana</b>");
     EXPECT_EQ(y.h.label("NombrePersonaje"), "<b>Ana</b>") << "a plain label shows the typed text";
-    EXPECT_TRUE(y.h.log().contains("Nombre = <b>Ana</b>"));
+    EXPECT_EQ(y.h.log().count("Nombre escrito"), 1) << "the name was set once";
+    EXPECT_FALSE(y.h.log().contains("Ana")) << "the child's name stays out of the log";
 }
 
 TEST(CrearPersonajeScript, TheHeightBarScalesTheFigureFrom90To100PercentWhileItShows) {

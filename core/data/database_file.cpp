@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/store_check.h"
 #include "engine/storage/store_file.h"
 #include "ondrel/database_schema.h"
 
@@ -131,11 +132,18 @@ void requireWritableFolder(const fs::path& folder) {
     throw DbError(line);
 }
 
-// Checks a file found in place; an unusable one is moved aside and made again.
+// Checks a file found in place, read whole when it is in doubt (left open,
+// or damage seen); an unusable one is moved aside and made again.
 void repairIfUnusable(const fs::path& target, const std::string& name) {
-    std::string why;
-    const DatabaseCheck check = checkDatabase(target, why);
-    if (check == DatabaseCheck::Usable) return;
+    std::string why, doubt;
+    const engine::CheckDepth depth = engine::checkDepthFor(target, doubt);
+    if (depth == engine::CheckDepth::Whole)
+        Log::write("Database read whole before use (" + doubt + "): " + target.string());
+    const DatabaseCheck check = checkDatabase(target, why, depth);
+    if (check == DatabaseCheck::Usable) {
+        if (depth == engine::CheckDepth::Whole) engine::forgetDamageSeen(target);
+        return;
+    }
     if (check == DatabaseCheck::Unreadable) {
         // Locked or unreadable for now: nothing here is known to be damaged.
         Log::write("Database could not be checked: " + target.string() + " (" + why + ")");
@@ -146,6 +154,7 @@ void repairIfUnusable(const fs::path& target, const std::string& name) {
     Log::write("Database unusable (" + why + "): " + target.string() +
                (aside.empty() ? " removed" : " moved aside to " + aside.string()));
     makeDatabase(target, name);
+    engine::forgetDamageSeen(target);
 }
 
 // The files checked in this run, by path, with the file each was then: one
@@ -190,6 +199,7 @@ void rememberChecked(const fs::path& target) {
 // Copies, makes or checks (and repairs) the file, one copy of the app at a time.
 void prepareFile(const fs::path& target, const std::string& name) {
     engine::RepairLock lock(target);
+    engine::watchForDamage(target);
     engine::removeStaleTemps(target);
     std::error_code ec;
     if (fs::exists(target, ec)) {
@@ -211,7 +221,7 @@ void forgetDatabaseChecks() {
 
 std::string databasePath(const std::string& name) { return engine::Paths::current().data.string() + "/" + name; }
 
-DatabaseCheck checkDatabase(const fs::path& file, std::string& why) {
+DatabaseCheck checkDatabase(const fs::path& file, std::string& why, engine::CheckDepth depth) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
         why = fs::exists(file, ec) ? "not a file" : "missing";
@@ -232,11 +242,8 @@ DatabaseCheck checkDatabase(const fs::path& file, std::string& why) {
     }
     try {
         Database db(file.string());
-        auto check = db.query("PRAGMA quick_check");
-        if (check.empty() || check.front().getString("quick_check") != "ok") {
-            why = "damaged pages";
-            return DatabaseCheck::Damaged;
-        }
+        why = engine::storeDamage(db, depth);
+        if (!why.empty()) return DatabaseCheck::Damaged;
         why = missingTables(db);
         return why.empty() ? DatabaseCheck::Usable : DatabaseCheck::Damaged;
     } catch (const DbError& e) {
@@ -266,7 +273,7 @@ Database openDatabaseFile(const std::string& name) {
         Log::write(line);
         throw DbError(line);
     }
-    // The check reads the whole file: once a run, not at every open.
+    // Checked at the first open of a run, and again when the file was replaced.
     if (!checkedThisRun(target)) {
         prepareFile(target, name);
         rememberChecked(target);

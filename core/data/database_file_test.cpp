@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
 
@@ -111,12 +112,16 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         std::function<void(const fs::path&)> prepare;  // after a sound file with one row
         int rowsAfter;                                 // the earlier row, any row the case adds, the new one
         const char* logged;                            // the line that names what was wrong; "" when sound
+        const char* noted = "";                        // when sound, the one line logged
     };
     std::thread unlocker;
     const Case cases[] = {
         {"empty", [](const fs::path& f) { std::ofstream(f, std::ios::trunc); }, 1, "Database unusable (empty file)"},
         {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(4096, '\x7e'); }, 1,
          "Database unusable (not an SQLite file)"},
+        // Shorter than its header says: found on the first page, without reading every page.
+        {"cut in half", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, 1,
+         "Database unusable (damaged pages)"},
         {"foreign table",
          [](const fs::path& f) {
              fs::remove(f);
@@ -132,7 +137,7 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
                  writer->exec("COMMIT");
              });
          },
-         3, ""},
+         3, "", "Database read whole before use (left open by a run that did not end, or open in another copy): "},
         {"stale temporary file", [](const fs::path& f) { std::ofstream(f.string() + ".tmp-999999") << "half a copy"; },
          2, ""},
     };
@@ -161,7 +166,8 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         EXPECT_FALSE(fs::exists(target.string() + ".tmp-999999"));
         if (!*c.logged) {
             EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
-            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+            EXPECT_EQ(log.lines(), *c.noted ? std::vector<std::string>{c.noted + target.string()}
+                                            : std::vector<std::string>{});
         } else {
             EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
                                                                  " moved aside to " + target.string() + ".corrupt-1",
@@ -192,6 +198,75 @@ TEST_F(DatabaseFileTest, AFileIsCheckedOnceARunAndAgainWhenReplaced) {
     Database db = openDatabaseFile("OndrelDB.db");
     EXPECT_TRUE(log.contains("Database unusable (not an SQLite file)"));
     EXPECT_EQ(rowCount(db), 0);
+}
+
+// `rows` score rows, written and closed as a run that ends closes them.
+void addScores(int rows) {
+    Database db = openDatabaseFile("OndrelDB.db");
+    engine::db::Transaction tx(db);
+    auto insert = db.prepare(
+        "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, 2, 700, ?)");
+    for (int i = 0; i < rows; ++i) insert.bind({int64_t{i % 12 + 1}, std::string("05/03/2020 04:07:09 p. m.")}).run();
+    tx.commit();
+}
+
+// The first open of a run reads a database the last run closed to its
+// header and schema, not its rows: the same bytes at 20,000 rows as at none.
+TEST_F(DatabaseFileTest, TheFirstOpenOfARunReadsTheSameAtAnyHistory) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    uint64_t bytes[2] = {};
+    for (int rows : {0, 20000}) {
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        addScores(rows);
+        forgetDatabaseChecks();
+        bytes[rows > 0] = engine::bytesReadBy([] { openDatabaseFile("OndrelDB.db"); });
+    }
+    ASSERT_GT(fs::file_size(root / "data" / "OndrelDB.db"), 512u * 1024);
+    EXPECT_LT(bytes[1], bytes[0] + 64 * 1024) << "the open read " << bytes[1] << " bytes at 20,000 rows, " << bytes[0]
+                                               << " with none";
+}
+
+// A database in doubt is read whole at the first open of the next run: left
+// open by a run that ended without closing it, or damaged where a read of
+// the last run found it. Its damage is found then; it is moved aside and
+// made again.
+TEST_F(DatabaseFileTest, ADatabaseInDoubtIsReadWholeAndItsDamageFound) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    const fs::path target = root / "data" / "OndrelDB.db";
+    const struct {
+        const char* name;
+        bool killedRun;  // else a read of the run found the damage
+        const char* said;
+    } cases[] = {
+        {"left open by a killed run", true, "left open by a run that did not end"},
+        {"damage met by a read", false, "a read found damage in it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        addScores(20000);
+        engine::damageMiddlePage(target);
+        if (c.killedRun) {
+            engine::leaveOpenAsAKilledRun(target, "insert into preguntas_diarias (Emocion) values ('Alegre')");
+        } else {
+            Database db = openDatabaseFile("OndrelDB.db");
+            EXPECT_THROW(db.query("select count(*) from calificacion_actividades"), engine::db::DbError);
+            EXPECT_TRUE(fs::exists(engine::damageMark(target)));
+        }
+        forgetDatabaseChecks();  // the next run
+        engine::LogCapture log;
+        Database db = openDatabaseFile("OndrelDB.db");
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   "Database read whole before use (" + std::string(c.said) +
+                                       (c.killedRun ? ", or open in another copy): " : "): ") + target.string(),
+                                   "Database unusable (damaged pages): " + target.string() + " moved aside to " +
+                                       target.string() + ".corrupt-1",
+                                   "Database written"}));
+        EXPECT_EQ(rowCount(db), 0);
+        EXPECT_FALSE(fs::exists(engine::damageMark(target))) << "answered";
+    }
 }
 
 TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {

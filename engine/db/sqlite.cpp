@@ -22,10 +22,27 @@ std::string realToText(double d) {
     return out;
 }
 
+DamageHandler& damageHandler() {
+    static DamageHandler handler;
+    return handler;
+}
+
+// The error of a failed call on connection `db`; a file found damaged is
+// reported to the damage handler first.
+[[noreturn]] void throwError(sqlite3* db, const std::string& what, int rc) {
+    DbError e(what, rc);
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (e.corrupt() && file && *file && damageHandler()) damageHandler()(file);
+    throw e;
+}
+
 }  // namespace
+
+void setDamageHandler(DamageHandler handler) { damageHandler() = std::move(handler); }
 
 bool DbError::busy() const { return code() == SQLITE_BUSY || code() == SQLITE_LOCKED; }
 bool DbError::corrupt() const { return code() == SQLITE_CORRUPT || code() == SQLITE_NOTADB; }
+bool DbError::notADatabase() const { return code() == SQLITE_NOTADB; }
 
 // ---- Record
 
@@ -76,7 +93,7 @@ std::string Record::getString(std::string_view column) const {
 
 Statement::Statement(Database& db, std::string_view sql) : db_(db.handle()) {
     int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
-    if (rc != SQLITE_OK) throw DbError(message(db_, rc) + " in: " + std::string(sql), rc);
+    if (rc != SQLITE_OK) throwError(db_, message(db_, rc) + " in: " + std::string(sql), rc);
     if (!stmt_) throw DbError("empty statement");
     auto names = std::make_shared<std::vector<std::string>>();
     for (int i = 0; i < sqlite3_column_count(stmt_); ++i) names->emplace_back(sqlite3_column_name(stmt_, i));
@@ -100,7 +117,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
 
 void Statement::fail(int rc) const {
     std::string sql = stmt_ ? sqlite3_sql(stmt_) : "";
-    throw DbError(message(db_, rc) + " in: " + sql, rc);
+    throwError(db_, message(db_, rc) + " in: " + sql, rc);
 }
 
 void Statement::reset() {
@@ -214,7 +231,7 @@ void Database::exec(std::string_view sql) {
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : message(db_, rc);
         sqlite3_free(err);
-        throw DbError(msg + " in: " + text, rc);
+        throwError(db_, msg + " in: " + text, rc);
     }
 }
 

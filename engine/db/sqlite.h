@@ -4,6 +4,7 @@
 // SQLite's message. Table and column names are constants of the callers;
 // every value is bound, never spliced into the SQL text.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,10 +30,19 @@ public:
     bool busy() const;
     // The file is not a database or its pages are damaged.
     bool corrupt() const;
+    // The file is not a database at all.
+    bool notADatabase() const;
 
 private:
     int code_;
 };
+
+// Called with a file's path (as SQLite names it: absolute, links resolved)
+// whenever a statement on a connection to that file finds it damaged; an
+// empty handler removes it. The stores use it to read such a file whole at
+// its next open.
+using DamageHandler = std::function<void(const std::string& file)>;
+void setDamageHandler(DamageHandler handler);
 
 // Converts a C++ argument to a bound value (ints, floats, text, nullptr).
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/storage/store_check.h"
 #include "engine/storage/store_file.h"
 
 namespace engine {
@@ -39,7 +40,14 @@ std::string tablesOfAnotherProgram(db::Database& db) {
     return names;
 }
 
-OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::string& why, std::string& otherTables) {
+// The seq of the next new key. It reads every row: the store holds the
+// app's keys, a hundred or so, so a damaged row is found at every open.
+int64_t nextSeqOf(db::Database& db) {
+    return db.query("SELECT ifnull(max(seq), 0) + 1 AS n FROM prefs").front().getInt64("n");
+}
+
+OpenResult tryOpen(const fs::path& file, CheckDepth depth, std::optional<db::Database>& out, int64_t& nextSeq,
+                   std::string& why, std::string& otherTables) {
     // A non-empty file must start with the SQLite header (an empty file is
     // an empty database to SQLite); one that cannot be read is not damaged.
     std::error_code ec;
@@ -61,9 +69,8 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
             why = "read-only file";
             return OpenResult::Failed;
         }
-        auto check = db.query("PRAGMA quick_check");
-        if (check.empty() || check.front().getString("quick_check") != "ok") {
-            why = "damaged pages";
+        if (std::string damage = storeDamage(db, depth); !damage.empty()) {
+            why = damage;
             return OpenResult::Damaged;
         }
         // Normal locking with the write-ahead log: a second copy of the app
@@ -79,13 +86,59 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, std::
             why = "its prefs table has other columns";
             return OpenResult::Damaged;
         }
+        nextSeq = nextSeqOf(db);
         out.emplace(std::move(db));
         return OpenResult::Ok;
     } catch (const db::DbError& e) {
-        why = e.what();
+        why = e.corrupt() ? (e.notADatabase() ? "not a database" : "damaged pages") : e.what();
         if (e.corrupt()) return OpenResult::Damaged;
         return e.busy() ? OpenResult::Busy : OpenResult::Failed;
     }
+}
+
+// Why the run must keep its preferences in memory before the file is even
+// opened; empty when it may open it.
+std::string whyNotUsed(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) createPrivateFolder(folder, ec);
+    std::string why;
+    if (!folderWritable(folder.empty() ? fs::path(".") : folder, why))
+        return "Data folder not writable: " + folder.string() + " (" + why + ")";
+    if (fs::is_directory(file, ec)) return "Preference store is a folder, not a file: " + file.string();
+    // Not this user's to use (another owner, no access, a link out of the
+    // folder): left as it is, and the run keeps its preferences in memory.
+    if (std::string problem = storeAccessProblem(file); !problem.empty()) return "Preference store not used: " + problem;
+    return {};
+}
+
+// Opens the file read as deep as its doubt asks (store_check.h); a damaged
+// one is moved aside and made again. Under the repair lock.
+OpenResult openChecked(const fs::path& file, std::optional<db::Database>& out, int64_t& nextSeq, std::string& why) {
+    watchForDamage(file);
+    std::error_code ec;
+    const bool emptyFile = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
+    std::string otherTables, doubt;
+    const CheckDepth depth = checkDepthFor(file, doubt);
+    if (depth == CheckDepth::Whole) Log::write("Preference store read whole before use (" + doubt + "): " + file.string());
+    bool readWhole = depth == CheckDepth::Whole;
+    OpenResult r = tryOpen(file, depth, out, nextSeq, why, otherTables);
+    if (r == OpenResult::Damaged) {
+        readWhole = true;  // the store is made new
+        const fs::path aside = moveAside(file);
+        Log::write("Preference store corrupt (" + why + "): " + file.string() +
+                   (aside.empty() ? " removed" : " moved aside to " + aside.string()));
+        r = tryOpen(file, CheckDepth::Whole, out, nextSeq, why, otherTables);
+    } else if (r == OpenResult::Ok && emptyFile) {
+        // An empty file is an empty database: nothing was in it to keep.
+        Log::write("Preference store was an empty file, now a new store: " + file.string());
+    } else if (r == OpenResult::Ok && !otherTables.empty()) {
+        Log::write("Preference store held only other tables (" + otherTables +
+                   "), kept; the preferences are added beside them: " + file.string());
+    }
+    // Read whole, or made new: a mark of damage seen is answered.
+    if (r == OpenResult::Ok && readWhole) forgetDamageSeen(file);
+    return r;
 }
 
 std::unique_ptr<PrefsStore>& processStore() {
@@ -100,49 +153,19 @@ PrefsStore::PrefsStore(const fs::path& file) { openFile(file); }
 PrefsStore::PrefsStore() { openMemory(); }
 
 void PrefsStore::openFile(const fs::path& file) {
-    const fs::path folder = file.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) createPrivateFolder(folder, ec);
-    std::string why;
-    if (!folderWritable(folder.empty() ? fs::path(".") : folder, why)) {
-        fallBack("Data folder not writable: " + folder.string() + " (" + why + ")");
-        return;
-    }
-    if (fs::is_directory(file, ec)) {
-        fallBack("Preference store is a folder, not a file: " + file.string());
-        return;
-    }
-    // Not this user's to use (another owner, no access, a link out of the
-    // folder): left as it is, and the run keeps its preferences in memory.
-    if (std::string problem = storeAccessProblem(file); !problem.empty()) {
-        fallBack("Preference store not used: " + problem);
+    if (std::string cause = whyNotUsed(file); !cause.empty()) {
+        fallBack(cause);
         return;
     }
     RepairLock lock(file);
-    const bool emptyFile = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
-    std::string otherTables;
-    OpenResult r = tryOpen(file, db_, why, otherTables);
-    if (r == OpenResult::Damaged) {
-        const fs::path aside = moveAside(file);
-        Log::write("Preference store corrupt (" + why + "): " + file.string() +
-                   (aside.empty() ? " removed" : " moved aside to " + aside.string()));
-        r = tryOpen(file, db_, why, otherTables);
-    } else if (r == OpenResult::Ok && emptyFile) {
-        // An empty file is an empty database: nothing was in it to keep.
-        Log::write("Preference store was an empty file, now a new store: " + file.string());
-    } else if (r == OpenResult::Ok && !otherTables.empty()) {
-        Log::write("Preference store held only other tables (" + otherTables +
-                   "), kept; the preferences are added beside them: " + file.string());
-    }
-    if (r == OpenResult::Busy) {
+    std::string why;
+    const OpenResult r = openChecked(file, db_, nextSeq_, why);
+    if (r == OpenResult::Busy)
         fallBack("Preference store locked by another program: " + file.string() + " (" + why + ")");
-        return;
-    }
-    if (r != OpenResult::Ok) {
+    else if (r != OpenResult::Ok)
         fallBack("Preference store cannot be opened: " + file.string() + " (" + why + ")");
-        return;
-    }
-    prepare();
+    else
+        prepare();
 }
 
 void PrefsStore::fallBack(const std::string& cause) {
@@ -154,6 +177,7 @@ void PrefsStore::openMemory() {
     db_.emplace(":memory:");
     db_->exec(kCreate);
     inMemory_ = true;
+    nextSeq_ = 1;
     prepare();
 }
 
@@ -162,7 +186,6 @@ void PrefsStore::prepare() {
     set_ = db_->prepare(
         "INSERT INTO prefs (key, seq, type, value) VALUES (?, ?, ?, ?) "
         "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    nextSeq_ = db_->query("SELECT ifnull(max(seq), 0) + 1 AS n FROM prefs").front().getInt64("n");
     has_ = db_->prepare("SELECT 1 FROM prefs WHERE key = ?");
     del_ = db_->prepare("DELETE FROM prefs WHERE key = ?");
 }

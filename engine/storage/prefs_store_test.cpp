@@ -152,6 +152,9 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
          false, false, "Preference store held only other tables (notas), kept"},
         {"garbage", [](const fs::path& f) { writeBytes(f, std::string(3000, '\x5a')); }, false, true,
          "Preference store corrupt (not an SQLite file)"},
+        // Shorter than its header says: found on the first page, without reading every page.
+        {"cut in half", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, false, true,
+         "Preference store corrupt (damaged pages)"},
         {"foreign table",
          [](const fs::path& f) {
              fs::remove(f);
@@ -159,14 +162,15 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
              db.exec("CREATE TABLE prefs (k TEXT, v TEXT); INSERT INTO prefs VALUES ('a', 'b')");
          },
          false, true, "Preference store corrupt (its prefs table has other columns)"},
+        // A log file beside the store: another copy has it open, or a run ended without closing it.
         {"locked by a second copy", [&other](const fs::path& f) { other = std::make_unique<PrefsStore>(f); }, true,
-         false, ""},
+         false, "Preference store read whole before use (left open by a run that did not end, or open in another copy)"},
         {"stale log and index files",
          [](const fs::path& f) {
              writeBytes(fs::path(f.string() + "-wal"), std::string(5000, '\x33'));
              writeBytes(fs::path(f.string() + "-shm"), std::string(32768, '\x44'));
          },
-         true, false, ""},
+         true, false, "Preference store read whole before use (left open by a run that did not end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +269,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         const char* name;
         std::function<void()> prepare;
         std::string logged;
+        bool command = true;  // a command to run is proposed
         bool needsRoot = false;
     };
     const fs::path data = folder / "data", outside = folder / "fuera";
@@ -278,13 +283,14 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
              ASSERT_EQ(::chown((data / "prefs.db").c_str(), 0, 0), 0);
              fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
          },
-         "belongs to another user (owner root, mode 0666), not to nobody: to give it back, run: sudo chown", true},
+         "belongs to another user (owner root, mode 0666), not to nobody: to give it back, run: sudo chown", true,
+         true},
         {"a link out of the folder",
          [&] {
              fs::rename(data / "prefs.db", outside / "prefs.db");
              fs::create_symlink(outside / "prefs.db", data / "prefs.db");
          },
-         "outside the data folder"},
+         "outside the data folder: the app leaves both as they are", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,7 +314,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         ASSERT_EQ(run.log.size(), 1u);
         EXPECT_EQ(run.log[0].rfind("Preference store not used: " + (data / "prefs.db").string(), 0), 0u) << run.log[0];
         EXPECT_NE(run.log[0].find(c.logged), std::string::npos) << run.log[0];
-        EXPECT_NE(run.log[0].find("run: "), std::string::npos) << run.log[0];
+        EXPECT_EQ(run.log[0].find("run: ") != std::string::npos, c.command) << run.log[0];
         EXPECT_FALSE(fs::exists(data / "prefs.db.corrupt-1"));
         EXPECT_EQ(bytesOf(real), before) << "the store was touched";
     }

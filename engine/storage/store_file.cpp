@@ -1,9 +1,11 @@
 #include "engine/storage/store_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,11 +62,13 @@ std::string shellQuoted(const fs::path& p) {
 }
 
 // Narrows `p` as narrow() does and says so in `changes` under `label`.
-void narrowNoted(const fs::path& p, const std::string& label, std::vector<std::string>& changes) {
+// Returns the errno of a chmod that failed, 0 otherwise.
+int narrowNoted(const fs::path& p, const std::string& label, std::vector<std::string>& changes) {
     struct stat st {};
-    if (::stat(p.c_str(), &st) != 0 || (st.st_mode & 077) == 0) return;
-    if (::chmod(p.c_str(), st.st_mode & 07700) == 0)
-        changes.push_back(label + " " + modeText(st.st_mode) + " -> " + modeText(st.st_mode & 07700));
+    if (::stat(p.c_str(), &st) != 0 || (st.st_mode & 077) == 0) return 0;
+    if (::chmod(p.c_str(), st.st_mode & 07700) != 0) return errno;
+    changes.push_back(label + " " + modeText(st.st_mode) + " -> " + modeText(st.st_mode & 07700));
+    return 0;
 }
 
 // True when `p` lies within `folder` (both made absolute, links resolved).
@@ -77,31 +81,97 @@ bool within(const fs::path& p, const fs::path& folder) {
 }
 
 const char* kindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    return "a special file";
 }
 
-// The access problem of one regular file already stat'ed as `st`.
+std::string factsOf(const struct stat& st) {
+    return " (owner " + userName(st.st_uid) + ", mode " + modeText(st.st_mode) + ")";
+}
+
+// What the parent may do about a store that is no regular file of the
+// folder: nothing is proposed to run, since a command on a link, a device
+// or a file elsewhere could act on what is not the child's.
+std::string leftAsItIs(const std::string& check) {
+    return ": the app leaves it as it is and stores nothing in it; " + check +
+           "; once it is gone, the app makes a new store in its place";
+}
+
+bool immutable(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return false;
+    int flags = 0;
+    const bool got = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    return got && (flags & FS_IMMUTABLE_FL) != 0;
+}
+
+// The access problem of one file already stat'ed as `st`: `shown` is the
+// name the app uses, `real` the regular file of the folder it leads to.
 std::string fileProblem(const fs::path& shown, const fs::path& real, const struct stat& st) {
     const std::string me = userName(::geteuid());
-    const std::string facts = " (owner " + userName(st.st_uid) + ", mode " + modeText(st.st_mode) + ")";
     if (!S_ISREG(st.st_mode))
-        return shown.string() + " is " + kindOf(st.st_mode) + facts + ": move it out of the way, run: mv " +
-               shellQuoted(shown) + " " + shellQuoted(shown.string() + ".aside");
-    if (st.st_uid != ::geteuid())
-        return shown.string() + " belongs to another user" + facts + ", not to " + me +
-               ": to give it back, run: sudo chown " + me + ": " + shellQuoted(real) + " && chmod 600 " +
-               shellQuoted(real);
-    if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
-        return shown.string() + " cannot be read and written by " + me + facts + ": to give it back, run: chmod 600 " +
-               shellQuoted(real);
+        return shown.string() + " is " + kindOf(st.st_mode) + factsOf(st) + ", not a regular file" +
+               leftAsItIs("check what put it there");
+    if (st.st_uid != ::geteuid()) {
+        std::string give = "sudo chown " + me + ": " + shellQuoted(real);
+        if ((st.st_mode & 0600) != 0600) give += " && chmod 600 " + shellQuoted(real);
+        return shown.string() + " belongs to another user" + factsOf(st) + ", not to " + me +
+               ": to give it back, run: " + give;
+    }
+    if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        return ownFileRefusal(shown, real, st.st_mode, error, error == EPERM && immutable(real));
+    }
     return {};
 }
 
+// Where a link leads, made absolute, with the links along the way resolved
+// as far as they exist (a link to a missing file names that file).
+fs::path linkTarget(const fs::path& link) {
+    std::error_code ec;
+    fs::path to = fs::read_symlink(link, ec);
+    if (ec) return {};
+    if (to.is_relative()) to = (link.has_parent_path() ? link.parent_path() : fs::path(".")) / to;
+    const fs::path resolved = fs::weakly_canonical(to, ec);
+    return ec ? to.lexically_normal() : resolved;
+}
+
+// A store that is a link leading out of the folder, or nowhere.
+std::string linkOutProblem(const fs::path& file, const fs::path& target, int statError, const struct stat& t) {
+    const std::string head = file.string() + " is a link";
+    if (statError == ELOOP) return head + " that leads round in a loop" + leftAsItIs("check where it points");
+    const std::string to = head + " to " + target.string() + ", outside the data folder";
+    if (statError != 0)
+        return to + " (" + std::strerror(statError) + ")" + leftAsItIs("check where it points");
+    if (!S_ISREG(t.st_mode))
+        return to + ", which is " + kindOf(t.st_mode) + leftAsItIs("check who made the link");
+    return to + ": the app leaves both as they are and stores nothing in them; check what that file is, and to "
+                "keep what it holds, put a copy of it in place of the link";
+}
+
 }  // namespace
+
+std::string ownFileRefusal(const fs::path& shown, const fs::path& real, unsigned mode, int error, bool isImmutable) {
+    const std::string me = userName(::geteuid());
+    const std::string facts = " (mode " + modeText(mode) + ")";
+    const std::string head = shown.string() + " cannot be read and written by " + me + facts + ": ";
+    if (error == EROFS)
+        return head + "the file system that holds it is read-only; check how that disk is mounted (a disk with "
+                      "errors may have been made read-only)";
+    if (isImmutable)
+        return head + "it is marked immutable (lsattr shows an i); if that was not meant, run: sudo chattr -i " +
+               shellQuoted(real);
+    if (error == EACCES && (mode & 0600) != 0600) return head + "to give it back, run: chmod 600 " + shellQuoted(real);
+    if (error == EACCES || error == EPERM)
+        return head + "its mode already lets its owner read and write it, so an access list or the system's "
+                      "security policy keeps " + me + " out; check with: getfacl " + shellQuoted(real);
+    return head + std::strerror(error);
+}
 
 void createPrivateFolder(const fs::path& folder, std::error_code& ec) {
     ec.clear();
@@ -137,9 +207,8 @@ Narrowing narrowToPrivate(const fs::path& folder) {
     if ((st.st_mode & 077) != 0) {
         if (st.st_mode & S_ISVTX) {
             n.why = "a shared folder (sticky, like /tmp): others cannot rename what is in it";
-        } else {
-            narrowNoted(folder, folder.string(), n.changes);
-            if (n.changes.empty()) n.why = std::strerror(errno) + (" (owner " + userName(st.st_uid) + ")");
+        } else if (const int error = narrowNoted(folder, folder.string(), n.changes); error != 0) {
+            n.why = std::string(std::strerror(error)) + " (owner " + userName(st.st_uid) + ")";
         }
         n.folderKept = n.changes.empty();
         if (n.folderKept) n.why = modeText(st.st_mode) + ", " + n.why;
@@ -170,16 +239,15 @@ std::string storeAccessProblem(const fs::path& file) {
         return errno == ENOENT || errno == ENOTDIR ? std::string() : file.string() + ": " + std::strerror(errno);
     fs::path real = file;
     if (S_ISLNK(st.st_mode)) {
-        std::error_code ec;
-        real = fs::weakly_canonical(file, ec);
+        struct stat t {};
+        const int statError = ::stat(file.c_str(), &t) == 0 ? 0 : errno;
+        real = linkTarget(file);
         const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-        if (ec || !within(real, folder))
-            return file.string() + " is a link to " + real.string() +
-                   ", outside the data folder: put the file itself in its place, run: mv " + shellQuoted(real) + " " +
-                   shellQuoted(file);
-        if (::stat(real.c_str(), &st) != 0)
-            return file.string() + " is a link to " + real.string() + ", which is missing: remove the link, run: rm " +
-                   shellQuoted(file);
+        if (statError == ELOOP || !within(real, folder)) return linkOutProblem(file, real, statError, t);
+        if (statError != 0)
+            return file.string() + " is a link to " + real.string() + ", which is missing" +
+                   leftAsItIs("check where the file went");
+        st = t;
     }
     if (std::string why = fileProblem(file, real, st); !why.empty()) return why;
     for (const char* extra : {"-wal", "-shm", "-journal"}) {

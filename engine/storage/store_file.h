@@ -41,8 +41,15 @@ Narrowing narrowToPrivate(const std::filesystem::path& folder);
 // (missing, or a regular file of this user that it can read and write, and
 // so are its -wal, -shm and -journal; a link must lead to such a file within
 // the store's folder). Otherwise one line with the path, its owner and mode,
-// and what to run to give the file back.
+// and what the parent may do: a command to run only where it acts on a
+// regular file of the folder; for a link out of the folder or into a loop, a
+// FIFO or a device, what is wrong and what to check.
 std::string storeAccessProblem(const std::filesystem::path& file);
+// The line for this user's own regular store file `real` (shown as `shown`)
+// that the access check refused with `error` (an errno), given its mode and
+// whether it carries the immutable attribute.
+std::string ownFileRefusal(const std::filesystem::path& shown, const std::filesystem::path& real, unsigned mode,
+                           int error, bool isImmutable);
 
 // True when a file can really be created in the folder; otherwise `why`
 // holds the system's reason.

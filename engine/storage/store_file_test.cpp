@@ -5,11 +5,15 @@
 #include <sys/sysmacros.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/testing/temp_folder.h"
+#include "engine/testing/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -49,6 +53,119 @@ TEST(WriteFileAtomically, NeverReplacesAnythingButARegularFile) {
     std::vector<fs::path> want = {"aim.png", "fifo.png", "link.png"};
     if (nodes.size() == 3) want.insert(want.begin() + 2, "full.png");
     EXPECT_EQ(left, want);
+}
+
+// A store the app must not use gets a line that says what it is. A command
+// is proposed only where it acts on a regular file inside the data folder:
+// never for a link out of it or into a loop, a FIFO or a device, whatever
+// the link's target (never `mv '/dev/null' ...`, never `mv '' ...`).
+TEST(StoreAccessProblem, CommandsOnlyForRegularFilesOfTheFolder) {
+    TempFolder dir("access");
+    const fs::path data = dir.path() / "data", outside = dir.path() / "fuera";
+    fs::create_directories(data);
+    fs::create_directories(outside);
+    std::ofstream(outside / "prefs.db") << "held elsewhere";
+    std::ofstream(data / "real.db") << "a store";
+    ASSERT_EQ(::mkfifo((outside / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& store)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a link to the null device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+         "outside the data folder, which is a device"},
+        {"a link to a FIFO elsewhere", [&](const fs::path& f) { fs::create_symlink(outside / "fifo", f); },
+         "outside the data folder, which is a FIFO"},
+        {"a looping link",
+         [&](const fs::path& f) {
+             fs::create_symlink(data / "b", f);
+             fs::create_symlink(f, data / "b");
+         },
+         "a link that leads round in a loop"},
+        {"a link to a file elsewhere", [&](const fs::path& f) { fs::create_symlink(outside / "prefs.db", f); },
+         "outside the data folder: the app leaves both as they are"},
+        {"a link to a file elsewhere that is missing", [&](const fs::path& f) { fs::create_symlink(outside / "no", f); },
+         "outside the data folder (No such file or directory)"},
+        {"a link in the folder to nothing", [&](const fs::path& f) { fs::create_symlink(data / "none.db", f); },
+         "which is missing"},
+        {"a link in the folder to a FIFO", [&](const fs::path& f) { fs::create_symlink(data / "fifo", f); },
+         "is a FIFO (owner"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, "is a FIFO (owner"},
+        {"a log file that is a link",
+         [&](const fs::path& f) {
+             std::ofstream(f) << "";
+             fs::create_symlink("/dev/null", f.string() + "-wal");
+         },
+         "-wal is a link (owner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path store = data / "prefs.db";
+        for (const fs::path& p : {store, fs::path(store.string() + "-wal"), data / "b"}) fs::remove(p);
+        c.make(store);
+        const std::string line = storeAccessProblem(store);
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+        EXPECT_EQ(line.find("run: "), std::string::npos) << line;
+        EXPECT_EQ(line.find("mv "), std::string::npos) << line;
+    }
+    fs::remove(data / "prefs.db");
+    fs::remove(data / "prefs.db-wal");
+    fs::create_symlink("real.db", data / "prefs.db");
+    EXPECT_EQ(storeAccessProblem(data / "prefs.db"), "") << "a link to a file of the folder is the store";
+}
+
+// This user's own store that the system refuses: the hint fits the cause,
+// and "chmod 600" is proposed only when the mode is what keeps the user out.
+TEST(StoreAccessProblem, TheHintForARefusedFileFitsItsCause) {
+    const fs::path f = "/data/prefs.db";
+    const struct {
+        const char* name;
+        unsigned mode;
+        int error;
+        bool immutable;
+        const char* said;
+        const char* command;  // "" when none is proposed
+    } cases[] = {
+        {"mode 000", 0, EACCES, false, "(mode 0000)", "chmod 600 '/data/prefs.db'"},
+        {"read-only for its owner", 0400, EACCES, false, "(mode 0400)", "chmod 600 '/data/prefs.db'"},
+        {"a read-only file system", 0600, EROFS, false, "the file system that holds it is read-only", ""},
+        {"immutable", 0600, EPERM, true, "marked immutable", "sudo chattr -i '/data/prefs.db'"},
+        {"an access list at mode 0600", 0600, EACCES, false, "an access list", ""},
+        {"refused otherwise at mode 0600", 0600, EPERM, false, "security policy", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = ownFileRefusal(f, f, c.mode, c.error, c.immutable);
+        EXPECT_EQ(line.rfind("/data/prefs.db cannot be read and written by ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.said), std::string::npos) << line;
+        const size_t run = line.find("run: ");
+        EXPECT_EQ(run == std::string::npos ? "" : line.substr(run + 5), c.command) << line;
+        if (c.mode == 0600) {
+            EXPECT_EQ(line.find("chmod"), std::string::npos) << line;
+        }
+    }
+}
+
+// A wide folder the user cannot narrow (another user's) says why in the
+// system's words, never "Success".
+TEST(NarrowToPrivate, AFolderItCannotNarrowSaysWhy) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can hand a folder to another user";
+    TempFolder dir("narrow");
+    const fs::path wide = dir.path() / "ajena";
+    fs::create_directories(wide);
+    fs::permissions(dir.path(), static_cast<fs::perms>(0755));
+    ASSERT_EQ(::chown(wide.c_str(), 4242, 4242), 0);
+    fs::permissions(wide, fs::perms::all);
+    const ChildRun run = runUnprivileged([&] {
+        const Narrowing n = narrowToPrivate(wide);
+        Log::write(n.why);
+        return n.folderKept ? 0 : 1;
+    });
+    EXPECT_EQ(run.code, 0);
+    ASSERT_EQ(run.log.size(), 1u);
+    EXPECT_EQ(run.log[0], "0777, Operation not permitted (owner 4242)");
 }
 
 }  // namespace

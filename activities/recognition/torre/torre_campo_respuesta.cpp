@@ -48,7 +48,7 @@ void TorreCampoRespuesta::Responder(TorreRespuesta& r) {
             if (auto* f = v->campo()) f->setText("");
         } else {
             v->escribir(actual);
-            if (i == 0) engine::Log::write("Intercambio: " + actual);
+            if (i == 0) engine::Log::write("Intercambio");  // not the number, which the child may have typed
         }
         break;
     }

@@ -138,7 +138,7 @@ void PrefieroController::SelectTerminar() {
     guardarRespuestas("Prefiero", respuestas);
     auto& prefs = engine::PrefsStore::current();
     for (const Par& p : pares()) engine::Log::write(std::string(p.clave) + " " + std::to_string(prefs.getInt(p.clave)));
-    engine::Log::write("OtraPreferencia " + prefs.getString("OtraPreferencia"));
+    engine::Log::write("OtraPreferencia guardada");  // never what the child wrote
     invoke("Salir", 1, [this] { Salir(); });
 }
 

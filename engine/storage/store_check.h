@@ -1,0 +1,39 @@
+#pragma once
+// How much of a store file an open reads before it trusts the file.
+//
+// Every open reads the SQLite header, the first page and the schema; SQLite
+// compares the page count its header holds with the file's size, so a cut
+// file fails there, as a file that is not SQLite's fails the header. The
+// whole file is read (PRAGMA quick_check) only when the store may hold
+// damage the schema does not show: its -wal is still there (a run was
+// killed, crashed or lost its power while the store was open, or another
+// copy has it open now), or a read found damage in it since its last whole
+// check (a mark, <store>.damage-seen). So a start costs the same at any
+// history, and a store left in doubt is read whole before it is used.
+#include <filesystem>
+#include <string>
+
+#include "engine/db/sqlite.h"
+
+namespace engine {
+
+enum class CheckDepth { Schema, Whole };
+
+// The depth the next open of `store` needs; `why` says why when it is Whole.
+CheckDepth checkDepthFor(const std::filesystem::path& store, std::string& why);
+
+// From now on, a read of this process that finds `store` damaged leaves the
+// mark, so that its next open reads it whole.
+void watchForDamage(const std::filesystem::path& store);
+// Removes the mark once the store was read whole (and found sound, or
+// moved aside).
+void forgetDamageSeen(const std::filesystem::path& store);
+// The mark's path.
+std::filesystem::path damageMark(const std::filesystem::path& store);
+
+// Reads the open store to the depth asked: empty when it is sound, else
+// what is wrong ("damaged pages", "not a database"). Other errors (a lock
+// held past the busy timeout, I/O) are thrown as db::DbError.
+std::string storeDamage(db::Database& db, CheckDepth depth);
+
+}  // namespace engine
