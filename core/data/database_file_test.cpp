@@ -166,8 +166,8 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         EXPECT_FALSE(fs::exists(target.string() + ".tmp-999999"));
         if (!*c.logged) {
             EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
-            EXPECT_EQ(log.lines(), *c.noted ? std::vector<std::string>{c.noted + target.string()}
-                                            : std::vector<std::string>{});
+            EXPECT_EQ(log.lines(),
+                      *c.noted ? std::vector<std::string>{c.noted + target.string()} : std::vector<std::string>{});
         } else {
             EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
                                                                  " moved aside to " + target.string() + ".corrupt-1",
@@ -223,8 +223,8 @@ TEST_F(DatabaseFileTest, TheFirstOpenOfARunReadsTheSameAtAnyHistory) {
         bytes[rows > 0] = engine::bytesReadBy([] { openDatabaseFile("OndrelDB.db"); });
     }
     ASSERT_GT(fs::file_size(root / "data" / "OndrelDB.db"), 512u * 1024);
-    EXPECT_LT(bytes[1], bytes[0] + 64 * 1024) << "the open read " << bytes[1] << " bytes at 20,000 rows, " << bytes[0]
-                                               << " with none";
+    EXPECT_LT(bytes[1], bytes[0] + 64 * 1024)
+        << "the open read " << bytes[1] << " bytes at 20,000 rows, " << bytes[0] << " with none";
 }
 
 // A database in doubt is read whole at the first open of the next run: left
@@ -258,12 +258,12 @@ TEST_F(DatabaseFileTest, ADatabaseInDoubtIsReadWholeAndItsDamageFound) {
         forgetDatabaseChecks();  // the next run
         engine::LogCapture log;
         Database db = openDatabaseFile("OndrelDB.db");
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                                   "Database read whole before use (" + std::string(c.said) +
-                                       (c.killedRun ? ", or open in another copy): " : "): ") + target.string(),
-                                   "Database unusable (damaged pages): " + target.string() + " moved aside to " +
-                                       target.string() + ".corrupt-1",
-                                   "Database written"}));
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"Database read whole before use (" + std::string(c.said) +
+                                                             (c.killedRun ? ", or open in another copy): " : "): ") +
+                                                             target.string(),
+                                                         "Database unusable (damaged pages): " + target.string() +
+                                                             " moved aside to " + target.string() + ".corrupt-1",
+                                                         "Database written"}));
         EXPECT_EQ(rowCount(db), 0);
         EXPECT_FALSE(fs::exists(engine::damageMark(target))) << "answered";
     }

@@ -108,7 +108,8 @@ std::string whyNotUsed(const fs::path& file) {
     if (fs::is_directory(file, ec)) return "Preference store is a folder, not a file: " + file.string();
     // Not this user's to use (another owner, no access, a link out of the
     // folder): left as it is, and the run keeps its preferences in memory.
-    if (std::string problem = storeAccessProblem(file); !problem.empty()) return "Preference store not used: " + problem;
+    if (std::string problem = storeAccessProblem(file); !problem.empty())
+        return "Preference store not used: " + problem;
     return {};
 }
 
@@ -120,7 +121,8 @@ OpenResult openChecked(const fs::path& file, std::optional<db::Database>& out, i
     const bool emptyFile = fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0;
     std::string otherTables, doubt;
     const CheckDepth depth = checkDepthFor(file, doubt);
-    if (depth == CheckDepth::Whole) Log::write("Preference store read whole before use (" + doubt + "): " + file.string());
+    if (depth == CheckDepth::Whole)
+        Log::write("Preference store read whole before use (" + doubt + "): " + file.string());
     bool readWhole = depth == CheckDepth::Whole;
     OpenResult r = tryOpen(file, depth, out, nextSeq, why, otherTables);
     if (r == OpenResult::Damaged) {

@@ -164,7 +164,8 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
          false, true, "Preference store corrupt (its prefs table has other columns)"},
         // A log file beside the store: another copy has it open, or a run ended without closing it.
         {"locked by a second copy", [&other](const fs::path& f) { other = std::make_unique<PrefsStore>(f); }, true,
-         false, "Preference store read whole before use (left open by a run that did not end, or open in another copy)"},
+         false,
+         "Preference store read whole before use (left open by a run that did not end, or open in another copy)"},
         {"stale log and index files",
          [](const fs::path& f) {
              writeBytes(fs::path(f.string() + "-wal"), std::string(5000, '\x33'));

@@ -78,8 +78,7 @@ void watchForDamage(const fs::path& store) {
 
 void forgetDamageSeen(const fs::path& store) {
     std::error_code ec;
-    if (fs::remove(damageMark(store), ec))
-        syncToDisk(store.has_parent_path() ? store.parent_path() : fs::path("."));
+    if (fs::remove(damageMark(store), ec)) syncToDisk(store.has_parent_path() ? store.parent_path() : fs::path("."));
 }
 
 std::string storeDamage(db::Database& db, CheckDepth depth) {

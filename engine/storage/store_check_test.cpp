@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 void fill(const fs::path& file, int keys) {
     PrefsStore s(file);
     s.batch([&] {
-        for (int i = 0; i < keys; ++i) s.setString("clave/" + std::to_string(i), "un valor de prueba " + std::to_string(i));
+        for (int i = 0; i < keys; ++i)
+            s.setString("clave/" + std::to_string(i), "un valor de prueba " + std::to_string(i));
     });
 }
 

@@ -146,12 +146,11 @@ std::string linkOutProblem(const fs::path& file, const fs::path& target, int sta
     const std::string head = file.string() + " is a link";
     if (statError == ELOOP) return head + " that leads round in a loop" + leftAsItIs("check where it points");
     const std::string to = head + " to " + target.string() + ", outside the data folder";
-    if (statError != 0)
-        return to + " (" + std::strerror(statError) + ")" + leftAsItIs("check where it points");
-    if (!S_ISREG(t.st_mode))
-        return to + ", which is " + kindOf(t.st_mode) + leftAsItIs("check who made the link");
-    return to + ": the app leaves both as they are and stores nothing in them; check what that file is, and to "
-                "keep what it holds, put a copy of it in place of the link";
+    if (statError != 0) return to + " (" + std::strerror(statError) + ")" + leftAsItIs("check where it points");
+    if (!S_ISREG(t.st_mode)) return to + ", which is " + kindOf(t.st_mode) + leftAsItIs("check who made the link");
+    return to +
+           ": the app leaves both as they are and stores nothing in them; check what that file is, and to "
+           "keep what it holds, put a copy of it in place of the link";
 }
 
 }  // namespace
@@ -161,15 +160,18 @@ std::string ownFileRefusal(const fs::path& shown, const fs::path& real, unsigned
     const std::string facts = " (mode " + modeText(mode) + ")";
     const std::string head = shown.string() + " cannot be read and written by " + me + facts + ": ";
     if (error == EROFS)
-        return head + "the file system that holds it is read-only; check how that disk is mounted (a disk with "
-                      "errors may have been made read-only)";
+        return head +
+               "the file system that holds it is read-only; check how that disk is mounted (a disk with "
+               "errors may have been made read-only)";
     if (isImmutable)
         return head + "it is marked immutable (lsattr shows an i); if that was not meant, run: sudo chattr -i " +
                shellQuoted(real);
     if (error == EACCES && (mode & 0600) != 0600) return head + "to give it back, run: chmod 600 " + shellQuoted(real);
     if (error == EACCES || error == EPERM)
-        return head + "its mode already lets its owner read and write it, so an access list or the system's "
-                      "security policy keeps " + me + " out; check with: getfacl " + shellQuoted(real);
+        return head +
+               "its mode already lets its owner read and write it, so an access list or the system's "
+               "security policy keeps " +
+               me + " out; check with: getfacl " + shellQuoted(real);
     return head + std::strerror(error);
 }
 
