@@ -177,8 +177,8 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
     }
 }
 
-// The check reads the whole file, so it runs at the first open of a run;
-// later opens trust the same file, and a file put in its place is checked.
+// The check runs at the first open of a run; later opens trust the same
+// file, and a file put in its place is checked.
 TEST_F(DatabaseFileTest, AFileIsCheckedOnceARunAndAgainWhenReplaced) {
     fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
     const fs::path target = root / "data" / "OndrelDB.db";
