@@ -247,7 +247,7 @@ DatabaseCheck checkDatabase(const fs::path& file, std::string& why, engine::Chec
         why = missingTables(db);
         return why.empty() ? DatabaseCheck::Usable : DatabaseCheck::Damaged;
     } catch (const DbError& e) {
-        why = e.what();
+        why = e.corrupt() ? engine::damageWords(e) : e.what();
         return e.corrupt() ? DatabaseCheck::Damaged : DatabaseCheck::Unreadable;
     }
 }

@@ -90,7 +90,7 @@ OpenResult tryOpen(const fs::path& file, CheckDepth depth, std::optional<db::Dat
         out.emplace(std::move(db));
         return OpenResult::Ok;
     } catch (const db::DbError& e) {
-        why = e.corrupt() ? (e.notADatabase() ? "not a database" : "damaged pages") : e.what();
+        why = e.corrupt() ? damageWords(e) : e.what();
         if (e.corrupt()) return OpenResult::Damaged;
         return e.busy() ? OpenResult::Busy : OpenResult::Failed;
     }

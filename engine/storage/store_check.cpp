@@ -93,8 +93,10 @@ std::string storeDamage(db::Database& db, CheckDepth depth) {
         return {};
     } catch (const db::DbError& e) {
         if (!e.corrupt()) throw;
-        return e.notADatabase() ? "not a database" : "damaged pages";
+        return damageWords(e);
     }
 }
+
+std::string damageWords(const db::DbError& e) { return e.notADatabase() ? "not a database" : "damaged pages"; }
 
 }  // namespace engine

@@ -35,5 +35,7 @@ std::filesystem::path damageMark(const std::filesystem::path& store);
 // what is wrong ("damaged pages", "not a database"). Other errors (a lock
 // held past the busy timeout, I/O) are thrown as db::DbError.
 std::string storeDamage(db::Database& db, CheckDepth depth);
+// A damage error (db::DbError::corrupt) in those words.
+std::string damageWords(const db::DbError& e);
 
 }  // namespace engine
