@@ -36,7 +36,6 @@ std::string etiquetaMes(const engine::DateTime& d) {
 }
 
 std::string tituloMes(int month) {
-    if (month == 3) return "Registros en el mes den marzo";
     return "Registros en el mes de " + std::string(engine::nombreMes(month));
 }
 
