@@ -81,7 +81,7 @@ TEST_F(GeneralResults, DiaryCountsAndShares) {
 TEST_F(GeneralResults, TheRecognitionTableBearsTheAreasName) {
     h.load("ResultadosGenerales");
     h.step(2);
-    const engine::Object* nombre = h.obj("BandaReconocimiento").childByName("Nombre");
+    engine::Object* nombre = h.obj("BandaReconocimiento").childByName("Nombre");
     ASSERT_TRUE(nombre);
     const auto& t = *nombre->getComponent<engine::Text>();
     EXPECT_EQ(t.text, findArea(1)->name);
