@@ -229,7 +229,8 @@ protected:
 TEST_F(FluidezGenero, OptionsFollowTheStoredGender) {
     const std::string grande = std::string("Cuando sea grande quiero ser ") + Control::kBlanco;
     const std::vector<std::string> nino = {"astronauta comunicacion/fluidez/astronauta",
-                                           "bombero comunicacion/fluidez/bombero", "doctor comunicacion/fluidez/doctor"};
+                                           "bombero comunicacion/fluidez/bombero",
+                                           "doctor comunicacion/fluidez/doctor"};
     const std::vector<std::string> nina = {"astronauta comunicacion/fluidez/astronauta",
                                            "bombera comunicacion/fluidez/bombera",
                                            "doctora comunicacion/fluidez/doctora"};

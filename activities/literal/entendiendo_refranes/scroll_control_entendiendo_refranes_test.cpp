@@ -204,8 +204,9 @@ TEST(RefranesImagenes, NoCardIsRuledOutByTheProverbsOwnThing) {
     using Codigos = std::set<std::string>;
     const std::vector<std::pair<std::string, std::vector<Codigos>>> cosas = {
         {"Al que madruga", {{"1F305", "2600"}}},
-        {"Más vale tarde", {{"1F550", "1F551", "1F552", "1F553", "1F554", "1F555", "1F556", "1F557", "1F558",
-                             "1F559", "1F55A", "1F55B", "23F0", "23F3"}}},
+        {"Más vale tarde",
+         {{"1F550", "1F551", "1F552", "1F553", "1F554", "1F555", "1F556", "1F557", "1F558", "1F559", "1F55A", "1F55B",
+           "23F0", "23F3"}}},
         {"Camarón", {{"1F990"}, {"1F30A"}}},
         {"Perro que ladra", {{"1F415", "1F436", "1F429"}}},
         {"En boca cerrada", {{"1FAB0"}}},
@@ -253,7 +254,8 @@ TEST(RefranesImagenes, NoCardIsRuledOutByTheProverbsOwnThing) {
                         return std::any_of(cosa.begin(), cosa.end(), [&](const std::string& x) { return c.count(x); });
                     };
                     EXPECT_FALSE(tiene(mala) && !tiene(derecha))
-                        << refran << ": " << *cosa.begin() << " only on the wrong card " << opciones[k].value("texto", "");
+                        << refran << ": " << *cosa.begin() << " only on the wrong card "
+                        << opciones[k].value("texto", "");
                 }
         }
     EXPECT_EQ(revisadas, static_cast<int>(cosas.size()));

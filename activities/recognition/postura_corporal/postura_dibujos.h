@@ -45,7 +45,7 @@ std::vector<float> Parametros(const Pose& p, bool espejo = false);
 // hundredths of the side with y down: what a reader sees a pose do.
 struct Lugares {
     float cabezaX = 0, cabezaY = 0, radioCabeza = 0;
-    std::array<float, 2> hombroY{};                // each side's shoulder
+    std::array<float, 2> hombroY{};               // each side's shoulder
     std::array<std::array<float, 2>, 2> manos{};  // each hand's x, y
 };
 Lugares Ubicar(const Pose& p);

@@ -147,9 +147,12 @@ TEST(ReconozcoImagenes, NoSituationShowsAnEmojiFaceOrASmilingChildOnAPageThatIsN
             }
     }
     EXPECT_EQ(vistas, 16);
-    for (const auto& [imagen, cara] : {std::pair{"EmilioRuido", "drawn/cara_miedo"}, {"CamilaPerro", "drawn/cara_miedo"},
-                                       {"LeonardoBosque", "drawn/cara_miedo"}, {"PabloFiesta", "drawn/cara_sorpresa"},
-                                       {"LupitaMago", "drawn/cara_sorpresa"}, {"GaelCaja", "drawn/cara_sorpresa"}}) {
+    for (const auto& [imagen, cara] : {std::pair{"EmilioRuido", "drawn/cara_miedo"},
+                                       {"CamilaPerro", "drawn/cara_miedo"},
+                                       {"LeonardoBosque", "drawn/cara_miedo"},
+                                       {"PabloFiesta", "drawn/cara_sorpresa"},
+                                       {"LupitaMago", "drawn/cara_sorpresa"},
+                                       {"GaelCaja", "drawn/cara_sorpresa"}}) {
         const auto& entrada = mapa["reconocimiento/" + std::string(imagen)];
         const auto& partes = entrada.value("parts", nlohmann::json::array());
         ASSERT_FALSE(partes.empty()) << imagen;
