@@ -119,13 +119,15 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     m.setActive(false);
 
     // The name under the feet, clear of the panel on the right: two lines,
-    // and a smaller size for the longest names.
+    // each word whole, and a smaller size for the longest names (down to a
+    // small one for a name of one long word).
     f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 28, box.w - 20, 96},
                            {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     f.nombre->richText = false;  // the typed name shows as typed
     auto& ajuste = f.nombre->object().addComponent<AjustarTexto>();
     ajuste.tamanoMaximo = kit::kFontBoton;
-    ajuste.tamanoMinimo = kit::kFontPequena;
+    ajuste.tamanoMinimo = 12;
+    ajuste.palabrasEnteras = true;
     return f;
 }
 
