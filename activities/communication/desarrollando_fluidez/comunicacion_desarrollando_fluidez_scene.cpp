@@ -48,7 +48,7 @@ bool esNina() {
 Control::Opciones leerOpcion(const ContentFile& o, bool nina) {
     const std::string texto = o.text("opcionStr", ""), imagen = o.text("imagen", "");
     if (!nina) return {texto, imagen};
-    return {o.text("opcionStrNina", texto), o.text("imagenNina", imagen)};
+    return {o.optionalText("opcionStrNina", texto), o.optionalText("imagenNina", imagen)};
 }
 
 std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
