@@ -78,15 +78,12 @@ Object& colores(Object& canvas, const char* name, const char* fila, const char* 
                 Object& siNo) {
     Object& o = canvas.app().createObject(name, &canvas);
     kit::fill(o);
-    Handle<crearPersonajeController> dh(&d);
-    yosoy::buildFila(o, fila, prefix, yosoy::rowColors(content, key), {kDerecha, -20, 560, 224},
-                     [&, dh](Object& s) -> BotonColor& {
-                         s.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                                                   std::function<void(Object&)>([dh](Object&) {
-                                                                       if (dh) dh->SonidoSeleccionar();
-                                                                   }));
-                         return yosoy::addSwatch(s, fase, f, &d.object(), &cont, &siNo);
-                     });
+    yosoy::buildFila(
+        o, fila, prefix, yosoy::rowColors(content, key), {kDerecha, -20, 560, 224}, [&](Object& s) -> BotonColor& {
+            s.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                                      engine::bound(d, &crearPersonajeController::SonidoSeleccionar));
+            return yosoy::addSwatch(s, fase, f, &d.object(), &cont, &siNo);
+        });
     o.setActive(false);
     return o;
 }
@@ -124,13 +121,10 @@ void buildYoSoyDialogo(engine::App& app) {
     d.regresar = engine::AudioClip::load("regresar", 0.3f);
     d.continuar = engine::AudioClip::load("continuar", 0.3f);
     d.seleccionar2 = engine::AudioClip::load("seleccionar2", 0.1f);
-    Handle<crearPersonajeController> dh(&d);
-    Handle<CrearPersonajeScript> ch(&cps);
-
-    Object& genero = yosoy::botonesGenero(canvas, content, [dh](Object& tile) {
-        if (!dh) return;
-        tile.name() == "BotonHombre" ? dh->botonHombreRelease() : dh->botonMujerRelease();
-    });
+    Object& genero = yosoy::botonesGenero(
+        canvas, content, engine::bound(d, [](crearPersonajeController& dc, Object& tile) {
+            tile.name() == "BotonHombre" ? dc.botonHombreRelease() : dc.botonMujerRelease();
+        }));
     genero.setActive(false);
 
     engine::InputField& input = yosoy::nameInput(canvas, "InputNombre", {kDerecha, 30, 560, 100},
@@ -145,20 +139,17 @@ void buildYoSoyDialogo(engine::App& app) {
 
     Boton& atras = kit::textButton(
         canvas, "BotonAtras", content.text("regresar", "Regresar"), {kDerecha - 150, -255, 250, 90},
-        [dh, ch] {
-            if (!dh) return;
-            const int antes = dh->fase;
-            dh->BotonAtras();
-            // Keep the phase controller in step with the dialogue.
-            if (ch && dh->fase < antes && ch->fase > dh->fase) ch->Regresar();
-        },
+        engine::bound(d,
+                      [ch = Handle<CrearPersonajeScript>(&cps)](crearPersonajeController& dc) {
+                          const int antes = dc.fase;
+                          dc.BotonAtras();
+                          // Keep the phase controller in step with the dialogue.
+                          if (ch && dc.fase < antes && ch->fase > dc.fase) ch->Regresar();
+                      }),
         silencioso());
-    Boton& cont = kit::textButton(
-        canvas, "BotonContinuar", content.text("continuar", "Continuar"), {kDerecha + 150, -255, 270, 90},
-        [dh] {
-            if (dh) dh->botonContinuarDown();
-        },
-        silencioso());
+    Boton& cont = kit::textButton(canvas, "BotonContinuar", content.text("continuar", "Continuar"),
+                                  {kDerecha + 150, -255, 270, 90},
+                                  engine::bound(d, &crearPersonajeController::botonContinuarDown), silencioso());
     for (Boton* b : {&atras, &cont}) {
         yosoy::addBotonStates(b->object().addComponent<engine::Animator>(), "Aparecer", "Desaparecer", {""}, true);
         b->object().setActive(false);
@@ -170,16 +161,10 @@ void buildYoSoyDialogo(engine::App& app) {
     auto& s = siNo.addComponent<BotonSiNoScript>();
     s.crearPersonajeController = Handle<Object>(&host);
     s.genero = std::string(profile_keys::kHombre);
-    Handle<BotonSiNoScript> sh(&s);
-    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100}, [sh] {
-        if (sh) sh->SelectSi();
-    });
-    Boton& no = kit::textButton(
-        opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
-        [sh] {
-            if (sh) sh->SelectNo();
-        },
-        silencioso());
+    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100},
+                    engine::bound(s, &BotonSiNoScript::SelectSi));
+    Boton& no = kit::textButton(opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
+                                engine::bound(s, &BotonSiNoScript::SelectNo), silencioso());
     yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
                           {"BotonSi", "BotonNo"}, true);
     opciones.setActive(false);
