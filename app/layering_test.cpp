@@ -3,9 +3,10 @@
 // own sub-folders form floors; the core uses no activity, diary, chart,
 // profile or report, and inside it the activity kit -> screens -> widgets ->
 // data; charts use only the core's widgets and data; no area includes
-// another area's files, and no activity the diary, the reports or the
-// profile; the diary, the reports and the profile use none of the others but
-// the reports show the profile's character.
+// another area's files, and no activity the diary, the reports, the profile
+// or a widget (the activity kit is its one door to the widgets); the diary,
+// the reports and the profile use none of the others but the reports show
+// the profile's character.
 //
 // Every project header is included root-relative in quotes
 // ("core/widgets/ui_kit.h"): a relative path or angle brackets also compile,
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,7 +120,7 @@ std::vector<Rule> rules() {
         {"core/widgets", {"core/actividad/", "core/screens/"}},
         {"core/data", {"core/actividad/", "core/widgets/", "core/screens/"}},
         {"charts", {"app/", "activities/", "core/actividad/", "core/screens/", "diary/", "profile/", "reports/"}},
-        {"activities", {"app/", "diary/", "reports/", "profile/"}},
+        {"activities", {"app/", "diary/", "reports/", "profile/", "core/widgets/"}},
         // The diary's tests run its scripted session through the app.
         {"diary", {"app/", "activities/", "reports/", "profile/"}, {"app/"}},
         // The reports' scripts test writes diary rows through the diary's screens.
@@ -239,22 +241,41 @@ TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
     EXPECT_GT(files, 100);
 }
 
-// An activity reaches the widget kit and the menu helpers through the
-// activity kit's one namespace, so a screen reads one way.
+// Whether a line of an activity names the widgets' own namespaces (kit::,
+// menu::, Velmar) in its code rather than the activity kit's actividad::.
+bool namesAroundActividad(const std::string& line) {
+    static const std::regex other(R"(\b(kit|menu)::|\bVelmar\b)");
+    return std::regex_search(line.substr(0, line.find("//")), other);
+}
+
+// An activity reaches the widgets through the activity kit's one namespace,
+// so a screen reads one way.
 TEST(Layering, ActivitiesReachTheKitThroughActividad) {
     const fs::path root = ONDREL_SOURCE_DIR;
-    static const std::regex other(R"(\b(kit|menu)::)");
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root / "activities")) {
         if (!isSource(entry.path())) continue;
         ++files;
         std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            const std::string code = line.substr(0, line.find("//"));
-            EXPECT_FALSE(std::regex_search(code, other)) << fs::relative(entry.path(), root).string() << ": " << line;
-        }
+        for (std::string line; std::getline(in, line);)
+            EXPECT_FALSE(namesAroundActividad(line)) << fs::relative(entry.path(), root).string() << ": " << line;
     }
     EXPECT_GT(files, 100);
+}
+
+TEST(Layering, TheNamespaceRuleRefusesEachWidgetNamespace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"    kit::label(canvas, \"Titulo\", texto, caja);", true},
+        {"    menu::playFeedback(app, \"click\");", true},
+        {"    engine::Handle<Velmar::PagedScrollRect> scroll;", true},
+        {"    index = ondrel::Velmar::IndexTableManager::deEscena(app());", true},
+        {"namespace Velmar {", true},  // a forward declaration
+        {"    engine::Handle<actividad::PagedScrollRect> scroll;", false},
+        {"    actividad::label(canvas, \"Titulo\", texto, caja);", false},
+        {"    int fase = 0;  // as Velmar::IndexTableManager counts it", false},
+        {"    toolkit::crear();", false},
+    };
+    for (const auto& [line, refused] : cases) EXPECT_EQ(namesAroundActividad(line), refused) << line;
 }
 
 // A widget header that no source but its own pair includes (tests aside)
@@ -437,6 +458,8 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"activities/social/a/a.cpp", "#include \"diary/diary_scenes.h\"", true},
         {"activities/social/a/a.cpp", "#include \"reports/report_kit.h\"", true},
         {"activities/social/a/a.cpp", "#include \"activities/literal/l.h\"", true},
+        {"activities/social/a/a.cpp", "#include \"core/widgets/w.h\"", true},
+        {"activities/social/a/a_test.cpp", "#include \"core/widgets/w.h\"", true},
         {"diary/a.cpp", "#include \"reports/report_kit.h\"", true},
         {"diary/a.cpp", "#include \"activities/social/s.h\"", true},
         {"reports/a.cpp", "#include \"activities/social/s.h\"", true},
@@ -447,6 +470,7 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"core/screens/a.cpp", "#include <vector>", false},
         {"engine/ui/a.cpp", "#include \"engine/text/font.h\"", false},
         {"activities/social/a/a.cpp", "#include \"core/actividad/areas.h\"", false},
+        {"charts/a.cpp", "#include \"core/widgets/w.h\"", false},
         {"reports/a.cpp", "#include \"profile/yo_soy_piezas.h\"", false},
         {"reports/a_test.cpp", "#include \"diary/diary_scenes.h\"", false},
         {"diary/a_test.cpp", "#include \"app/runner.h\"", false},

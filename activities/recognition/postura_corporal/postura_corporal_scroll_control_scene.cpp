@@ -9,7 +9,6 @@
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -127,7 +126,7 @@ void buildPosturaCorporal(engine::App& app) {
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];
         Control::ObjetosIteracion o = pagina(pg, i == 0 ? 1 : i == 1 ? 2 : 3, h);
