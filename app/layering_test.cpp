@@ -531,4 +531,142 @@ TEST(Layering, TheComponentRuleRefusesASecondComponent) {
     }
 }
 
+// ---- hand-offs ---------------------------------------------------------------
+//
+// A value that outlives its scene is a hand-off, and every hand-off is kept
+// in core/data/handoff.h. So no class of the app has a static data member
+// that can change, but one that names a hand-off under the class's own name
+// by reference (`static inline int& puntos = handoff::puntos;`).
+
+std::string withoutTemplateArguments(std::string s) {
+    static const std::regex innermost(R"(<[^<>]*>)");
+    for (std::string before; before != s;) {
+        before = s;
+        s = std::regex_replace(s, innermost, "");
+    }
+    return s;
+}
+
+// Whether the code before a "{" opens a class, struct or union body.
+bool opensClassBody(const std::string& before) {
+    static const std::regex head(R"(\b(class|struct|union)\b[^(){};=]*$)");
+    static const std::regex enumHead(R"(\benum\s+(class|struct)\b)");
+    const std::string s = withoutTemplateArguments(before);
+    return std::regex_search(s, head) && !std::regex_search(s, enumHead);
+}
+
+// The declaration from `static` on, when `statement` (at class scope) declares
+// a static data member that can change and is not a reference to a hand-off;
+// otherwise "".
+std::string changingStatic(const std::string& statement) {
+    static const std::regex fromStatic(R"(\bstatic\b[\s\S]*$)");
+    static const std::regex constexpr_(R"(\bconstexpr\b)");
+    static const std::regex functionPointer(R"(\(\s*[*&])");
+    static const std::regex intoHandoff(R"(&\s*\w+\s*=\s*(::)?(ondrel::)?handoff::)");
+    std::smatch m;
+    if (!std::regex_search(statement, m, fromStatic)) return "";
+    std::string decl = m.str();
+    decl.erase(std::remove(decl.begin(), decl.end(), '\n'), decl.end());
+    const std::string type = withoutTemplateArguments(decl.substr(0, decl.find_first_of("={")));
+    if (type.find('(') != std::string::npos && !std::regex_search(type, functionPointer)) return "";  // a function
+    if (std::regex_search(type, constexpr_)) return "";
+    const size_t lastConst = type.rfind("const"), lastStar = type.rfind('*');
+    if (lastConst != std::string::npos && (lastStar == std::string::npos || lastConst > lastStar)) return "";
+    if (std::regex_search(decl, intoHandoff)) return "";
+    return decl;
+}
+
+// Every class-scope static data member of `code` that can change, as its
+// declaration.
+std::vector<std::string> changingStaticsIn(const std::string& code) {
+    std::vector<std::string> found;
+    std::vector<bool> classBody;  // one per open brace
+    std::string statement;        // the code since the last ";", "{" or "}"
+    auto inClass = [&] { return !classBody.empty() && classBody.back(); };
+    for (char ch : code) {
+        if (ch != '{' && ch != '}' && ch != ';') {
+            statement += ch;
+            continue;
+        }
+        if (ch != '}' && inClass())  // ";" ends a declaration, "{" may open its initializer
+            if (std::string d = changingStatic(statement); !d.empty()) found.push_back(d);
+        if (ch == '{') classBody.push_back(opensClassBody(statement));
+        if (ch == '}' && !classBody.empty()) classBody.pop_back();
+        statement.clear();
+    }
+    return found;
+}
+
+// The app's classes that keep a changing static, tests and fixtures aside,
+// as "file: declaration".
+std::vector<std::string> staticFaults(const fs::path& root, int& files) {
+    std::vector<std::string> found;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile", "app"}) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string name = fs::relative(entry.path(), root).string();
+            if (!isSource(entry.path()) || isTest(entry.path()) || name.ends_with("_fixture.h") ||
+                name == "core/data/handoff.h")
+                continue;
+            ++files;
+            for (const std::string& d : changingStaticsIn(codeOf(entry.path()))) found.push_back(name + ": " + d);
+        }
+    }
+    return found;
+}
+
+TEST(Layering, HandOffsAreKeptInHandoffNotInClassStatics) {
+    int files = 0;
+    for (const std::string& f : staticFaults(ONDREL_SOURCE_DIR, files))
+        ADD_FAILURE() << f << "\n  a value that outlives its scene is a hand-off: keep it in core/data/handoff.h "
+                      << "(the class may name it there: static inline int& x = handoff::x;), "
+                      << "or make it a member of its owner";
+    EXPECT_GT(files, 500);
+}
+
+// One header per row: the rule refuses each spelling of a changing class
+// static and lets through constants, functions, references to hand-offs and
+// statics outside a class.
+TEST(Layering, TheHandOffRuleRefusesAChangingClassStatic) {
+    struct Case {
+        const char* file;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"core/screens/a.h", "class A : public engine::Component {\npublic:\n    static inline int Control = 0;\n};",
+         true},
+        {"core/screens/a.h", "struct A {\n    static std::string nombre;\n};", true},
+        {"core/screens/a.h", "class A {\n    MACRO(A)\n    static inline engine::Handle<A> instance;\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline std::vector<int> v{1, 2};\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline const char* texto = \"\";\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static std::function<void()> alTerminar;\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline int& puntos = otro::puntos;\n};", true},
+        {"activities/social/a/a.cpp",
+         "namespace {\nstruct B {\n    struct C {\n        static float suma;\n    };\n};\n}", true},
+        {"core/screens/a.h", "class A {\n    static inline int& puntos = handoff::puntos;\n};", false},
+        {"core/screens/a.h",
+         "class A {\n    static constexpr int kN = 8;\n    static const std::string kNombre;\n"
+         "    static inline const char* const kTexto = \"x\";\n};",
+         false},
+        {"core/screens/a.h",
+         "class A {\n    static std::string rutaClip(const std::string& n);\n    static std::vector<int> lista() {\n"
+         "        static std::vector<int> cache;\n        return cache;\n    }\n    static_assert(true);\n};",
+         false},
+        {"core/screens/a.h", "enum class Modo : int { Uno };\nstatic int contador = 0;\nvoid f() { static int n; }",
+         false},
+        {"core/screens/a.h", "// class A { static int x; };\nclass A {\n    const char* s = \"static int y;\";\n};",
+         false},
+        {"core/screens/a_test.cpp", "struct A {\n    static inline int made = 0;\n};", false},
+        {"core/data/handoff.h", "struct A {\n    static inline int x = 0;\n};", false},
+    };
+    for (const Case& c : cases) {
+        engine::TempFolder tree("statics");
+        write(tree.path() / c.file, std::string(c.text) + "\n");
+        int files = 0;
+        const std::vector<std::string> found = staticFaults(tree.path(), files);
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << ":\n" << c.text << (found.empty() ? "" : "\n" + found[0]);
+    }
+}
+
 }  // namespace

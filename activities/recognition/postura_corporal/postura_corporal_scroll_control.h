@@ -49,7 +49,7 @@ public:
     engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     bool respuesta1Colocada = false, respuesta2Colocada = false, respuesta3Colocada = false;
-    static inline float sumaAciertos = 0;
+    float sumaAciertos = 0;  // the run's hits, which the drop fields raise
 
     void start() override;
     void fixedUpdate() override;

@@ -44,7 +44,7 @@ engine::AnimClip colorDeCampo(engine::Color c, float length = 0.3f) {
     return engine::clips::colorChange(kCampo, c, length);
 }
 
-PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
+PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x, Handle<Control> c) {
     engine::Image& img = actividad::image(pagina, "Campo" + std::to_string(k), {x, -70, 250, 72}, kCampo);
     img.cornerRadius = 18;
     img.raycastTarget = false;
@@ -59,6 +59,7 @@ PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
     anim.addState("RespuestaIncorrecta", colorDeCampo(engine::Color::bytes(239, 83, 80)));
     auto& s = o.addComponent<PosturaCorporalCampoRespuestaScript>();
     s.parent = Handle<Object>(&o);
+    s.scrollControl = c;
     s.responderSonido = engine::AudioClip::load("click", 0.1f);
     s.incorrecto = engine::AudioClip::load("error", 0.4f);
     s.correcto = actividad::elogios();
@@ -76,7 +77,7 @@ Control::ObjetosIteracion pagina(Object& p, int imagenes, Handle<Control> c) {
                                               engine::Color::white(), "", "Imagen " + std::to_string(k));
         img.raycastTarget = false;
         o.imagen.emplace_back(&img.object());
-        o.campoRespuesta.emplace_back(&campo(p, k, x));
+        o.campoRespuesta.emplace_back(&campo(p, k, x, c));
     }
     PosturaCorporalRespuesta* r[3];
     for (int k = 1; k <= 3; ++k) {
