@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/core/handle.h"
 #include "engine/ui/event.h"
 

@@ -1,8 +1,6 @@
 #include "activities/social/controles_sociales.h"
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

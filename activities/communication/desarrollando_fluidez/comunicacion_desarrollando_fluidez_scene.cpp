@@ -8,9 +8,6 @@
 #include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/boton_flecha3.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -174,7 +171,7 @@ void buildDesarrollandoFluidez(engine::App& app) {
     // The view starts under the instruction and holds the sentence band whole.
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -70, 1100, 540}, Control::kPaginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     const std::string otra = actividad::contentText(content, "otraRespuesta", "Otra respuesta");
     const std::string ayuda = actividad::contentText(content, "ayuda", "Escribe tu respuesta");
     c.iteracionObjetos.resize(Control::kPaginas);

@@ -7,7 +7,6 @@
 
 #include "activities/communication/communication_fixture.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/script/layout_check.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"

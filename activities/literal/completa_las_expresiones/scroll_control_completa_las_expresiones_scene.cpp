@@ -10,8 +10,6 @@
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -187,8 +185,8 @@ void buildCompletaLasExpresiones(engine::App& app) {
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
     c.datosIteracion = leerDatos(content);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
-    c.index = Handle<Velmar::IndexTableManager>(v.indexTable);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
+    c.index = Handle<actividad::IndexTableManager>(v.indexTable);
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);

@@ -8,7 +8,6 @@
 #include "activities/recognition/dev/reconozco_scroll.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -76,7 +75,7 @@ void buildDevReconozcoScroll(engine::App& app) {
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < ReconozcoScroll::kPaginas; ++i)
         c.iteracionObjetos.push_back(pagina(*v.pages[static_cast<size_t>(i)], i + 1, h));
     actividad::fader(app);

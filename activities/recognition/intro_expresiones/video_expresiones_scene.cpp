@@ -10,7 +10,6 @@
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"

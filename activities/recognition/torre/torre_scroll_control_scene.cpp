@@ -9,8 +9,6 @@
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "activities/recognition/torre/torre_scroll_control.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/regex_character_validation_script.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"

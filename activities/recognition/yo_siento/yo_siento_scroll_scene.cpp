@@ -7,8 +7,6 @@
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 
@@ -57,7 +55,7 @@ void buildYoSiento(engine::App& app) {
     const std::vector<ContentFile> paginas = actividad::objetos(content, "paginas", YoSientoScroll::kPaginas);
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
-    Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
+    Handle<actividad::PagedScrollRect> scroll(&v.scroll);
     Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h = h, scroll] {
         if (scroll) scroll->ScrollBack();
         if (h) h->SonidoIteracion(false);

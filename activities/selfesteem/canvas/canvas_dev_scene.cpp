@@ -5,7 +5,6 @@
 #include "activities/selfesteem/canvas/mandala_outline.h"
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"

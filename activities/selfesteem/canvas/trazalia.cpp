@@ -30,8 +30,6 @@ using canvas::DrawMode;
 using canvas::EraserMode;
 using canvas::Vec2f;
 
-int Trazalia::NumeroMandala = 0;
-
 namespace {
 
 canvas::RgbaImage ImageOf(const engine::Texture& t) {

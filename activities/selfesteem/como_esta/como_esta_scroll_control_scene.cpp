@@ -6,8 +6,6 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -80,7 +78,7 @@ void buildAutoestimaYComoEsta(engine::App& app) {
                           {0, 185, 1160, 44}, {actividad::kFontPequena, actividad::color::texto})
              .object());
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPreguntas; ++i) pregunta(*v.pages[static_cast<size_t>(i)], c);
     recomendaciones(*v.pages.back(), c);
     c.fader = Handle<Object>(&actividad::fader(app));

@@ -8,7 +8,6 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 

@@ -4,8 +4,6 @@
 
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"

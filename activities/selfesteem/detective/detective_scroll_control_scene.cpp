@@ -7,7 +7,6 @@
 #include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -116,7 +115,7 @@ void buildAutoestimaDetective(engine::App& app) {
     const actividad::Box caja{0, 105, 1100, 180};
     c.lineas = recuadro(p.canvas, caja);
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         const actividad::LabelStyle estilo{actividad::kFontTitulo - 12, actividad::color::texto,
                                            engine::Text::Align::MiddleCenter, true};

@@ -14,8 +14,6 @@
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/evento_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -45,7 +43,7 @@ constexpr float kPaso = 420;
 constexpr float kSeparacion = 14.4f;
 constexpr float kOrtoCarrusel = kSeparacion / kPaso * 360;  // half the 720 reference units, in world units
 constexpr float kAltoCarrusel = 500;
-constexpr float kYFila = 40;  // height of the pictures and the field in the strip
+constexpr float kYFila = 40;         // height of the pictures and the field in the strip
 constexpr float kAltoLeyenda = 112;  // three lines of a caption in the strip
 
 struct Contenido {
@@ -108,13 +106,13 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         app, Area::kAutoestima, kActividad, actividad::contentText(d.content, "titulo", "Mis habilidades son..."));
     const actividad::Box caja{0, -48, 1280, 624};
     actividad::PagedViewOptions exterior;
-    exterior.layoutMode = Velmar::LayoutMode::Linear;
+    exterior.layoutMode = actividad::LayoutMode::Linear;
     exterior.draggable = false;
     exterior.indexTable = false;
     actividad::PagedView contenidoV = actividad::pagedView(p.canvas, "Scroll contenido", caja, 2, exterior);
 
     actividad::PagedViewOptions interior;
-    interior.layoutMode = Velmar::LayoutMode::Linear;
+    interior.layoutMode = actividad::LayoutMode::Linear;
     actividad::PagedView fotos = actividad::pagedView(*contenidoV.pages[0], "Paginas", {0, 0, 1000, 600},
                                                       AutoestimaMisHabilidadesSonScroll::kPaginas, interior);
     Object& vista = fotos.scroll.object();
@@ -135,7 +133,7 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         engine::bound(h, &AutoestimaMisHabilidadesSonScroll::SeleccionarContinuar));
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
-    Handle<Velmar::PagedScrollRect> hv(&fotos.scroll);
+    Handle<actividad::PagedScrollRect> hv(&fotos.scroll);
     c.botonAtras = Handle<Boton>(
         &actividad::textButton(*contenidoV.pages[0], "BotonAtras", "◀", {-570, 0, 100, 100}, [hv, h] {
             if (hv) hv->ScrollBack();

@@ -26,7 +26,6 @@
 #include "activities/selfesteem/mandala/toggle_mode_ui.h"
 #include "activities/selfesteem/mandala/toggle_pan_zoom_mode_ui.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"

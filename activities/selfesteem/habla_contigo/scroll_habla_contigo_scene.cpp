@@ -5,9 +5,6 @@
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -81,8 +78,8 @@ void buildAutoestimaHablaContigo(engine::App& app) {
         nube(*v.pages[static_cast<size_t>((n - 1) / 3)], n, lugares[(n - 1) % 3], nubes[static_cast<size_t>(n - 1)], c);
 
     Handle<Control> h(&c);
-    Velmar::PagedScrollRect* scroll = &v.scroll;
-    Handle<Velmar::PagedScrollRect> hs(scroll);
+    actividad::PagedScrollRect* scroll = &v.scroll;
+    Handle<actividad::PagedScrollRect> hs(scroll);
     c.botonAtras = Handle<Object>(&actividad::flecha(p.canvas, "FlechaAtras", false, {-580, -40, 90, 90}, [h, hs] {
         if (h) h->CambiarIteracion(false);
         if (hs) hs->ScrollBack();

@@ -25,7 +25,6 @@
 #include "activities/selfesteem/mandala/paint_manager.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"

@@ -8,8 +8,6 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"

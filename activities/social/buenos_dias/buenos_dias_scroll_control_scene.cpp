@@ -9,7 +9,6 @@
 #include "activities/social/controles_sociales.h"
 #include "activities/social/social_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -104,7 +103,7 @@ void construir(engine::App& app, const Escena& e) {
     opciones.draggable = false;
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -60, 1240, 520}, e.ajustes.paginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (Object* pg : v.pages) c.objetosIteracion.push_back(pagina(*pg, e, h));
     c.fader = Handle<Object>(&actividad::fader(app));
 }

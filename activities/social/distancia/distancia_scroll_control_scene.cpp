@@ -8,7 +8,6 @@
 #include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/social_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -157,7 +156,7 @@ void buildDistancia(engine::App& app) {
     opciones.draggable = false;
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -40, 1240, 480}, Control::kPaginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     int n = 0;
     for (Object* pg : v.pages) c.iteracionObjetos.push_back(pagina(*pg, ++n));
     engine::Image& bloqueo = actividad::image(p.canvas, "ImagenBloqueo", {0, 0, 0, 0}, engine::Color::clear());

@@ -11,7 +11,7 @@
 #include "core/data/set_prefs_script.h"
 #include "core/screens/button_script.h"
 #include "core/screens/dev/return_test_button.h"
-#include "core/screens/dev/test.h"
+#include "core/screens/dev/toggle_tester.h"
 #include "core/screens/menu_manager.h"
 #include "core/screens/nombre_device_y_res.h"
 #include "core/screens/startup_scenes.h"
