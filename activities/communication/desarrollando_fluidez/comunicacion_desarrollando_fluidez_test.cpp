@@ -9,7 +9,6 @@
 #include "activities/communication/communication_fixture.h"
 #include "core/actividad/actividad.h"
 #include "core/data/profile_keys.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/script/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/text/rich_text.h"

@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/literal/literal_fixture.h"
-#include "core/widgets/bocina_boton_script.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
