@@ -239,8 +239,11 @@ TEST_F(FluidezGenero, OptionsFollowTheStoredGender) {
     EXPECT_EQ(mujer.at(grande), nina);
     EXPECT_FALSE(h.log().contains("Falta el texto")) << "an option without a girl's word is complete as it is";
     ASSERT_EQ(mujer.size(), hombre.size());
-    for (const auto& [frase, o] : hombre)
-        if (frase != grande) EXPECT_EQ(mujer.at(frase), o) << frase;
+    for (const auto& [frase, o] : hombre) {
+        if (frase != grande) {
+            EXPECT_EQ(mujer.at(frase), o) << frase;
+        }
+    }
 }
 
 }  // namespace
