@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -117,9 +118,16 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     f.mujer = &m;
     m.setActive(false);
 
-    f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 30, box.w + 80, 60},
+    // The name under the feet, clear of the panel on the right: two lines,
+    // each word whole, and a smaller size for the longest names (down to a
+    // small one for a name of one long word).
+    f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 28, box.w - 20, 96},
                            {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     f.nombre->richText = false;  // the typed name shows as typed
+    auto& ajuste = f.nombre->object().addComponent<AjustarTexto>();
+    ajuste.tamanoMaximo = kit::kFontBoton;
+    ajuste.tamanoMinimo = 12;
+    ajuste.palabrasEnteras = true;
     return f;
 }
 

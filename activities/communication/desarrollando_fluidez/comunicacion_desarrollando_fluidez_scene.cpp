@@ -8,11 +8,13 @@
 #include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 #include "core/actividad/actividad.h"
+#include "core/data/profile_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -31,8 +33,24 @@ constexpr const char* kEscena = "Comunicacion_DesarrollandoFluidez";
 // dark green of an answer.
 const engine::Color kBandaFrase = engine::Color::bytes(227, 242, 253);
 
+// The child's stored gender (`Genero`) is "Mujer".
+bool esNina() {
+    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero),
+                                                   std::string(profile_keys::kHombre)) == profile_keys::kMujer;
+}
+
+// An option whose word changes with the child ("doctor", "doctora") gives
+// the girl's word and picture beside its own: the sentence the child
+// completes speaks of the child.
+Control::Opciones leerOpcion(const ContentFile& o, bool nina) {
+    const std::string texto = o.text("opcionStr", ""), imagen = o.text("imagen", "");
+    if (!nina) return {texto, imagen};
+    return {o.optionalText("opcionStrNina", texto), o.optionalText("imagenNina", imagen)};
+}
+
 std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
     std::vector<Control::DatosIteraciones> datos;
+    const bool nina = esNina();
     for (const ContentFile& r : content.objects("frases")) {
         Control::DatosIteraciones d;
         for (const ContentFile& f : r.objects("frases")) {
@@ -43,8 +61,7 @@ std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
                 engine::Log::write("Contenido " + f.where() + ": la frase no termina en el espacio en blanco");
             d.frases.push_back({std::move(s)});
         }
-        for (const ContentFile& o : r.objects("opciones"))
-            d.opciones.push_back({o.text("opcionStr", ""), o.text("imagen", "")});
+        for (const ContentFile& o : r.objects("opciones")) d.opciones.push_back(leerOpcion(o, nina));
         if (d.frases.empty() || d.opciones.size() < 3)
             engine::Log::write("Contenido " + r.where() + ": faltan frases u opciones");
         datos.push_back(std::move(d));
