@@ -1,7 +1,8 @@
 #pragma once
 // The draw list last painted, and where a new one would paint different
 // pixels: commands that changed, or draw a texture whose version changed
-// since (a canvas whose pixels changed has a new version).
+// since (a canvas whose pixels changed has a new version; where only a
+// rectangle of them changed, only where that rectangle shows).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,6 +37,7 @@ public:
 
 private:
     bool changed(size_t i, const DrawCommand& next, size_t& textured) const;
+    std::optional<Rect> changedPixels(size_t i, const DrawCommand& next, size_t textured) const;
 
     DrawList list_;
     std::vector<uint64_t> versions_;  // of each textured command, in order
