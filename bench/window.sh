@@ -41,15 +41,8 @@ done
 [ -z "$out" ] || exec > >(tee "$out")
 
 # The X server and the pointer tool are for this measurement only.
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdotool >/dev/null || need+=(xdotool)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  $sudo apt-get update -qq || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
-fi
+. bench/xvfb.sh
+need_xvfb
 
 if [ ${#apps[@]} -eq 0 ]; then
   scripts/setup
@@ -70,13 +63,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 2048x1536x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
 
 ticks=$(getconf CLK_TCK)

@@ -375,9 +375,11 @@ SDL_RWops* appendingTo(std::string& out) {
 
 }  // namespace
 
+// A window on the software renderer is read as it shows (its framebuffer
+// keeps its pixels); another window's back buffer is gone after present.
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
-    if (window_ && presented_) execute(painted_.list());  // the back buffer is gone after present
+    if (window_ && presented_ && !retained_) execute(painted_.list());
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     // Encoded in memory, then written whole: the file is never a torn PNG.
@@ -393,7 +395,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
-    if (window_ && presented_) execute(painted_.list());
+    if (window_ && presented_ && !retained_) execute(painted_.list());
     const int fw = width(), fh = height();
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
     const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);
