@@ -221,6 +221,46 @@ TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
         }
 }
 
+// On the software renderer a tinted picture moved within the pixel it is
+// drawn at paints nothing and presents nothing; moved across one, it
+// paints what a whole paint would. A picture that the paints in part leave
+// out keeps its ready copy: it is not copied again.
+TEST(PresentOnlyWhatChanged, APictureMovedWithinItsPixelPaintsNothing) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.image->sprite = "ui/estrella";
+    w.image->color = Color(1, 0.8f, 0.5f, 0.9f);
+    rectOf(w.image->object()).sizeDelta = {20, 20};  // its left edge at 70 + x
+    Object& far = w.app.createObject("Lejos", &w.group->object());
+    rectOf(far).sizeDelta = {17, 17};
+    rectOf(far).anchoredPosition = {-50, -35};
+    Image& farImage = far.addComponent<Image>();
+    farImage.sprite = "ui/sol";
+    farImage.color = Color(0.5f, 1, 1, 0.8f);
+    rectOf(w.image->object()).anchoredPosition = {0.2f, 0.1f};
+    w.app.stepFrames(3);
+    const auto sun = Texture::loadSprite("ui/sol", {17, 17}, false);
+    ASSERT_TRUE(sun);
+    const uint64_t sunCopies = sun->copiesMade();
+    const struct {
+        float x, y;
+        bool paints;
+    } moves[] = {{0.7f, 0.4f, false}, {0.95f, 0.8f, false}, {1.1f, 0.8f, true}, {1.6f, 0.9f, false},
+                 {2.3f, 1.2f, true},  {3.4f, 1.2f, true},   {4.5f, 2.5f, true}, {5.6f, 3.5f, true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.x);
+        const uint64_t before = w.paints();
+        rectOf(w.image->object()).anchoredPosition = {m.x, m.y};
+        w.app.stepFrames(1);
+        EXPECT_EQ(w.paints(), before + (m.paints ? 1 : 0));
+    }
+    const std::vector<uint8_t> part = shown(*w.renderer);
+    w.renderer->setPaintEveryFrame(true);
+    w.app.stepFrames(1);
+    EXPECT_TRUE(part == shown(*w.renderer));
+    EXPECT_EQ(sun->copiesMade(), sunCopies) << "the picture left out was copied again";
+}
+
 // The frame a memo compares against: same commands and texture versions.
 TEST(PaintedFrame, ComparesCommandsAndTextureVersions) {
     auto tex = std::make_shared<Texture>(2, 2);

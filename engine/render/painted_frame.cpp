@@ -141,12 +141,13 @@ Rect shownPart(const Upright& q, const Texture& t, const Texture::Region& r) {
 }  // namespace
 
 // `textured` counts the textured commands of the remembered list so far.
-bool PaintedFrame::changed(size_t i, const DrawCommand& next, size_t& textured) const {
+bool PaintedFrame::changed(size_t i, const DrawCommand& next, size_t& textured, const PaintsAlike& paintsAlike) const {
     const DrawCommand& old = list_.commands()[i];
     const bool same = old == next;
     if (!textureOf(old)) return !same;
     const uint64_t version = versions_[textured++];
-    return !same || textureOf(next)->version() != version;
+    if (textureOf(next)->version() != version) return true;
+    return !same && !(textureOf(next) == textureOf(old) && paintsAlike && paintsAlike(old, next));
 }
 
 // An upright picture drawn as before whose pixels changed in a known
@@ -163,14 +164,15 @@ std::optional<Rect> PaintedFrame::changedPixels(size_t i, const DrawCommand& nex
 }
 
 std::optional<std::vector<Rect>> PaintedFrame::damage(const DrawList& next, Rect frame,
-                                                      const ClipsExactly& clipsExactly) const {
+                                                      const ClipsExactly& clipsExactly,
+                                                      const PaintsAlike& paintsAlike) const {
     const auto& a = list_.commands();
     const auto& b = next.commands();
     if (!valid_ || a.size() != b.size()) return std::nullopt;
     std::vector<Rect> areas;
     size_t textured = 0;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (!changed(i, b[i], textured)) continue;
+        if (!changed(i, b[i], textured, paintsAlike)) continue;
         if (const auto part = changedPixels(i, b[i], textured)) {
             if (const Rect seen = intersect(*part, frame); !empty(seen)) areas.push_back(seen);
             continue;

@@ -179,7 +179,9 @@ void Renderer::renderFrame(const App& app) {
     std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
     if (!paintEveryFrame_) {
         const Rect frame{0, 0, static_cast<float>(width()), static_cast<float>(height())};
-        areas = painted_.damage(next_, frame, [this](const DrawCommand& c) { return clipsExactly(c); });
+        areas = painted_.damage(
+            next_, frame, [this](const DrawCommand& c) { return clipsExactly(c); },
+            [this](const DrawCommand& a, const DrawCommand& b) { return paintsAlike(a, b); });
         if (areas && areas->empty()) return;
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
@@ -255,6 +257,7 @@ void Renderer::paintAreas(const std::vector<Rect>& areas) {
     }
     area_.reset();
     applyClip();
+    keepReadyCopies(painted_.list());
     SDL_RenderFlush(renderer_);
     if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     presented_ = true;
