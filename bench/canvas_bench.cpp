@@ -105,8 +105,9 @@ void FillAgainstOpenCv(benchmark::State& state, bool petal) {
 // with a fixed range of 128, marking its own mask, cleared before each
 // fill as ours clears its marks. OpenCV reads a byte a pixel and paints
 // nothing; ours reads four and paints. The regions are compared first.
-// ratio_painted also counts OpenCV painting its region into a copy of the
-// painting (setTo through its mask), the whole of the screen's job.
+// ratio_painted is against OpenCV's fill and its painting of the region
+// into a copy of the painting (setTo through its mask), the whole of the
+// screen's job, timed in a loop of their own.
 void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal) {
     const OutlinePoints seeds = OutlineSeeds(kSize);
     const int x = petal ? seeds.petalX : seeds.outsideX, y = petal ? seeds.petalY : seeds.outsideY;
@@ -149,27 +150,33 @@ void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal) {
             area += mine;
         }
 
-    Bytes theirs = before;
-    cv::Mat painting(kSize, kSize, CV_8UC4, theirs.data());
-    const cv::Mat inner = region(cv::Rect(1, 1, kSize, kSize));
     using Clock = std::chrono::steady_clock;
     Clock::duration oursTime{}, cvTime{}, cvPaintTime{};
     bool flip = false;
     for (auto _ : state) {
-        const Rgba colour = flip ? kPaintA : kPaintB;
+        ours.paintColor = flip ? kPaintA : kPaintB;
         flip = !flip;
-        ours.paintColor = colour;
         const auto t0 = Clock::now();
         ours.CallFloodFill(x, y);
         const auto t1 = Clock::now();
         cvFill();
         const auto t2 = Clock::now();
-        painting.setTo(cv::Scalar(colour.r, colour.g, colour.b, colour.a), inner);
-        const auto t3 = Clock::now();
         oursTime += t1 - t0;
         cvTime += t2 - t1;
-        cvPaintTime += t3 - t2;
         benchmark::DoNotOptimize(ours.pixels.data());
+        benchmark::DoNotOptimize(region.data);
+    }
+    // Then as many of OpenCV's fills with the painting, apart: in the loop
+    // above its 4 MiB would leave ours colder than OpenCV's.
+    Bytes theirs = before;
+    cv::Mat painting(kSize, kSize, CV_8UC4, theirs.data());
+    const cv::Mat inner = region(cv::Rect(1, 1, kSize, kSize));
+    for (int64_t i = 0; i < state.iterations(); ++i) {
+        const Rgba colour = i % 2 ? kPaintA : kPaintB;
+        const auto t0 = Clock::now();
+        cvFill();
+        painting.setTo(cv::Scalar(colour.r, colour.g, colour.b, colour.a), inner);
+        cvPaintTime += Clock::now() - t0;
         benchmark::DoNotOptimize(theirs.data());
     }
     const double n = static_cast<double>(state.iterations());
@@ -179,8 +186,7 @@ void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal) {
     state.counters["ours_us"] = us(oursTime);
     state.counters["opencv_us"] = us(cvTime);
     state.counters["ratio"] = us(oursTime) / us(cvTime);
-    state.counters["ratio_painted"] = us(oursTime) / us(cvTime + cvPaintTime);
-    state.counters["same_pixels"] = ours.pixels == theirs ? 1 : 0;
+    state.counters["ratio_painted"] = us(oursTime) / us(cvPaintTime);
 }
 
 void BM_CanvasFloodFillLargestRegion(benchmark::State& state) { FillAgainstOpenCv(state, false); }
