@@ -10,11 +10,13 @@
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 #include "core/actividad/actividad.h"
 #include "core/widgets/bocina_boton_script.h"
+#include "core/widgets/index_table_manager.h"
 #include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -186,11 +188,8 @@ void buildEscucharInformacionPersonal(engine::App& app) {
         actividad::contentText(content, "titulo", "Escuchar información personal"));
     p.textoFase.text = "1/5";
     c.textoFaseAudios = Handle<engine::Text>(&p.textoFase);
-    engine::Text& preguntas = actividad::label(
-        p.canvas, "TextoFasePreguntas", "1/3", {560, 222, 140, 50},
-        {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
-    c.textoFase = Handle<engine::Text>(&preguntas);
-    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {-60, 222, 1000, 50},
+
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 50},
                      {actividad::kFontCuerpo, color::texto});
 
     actividad::PagedViewOptions oa;
@@ -208,6 +207,14 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     op.indexTable = true;
     actividad::PagedView vq = actividad::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
     c.scroll = Handle<Velmar::PagedScrollRect>(&vq.scroll);
+    // The questions are counted by the character ("1/3" under the options,
+    // where their row of 15 dots would disagree with it); the dots keep
+    // the page the screen reads, unseen.
+    if (vq.indexTable) vq.indexTable->object().addComponent<engine::CanvasGroup>().alpha = 0;
+    engine::Text& preguntas = actividad::label(
+        p.canvas, "TextoFasePreguntas", "1/3", {290, -263, 140, 44},
+        {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    c.textoFase = Handle<engine::Text>(&preguntas);
     for (size_t i = 0; i < Control::kPreguntas; ++i)
         c.iteracionObjetosAudios.push_back(paginaPregunta(*vq.pages[i], h));
     c.fader = Handle<Object>(&actividad::fader(app));

@@ -34,6 +34,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/paint_surface.h"
 
 namespace ondrel {
 namespace {
@@ -216,6 +217,7 @@ void buildDevLienzoHerramientas(engine::App& app) {
     cam.addComponent<engine::Camera>().background = color::fondo;
     Object& canvas = actividad::screenCanvas(app);
     Object& area = app.createObject("AreaDibujo", &canvas);
+    area.addComponent<engine::PaintSurface>();
     actividad::place(area, {-80, 0, 600, 600});
     auto& t = mandala::CrearLienzo<OverrideTestForUI>(app, engine::rectOf(area));
     t.userInterface = Handle<Object>(&canvas);
