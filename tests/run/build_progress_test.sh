@@ -21,11 +21,15 @@ Rendering pictures
 collect2: error: ld returned 1 exit status
 make[2]: *** [CMakeFiles/x.dir/build.make:76] Error 1
 CMake Error at tools/render_pictures.cmake:50 (message):
-[100%] Built target ondrel'
+[100%] Built target ondrel
+[  2%] Built target assets
+[100%] Built target assets'
 printf '%s\n' "$transcript" | "$root/scripts/build-progress" "$tmp/log" 2>"$tmp/said"
 grep -q "building, 3%" "$tmp/said" || fail "no progress figure"
 grep -q "building, 45%" "$tmp/said" || fail "no progress figure at 45%"
 ! grep -q "building, 47%" "$tmp/said" || fail "one line per tenth only"
+[ "$(grep -c "building, 100%" "$tmp/said")" -eq 1 ] && ! grep -q "building, 2%" "$tmp/said" ||
+  fail "the figure goes back when a second target counts again"
 grep -q "rendering the pictures" "$tmp/said" || fail "the pictures are not announced"
 grep -qF "/src/x.cpp:12:5: error: expected ; before } token (the whole line)" "$tmp/said" || fail "an error is cut"
 for said in "warning: unused variable" "cannot find -lSDL2_ttf" "collect2: error" "make[2]: ***" "CMake Error at"; do

@@ -207,12 +207,12 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     op.indexTable = true;
     actividad::PagedView vq = actividad::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
     c.scroll = Handle<Velmar::PagedScrollRect>(&vq.scroll);
-    // The questions are counted by the character ("1/3" under the options,
-    // where their row of 15 dots would disagree with it); the dots keep
-    // the page the screen reads, unseen.
+    // The questions are counted by the character ("1/3" under the options);
+    // their row of 15 dots, which would disagree with it, keeps the page the
+    // screen reads, unseen.
     if (vq.indexTable) vq.indexTable->object().addComponent<engine::CanvasGroup>().alpha = 0;
     engine::Text& preguntas = actividad::label(
-        p.canvas, "TextoFasePreguntas", "1/3", {290, -263, 140, 44},
+        p.canvas, "TextoFasePreguntas", "1/3", {290, -302, 140, 44},
         {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
     c.textoFase = Handle<engine::Text>(&preguntas);
     for (size_t i = 0; i < Control::kPreguntas; ++i)

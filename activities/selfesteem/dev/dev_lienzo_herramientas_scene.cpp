@@ -93,8 +93,7 @@ void modos(Object& canvas) {
     }
 }
 
-// A picker panel beside its toggle: a row of image buttons made from a
-// hidden template.
+// A picker panel: a row of image buttons made from a hidden template.
 template <class Picker>
 Object& panelImagenes(Object& canvas, const std::string& nombre, actividad::Box b) {
     engine::Image& panel = actividad::image(canvas, nombre, b, color::fondoPanel);
@@ -115,10 +114,12 @@ void interruptores(Object& canvas) {
     interruptor<ToggleFloodFillModeUI>(canvas, "ToggleRelleno", "Relleno", {x, y -= paso, w, h});
     interruptor<ToggleEraserModeUI>(canvas, "ToggleBorrador", "Borrador", {x, y -= paso, w, h});
     interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
-    Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", {x - 280, y - paso, 252, 64});
+    // Under the toggles, one mode's at a time: beside them it lay over the drawing.
+    const actividad::Box bajo{x, -59, 252, 56};
+    Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", bajo);
     interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel = Handle<Object>(
         &formas);
-    Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", {x - 280, y - paso, 252, 64});
+    Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", bajo);
     interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
         Handle<Object>(&patrones);
     interruptor<TogglePanZoomModeUI>(canvas, "ToggleZoom", "Mover y acercar", {x, y -= paso, w, h});
