@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "activities/communication/communication_fixture.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
