@@ -13,9 +13,9 @@
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 

@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/paint_surface.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {

@@ -30,10 +30,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/paint_surface.h"
 
 namespace ondrel {
 namespace {
@@ -106,6 +106,18 @@ Object& panelImagenes(Object& canvas, const std::string& nombre, actividad::Box 
     return panel.object();
 }
 
+// The two pickers share one place under the toggles: one turning on turns
+// the other off, as the canvas has only one draw mode.
+void unoALaVez(Object& a, Object& b) {
+    auto& ta = *a.getComponent<engine::Toggle>();
+    auto& tb = *b.getComponent<engine::Toggle>();
+    const auto apaga = [](engine::Toggle& otro, bool on) {
+        if (on) otro.setIsOn(false);
+    };
+    ta.onValueChanged.bind(tb, apaga);
+    tb.onValueChanged.bind(ta, apaga);
+}
+
 void interruptores(Object& canvas) {
     const float x = 470, w = 280, h = 46, paso = 54;
     float y = 320;
@@ -115,12 +127,11 @@ void interruptores(Object& canvas) {
     interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
     // Under the toggles, one mode's at a time: beside them it lay over the drawing.
     const actividad::Box bajo{x, -59, 252, 56};
-    Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", bajo);
-    interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel = Handle<Object>(
-        &formas);
-    Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", bajo);
-    interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
-        Handle<Object>(&patrones);
+    auto& formas = interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h});
+    formas.panel = Handle<Object>(&panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", bajo));
+    auto& patrones = interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h});
+    patrones.panel = Handle<Object>(&panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", bajo));
+    unoALaVez(formas.object(), patrones.object());
     interruptor<TogglePanZoomModeUI>(canvas, "ToggleZoom", "Mover y acercar", {x, y -= paso, w, h});
 }
 

@@ -38,9 +38,9 @@
 #include "engine/ui/color_picker.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/paint_surface.h"
 #include "engine/world/mesh_renderer.h"
 
 namespace ondrel {
