@@ -198,8 +198,8 @@ TEST(YoSoyScene, TheLeaveButtonStandsClearOfThePanel) {
         y.h.advance(1);
         for (int fase : {1, 2}) {
             const auto panel = caja(y.h.obj("Background")), salir = caja(y.h.obj("BotonSalir"));
-            const float hueco =
-                std::max({salir[0] - panel[1], panel[0] - salir[1], salir[2] - panel[3], panel[2] - salir[3]});
+            const float hueco = std::max(
+                {salir[0] - panel[1], panel[0] - salir[1], salir[2] - panel[3], panel[2] - salir[3]});
             EXPECT_GE(hueco, 4.f) << "phase " << fase;
             y.controller().SetGenero(y.any("BotonHombre"));
             y.h.advance(1);

@@ -168,10 +168,11 @@ TEST_F(GeneralResults, EachAchievementBarStandsUnderWhatItMeasures) {
         SCOPED_TRACE(w);
         const auto hechas = caja("totalActividadesRealizadas" + std::string(w));
         const auto en1000 = caja("totalActividadesTerminadas" + std::string(w));
-        const auto estrellas =
-            caja(std::string(w) == "Reconocimiento" ? "estrellasObtenidaReconocimiento" : "estrellasObtenidas" + std::string(w));
+        const auto estrellas = caja(std::string(w) == "Reconocimiento" ? "estrellasObtenidaReconocimiento"
+                                                                       : "estrellasObtenidas" + std::string(w));
         for (const char* n : {"1", "2", "3"}) {
-            const auto barra = caja(w + std::string("BarraLogro") + n), valor = caja(w + std::string("Logro") + n + "Valor");
+            const auto barra = caja(w + std::string("BarraLogro") + n),
+                       valor = caja(w + std::string("Logro") + n + "Valor");
             EXPECT_LE(barra[3], valor[1] + 0.5f) << n;  // the share over its bar
             EXPECT_NEAR((barra[0] + barra[2]) / 2, (valor[0] + valor[2]) / 2, 1) << n;
         }
