@@ -78,6 +78,21 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+// While it lives, the log's lines go to the file (or stay on stderr when it
+// cannot be made).
+class LogToFile {
+public:
+    explicit LogToFile(const std::string& path) : open_(engine::Log::toFile(path)) {}
+    ~LogToFile() {
+        if (open_) engine::Log::toStderr();
+    }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+
+private:
+    bool open_;
+};
+
 // The script of --script, read and checked before anything else happens.
 // Nothing when there is none; exit code 2 when it is refused.
 std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
@@ -127,9 +142,15 @@ int run(const Options& o, const Player& player) {
     // in this process (tests run many) may be gone, its inode reused.
     forgetDatabaseChecks();
     paths.ensureFolders();
+    // A session in the window keeps the diagnostic log in the data folder:
+    // the terminal it was started from shows only what is for a person.
+    const std::string logFile = (paths.data / "ondrel.log").string();
+    std::optional<LogToFile> sessionLog;
+    if (!o.headless && !script && !player) sessionLog.emplace(logFile);
     if (o.seed) engine::Random::setGlobalSeed(*o.seed);
     engine::Screen::setSize(o.width, o.height);
 
+    if (!o.headless) engine::silenceAlsaMessages();
     if (!o.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "Could not open the display: %s\n", SDL_GetError());
         return 2;
@@ -138,9 +159,11 @@ int run(const Options& o, const Player& player) {
                                : engine::Renderer::openWindow("Ondrel", o.width, o.height, rendererMode(o));
     if (!renderer) {
         if (!o.headless) SDL_Quit();
+        if (sessionLog) std::fprintf(stderr, "Could not open the window: its reason is in %s\n", logFile.c_str());
         return 2;
     }
-    if (!o.headless) engine::Mixer::current().openDevice();
+    if (!o.headless && !engine::Mixer::current().openDevice())
+        std::fprintf(stderr, "No sound device found: Ondrel plays without sound.\n");
 
     int code = 0;
     {

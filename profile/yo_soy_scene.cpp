@@ -267,7 +267,8 @@ void buildYoSoy(engine::App& app) {
     kit::panel(canvas, "Fondo", color::fondo);
     Escena e{canvas, content};
 
-    engine::Image& recuadro = kit::image(canvas, "Background", {0, -20, 1180, 600}, color::fondoPanel);
+    // Its top below the leave button, wide as it is for the first phase.
+    engine::Image& recuadro = kit::image(canvas, "Background", {0, -40, 1180, 560}, color::fondoPanel);
     recuadro.cornerRadius = 40;
     recuadro.raycastTarget = false;
     recuadro.shadowColor = engine::Color::bytes(61, 38, 32, 50);

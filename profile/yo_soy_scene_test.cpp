@@ -187,6 +187,27 @@ TEST(YoSoyScene, AtFullHeightTheHairStaysClearOfTheLeaveButton) {
     engine::Screen::setSize(1280, 720);
 }
 
+// The leave button stands clear of the white panel, wide as it is for the
+// first phase and narrow for the later ones, at every shape.
+TEST(YoSoyScene, TheLeaveButtonStandsClearOfThePanel) {
+    for (const auto& [w, hgt] : {std::pair{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        YoSoy y;
+        engine::Screen::setSize(w, hgt);
+        y.h.load(kYoSoyScene);
+        y.h.advance(1);
+        for (int fase : {1, 2}) {
+            const auto panel = caja(y.h.obj("Background")), salir = caja(y.h.obj("BotonSalir"));
+            const float hueco = std::max(
+                {salir[0] - panel[1], panel[0] - salir[1], salir[2] - panel[3], panel[2] - salir[3]});
+            EXPECT_GE(hueco, 4.f) << "phase " << fase;
+            y.controller().SetGenero(y.any("BotonHombre"));
+            y.h.advance(1);
+        }
+    }
+    engine::Screen::setSize(1280, 720);
+}
+
 // Every eye colour the screen offers, and the figure's own, reads on every
 // skin it offers: somewhere across the eye the painted frame stands out
 // from the cheek below it by at least 3:1.

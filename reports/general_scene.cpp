@@ -52,15 +52,22 @@ constexpr AreaCampo kAreas[] = {
 constexpr float kColumnas[] = {-140, 10, 145, 305}, kAnchos[] = {180, 110, 110, 110};
 // The five cards, stacked under the heads, the last clear of the screen's foot.
 constexpr float kAltoTabla = 100, kPasoTabla = 110;
-// The achievement strip from the band to the star, and its three bars after the caption.
-constexpr float kFranjaX = 67, kFranjaAncho = 566, kPrimeraBarra = -68, kPasoBarra = 150;
+// An achievement's share and, under it, its bar, each under the column
+// whose figure it is the share of: bar 1 under "En 1000", bar 3 under
+// "Estrellas"; bar 2, the stars against a goal no column shows, under the
+// average with its caption after the share ("12% de 8 ★").
+constexpr float kValorY = -14, kBarraY = -38, kAnchoLogro = 76;
+constexpr float kLogroX[] = {145, -178, 305};
+constexpr float kMetaX = -138, kMetaAncho = 92;
+constexpr kit::LabelStyle kValor{24, color::texto, Align::MiddleCenter, true};
+constexpr kit::LabelStyle kMeta{20, color::texto, Align::MiddleLeft, true};
 
 engine::Text& cell(Object& parent, const std::string& name, kit::Box b) {
     return kit::label(parent, name, "", b, kCelda);
 }
 
 ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo,
-                                          const std::string& logros) {
+                                          const std::string& meta) {
     const std::string w = a.palabra;
     engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, kAltoTabla}, color::fondoPanel);
     card.cornerRadius = 18;
@@ -86,26 +93,19 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
                                            : estrellasCampo;
         Handle<engine::Text>* destino[] = {&f.puntajeMaximoPromedio, &f.totalActividadesRealizadas,
                                            &f.totalActividadesTerminadas, &f.estrellasObtenidas};
-        *destino[i] = Handle<engine::Text>(&cell(o, campo, {kColumnas[i], 26, kAnchos[i], 40}));
+        *destino[i] = Handle<engine::Text>(&cell(o, campo, {kColumnas[i], 22, kAnchos[i], 40}));
     }
-    // The three achievement bars on a cream strip of their own under the
-    // cells, opened by their caption: a bar's share must not read as the
-    // figure of the column above it.
-    engine::Image& franja = kit::image(o, "FranjaLogros" + w, {kFranjaX, -26, kFranjaAncho, 44}, color::fondo);
-    franja.cornerRadius = 12;
-    franja.raycastTarget = false;
-    kit::label(o, "TituloLogros" + w, logros, {kFranjaX - kFranjaAncho / 2 + 64, -26, 110, 40},
-               {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
-    for (int i = 0; i < 3; ++i) {
-        const float x = kPrimeraBarra + static_cast<float>(i) * kPasoBarra;
+    for (size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
-        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, -26, 50, 22}, 0, 100);
+        f.logroValor[i] = Handle<engine::Text>(
+            &kit::label(o, w + "Logro" + n + "Valor", "", {kLogroX[i], kValorY, kAnchoLogro, 30}, kValor));
+        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {kLogroX[i], kBarraY, kAnchoLogro - 8, 10}, 0, 100);
         bar.slider.wholeNumbers = true;
-        f.barraLogro[static_cast<size_t>(i)] = Handle<engine::Slider>(&bar.slider);
-        f.logroValor[static_cast<size_t>(i)] = Handle<engine::Text>(
-            &kit::label(o, w + "Logro" + n + "Valor", "", {x + 73, -26, 88, 40},
-                        {kit::kFontPequena, color::texto, Align::MiddleLeft, true}));
+        bar.fondo.cornerRadius = bar.relleno.cornerRadius = 5;
+        f.barraLogro[i] = Handle<engine::Slider>(&bar.slider);
     }
+    kit::label(o, "MetaLogro2" + w, meta + " " + std::to_string(metaBarra2(a.apartado)) + " ★",
+               {kMetaX + kMetaAncho / 2, kValorY, kMetaAncho, 30}, kMeta);
     engine::Image& contorno = kit::image(o, contornoCampo, {385, -20, 58, 58}, color::texto, "ui/estrella", "Estrella");
     contorno.raycastTarget = false;
     engine::Image& estrella = kit::image(o, "estrella" + w, {385, -20, 46, 46}, color::texto, "ui/estrella",
@@ -171,12 +171,12 @@ void buildResultadosGenerales(engine::App& app) {
                    kit::contentText(content, cabeceras[i], cabeceras[i]),
                    {190 + kColumnas[i], 222, i == 0 ? 170.f : 144.f, 34},
                    {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
-    const std::string logros = kit::contentText(content, "Logros", "Logros");
+    const std::string meta = kit::contentText(content, "Meta", "de");
     float ty = 150;
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);
         s.areas[i] = areaTable(canvas, kAreas[i], ty,
-                               kit::contentText(content, kAreas[i].palabra, std::string(area->name)), logros);
+                               kit::contentText(content, kAreas[i].palabra, std::string(area->name)), meta);
         ty -= kPasoTabla;
     }
     kit::fader(app);

@@ -34,6 +34,11 @@ std::string cuentaYParte(int cuenta, float parte) {
 
 }  // namespace
 
+int metaBarra2(int apartado) {
+    const AreaInfo* area = findArea(apartado);
+    return area && area->activityCount > 0 ? divisorBarra2(apartado, area->activityCount) : 0;
+}
+
 TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores) {
     TablaArea t;
     const AreaInfo* area = findArea(apartado);

@@ -26,6 +26,9 @@ struct TablaArea {
 };
 // Computes an area's table; 0..4, anything else gives an empty table.
 TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores);
+// The stars bar 2 measures against (25 for self-esteem, else twice the
+// area's activities); 0 for an unknown area.
+int metaBarra2(int apartado);
 
 // The star and outline colours for a number of full bars (0..3).
 struct ColoresEstrella {

@@ -142,10 +142,12 @@ TEST_F(GeneralResults, PanelHeadsAndTablesStandApart) {
             << cabeceras[i];  // wider than a space
 }
 
-// The achievement bars must not read as the figures of the columns above
-// them: each area's three bars and shares sit on a strip of their own, below
-// the cells, opened by its caption, each share beside its own bar.
-TEST_F(GeneralResults, AchievementBarsStandApartFromTheColumns) {
+// An achievement bar says what it measures by its place or its caption:
+// each share, its bar under it, stands under the column whose figure it is
+// the share of (bar 1 under the perfect runs, bar 3 under the stars), and
+// bar 2, the stars against a goal no column shows, under none of the
+// figures it does not measure, with its goal after its share ("de 8 ★").
+TEST_F(GeneralResults, EachAchievementBarStandsUnderWhatItMeasures) {
     h.load("ResultadosGenerales");
     h.step(2);
     auto caja = [&](const std::string& name) {  // x0, y0, x1, y1, y up
@@ -154,23 +156,40 @@ TEST_F(GeneralResults, AchievementBarsStandApartFromTheColumns) {
         return std::array<float, 4>{std::min(q[0].x, q[2].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[2].x),
                                     std::max(q[0].y, q[2].y)};
     };
-    auto dentro = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
-        return a[0] >= b[0] - 0.5f && a[1] >= b[1] - 0.5f && a[2] <= b[2] + 0.5f && a[3] <= b[3] + 0.5f;
+    auto debajo = [](const std::array<float, 4>& a, const std::array<float, 4>& columna) {
+        return a[0] >= columna[0] - 0.5f && a[2] <= columna[2] + 0.5f && a[3] <= columna[1] + 0.5f;
     };
-    for (const std::string w : {"Autoestima", "Comunicacion", "Habilidades", "Literalidad", "Reconocimiento"}) {
+    auto aparte = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[2] <= b[0] || b[2] <= a[0];
+    };
+    const std::pair<const char*, int> areas[] = {
+        {"Autoestima", 25}, {"Comunicacion", 10}, {"Habilidades", 8}, {"Literalidad", 6}, {"Reconocimiento", 10}};
+    for (const auto& [w, meta] : areas) {
         SCOPED_TRACE(w);
-        const auto franja = caja("FranjaLogros" + w), titulo = caja("TituloLogros" + w);
-        EXPECT_EQ(h.obj("TituloLogros" + w).getComponent<engine::Text>()->text, "Logros");
-        EXPECT_TRUE(dentro(titulo, franja));
-        EXPECT_LT(franja[3], caja("totalActividadesRealizadas" + w)[1]);  // below the cells
-        float izquierda = titulo[2];
+        const auto hechas = caja("totalActividadesRealizadas" + std::string(w));
+        const auto en1000 = caja("totalActividadesTerminadas" + std::string(w));
+        const auto estrellas = caja(std::string(w) == "Reconocimiento" ? "estrellasObtenidaReconocimiento"
+                                                                       : "estrellasObtenidas" + std::string(w));
         for (const char* n : {"1", "2", "3"}) {
-            const auto barra = caja(w + "BarraLogro" + n), valor = caja(w + "Logro" + n + "Valor");
-            EXPECT_TRUE(dentro(barra, franja) && dentro(valor, franja)) << n;
-            EXPECT_GE(barra[0], izquierda) << n;  // caption, bar, share, next bar: in reading order
-            EXPECT_GE(valor[0], barra[2]) << n;
-            izquierda = valor[2];
+            const auto barra = caja(w + std::string("BarraLogro") + n),
+                       valor = caja(w + std::string("Logro") + n + "Valor");
+            EXPECT_LE(barra[3], valor[1] + 0.5f) << n;  // the share over its bar
+            EXPECT_NEAR((barra[0] + barra[2]) / 2, (valor[0] + valor[2]) / 2, 1) << n;
         }
+        EXPECT_TRUE(debajo(caja(w + std::string("Logro1Valor")), en1000));
+        EXPECT_TRUE(debajo(caja(w + std::string("BarraLogro1")), en1000));
+        EXPECT_TRUE(debajo(caja(w + std::string("Logro3Valor")), estrellas));
+        EXPECT_TRUE(debajo(caja(w + std::string("BarraLogro3")), estrellas));
+        const auto valor2 = caja(w + std::string("Logro2Valor")), meta2 = caja("MetaLogro2" + std::string(w));
+        for (const auto& columna : {hechas, en1000, estrellas}) {
+            EXPECT_TRUE(aparte(valor2, columna));
+            EXPECT_TRUE(aparte(caja(w + std::string("BarraLogro2")), columna));
+            EXPECT_TRUE(aparte(meta2, columna));
+        }
+        EXPECT_EQ(h.obj("MetaLogro2" + std::string(w)).getComponent<engine::Text>()->text,
+                  "de " + std::to_string(meta) + " ★");
+        EXPECT_GE(meta2[0], valor2[2]);  // read after the share, on its line
+        EXPECT_NEAR((meta2[1] + meta2[3]) / 2, (valor2[1] + valor2[3]) / 2, 1);
     }
 }
 

@@ -178,6 +178,7 @@ engine::Sequence ResultadosController::Paso1_LlenarBarra() {
     for (auto* h : {&particles1, &particles2, &particles3})
         if (*h) (*h)->play();
     co_await fillBar();
+    if (avisoAdelantar) avisoAdelantar->setActive(false);
 
     if (audioS) {
         audioS->loop = false;

@@ -47,6 +47,7 @@ public:
     engine::Handle<engine::Object> retroalimentacion;            // state "expander"; first child: the text
     engine::Handle<engine::Object> botonVolver, botonContinuar;  // with Boton
     engine::Handle<engine::Object> avisoNoGuardado;              // inactive; shown when the score could not be stored
+    engine::Handle<engine::Object> avisoAdelantar;               // how to skip the fill, shown while the bar fills
     engine::Handle<engine::ParticleSystem> particles1, particles2, particles3;
     std::shared_ptr<engine::AudioClip> scoring, estrellaObtenida, sonidoRetroalimentacion, sonidoClick;
     std::shared_ptr<engine::AudioClip> sonidoPositivo1, sonidoPositivo2, sonidoPositivo3, sonidoPositivo4;

@@ -185,18 +185,34 @@ TEST(Resultados, QuarterSoundsComeOneAFrameAndAPerfectRunFillsInAboutThreeSecond
     }
 }
 
+// The screen says how to skip while the bar fills (one tap does nothing),
+// and no more once it is full, skipped or not.
 TEST(Resultados, TwoTapsWithinAFifthOfASecondSkipTheFill) {
+    {
+        Results lleno;
+        lleno.open(300, 1, 3);
+        const engine::Object& aviso = lleno.h.obj("AvisoAdelantar");
+        lleno.h.advance(5);  // full without a tap
+        EXPECT_FALSE(aviso.activeInHierarchy());
+        EXPECT_FALSE(lleno.sounds("clickFinal").empty());
+    }
     Results r;
     r.open(800, 1, 3);
+    r.h.step();
+    const engine::Object& aviso = r.h.obj("AvisoAdelantar");
+    EXPECT_TRUE(aviso.activeInHierarchy());
+    EXPECT_EQ(r.h.label("AvisoAdelantar"), "¿No quieres esperar? Toca dos veces la pantalla.");
     r.h.advance(2.5);
     r.h.tap("ToqueAdelantar");  // the first tap only starts the count
     const float midway = r.bar();
     EXPECT_GT(midway, 0);
     EXPECT_LT(midway, 800);
+    EXPECT_TRUE(aviso.activeInHierarchy());
     r.h.tap("ToqueAdelantar");
     EXPECT_FLOAT_EQ(r.bar(), 800);
     EXPECT_EQ(r.h.label("PuntosSobreBarra"), "800");
     EXPECT_EQ(r.sounds("clickFinal").size(), 1u);
+    EXPECT_FALSE(aviso.activeInHierarchy());
 }
 
 TEST(Resultados, FeedbackIsTypedTwoCodePointsAFrame) {

@@ -171,6 +171,13 @@ void buildResultados(engine::App& app) {
     Object& stars = buildStarRow(canvas);
     Object& balloon = buildBalloon(canvas);
 
+    // Until the bar is full, where the feedback will show: the screen takes
+    // two quick taps, not one, so the child is told.
+    engine::Text& adelantar = kit::label(
+        canvas, "AvisoAdelantar",
+        kit::contentText(content, "avisoAdelantar", "¿No quieres esperar? Toca dos veces la pantalla."),
+        {0, -175, 1100, 44}, {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
+
     // Behind the buttons: a tap anywhere else asks to skip the bar fill.
     engine::Image& catcher = kit::panel(canvas, "ToqueAdelantar", color::transparente);
     catcher.object().addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
@@ -183,6 +190,7 @@ void buildResultados(engine::App& app) {
                                        engine::bound(c, &ResultadosController::Terminar));
 
     c.fader = Handle<Object>(&kit::fader(app));
+    c.avisoAdelantar = Handle<Object>(&adelantar.object());
     c.barraDeProgreso = Handle<Object>(&bar.bar);
     c.barraFillArea = Handle<Object>(&bar.fill);
     c.porcentajeBarra = Handle<Object>(&bar.percentage);

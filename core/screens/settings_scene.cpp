@@ -28,10 +28,11 @@ struct Row {
 };
 
 // A draggable 0..100 slider with a round handle, its name on the left and
-// its value on the right.
+// its value on the right, each clear of the handle at its end of the bar
+// (the handle's middle travels to the bar's ends, so half of it reaches past).
 Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& valorName, const std::string& title,
               float y, SettingsControllerScript& c) {
-    kit::label(canvas, "Nombre" + sliderName, title, {-370, y, 420, 70},
+    kit::label(canvas, "Nombre" + sliderName, title, {-394, y, 420, 70},
                {kit::kFontBoton, color::texto, engine::Text::Align::MiddleRight, true});
     kit::SliderParts parts = kit::slider(canvas, sliderName, {100, y, 480, 36}, 0, 100);
     parts.fondo.raycastTarget = true;  // the whole bar takes presses and drags
@@ -46,7 +47,7 @@ Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& 
     handle.cornerRadius = 28;
     handle.raycastTarget = false;
     s.handleRect = Handle<engine::RectTransform>(&engine::rectOf(handle.object()));
-    engine::Text& valor = kit::label(canvas, valorName, "0", {440, y, 140, 70},
+    engine::Text& valor = kit::label(canvas, valorName, "0", {462, y, 140, 70},
                                      {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, true});
 
     s.onValueChanged.bind(c, &SettingsControllerScript::ActualizarVolumen);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/screens/main_menu_scenes.h"
 #include "core/screens/settings_controller_script.h"
@@ -10,7 +12,9 @@
 #include "engine/device/device.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace ondrel {
 namespace {
@@ -122,6 +126,35 @@ TEST_F(SettingsTest, ThePageButtonOpensTheProductPageOrSaysWhyNot) {
         const std::string aviso = h.label("AvisoPagina");
         EXPECT_EQ(aviso.find("No se pudo abrir") != std::string::npos, fails) << aviso;
         EXPECT_EQ(aviso.find(device->opened[0]) != std::string::npos, fails) << aviso;
+    }
+}
+
+// At either end of its bar the round handle stands clear of the slider's
+// name on the left and of its value on the right: it covers no letter.
+TEST_F(SettingsTest, AtEitherEndTheHandleCoversNeitherTheNameNorTheValue) {
+    h.load("MenuSettings");
+    h.step(2);
+    auto caja = [&](Object& o) {  // x0, x1 on screen
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        return std::pair{std::min(q[0].x, q[2].x), std::max(q[0].x, q[2].x)};
+    };
+    const std::pair<const char*, const char*> filas[] = {
+        {"VolumenVoz", "ValorVoces"}, {"VolumenMusica", "ValorMusica"}, {"VolumenRetroalimentacion", "ValorEfectos"}};
+    for (const auto& [barra, valor] : filas) {
+        SCOPED_TRACE(barra);
+        Object& nombre = h.obj(std::string("Nombre") + barra);
+        const auto n = caja(nombre);  // the name ends at its box's right, the value starts at its box's left
+        const float finNombre = n.second;
+        for (float v : {0.f, 100.f}) {
+            slider(barra).setValueWithoutNotify(v);
+            h.obj(valor).getComponent<engine::Text>()->text = v == 0 ? "0" : "100";
+            h.step();
+            const auto asa = caja(*h.obj(barra).childByName("Handle Slide Area")->childByName("Handle"));
+            const auto cifra = caja(h.obj(valor));
+            EXPECT_GE(asa.first - finNombre, 8.f) << "at " << v;
+            EXPECT_GE(cifra.first - asa.second, 8.f) << "at " << v;
+        }
     }
 }
 

@@ -280,7 +280,8 @@ bool crecerPaginas(Cambios& cb, const std::vector<Pieza>& contenido, float ancho
 }
 
 // A strip of cards shows one card whole: it grows to the width, as far as
-// the height allows.
+// the height allows, about its middle; what lies above or below it (the
+// page's number, a hint to swipe) moves out with its edges.
 void crecerTira(Cambios& cb, const std::vector<Pieza>& contenido, float ancho, float alto, float banda,
                 float escalaMaxima) {
     for (const Pieza& p : contenido) {
@@ -291,6 +292,13 @@ void crecerTira(Cambios& cb, const std::vector<Pieza>& contenido, float ancho, f
         if (escala < kEscalaMinima) return;
         cb.guardar(*p.objeto);
         p.objeto->transform.localScale = {escala, escala, 1};
+        const float crece = (escala - 1) * p.caja.alto();
+        for (const Pieza& o : contenido) {
+            const float y = o.caja.centro().y;
+            if (o.objeto == p.objeto || (y < p.caja.y1 && y > p.caja.y0)) continue;
+            cb.guardar(*o.objeto);
+            engine::rectOf(*o.objeto).anchoredPosition.y += y >= p.caja.y1 ? crece / 2 : -crece / 2;
+        }
         return;
     }
 }

@@ -7,12 +7,14 @@
 #include <utility>
 
 #include "core/widgets/paged_view.h"
+#include "core/widgets/tira_paginas.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/snap_strip.h"
 
 namespace ondrel {
 namespace {
@@ -180,6 +182,32 @@ TEST_F(Vertical, AGridOfCardsStaysAsBuilt) {
     h.step(2);
     EXPECT_EQ(h.obj("Tarjeta1").parent()->name(), "Canvas");
     EXPECT_NEAR(enPantalla(h, "Tarjeta1").w, 260 * 1080 / 1280.f, 0.5f);
+}
+
+// A strip of one card a page, its number and a hint to swipe under it (the
+// mandala chooser): upright the card grows, and the two keep below it.
+TEST_F(Vertical, WhatLiesUnderAStripOfCardsKeepsUnderTheGrownCard) {
+    for (auto [w, hgt] : {std::pair{800, 1280}, {1080, 1920}, {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        Screen::setSize(w, hgt);
+        h.app().registerScene("Tira", [](engine::App& a) {
+            Object& canvas = kit::screenCanvas(a);
+            kit::topBand(canvas, kit::color::autoestima, 120);
+            engine::SnapStrip& tira = kit::tiraPaginas(canvas, "Paginas", {0, -10, 600, 500}, {.anchoPagina = 600});
+            Object& pagina = a.createObject("Pagina1", tira.object().childByName("Contenido"));
+            engine::rectOf(pagina).setSize({600, 500});
+            kit::image(pagina, "Tarjeta1", {0, 0, 470, 470}, kit::color::fondoPanel);
+            kit::label(canvas, "TextoFase", "1/10", {0, -280, 200, 50});
+            kit::label(canvas, "Indicacion", "Desliza para ver más mandalas", {0, -328, 700, 40});
+        });
+        h.load("Tira");
+        h.step(2);
+        const engine::Rect tarjeta = enPantalla(h, "Tarjeta1");
+        EXPECT_GT(tarjeta.w, 470 * static_cast<float>(w) / 1280 * 1.2f) << "the card grows";
+        EXPECT_LE(enPantalla(h, "TextoFase").y + enPantalla(h, "TextoFase").h, tarjeta.y);
+        EXPECT_LE(enPantalla(h, "Indicacion").y + enPantalla(h, "Indicacion").h, enPantalla(h, "TextoFase").y + 1);
+        EXPECT_GE(enPantalla(h, "Indicacion").y, 0.f);
+    }
 }
 
 TEST_F(Vertical, PagesHoldingSomethingDraggedKeepTheirScale) {

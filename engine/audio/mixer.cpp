@@ -1,9 +1,11 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -87,7 +89,19 @@ void audioCallback(void* user, Uint8* stream, int len) {
     mixer->render(reinterpret_cast<float*>(stream), frames, channels, mixer->deviceRate());
 }
 
+void silentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
+
+void silenceAlsaMessages() {
+    // The library SDL loads too, if it uses ALSA: one copy, one handler. It
+    // stays loaded for the process.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&silentAlsa);
+}
 
 Mixer& Mixer::current() {
     // Never destroyed: the audio thread may still be running at exit.

@@ -26,6 +26,11 @@ struct MixVoice {
     std::shared_ptr<WavStream> reader = nullptr;
 };
 
+// ALSA writes runs of lines of its own to stderr (no sound card, a broken
+// configuration), where openDevice says in one line what SDL found. Silences
+// them for the process; called before SDL's audio starts.
+void silenceAlsaMessages();
+
 class Mixer {
 public:
     static Mixer& current();

@@ -1,5 +1,9 @@
 #include "engine/core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -10,6 +14,12 @@ namespace {
 Log::Sink& currentSink() {
     static Log::Sink sink;
     return sink;
+}
+
+// Where the default sink writes: stderr, or the file of toFile.
+std::FILE*& target() {
+    static std::FILE* file = stderr;
+    return file;
 }
 }  // namespace
 
@@ -25,8 +35,8 @@ void Log::write(std::string_view line) {
         return std::setvbuf(stderr, buffer, _IOFBF, sizeof buffer) == 0;
     }();
     (void)buffered;
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
+    std::fwrite(line.data(), 1, line.size(), target());
+    std::fputc('\n', target());
 }
 
 void Log::writeOnce(std::string_view line) {
@@ -36,7 +46,27 @@ void Log::writeOnce(std::string_view line) {
     write(line);
 }
 
-void Log::flush() { std::fflush(stderr); }
+void Log::flush() { std::fflush(target()); }
+
+bool Log::toFile(const std::string& path) {
+    // Not through a link planted in its place.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::FILE* file = ::fchmod(fd, 0600) == 0 ? ::fdopen(fd, "w") : nullptr;
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
+    toStderr();
+    target() = file;
+    return true;
+}
+
+void Log::toStderr() {
+    flush();
+    if (target() != stderr) std::fclose(target());
+    target() = stderr;
+}
 
 namespace {
 std::function<void(std::string_view)>& faultHandler() {

@@ -1,6 +1,7 @@
 #pragma once
-// Diagnostic log: plain text lines. By default they go to stderr; tests
-// install a capture to read them back.
+// Diagnostic log: plain text lines. By default they go to stderr (or to a
+// file, for a session in the window); tests install a capture to read them
+// back.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ public:
     static void setFaultHandler(std::function<void(std::string_view)> handler);
     // Writes out what the default sink buffered.
     static void flush();
+    // The default sink writes to `path` (made anew, private to its user) in
+    // place of stderr; false when it cannot, and the lines stay on stderr.
+    static bool toFile(const std::string& path);
+    // The default sink writes to stderr again.
+    static void toStderr();
 };
 
 // Installs a sink while it lives; gives the previous one back at the end.

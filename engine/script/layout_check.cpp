@@ -22,6 +22,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -143,6 +144,8 @@ struct Cover {
     Rect box;
     size_t order;
     float alpha;
+    const Object* object;
+    bool hits;  // takes the pointer: over a control, the covered-control rule's business
 };
 
 struct Control {
@@ -150,6 +153,10 @@ struct Control {
     Rect box;
     std::optional<Rect> clip;
     Rect reference;
+    size_t order;
+    bool taps;
+    bool slides;  // painted or slid on: a paint surface, a slider
+    bool area;    // takes drags: a scroll area's pages move under its edges
 };
 
 struct Scene {
@@ -252,17 +259,26 @@ void collectLabel(Scene& s, const UiVisit& v, const Text& t, size_t order) {
     if (!parked(l.inkBounds, l.clip, l.reference)) s.labels.push_back(std::move(l));
 }
 
-void collectControl(Scene& s, const UiVisit& v) {
+void collectControl(Scene& s, const UiVisit& v, size_t order) {
     if (!v.blocksRaycasts || !v.interactable) return;
     const auto& cs = v.object.components();
-    if (std::none_of(cs.begin(), cs.end(), [](const auto& c) { return takesTaps(*c); })) return;
-    if (!hitTestable(v.object)) return;
+    const bool taps = std::any_of(cs.begin(), cs.end(), [](const auto& c) { return takesTaps(*c); });
+    // What the child paints or slides: a surface painted by the pointer's
+    // own input (it takes no UI hits), a slider, a scrollbar. A scroll
+    // area's pages move under what stands over its edges.
+    const bool paints = v.object.getComponent<PaintSurface>() != nullptr;
+    const bool slides = paints || std::any_of(cs.begin(), cs.end(), [](const auto& c) {
+                            return takesDrags(*c) && dynamic_cast<const Selectable*>(c.get());
+                        });
+    const bool area = std::any_of(cs.begin(), cs.end(), [](const auto& c) { return takesDrags(*c); });
+    if ((!taps && !slides) || (!paints && !hitTestable(v.object))) return;
     const auto* r = v.object.getComponent<RectTransform>();
     if (!r) return;
     const Rect box = screenBox(*r);
     const Rect reference = referenceArea(v.canvas);
     const bool aside = s.ownLayout ? v.clip && !meets(box, *v.clip) : parked(box, v.clip, reference);
-    if (box.w >= 1 && box.h >= 1 && !aside) s.controls.push_back({&v.object, box, v.clip, reference});
+    if (box.w >= 1 && box.h >= 1 && !aside)
+        s.controls.push_back({&v.object, box, v.clip, reference, order, taps, slides, area});
 }
 
 void collectImage(Scene& s, const UiVisit& v, const Image& img, size_t order) {
@@ -272,7 +288,8 @@ void collectImage(Scene& s, const UiVisit& v, const Image& img, size_t order) {
     if (box.w < 1 || box.h < 1 || alpha <= 0) return;
     if (img.sprite.empty() && !img.texture) {
         if (alpha >= kDimmingAlpha)
-            s.covers.push_back({v.clip ? intersection(box, *v.clip).value_or(Rect{}) : box, order, alpha});
+            s.covers.push_back({v.clip ? intersection(box, *v.clip).value_or(Rect{}) : box, order, alpha, &v.object,
+                                img.raycastTarget && v.blocksRaycasts});
         return;
     }
     if (img.texture || img.sprite.empty()) return;
@@ -348,6 +365,7 @@ void checkControls(const App& app, Scene& s) {
     const Rect screen = screenRect();
     const std::optional<OpenDialog> dialog = openDialog(app);
     for (const Control& c : s.controls) {
+        if (!c.taps) continue;
         if (covers(c.box, screen)) continue;  // a catch-all area
         const Rect seen = c.clip ? intersection(c.box, *c.clip).value_or(Rect{}) : c.box;
         if (seen.w < 1 || seen.h < 1) continue;  // scrolled out of its view
@@ -375,6 +393,80 @@ void checkControls(const App& app, Scene& s) {
         if (!behindAll && by && (centre || blocked >= 3))
             fault(s, LayoutRule::ControlCovered, *c.object, *visible,
                   std::to_string(blocked) + " of 9 points take " + objectPath(*by) + " first", objectPath(*by));
+    }
+}
+
+// What of a control is seen: its box, cut by its masks and the screen.
+std::optional<Rect> seenPart(const Control& c) {
+    const auto cut = c.clip ? intersection(c.box, *c.clip) : std::optional<Rect>(c.box);
+    return cut ? intersection(*cut, screenRect()) : std::nullopt;
+}
+
+// Drawn after the control and not a part of it (nor holding it).
+bool inFrontOf(const Object& piece, size_t pieceOrder, const Control& c) {
+    return pieceOrder > c.order && !below(&piece, *c.object) && !below(c.object, piece);
+}
+
+// Behind an open dialog, or dimmed behind anything over the whole screen (a
+// dialog's backdrop, the fader as the screen goes), a control is out of
+// reach: what stands over it then is no fault of its screen. A catch-all
+// area over the whole screen lies under everything.
+bool reachable(const Scene& s, const Control& c, const std::optional<OpenDialog>& dialog) {
+    const bool dimmed = std::any_of(s.covers.begin(), s.covers.end(), [&](const Cover& p) {
+        return p.order > c.order && p.alpha >= kDimmingAlpha && covers(p.box, screenRect());
+    });
+    return (!dialog || inside(*c.object, *dialog->object)) && !dimmed && !covers(c.box, screenRect());
+}
+
+// A control's caption laid beside it under one parent (an option's text
+// over its background, a sentence round its blank): one holds the other.
+bool captionOf(const Label& l, const Control& c) {
+    return l.object->parent() == c.object->parent() && (covers(c.box, l.inkBounds) || covers(l.inkBounds, c.box));
+}
+
+// A piece across the edge: it meets the box deeper than a slack, and
+// neither holds the other whole.
+bool acrossTheEdge(const Rect& piece, const Rect& box) {
+    const auto x = intersection(piece, box);
+    return x && x->w > kSlack && x->h > kSlack && !covers(box, piece) && !covers(piece, box);
+}
+
+std::string sizeOf(const Rect& r) { return sizeText(r.w) + " x " + sizeText(r.h); }
+
+// An opaque panel over part of a drawing, a slider or what else the child
+// drags: where it lies the child can no longer reach or see. Wholly covered
+// is a page or a dialog over it.
+void checkPanelsOverDragAreas(const App& app, Scene& s) {
+    const std::optional<OpenDialog> dialog = openDialog(app);
+    for (const Control& c : s.controls) {
+        const auto seen = seenPart(c);
+        if (!c.slides || !seen || !reachable(s, c, dialog)) continue;
+        for (const Cover& p : s.covers) {
+            if (p.alpha < kHidingAlpha || !inFrontOf(*p.object, p.order, c) || covers(p.box, *seen)) continue;
+            if (const auto x = intersection(p.box, *seen); x && x->w > kSlack && x->h > kSlack)
+                fault(s, LayoutRule::PanelOverDrawing, *c.object, *x,
+                      objectPath(*p.object) + " covers " + sizeOf(*x) + " of it", objectPath(*p.object));
+        }
+    }
+}
+
+// An opaque panel that lets taps through (a message, a frame) drawn across
+// a control's edge, or letters not its own over it: a message over a button
+// hides part of it, and the taps that still reach it hide nothing.
+void checkOverControlEdges(const App& app, Scene& s) {
+    const std::optional<OpenDialog> dialog = openDialog(app);
+    for (const Control& c : s.controls) {
+        const auto seen = seenPart(c);
+        if (!c.taps || c.area || !seen || !reachable(s, c, dialog)) continue;
+        for (const Cover& p : s.covers)
+            if (p.alpha >= kHidingAlpha && !p.hits && inFrontOf(*p.object, p.order, c) && acrossTheEdge(p.box, *seen))
+                fault(s, LayoutRule::OverControlEdge, *c.object, *intersection(p.box, *seen),
+                      "the panel " + objectPath(*p.object) + " lies across its edge", objectPath(*p.object));
+        // Letters not its own on it, across its edge or within it.
+        for (const Label& l : s.labels)
+            if (inFrontOf(*l.object, l.order, c) && !captionOf(l, c) && meets(l.inkBounds, *seen))
+                fault(s, LayoutRule::OverControlEdge, *c.object, *intersection(l.inkBounds, *seen),
+                      script::quote(l.text->plainText()) + " lies over it", objectPath(*l.object));
     }
 }
 
@@ -574,6 +666,10 @@ std::string_view ruleName(LayoutRule rule) {
             return "low-contrast";
         case LayoutRule::HoverUnsteady:
             return "hover-unsteady";
+        case LayoutRule::PanelOverDrawing:
+            return "panel-over-drawing";
+        case LayoutRule::OverControlEdge:
+            return "over-control-edge";
     }
     return "?";
 }
@@ -587,13 +683,15 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
         ++order;
         for (const Image* img : v.object.getComponents<Image>()) collectImage(s, v, *img, order);
         for (const Text* t : v.object.getComponents<Text>()) collectLabel(s, v, *t, order);
-        collectControl(s, v);
+        collectControl(s, v, order);
     });
     // A label wholly hidden by an image drawn after it is not seen.
     std::erase_if(s.labels, [&](const Label& l) { return coverAlpha(s, l.order, l.inkBounds) >= kHidingAlpha; });
     for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
     checkOverlaps(s);
     checkControls(app, s);
+    checkPanelsOverDragAreas(app, s);
+    checkOverControlEdges(app, s);
     if (const auto area = readArea(s); area && check.renderer && wanted(check, LayoutRule::LowContrast)) {
         // As the renderer reads it: from the whole pixels the area starts in.
         const int x0 = std::clamp(static_cast<int>(std::floor(area->x)), 0, Screen::width());

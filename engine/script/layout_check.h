@@ -4,7 +4,9 @@
 // leaves the screen; visible labels whose text overlaps; controls that take
 // taps off screen or under another hit-testable object; pictures drawn as
 // the placeholder; text under 3:1 contrast with what is painted behind it
-// (read from the frame painted without its texts, so it needs a renderer).
+// (read from the frame painted without its texts, so it needs a renderer);
+// a panel over part of what the child drags on; a panel drawn across the
+// edge of a control, or letters not its own over it.
 // The same under a resting pointer is engine/script/hover_check.h.
 #include <span>
 #include <string>
@@ -28,7 +30,9 @@ enum class LayoutRule {
     ControlCovered,
     Placeholder,
     LowContrast,
-    HoverUnsteady  // what a resting pointer hits changes from frame to frame
+    HoverUnsteady,     // what a resting pointer hits changes from frame to frame
+    PanelOverDrawing,  // a panel hides part of what the child drags on (a drawing, a slider)
+    OverControlEdge    // a panel drawn across a control's edge, or letters not its own over it
 };
 
 // The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.

@@ -13,7 +13,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -48,6 +50,15 @@ Object& button(App& app, Object& parent, std::string name, Vec2 centre, Vec2 siz
     Image& img = panel(app, parent, std::move(name), centre, size, Color::white());
     img.object().addComponent<Button>();
     return img.object();
+}
+
+// What a child paints on: a surface beneath the UI, painted by the pointer's own input.
+Object& drawing(App& app, Object& parent, Vec2 centre, Vec2 size) {
+    Object& o = app.createObject("Dibujo", &parent);
+    rectOf(o).anchoredPosition = centre;
+    rectOf(o).sizeDelta = size;
+    o.addComponent<PaintSurface>();
+    return o;
 }
 
 // Each fixture shows one fault, or a look-alike that is none.
@@ -134,6 +145,82 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              Object& dialog = panel(a, c, "Dialogo", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object();
              rectOf(dialog).stretch();
              button(a, dialog, "Si", {0, 0}, {300, 120});
+         },
+         {}},
+        {"a panel over the drawing's margin, where it can no longer be painted",
+         [](App& a, Object& c) {
+             drawing(a, c, {0, 0}, {400, 300});
+             panel(a, c, "Tamano", {230, 0}, {100, 120}, Color::white());
+         },
+         {"panel-over-drawing Canvas/Dibujo"}},
+        {"a panel over a slider's end",
+         [](App& a, Object& c) {
+             Object& barra = panel(a, c, "Barra", {0, 0}, {400, 40}, Color::white()).object();
+             barra.addComponent<Slider>();
+             panel(a, c, "Tamano", {230, 0}, {100, 120}, Color::white());
+         },
+         {"panel-over-drawing Canvas/Barra"}},
+        {"a panel beside the drawing",
+         [](App& a, Object& c) {
+             drawing(a, c, {0, 0}, {400, 300});
+             panel(a, c, "Tamano", {260, 0}, {100, 120}, Color::white());
+         },
+         {}},
+        {"a see-through frame over the drawing",
+         [](App& a, Object& c) {
+             drawing(a, c, {0, 0}, {400, 300});
+             panel(a, c, "Marco", {100, 0}, {100, 120}, Color{1, 1, 1, 0.2f});
+         },
+         {}},
+        {"a page drawn over the whole drawing",
+         [](App& a, Object& c) {
+             drawing(a, c, {0, 0}, {400, 300});
+             panel(a, c, "Pagina", {0, 0}, {600, 400}, Color::white());
+         },
+         {}},
+        {"an option's caption laid over its background, under one parent",
+         [](App& a, Object& c) {
+             Object& opcion = a.createObject("Opcion", &c);
+             button(a, opcion, "Fondo", {0, 0}, {400, 100});
+             label(a, opcion, "Texto", "Siete años", {0, 0}, {380, 60});
+         },
+         {}},
+        {"a catch-all tap area under the buttons' labels",
+         [](App& a, Object& c) {
+             rectOf(button(a, c, "Toque", {0, 0}, {0, 0})).stretch();
+             label(a, c, "L", "Continuar", {0, -200}, {300, 60});
+         },
+         {}},
+        {"a message over a button's edge",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {200, 0}, {200, 100});
+             panel(a, c, "Mensaje", {-20, 0}, {300, 60}, Color::black()).raycastTarget = false;
+         },
+         {"over-control-edge Canvas/Boton"}},
+        {"a dialog's window over a button's edge takes the taps there",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {200, 0}, {200, 100});
+             panel(a, c, "Ventana", {-20, 0}, {300, 60}, Color::black());
+         },
+         {}},
+        {"a label across a button's edge",
+         [](App& a, Object& c) {
+             button(a, c, "Boton", {200, 0}, {200, 100});
+             label(a, c, "L", "Se guardó tu dibujo", {40, 0}, {300, 60});
+         },
+         {"over-control-edge Canvas/Boton"}},
+        {"a caption laid over a card it is not part of",
+         [](App& a, Object& c) {
+             button(a, a.createObject("Pagina", &c), "Tarjeta", {0, 0}, {400, 400});
+             label(a, c, "Fase", "1/10", {0, -150}, {200, 50});
+         },
+         {"over-control-edge Canvas/Pagina/Tarjeta"}},
+        {"a button's own label, a badge on it and a message beside it",
+         [](App& a, Object& c) {
+             Object& b = button(a, c, "Boton", {200, 0}, {200, 100});
+             label(a, b, "Texto", "Guardar", {0, 0}, {180, 60});
+             panel(a, c, "Insignia", {270, 30}, {24, 24}, Color::black());
+             panel(a, c, "Mensaje", {-100, 0}, {300, 60}, Color::black());
          },
          {}},
         {"a missing picture",

@@ -154,8 +154,11 @@ void ScrollRect::updateScrollbars() {
     for (int a = 0; a < 2; ++a) {
         if (!bars[a]) continue;
         float size = get(b.size(), a);
-        bars[a]->setSize(size > 0 ? clamp01(get(v.size(), a) / size) : 1.f);
+        const float share = size > 0 ? clamp01(get(v.size(), a) / size) : 1.f;
+        bars[a]->setSize(share);
         bars[a]->setValueWithoutNotify(normalized(a));
+        // Content that fits the view does not scroll: no bar at full length.
+        if (bars[a]->object().activeSelf() != (share < 1)) bars[a]->object().setActive(share < 1);
     }
 }
 

@@ -66,7 +66,8 @@ private:
     void setNormalized(int axis, float v);
     void setContentPosition(Vec2 p);
     void afterMove();
-    // The scrollbars' handles sized to the view over the content, and placed.
+    // The scrollbars' handles sized to the view over the content, and placed;
+    // a bar whose content fits the view is hidden.
     void updateScrollbars();
     void bindScrollbars();
 

@@ -123,7 +123,9 @@ TEST_F(Scroll, BoundScrollbarFollowsAndDrives) {
     EXPECT_EQ(scroll.verticalNormalizedPosition(), 0.75f);
 }
 
-// Rows added after the start, with no scroll yet: the handle shows the view's share at once.
+// Rows added after the start, with no scroll yet: the handle shows the view's
+// share at once. Content that fits the view does not scroll, and its bar,
+// which would stand at full length, is not shown.
 TEST_F(Scroll, TheHandleFollowsContentThatGrowsWithoutAMove) {
     Object& barObj = makeBox(h.app(), "Bar", canvas, {250, 0}, {20, 300});
     Scrollbar& bar = barObj.addComponent<Scrollbar>();
@@ -131,11 +133,16 @@ TEST_F(Scroll, TheHandleFollowsContentThatGrowsWithoutAMove) {
     scroll.verticalScrollbar = Handle<Scrollbar>(&bar);
     makeContent(300);
     EXPECT_FLOAT_EQ(bar.size(), 1);
+    EXPECT_FALSE(barObj.activeSelf());
     content().sizeDelta = {400, 1500};
     h.step();
     EXPECT_FLOAT_EQ(bar.size(), 0.2f);
     EXPECT_EQ(bar.value(), 1);
+    EXPECT_TRUE(barObj.activeSelf());
     EXPECT_EQ(content().anchoredPosition.y, 0) << "nothing moved";
+    content().sizeDelta = {400, 120};
+    h.step();
+    EXPECT_FALSE(barObj.activeSelf());
 }
 
 TEST_F(Scroll, WithItsDragOffOnlyCodeMovesTheArea) {

@@ -142,7 +142,8 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
                                                  }));
     o.otraRespuesta = Handle<Object>(&otraRespuesta.object());
 
-    engine::Image& campo = actividad::image(p, "InputField", {175, -195, 670, 72}, engine::Color::white());
+    // Beside "Otra respuesta", clear of its edge.
+    engine::Image& campo = actividad::image(p, "InputField", {185, -195, 650, 72}, engine::Color::white());
     campo.cornerRadius = 20;
     Object& f = campo.object();
     engine::Text& escrito = actividad::label(f, "Texto", "", {-50, 0, 550, 68},

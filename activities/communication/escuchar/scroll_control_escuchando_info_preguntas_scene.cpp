@@ -15,6 +15,7 @@
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
 
@@ -178,11 +179,8 @@ void buildEscucharInformacionPersonal(engine::App& app) {
         actividad::contentText(content, "titulo", "Escuchar información personal"));
     p.textoFase.text = "1/5";
     c.textoFaseAudios = Handle<engine::Text>(&p.textoFase);
-    engine::Text& preguntas = actividad::label(
-        p.canvas, "TextoFasePreguntas", "1/3", {560, 222, 140, 50},
-        {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
-    c.textoFase = Handle<engine::Text>(&preguntas);
-    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {-60, 222, 1000, 50},
+
+    actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 50},
                      {actividad::kFontCuerpo, color::texto});
 
     actividad::PagedViewOptions oa;
@@ -200,6 +198,14 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     op.indexTable = true;
     actividad::PagedView vq = actividad::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
     c.scroll = Handle<actividad::PagedScrollRect>(&vq.scroll);
+    // The questions are counted by the character ("1/3" under the options);
+    // their row of 15 dots, which would disagree with it, keeps the page the
+    // screen reads, unseen.
+    if (vq.indexTable) vq.indexTable->object().addComponent<engine::CanvasGroup>().alpha = 0;
+    engine::Text& preguntas = actividad::label(
+        p.canvas, "TextoFasePreguntas", "1/3", {290, -302, 140, 44},
+        {actividad::kFontBoton, color::comunicacion, engine::Text::Align::MiddleCenter, true});
+    c.textoFase = Handle<engine::Text>(&preguntas);
     for (size_t i = 0; i < Control::kPreguntas; ++i)
         c.iteracionObjetosAudios.push_back(paginaPregunta(*vq.pages[i], h));
     c.fader = Handle<Object>(&actividad::fader(app));

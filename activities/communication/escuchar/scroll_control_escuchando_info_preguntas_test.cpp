@@ -1,9 +1,19 @@
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "activities/communication/communication_fixture.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_walk.h"
 
 namespace ondrel {
 namespace {
@@ -84,6 +94,40 @@ TEST_F(Escuchar, RecordingsAnswersAndPagersOnTheirTimes) {
     EXPECT_EQ(h.label("TextoFase"), "2/5");
     EXPECT_FALSE(h.obj("PaginasAudios").childByName("Viewport")->child(0)->childByName("Bocina")->activeSelf());
     EXPECT_EQ(c->sumaAciertos, 2);
+}
+
+// Each count shows once, where it reads as its own: the characters in the
+// title band with their dots, the questions of the character ("1/3") under
+// the options; the row of 15 question dots, which would disagree with
+// "1/3", is not drawn.
+TEST_F(Escuchar, EachCountShowsOnceBesideWhatItCounts) {
+    cargar();
+    seconds(1);
+    std::vector<std::string> cuentas;
+    std::vector<float> puntosPreguntas, puntosAudios;
+    auto caja = [](engine::Object& o) {
+        engine::Vec2 q[4];
+        engine::rectOf(o).screenCorners(q);
+        return std::array<float, 2>{std::min(q[0].y, q[2].y), std::max(q[0].y, q[2].y)};  // y up
+    };
+    engine::walkUi(h.app(), [&](const engine::UiVisit& v) {
+        for (const engine::Text* t : v.object.getComponents<engine::Text>())
+            if (v.alpha > 0.1f && std::regex_match(t->text, std::regex(R"(\d+/\d+)")))
+                cuentas.push_back(v.object.name() + " " + t->text);
+        if (v.object.getComponents<engine::Image>().empty()) return;
+        for (const engine::Object* a = v.object.parent(); a; a = a->parent()) {
+            if (a->name() == "Index Table") puntosPreguntas.push_back(v.alpha);
+            if (a->name() == "Index Table Audios") puntosAudios.push_back(v.alpha);
+        }
+    });
+    EXPECT_EQ(cuentas, (std::vector<std::string>{"TextoFase 1/5", "TextoFasePreguntas 1/3"}));
+    ASSERT_FALSE(puntosPreguntas.empty());
+    EXPECT_LT(*std::max_element(puntosPreguntas.begin(), puntosPreguntas.end()), 0.01f);
+    ASSERT_FALSE(puntosAudios.empty());
+    EXPECT_GT(*std::min_element(puntosAudios.begin(), puntosAudios.end()), 0.9f);
+    // Under the current question's options.
+    const auto opcion = caja(*c->iteracionObjetosAudios[0].textoBoton3->object().parent());
+    EXPECT_LT(caja(h.obj("TextoFasePreguntas"))[1], opcion[0]);
 }
 
 TEST_F(Escuchar, OptionsLookUntappableWhileARecordingReplays) {

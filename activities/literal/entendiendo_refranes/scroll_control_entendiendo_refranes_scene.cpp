@@ -64,12 +64,13 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
     o.textoDefinicion = Handle<engine::Text>(&actividad::label(p, "TextoDefinicion", "", {0, 160, 1180, 90}));
     // Four cards leave room between them for the chosen one, which grows by a
     // tenth; their narrow captions take four lines, a long proverb's words.
+    // Their feet stay clear of the instruction at the screen's foot.
     const float ancho = N == 2 ? 380.f : 270.f;
     const float alto = N == 2 ? 340.f : 320.f;
     const int lineas = N == 2 ? 3 : 4;
     for (size_t k = 0; k < N; ++k) {
         const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -450.f + 300.f * static_cast<float>(k);
-        Object& carta = actividad::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
+        Object& carta = actividad::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -88, ancho, alto},
                                                  engine::bound(c,
                                                                [](Control& control, Object& self) {
                                                                    if constexpr (N == 2)

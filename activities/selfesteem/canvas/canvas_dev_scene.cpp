@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/mesh_renderer.h"
 
@@ -77,6 +78,7 @@ void buildDevLienzo(engine::App& app) {
     actividad::label(canvas, "Titulo", "Lienzo de prueba", {430, 300, 460, 60},
                      {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
     Object& area = app.createObject("AreaDibujo", &canvas);
+    area.addComponent<engine::PaintSurface>();
     actividad::place(area, {-180, 0, 660, 660});
     Trazalia& t = lienzo(app, engine::rectOf(area));
     botones(canvas, t);

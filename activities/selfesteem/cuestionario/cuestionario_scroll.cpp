@@ -43,14 +43,17 @@ bool CuestionarioScroll::resting() const {
     auto quieta = [](const engine::Handle<Object>& flecha, bool enExtremo) {
         return enExtremo ? flechaEn(flecha, false) : !flechaApagada(flecha);
     };
+    const bool instruccionQuieta = !instruccion || instruccion->activeSelf() == (fase < datos->paginas - 1);
     return (!textoFase || textoFase->text == cuenta) && quieta(flechaAtras, fase == 0) &&
-           quieta(flechaAdelante, fase == datos->paginas - 1);
+           quieta(flechaAdelante, fase == datos->paginas - 1) && instruccionQuieta;
 }
 
 void CuestionarioScroll::ActualizarFase() {
     if (strip) fase = strip->currentPanel();
     const int ultima = datos->paginas - 1;
     if (textoFase) textoFase->text = std::to_string(fase + 1) + "/" + std::to_string(datos->paginas);
+    // The last page asks for typed text: the pictures' instruction is not its own.
+    if (instruccion) instruccion->setActive(fase < ultima);
     if (fase == 0)
         estadoFlecha(flechaAtras, false);
     else if (flechaApagada(flechaAtras))

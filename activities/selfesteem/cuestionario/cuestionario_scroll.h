@@ -50,6 +50,7 @@ public:
     const Cuestionario* datos;
     std::vector<bool> seleccionado, Escrito;
     engine::Handle<engine::Object> flechaAtras, flechaAdelante, fader;
+    engine::Handle<engine::Object> instruccion;  // to tap the pictures: on their pages only
     engine::Handle<engine::Text> textoFase;
     engine::Handle<Boton> botonContinuar;
     engine::Handle<engine::SnapStrip> strip;

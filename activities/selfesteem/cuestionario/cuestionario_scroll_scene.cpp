@@ -44,7 +44,10 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
     c.click = engine::AudioClip::load("click", 0.1f);
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     c.TerminarActividad = engine::AudioClip::load("clickFinal", 0.5f);
-    actividad::label(m.paginas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
+    c.instruccion = Handle<Object>(&actividad::label(m.paginas, "Instruccion",
+                                                     actividad::contentText(content, "instruccion", ""),
+                                                     {0, 230, 1100, 60})
+                                        .object());
 
     for (int k = 0; k < n; ++k) {
         const std::string sprite = static_cast<size_t>(k) < sprites.size() ? sprites[static_cast<size_t>(k)] : "";

@@ -4,12 +4,17 @@
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
+#include "core/actividad/actividad.h"
+#include "engine/device/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/refused_key.h"
 #include "engine/ui/image.h"
@@ -223,6 +228,48 @@ TEST_F(CuestionarioScrollTest, CounterAndArrowsFollowTheStripAlsoWhileItMoves) {
         EXPECT_EQ(h.label("TextoFase"), pagina(k.paginas));
         EXPECT_FALSE(hit("FlechaAdelante"));
     }
+}
+
+// "Toca las imágenes..." is the pictures' instruction: the last page, which
+// asks for typed text, does not show it, and the pictures' pages show it again.
+TEST_F(CuestionarioScrollTest, ThePicturesInstructionShowsOnTheirPagesOnly) {
+    for (const char* escena : {"Autoestima_MeGusta", "Autoestima_MeResultaDificil", "Autoestima_Habilidades"}) {
+        SCOPED_TRACE(escena);
+        CuestionarioScroll& c = abrir(escena);
+        h.step();
+        const engine::Object& instruccion = h.obj("Instruccion");
+        EXPECT_TRUE(instruccion.activeInHierarchy());
+        EXPECT_EQ(h.label("Instruccion").rfind("Toca las imágenes", 0), 0u);
+        c.strip->goToPanel(c.datos->paginas - 1);
+        h.advance(0.5);
+        EXPECT_FALSE(instruccion.activeInHierarchy());
+        c.strip->previousPanel();
+        h.advance(0.5);
+        EXPECT_TRUE(instruccion.activeInHierarchy());
+    }
+}
+
+// On an upright screen the title band keeps the height it has on a wide
+// one: the area's colour fills no more rows of the painted frame than the
+// band (60 px at 800 wide), not the third of the screen above it.
+TEST_F(CuestionarioScrollTest, OnAnUprightScreenTheTitleBandStaysABand) {
+    auto renderer = engine::Renderer::openOffscreen(800, 1280);
+    ASSERT_TRUE(renderer);
+    engine::installRenderSystem(h.app(), *renderer);
+    abrir("Autoestima_Habilidades");
+    h.advance(1);
+    renderer->paintPending();
+    const auto columna = renderer->readPixels({700, 0, 1, 1280});  // right of the leave button, left of the counter
+    ASSERT_TRUE(columna);
+    const engine::Color area = actividad::color::autoestima;
+    int filas = 0;
+    for (int y = 0; y < columna->height(); ++y) {
+        const engine::Color c = columna->getPixel(0, y);
+        filas += std::abs(c.r - area.r) < 0.02f && std::abs(c.g - area.g) < 0.02f && std::abs(c.b - area.b) < 0.02f;
+    }
+    EXPECT_GT(filas, 40);
+    EXPECT_LE(filas, 64);
+    engine::Screen::setSize(1280, 720);
 }
 
 TEST_F(CuestionarioScrollTest, PicturesToggleByNameAndOtherNamesAreIgnored) {

@@ -44,11 +44,11 @@ Object& lienzoMundo(engine::App& app, const std::string& name, float altura, eng
 
 // Bands over whatever the camera sees above and below the reference area on
 // a screen narrower than it (the other view lies right below), taking the
-// taps there: the area's colour above, joining the title band as on every
-// screen, cream below.
+// taps there, in the screen's cream: on an upright screen the title band
+// stays a band, not a third of the screen in the area's colour.
 void marcoDeVista(Object& pantalla) {
     constexpr float kAlto = 4000;
-    actividad::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::autoestima);
+    actividad::image(pantalla, "MarcoArriba", {0, 360 + kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
     actividad::image(pantalla, "MarcoAbajo", {0, -360 - kAlto / 2, 3 * kAlto, kAlto}, color::fondo);
 }
 

@@ -30,6 +30,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -91,8 +92,7 @@ void modos(Object& canvas) {
     }
 }
 
-// A picker panel beside its toggle: a row of image buttons made from a
-// hidden template.
+// A picker panel: a row of image buttons made from a hidden template.
 template <class Picker>
 Object& panelImagenes(Object& canvas, const std::string& nombre, actividad::Box b) {
     engine::Image& panel = actividad::image(canvas, nombre, b, color::fondoPanel);
@@ -106,6 +106,18 @@ Object& panelImagenes(Object& canvas, const std::string& nombre, actividad::Box 
     return panel.object();
 }
 
+// The two pickers share one place under the toggles: one turning on turns
+// the other off, as the canvas has only one draw mode.
+void unoALaVez(Object& a, Object& b) {
+    auto& ta = *a.getComponent<engine::Toggle>();
+    auto& tb = *b.getComponent<engine::Toggle>();
+    const auto apaga = [](engine::Toggle& otro, bool on) {
+        if (on) otro.setIsOn(false);
+    };
+    ta.onValueChanged.bind(tb, apaga);
+    tb.onValueChanged.bind(ta, apaga);
+}
+
 void interruptores(Object& canvas) {
     const float x = 470, w = 280, h = 46, paso = 54;
     float y = 320;
@@ -113,12 +125,13 @@ void interruptores(Object& canvas) {
     interruptor<ToggleFloodFillModeUI>(canvas, "ToggleRelleno", "Relleno", {x, y -= paso, w, h});
     interruptor<ToggleEraserModeUI>(canvas, "ToggleBorrador", "Borrador", {x, y -= paso, w, h});
     interruptor<ToggleLineModeUI>(canvas, "ToggleLineas", "Líneas", {x, y -= paso, w, h});
-    Object& formas = panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", {x - 280, y - paso, 252, 64});
-    interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h}).panel = Handle<Object>(
-        &formas);
-    Object& patrones = panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", {x - 280, y - paso, 252, 64});
-    interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h}).panel =
-        Handle<Object>(&patrones);
+    // Under the toggles, one mode's at a time: beside them it lay over the drawing.
+    const actividad::Box bajo{x, -59, 252, 56};
+    auto& formas = interruptor<ToggleCustomShapeModeUI>(canvas, "ToggleFormas", "Formas", {x, y -= paso, w, h});
+    formas.panel = Handle<Object>(&panelImagenes<CustomBrushesUI>(canvas, "PanelFormas", bajo));
+    auto& patrones = interruptor<ToggleCustomPatternModeUI>(canvas, "TogglePatrones", "Patrones", {x, y -= paso, w, h});
+    patrones.panel = Handle<Object>(&panelImagenes<CustomPatternsUI>(canvas, "PanelPatrones", bajo));
+    unoALaVez(formas.object(), patrones.object());
     interruptor<TogglePanZoomModeUI>(canvas, "ToggleZoom", "Mover y acercar", {x, y -= paso, w, h});
 }
 
@@ -207,6 +220,7 @@ void buildDevLienzoHerramientas(engine::App& app) {
     cam.addComponent<engine::Camera>().background = color::fondo;
     Object& canvas = actividad::screenCanvas(app);
     Object& area = app.createObject("AreaDibujo", &canvas);
+    area.addComponent<engine::PaintSurface>();
     actividad::place(area, {-80, 0, 600, 600});
     auto& t = mandala::CrearLienzo<OverrideTestForUI>(app, engine::rectOf(area));
     t.userInterface = Handle<Object>(&canvas);

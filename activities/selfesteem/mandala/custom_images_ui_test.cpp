@@ -3,6 +3,7 @@
 #include "activities/selfesteem/mandala/mandala_fixture.h"
 #include "activities/selfesteem/mandala/pinceles_muestra.h"
 #include "engine/render/texture.h"
+#include "engine/script/layout_check.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
@@ -68,6 +69,21 @@ TEST_F(Panels, WithoutATemplateNothingIsMadeAndTheLineNamesTheObject) {
     EXPECT_EQ(h.log().count("No buttonTemplate assigned at SinPlantillaPatrones"), 1);
     EXPECT_TRUE(a.children().empty());
     EXPECT_TRUE(b.children().empty());
+}
+
+// Both pickers open in one place under the toggles: the one turned on last
+// shows, alone, and the scene has no fault with either open.
+TEST_F(Panels, ThePickersTakeTurnsInTheirPlace) {
+    for (const char* otro : {"TogglePatrones", "ToggleFormas", "TogglePatrones"}) {
+        SCOPED_TRACE(otro);
+        h.tap(otro);
+        const bool patrones = std::string(otro) == "TogglePatrones";
+        EXPECT_EQ(component<engine::Toggle>("ToggleFormas").isOn(), !patrones);
+        EXPECT_EQ(oculto("PanelFormas").activeSelf(), !patrones);
+        EXPECT_EQ(oculto("PanelPatrones").activeSelf(), patrones);
+        for (const engine::LayoutFault& f : engine::checkLayout(h.app(), {})) ADD_FAILURE() << engine::describe(f);
+    }
+    EXPECT_EQ(lienzo().drawMode, DrawMode::Pattern);
 }
 
 TEST_F(Panels, OpenAndCloseShowAndHideThePanel) {

@@ -38,6 +38,7 @@
 #include "engine/ui/color_picker.h"
 #include "engine/ui/events.h"
 #include "engine/ui/image.h"
+#include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/world/mesh_renderer.h"
@@ -68,17 +69,18 @@ struct Diseno {
     engine::Vec2 marco;               // the canvas's reference area; upright, every control lies in it
 };
 constexpr engine::Vec2 kReferencia{1280, 720};
-// Wide screens, tall ones (the drawing area above the controls),
+// Wide screens (the leave button clear of the palette's chosen crayon), tall
+// ones (the drawing area above the controls),
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
 constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110},    96,
-                        {-420, 322, 380, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110},
+                        {-330, 322, 300, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110},
                         kReferencia};
 constexpr Diseno kAlto{{0, 300, 600, 600},   {-263, -390, 114, 620}, {150, -120, 300, 110},    96,
                        {-150, 650, 340, 90}, {190, 650, 280, 90},    {150, -427.2f, 260, 120}, {150, -561.6f, 300, 110},
                        {660, 1420}};
 constexpr Diseno k43{{30, 40, 560, 560},   {-478, 0, 114, 640}, {420, 230, 260, 110},    92,
-                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {420, -64.4f, 260, 120}, {420, -193.2f, 260, 110},
+                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {440, -64.4f, 240, 120}, {420, -193.2f, 260, 110},
                      kReferencia};
 constexpr Diseno k43Alto{{75, 150, 560, 560},  {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
                          {-190, 495, 340, 90}, {210, 495, 280, 90},  {250, -410, 250, 120}, {250, -205, 250, 100},
@@ -138,7 +140,8 @@ void colocar(const Piezas& p, const Diseno& d) {
     colocar(p.area, d.area);
     colocar(p.bloqueo, d.area);
     if (p.modal) engine::rectOf(*p.modal).anchoredPosition = {d.area.x, d.area.y};
-    colocar(p.mensaje, {d.area.x, d.area.y - d.area.h / 2 + 40, 620, 70});
+    // On the drawing's foot, no wider than the drawing: clear of the buttons beside it.
+    colocarBoton(p.mensaje, {d.area.x, d.area.y - d.area.h / 2 + 40, std::min(620.f, d.area.w), 70});
     colocar(p.pincel, d.pincel);
     colocar(p.deslizador, {0, -30, d.pincel.w - 40, 30});
     colocar(p.slider, {0, 0, d.pincel.w - 40, 24});
@@ -465,6 +468,7 @@ void buildMandalas(engine::App& app) {
     Object& ui = actividad::screenCanvas(app, "InterfazMandalas");
     ui.addComponent<engine::CanvasGroup>();
     Object& area = app.createObject("AreaDibujo", &ui);
+    area.addComponent<engine::PaintSurface>();
     Trazalia& t = mandala::CrearLienzo<Trazalia>(app, engine::rectOf(area));
     Pantalla p{app, content, ui, t};
     p.fader = &actividad::fader(app);
