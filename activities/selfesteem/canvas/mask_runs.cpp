@@ -43,17 +43,18 @@ bool CutRow(const uint8_t* row, int width, size_t most, std::vector<ColourRun>& 
 
 }  // namespace
 
-void MaskRuns::follow(const std::shared_ptr<const Bytes>& outline, int width, int height) {
+bool MaskRuns::follow(const std::shared_ptr<const Bytes>& outline, int width, int height) {
     const bool fits = outline && width > 0 && height > 0 &&
                       outline->size() == static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     const uint8_t* bytes = fits ? outline->data() : nullptr;
-    if (bytes && outline_.lock() == outline && bytes == bytes_ && width == width_ && height == height_) return;
+    if (bytes && outline_.lock() == outline && bytes == bytes_ && width == width_ && height == height_) return false;
     outline_ = fits ? outline : std::shared_ptr<const Bytes>();
     bytes_ = bytes;
     width_ = width;
     height_ = height;
     rows_.assign(fits ? static_cast<size_t>(height) : 0, Row{});
     runs_.clear();
+    return true;
 }
 
 std::span<const ColourRun> MaskRuns::row(int y) {

@@ -27,7 +27,8 @@ public:
     // The runs of this outline (width x height RGBA, row after row); those
     // of another outline or size are forgotten. The outline's bytes must not
     // change while it is followed, and rows are read only while it lives.
-    void follow(const std::shared_ptr<const Bytes>& outline, int width, int height);
+    // True when the runs kept were forgotten (another outline or size).
+    bool follow(const std::shared_ptr<const Bytes>& outline, int width, int height);
     // Row y's runs, left to right, good until the next call; empty when the
     // row is read pixel by pixel. Only for the outline followed (y in range).
     std::span<const ColourRun> row(int y);

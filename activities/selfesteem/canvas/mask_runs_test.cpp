@@ -68,17 +68,17 @@ TEST(MaskRuns, KeptRunsStayWithinAnEighthOfThePixels) {
 TEST(MaskRuns, AnotherOutlineOrSizeIsCutAfresh) {
     const auto first = Outline({"####    ", "        "});
     MaskRuns runs;
-    runs.follow(first, 8, 2);
+    EXPECT_TRUE(runs.follow(first, 8, 2));
     EXPECT_EQ(runs.row(0).size(), 2u);
-    runs.follow(first, 8, 2);  // the same: its runs stay
+    EXPECT_FALSE(runs.follow(first, 8, 2));  // the same: its runs stay
     EXPECT_EQ(runs.kept(), 2u);
     const auto second = Outline({"        ", "####    "});
-    runs.follow(second, 8, 2);
+    EXPECT_TRUE(runs.follow(second, 8, 2));
     EXPECT_EQ(runs.kept(), 0u);
     EXPECT_EQ(runs.row(0).size(), 1u);
     runs.follow(first, 8, 2);
     EXPECT_EQ(runs.row(0).size(), 2u);
-    runs.follow(first, 4, 4);  // the same bytes read as another size
+    EXPECT_TRUE(runs.follow(first, 4, 4));  // the same bytes read as another size
     EXPECT_EQ(runs.kept(), 0u);
     const std::vector<std::vector<int>> want = {{0, 4}, {0, 4}, {}, {}};  // two runs kept at most
     EXPECT_EQ(Cuts(runs, 4), want);

@@ -210,7 +210,7 @@ const Bytes& PixelCanvas::Mask() const {
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
     marksHeld = {std::max(marksHeld.x0, 0), std::max(marksHeld.y0, 0), std::min(marksHeld.x1, texWidth),
                  std::min(marksHeld.y1, texHeight)};
-    maskRuns.follow(maskPixels, texWidth, texHeight);
+    if (maskRuns.follow(maskPixels, texWidth, texHeight)) found.held = false;  // another outline
     RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels, &marksHeld, &maskRuns, &found};
     const RegionResult r = RunRegion(v, layers, Switches(), x, y);
     changed.add(r.painted);

@@ -358,7 +358,7 @@ private:
         if (row.empty()) return lookPixels(s, y, base, from, to);
         size_t i = runAt(row, from, s.run);
         for (; i < row.size() && row[i].x0 < to; ++i) {
-            if (!passes(row[i])) continue;
+            if (marks_[base + static_cast<size_t>(row[i].x0)] || !passes(row[i])) continue;
             size_t first = i;
             while (first > 0 && passes(row[first - 1])) --first;
             while (i + 1 < row.size() && passes(row[i + 1])) ++i;
