@@ -111,8 +111,8 @@ void FillAgainstOpenCv(benchmark::State& state, bool petal) {
 // painting of the same size and channels (setTo through its mask, over the
 // rectangle it returned).
 struct OpenCvFill {
-    cv::Mat alpha;               // the outline's alpha plane
-    cv::Mat region;              // its mask: (size + 2) x (size + 2), a border round it
+    cv::Mat alpha;                // the outline's alpha plane
+    cv::Mat region;               // its mask: (size + 2) x (size + 2), a border round it
     cv::Rect marked{0, 0, 0, 0};  // where its last search marked, in the image's pixels
     cv::Scalar range;
 
@@ -181,8 +181,7 @@ void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal, bool paints) {
             const size_t i = static_cast<size_t>(py) * kSize + px;
             const bool mine = ours.lockMaskPixels[i] == 1;
             const Rgba want = mine && paints ? kPaintA : ReadRgba(&before[i * 4]);
-            if (mine != cv.marks(px, py) || ReadRgba(&ours.pixels[i * 4]) != want ||
-                ReadRgba(&theirs[i * 4]) != want) {
+            if (mine != cv.marks(px, py) || ReadRgba(&ours.pixels[i * 4]) != want || ReadRgba(&theirs[i * 4]) != want) {
                 state.SkipWithError("the two fills found or painted different regions");
                 return;
             }

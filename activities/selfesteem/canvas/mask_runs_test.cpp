@@ -42,9 +42,9 @@ std::vector<std::vector<int>> Cuts(MaskRuns& runs, int h) {
 
 TEST(MaskRuns, RowsAreCutWhereTheColourChangesAndShortRunsAreLeftToPixels) {
     // 16 wide: at most four runs a row are kept.
-    const auto outline = Outline({"                ",   // one run
-                                  "    ####    rr  ",   // five: read pixel by pixel
-                                  "      ######  ##",   // four, the last at the edge
+    const auto outline = Outline({"                ",  // one run
+                                  "    ####    rr  ",  // five: read pixel by pixel
+                                  "      ######  ##",  // four, the last at the edge
                                   "#      #########"});
     MaskRuns runs;
     runs.follow(outline, 16, 4);

@@ -81,7 +81,8 @@ struct ThresholdTest {
     int t;
     bool operator()(const uint8_t* p) const {
 #ifdef __SSE2__
-        const __m128i v = _mm_cvtsi32_si128(static_cast<int>(Word(p))), s = _mm_cvtsi32_si128(static_cast<int>(Word(seed)));
+        const __m128i v = _mm_cvtsi32_si128(static_cast<int>(Word(p))),
+                      s = _mm_cvtsi32_si128(static_cast<int>(Word(seed)));
         const __m128i off = _mm_or_si128(_mm_subs_epu8(v, s), _mm_subs_epu8(s, v));
         return _mm_cvtsi128_si32(_mm_subs_epu8(off, _mm_set1_epi8(static_cast<char>(t)))) == 0;
 #else
@@ -344,7 +345,8 @@ private:
         } else if (at > 0 && row[at - 1].x0 <= x) {
             return at - 1;
         }
-        const auto after = std::upper_bound(row.begin(), row.end(), x, [](int v, const ColourRun& r) { return v < r.x0; });
+        const auto after = std::upper_bound(row.begin(), row.end(), x,
+                                            [](int v, const ColourRun& r) { return v < r.x0; });
         return static_cast<size_t>(after - row.begin()) - 1;
     }
     // The seed's stretch.
@@ -511,9 +513,8 @@ void CountMarked(const RegionLayers& L, const PixelRect& r, Rgba paint, RegionRe
 // Whether the region kept in `found` is the one a tolerant search over the
 // mask from (x, y) would find now.
 bool FoundHere(const FoundRegion& found, const RegionLayers& L, int x, int y, const ThresholdTest& test) {
-    return found.held && L.marked && *L.marked == found.rect && found.mask == L.mask.data() &&
-           found.width == L.width && found.x == x && found.y == y && found.seed == Word(test.seed) &&
-           found.threshold == test.t;
+    return found.held && L.marked && *L.marked == found.rect && found.mask == L.mask.data() && found.width == L.width &&
+           found.x == x && found.y == y && found.seed == Word(test.seed) && found.threshold == test.t;
 }
 
 void Keep(FoundRegion& found, const RegionLayers& L, int x, int y, const ThresholdTest& test, PixelRect region) {

@@ -507,9 +507,13 @@ TEST(RegionVariants, WideRowsMatchTheBreadthFirstSearch) {
 // runs and kept region as the canvas holds them, the same seed often
 // again, and now and then a search over the painting between them.
 TEST(RegionVariants, SearchesByRunsMatchTheBreadthFirstSearch) {
-    const V variants[] = {V::FloodFillMaskOnlyWithThreshold, V::LockAreaFillWithThresholdMaskOnly,
-                          V::FloodFillMaskOnly, V::LockAreaFillMaskOnly, V::LockAreaFillWithThresholdMaskOnlyGetArea,
-                          V::FloodFillWithTreshold, V::LockAreaFill};
+    const V variants[] = {V::FloodFillMaskOnlyWithThreshold,
+                          V::LockAreaFillWithThresholdMaskOnly,
+                          V::FloodFillMaskOnly,
+                          V::LockAreaFillMaskOnly,
+                          V::LockAreaFillWithThresholdMaskOnlyGetArea,
+                          V::FloodFillWithTreshold,
+                          V::LockAreaFill};
     const Rgba palette[] = {kClear, kBlack, kWhite, kNear, kFar, kGrey, Rgba{0, 0, 0, 100}};
     std::mt19937 rng(29);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -570,9 +574,9 @@ TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
     c.maskPixels = std::make_shared<const Bytes>(DrawRingsAndPetals(kSide).bytes);
     c.useMaskLayerOnly = c.useThreshold = c.useLockArea = true;
     const OutlinePoints p = OutlineSeeds(kSide);
-    const int seeds[][2] = {{p.centreX, p.centreY}, {p.petalX, p.petalY}, {p.outsideX, p.outsideY},
+    const int seeds[][2] = {{p.centreX, p.centreY},   {p.petalX, p.petalY}, {p.outsideX, p.outsideY},
                             {p.betweenX, p.betweenY}, {p.petalX, p.petalY}, {kSide / 2, kSide / 2 + 60},
-                            {3, kSide - 3}, {p.petalX, p.petalY}};
+                            {3, kSide - 3},           {p.petalX, p.petalY}};
     const Rgba colours[] = {kRed, kBlue, kGrey};
     for (size_t i = 0; i < std::size(seeds); ++i) {
         const auto [x, y] = seeds[i];
