@@ -98,105 +98,135 @@ void FillAgainstOpenCv(benchmark::State& state, bool petal) {
     state.counters["same_pixels"] = ours.pixels == theirs.pixels ? 1 : 0;
 }
 
-// The colouring screen's fill (the outline's pixels within 128 of the
-// seed's in every channel, marked and painted) against OpenCV's on the same
-// outline: its alpha plane, as the outline is black and transparent (every
-// pixel's RGB is 0, so the test on four channels is the test on alpha),
-// with a fixed range of 128, marking its own mask, cleared before each
-// fill as ours clears its marks. OpenCV reads a byte a pixel and paints
-// nothing; ours reads four and paints. The regions are compared first.
-// ratio_painted is against OpenCV's fill and its painting of the region
-// into a copy of the painting (setTo through its mask), the whole of the
-// screen's job, timed in a loop of their own.
-void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal) {
+// OpenCV doing the colouring screen's job on the same outline. The
+// screen's fill finds the outline's pixels 4-connected to the seed and
+// within the threshold of its colour in every channel, marks them (one byte
+// a pixel, cleared where the search before marked) and paints them into the
+// painting (four bytes a pixel). OpenCV's floodFill has no four-channel
+// image, so it searches the outline's alpha plane (every pixel's RGB is 0,
+// checked, so the test on four channels is the test on alpha) with a fixed
+// range of the threshold, 4-connected, into its own mask (one byte a pixel
+// and a border), cleared where its search before marked (the rectangle it
+// returned), as ours clears its marks; then it paints the region into a
+// painting of the same size and channels (setTo through its mask, over the
+// rectangle it returned).
+struct OpenCvFill {
+    cv::Mat alpha;                // the outline's alpha plane
+    cv::Mat region;               // its mask: (size + 2) x (size + 2), a border round it
+    cv::Rect marked{0, 0, 0, 0};  // where its last search marked, in the image's pixels
+    cv::Scalar range;
+
+    OpenCvFill(const Bytes& outline, int size, int threshold)
+        : alpha(size, size, CV_8UC1), region(size + 2, size + 2, CV_8UC1, cv::Scalar(0)), range(threshold) {
+        for (size_t i = 0; i < alpha.total(); ++i) alpha.data[i] = outline[i * 4 + 3];
+    }
+    // The region's pixel count.
+    int search(int x, int y) {
+        region(marked + cv::Point(1, 1)).setTo(0);
+        return cv::floodFill(alpha, region, cv::Point(x, y), cv::Scalar(), &marked, range, range,
+                             4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (1 << 8));
+    }
+    void paint(cv::Mat& painting, Rgba c) const {
+        painting(marked).setTo(cv::Scalar(c.r, c.g, c.b, c.a), region(marked + cv::Point(1, 1)));
+    }
+    bool marks(int x, int y) const { return region.at<uint8_t>(y + 1, x + 1) == 1; }
+};
+
+bool BlackAndTransparent(const Bytes& outline) {
+    for (size_t i = 0; i < outline.size(); i += 4)
+        if (outline[i] || outline[i + 1] || outline[i + 2]) return false;
+    return true;
+}
+
+// The screen's path against OpenCV on the same job, each in blocks of its
+// own (four, then four of the other's), so that neither finds its buffers
+// cold from the other's. `paints`: what a tap in the fill mode runs on the
+// canvas (the stroke's lock, then the fill: marks and paint), against
+// OpenCV's search and painting; else the lock alone (the search that marks
+// the region a stroke keeps to), against OpenCV's mask-only search. The
+// regions are compared pixel for pixel first: the same marks, and ours
+// painted exactly them.
+void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal, bool paints) {
     const OutlinePoints seeds = OutlineSeeds(kSize);
     const int x = petal ? seeds.petalX : seeds.outsideX, y = petal ? seeds.petalY : seeds.outsideY;
     PixelCanvas ours = PaintedOutline();
     ours.useMaskLayerOnly = true;
     ours.useThreshold = true;
     ours.paintThreshold = 128;
-    const Bytes& outline = *ours.maskPixels;
-    cv::Mat alpha(kSize, kSize, CV_8UC1);
-    for (size_t i = 0; i < alpha.total(); ++i) {
-        if (outline[i * 4] || outline[i * 4 + 1] || outline[i * 4 + 2]) {
-            state.SkipWithError("the outline is not black and transparent");
-            return;
-        }
-        alpha.data[i] = outline[i * 4 + 3];
+    if (!BlackAndTransparent(*ours.maskPixels)) {
+        state.SkipWithError("the outline is not black and transparent");
+        return;
     }
-    cv::Mat region(kSize + 2, kSize + 2, CV_8UC1);
-    const cv::Scalar range(ours.paintThreshold);
-    auto cvFill = [&] {
-        region.setTo(0);
-        return cv::floodFill(alpha, region, cv::Point(x, y), cv::Scalar(), nullptr, range, range,
-                             4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (1 << 8));
+    OpenCvFill cv(*ours.maskPixels, kSize, ours.paintThreshold);
+    Bytes theirs = ours.pixels;
+    cv::Mat painting(kSize, kSize, CV_8UC4, theirs.data());
+    // A tap in the fill mode: the stroke's lock, then the fill.
+    auto oursOnce = [&](Rgba c) {
+        ours.paintColor = c;
+        ours.CreateAreaLockMask(x, y);
+        if (paints) ours.CallFloodFill(x, y);
+    };
+    auto theirsOnce = [&](Rgba c) {
+        const int n = cv.search(x, y);
+        if (paints) cv.paint(painting, c);
+        return n;
     };
 
-    // Both find the same region, and ours paints it and nothing else.
     const Bytes before = ours.pixels;
-    ours.paintColor = kPaintA;
-    ours.CallFloodFill(x, y);
-    const int cvArea = cvFill();
+    oursOnce(kPaintA);
+    const int cvArea = theirsOnce(kPaintA);
     int area = 0;
     for (int py = 0; py < kSize; ++py)
         for (int px = 0; px < kSize; ++px) {
             const size_t i = static_cast<size_t>(py) * kSize + px;
-            const bool mine = ours.lockMaskPixels[i] == 1, theirs = region.at<uint8_t>(py + 1, px + 1) == 1;
-            const Rgba shown = ReadRgba(&ours.pixels[i * 4]);
-            if (mine != theirs || shown != (mine ? kPaintA : ReadRgba(&before[i * 4]))) {
-                state.SkipWithError("the two fills found different regions");
+            const bool mine = ours.lockMaskPixels[i] == 1;
+            const Rgba want = mine && paints ? kPaintA : ReadRgba(&before[i * 4]);
+            if (mine != cv.marks(px, py) || ReadRgba(&ours.pixels[i * 4]) != want || ReadRgba(&theirs[i * 4]) != want) {
+                state.SkipWithError("the two fills found or painted different regions");
                 return;
             }
             area += mine;
         }
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime{}, cvTime{}, cvPaintTime{};
+    constexpr int kBlock = 4;
+    Clock::duration oursTime{}, cvTime{};
     bool flip = false;
     for (auto _ : state) {
-        ours.paintColor = flip ? kPaintA : kPaintB;
+        // Two colours in turn: every fill paints the whole region.
+        const Rgba c = flip ? kPaintA : kPaintB;
         flip = !flip;
         const auto t0 = Clock::now();
-        ours.CallFloodFill(x, y);
+        for (int i = 0; i < kBlock; ++i) oursOnce(c);
         const auto t1 = Clock::now();
-        cvFill();
+        for (int i = 0; i < kBlock; ++i) theirsOnce(c);
         const auto t2 = Clock::now();
         oursTime += t1 - t0;
         cvTime += t2 - t1;
         benchmark::DoNotOptimize(ours.pixels.data());
-        benchmark::DoNotOptimize(region.data);
-    }
-    // Then as many of OpenCV's fills with the painting, apart: in the loop
-    // above its 4 MiB would leave ours colder than OpenCV's.
-    Bytes theirs = before;
-    cv::Mat painting(kSize, kSize, CV_8UC4, theirs.data());
-    const cv::Mat inner = region(cv::Rect(1, 1, kSize, kSize));
-    for (int64_t i = 0; i < state.iterations(); ++i) {
-        const Rgba colour = i % 2 ? kPaintA : kPaintB;
-        const auto t0 = Clock::now();
-        cvFill();
-        painting.setTo(cv::Scalar(colour.r, colour.g, colour.b, colour.a), inner);
-        cvPaintTime += Clock::now() - t0;
         benchmark::DoNotOptimize(theirs.data());
     }
-    const double n = static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations()) * kBlock;
     auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
     state.counters["region_px"] = area;
     state.counters["opencv_px"] = cvArea;
     state.counters["ours_us"] = us(oursTime);
     state.counters["opencv_us"] = us(cvTime);
     state.counters["ratio"] = us(oursTime) / us(cvTime);
-    state.counters["ratio_painted"] = us(oursTime) / us(cvPaintTime);
 }
 
 void BM_CanvasFloodFillLargestRegion(benchmark::State& state) { FillAgainstOpenCv(state, false); }
 void BM_CanvasFloodFillPetal(benchmark::State& state) { FillAgainstOpenCv(state, true); }
 BENCHMARK(BM_CanvasFloodFillLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFloodFillPetal)->Unit(benchmark::kMicrosecond);
-void BM_CanvasScreenFillLargestRegion(benchmark::State& state) { ScreenFillAgainstOpenCv(state, false); }
-void BM_CanvasScreenFillPetal(benchmark::State& state) { ScreenFillAgainstOpenCv(state, true); }
+void BM_CanvasScreenFillLargestRegion(benchmark::State& state) { ScreenFillAgainstOpenCv(state, false, true); }
+void BM_CanvasScreenFillPetal(benchmark::State& state) { ScreenFillAgainstOpenCv(state, true, true); }
+void BM_CanvasScreenSearchLargestRegion(benchmark::State& state) { ScreenFillAgainstOpenCv(state, false, false); }
+void BM_CanvasScreenSearchPetal(benchmark::State& state) { ScreenFillAgainstOpenCv(state, true, false); }
 BENCHMARK(BM_CanvasScreenFillLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasScreenFillPetal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasScreenSearchLargestRegion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasScreenSearchPetal)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The fill the colouring scenes use: regions from the outline, tolerant,

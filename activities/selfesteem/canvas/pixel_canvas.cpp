@@ -32,6 +32,7 @@ void PixelCanvas::Resize(int width, int height) {
     pixels.assign(count * 4, 0);
     lockMaskPixels.assign(count, 0);
     marksHeld = {};
+    found.held = false;
     changed = {};
     MarkAll();
 }
@@ -209,7 +210,8 @@ const Bytes& PixelCanvas::Mask() const {
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
     marksHeld = {std::max(marksHeld.x0, 0), std::max(marksHeld.y0, 0), std::min(marksHeld.x1, texWidth),
                  std::min(marksHeld.y1, texHeight)};
-    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels, &marksHeld};
+    if (maskRuns.follow(maskPixels, texWidth, texHeight)) found.held = false;  // another outline
+    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels, &marksHeld, &maskRuns, &found};
     const RegionResult r = RunRegion(v, layers, Switches(), x, y);
     changed.add(r.painted);
     return r;

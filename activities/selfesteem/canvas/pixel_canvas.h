@@ -55,6 +55,10 @@ public:
     // it; the whole canvas unless Resize or a search set it. Code that sets
     // marks by hand widens it.
     PixelRect marksHeld{0, 0, 1 << 30, 1 << 30};
+    // The outline's rows as runs, for the searches over it, and what the
+    // last lock over it found (RegionLayers::found).
+    MaskRuns maskRuns;
+    FoundRegion found;
     bool usingClearingImage = false;
     RgbaImage customBrush;   // customBrushBytes, customBrushWidth x customBrushHeight
     RgbaImage patternBrush;  // patternBrushBytes, customPatternWidth x customPatternHeight

@@ -1,5 +1,7 @@
 #include "activities/selfesteem/canvas/region_fill.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -78,9 +80,16 @@ struct ThresholdTest {
     uint8_t seed[4];
     int t;
     bool operator()(const uint8_t* p) const {
+#ifdef __SSE2__
+        const __m128i v = _mm_cvtsi32_si128(static_cast<int>(Word(p))),
+                      s = _mm_cvtsi32_si128(static_cast<int>(Word(seed)));
+        const __m128i off = _mm_or_si128(_mm_subs_epu8(v, s), _mm_subs_epu8(s, v));
+        return _mm_cvtsi128_si32(_mm_subs_epu8(off, _mm_set1_epi8(static_cast<char>(t)))) == 0;
+#else
         for (int c = 0; c < 4; ++c)
             if (std::abs(p[c] - seed[c]) > t) return false;
         return true;
+#endif
     }
 };
 struct ExactOrPaintTest {
@@ -100,6 +109,12 @@ struct ThresholdOrPaintTest {
         return true;
     }
 };
+
+// Pixels [from, to) in the paint's word. Its arguments are its own: were
+// they read through a pointer, each byte store could change them.
+void PaintRun(uint8_t* pixels, size_t from, size_t to, uint32_t word) {
+    for (size_t i = from; i < to; ++i) std::memcpy(pixels + i * 4, &word, 4);
+}
 
 // How a span fill walks a row: Steps fills pixel by pixel through
 // inside(i) and fill(i) (i = pixel number), where fill(i) must make
@@ -123,6 +138,10 @@ struct Steps {
         while (px <= xr && !inside(base + px)) ++px;
         return px;
     }
+    void fillRun(size_t from, size_t to) {
+        const Fill f = fill;  // a copy: the fill's stores may alias this
+        for (size_t i = from; i < to; ++i) f(i);
+    }
 };
 
 // The plain fill's rows: pixels equal to the seed's word take the paint's,
@@ -131,9 +150,7 @@ struct WordSteps {
     uint8_t* pixels;
     uint32_t seed, paint;
     uint32_t at(size_t i) const { return Word(pixels + i * 4); }
-    void fillRun(size_t from, size_t to) {
-        for (size_t i = from; i < to; ++i) std::memcpy(pixels + i * 4, &paint, 4);
-    }
+    void fillRun(size_t from, size_t to) { PaintRun(pixels, from, to, paint); }
 #ifdef __SSE2__
     // Lanes of the four words at i that equal the seed, one bit each.
     int equal4(size_t i) const {
@@ -196,8 +213,7 @@ struct ThresholdSteps {
     ThresholdTest test;
     bool inside(size_t i) const { return marks[i] == 0 && test(src + i * 4); }
     void fillRun(size_t from, size_t to) {
-        if constexpr (Paints)
-            for (size_t i = from; i < to; ++i) std::memcpy(pixels + i * 4, &paint, 4);
+        if constexpr (Paints) PaintRun(pixels, from, to, paint);
         std::memset(marks + from, 1, to - from);
     }
 #ifdef __SSE2__
@@ -263,6 +279,113 @@ struct ThresholdSteps {
         while (px <= xr && !inside(base + px)) ++px;
         return px;
     }
+};
+
+// The searches over the mask while its runs are kept (MaskRuns): stretches
+// of inside pixels, each filled whole as it is found and stacked, and for
+// each the rows above and below looked at where it lies. A row cut into
+// runs is read run by run: a run is inside while it is unmarked and its
+// colour passes the test, and as stretches are filled whole a run is
+// marked all through or not at all, so one test and one mark read serve
+// it. A row left to be read pixel by pixel is read through `pixels`, the
+// same test's steps, which also fill.
+template <class TestFn, class PixelSteps>
+class RunSearch {
+public:
+    RunSearch(MaskRuns& runs, int w, int h, const uint8_t* marks, TestFn test, PixelSteps pixels,
+              std::vector<FoundRegion::Stretch>* record)
+        : runs_(runs), w_(w), h_(h), marks_(marks), test_(test), pixels_(pixels), record_(record), x0_(w), y0_(h) {
+        stack_.reserve(256);
+    }
+    // Fills the region of (x, y), a pixel that is inside; returns the
+    // rectangle that holds it, and adds its stretches to `record` if given.
+    PixelRect fill(int x, int y) {
+        look({y, x, x + 1, 0, x, x, 0});
+        while (!stack_.empty()) {
+            const Stretch s = stack_.back();
+            stack_.pop_back();
+            // Onwards all along it; back only where it reaches past the
+            // stretch it was found from (that one looked here already).
+            if (s.dy == 0) {
+                look(s, s.y - 1, s.x0, s.x1);
+                look(s, s.y + 1, s.x0, s.x1);
+                continue;
+            }
+            look(s, s.y + s.dy, s.x0, s.x1);
+            if (s.x0 < s.from0) look(s, s.y - s.dy, s.x0, s.from0);
+            if (s.from1 < s.x1) look(s, s.y - s.dy, s.from1, s.x1);
+        }
+        if (x1_ <= x0_ || y1_ <= y0_) return {};
+        return {x0_, y0_, x1_, y1_};
+    }
+
+private:
+    // Columns [x0, x1) of row y, found from row y - dy, columns [from0,
+    // from1); its first run's number in the row (0 in a row read pixel by pixel).
+    struct Stretch {
+        int y, x0, x1, dy, from0, from1;
+        size_t run;
+    };
+    bool passes(const ColourRun& r) const { return test_(reinterpret_cast<const uint8_t*>(&r.word)); }
+    void found(const Stretch& from, int y, int x0, int x1, size_t run) {
+        x0_ = x0 < x0_ ? x0 : x0_;
+        x1_ = x1 > x1_ ? x1 : x1_;
+        y0_ = y < y0_ ? y : y0_;
+        y1_ = y + 1 > y1_ ? y + 1 : y1_;
+        stack_.push_back({y, x0, x1, y - from.y, from.x0, from.x1, run});
+        if (record_) record_->push_back({y, x0, x1});
+    }
+    // The run holding column x: first the one numbered `hint` and its
+    // neighbours (rows next to each other are often cut alike).
+    static size_t runAt(std::span<const ColourRun> row, int x, size_t hint) {
+        const size_t at = hint < row.size() ? hint : row.size() - 1;
+        if (row[at].x0 <= x) {
+            if (x < row[at].x1) return at;
+            if (at + 1 < row.size() && x < row[at + 1].x1) return at + 1;
+        } else if (at > 0 && row[at - 1].x0 <= x) {
+            return at - 1;
+        }
+        const auto after = std::upper_bound(row.begin(), row.end(), x,
+                                            [](int v, const ColourRun& r) { return v < r.x0; });
+        return static_cast<size_t>(after - row.begin()) - 1;
+    }
+    // The seed's stretch.
+    void look(const Stretch& seed) { look(seed, seed.y, seed.x0, seed.x1); }
+    // Fills and stacks the stretches of row y that meet columns [from, to),
+    // found from stretch s.
+    void look(const Stretch& s, int y, int from, int to) {
+        if (y < 0 || y >= h_ || from >= to) return;
+        const size_t base = static_cast<size_t>(y) * static_cast<size_t>(w_);
+        const std::span<const ColourRun> row = runs_.row(y);
+        if (row.empty()) return lookPixels(s, y, base, from, to);
+        size_t i = runAt(row, from, s.run);
+        for (; i < row.size() && row[i].x0 < to; ++i) {
+            if (marks_[base + static_cast<size_t>(row[i].x0)] || !passes(row[i])) continue;
+            size_t first = i;
+            while (first > 0 && passes(row[first - 1])) --first;
+            while (i + 1 < row.size() && passes(row[i + 1])) ++i;
+            pixels_.fillRun(base + static_cast<size_t>(row[first].x0), base + static_cast<size_t>(row[i].x1));
+            found(s, y, row[first].x0, row[i].x1, first);
+        }
+    }
+    void lookPixels(const Stretch& s, int y, size_t base, int from, int to) {
+        for (int x = from;; ++x) {
+            x = pixels_.skip(base, x, to - 1);
+            if (x >= to) return;
+            const int left = pixels_.fillLeft(base, x) + 1;
+            x = pixels_.fillRight(base, x + 1, w_);
+            found(s, y, left, x, 0);
+        }
+    }
+
+    MaskRuns& runs_;
+    int w_, h_;
+    const uint8_t* marks_;
+    TestFn test_;
+    PixelSteps pixels_;
+    std::vector<FoundRegion::Stretch>* record_;
+    std::vector<Stretch> stack_;
+    int x0_, y0_, x1_ = 0, y1_ = 0;
 };
 
 // A span fill of the rows walked by `steps`. Each stacked span names a row
@@ -387,11 +510,49 @@ void CountMarked(const RegionLayers& L, const PixelRect& r, Rgba paint, RegionRe
     result.filledArea = filled;
 }
 
+// Whether the region kept in `found` is the one a tolerant search over the
+// mask from (x, y) would find now.
+bool FoundHere(const FoundRegion& found, const RegionLayers& L, int x, int y, const ThresholdTest& test) {
+    return found.held && L.marked && *L.marked == found.rect && found.mask == L.mask.data() && found.width == L.width &&
+           found.x == x && found.y == y && found.seed == Word(test.seed) && found.threshold == test.t;
+}
+
+void Keep(FoundRegion& found, const RegionLayers& L, int x, int y, const ThresholdTest& test, PixelRect region) {
+    found.rect = region;
+    found.held = !region.empty();
+    found.mask = L.mask.data();
+    found.width = L.width;
+    found.x = x;
+    found.y = y;
+    found.seed = Word(test.seed);
+    found.threshold = test.t;
+}
+
 template <class TestFn>
 RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, int x, int y, TestFn test,
                     RegionResult result) {
     const uint8_t* src = spec.layer == Layer::Mask ? L.mask.data() : L.pixels.data();
     const int w = L.width, h = L.height;
+    const uint8_t bytes[4] = {s.paintColor.r, s.paintColor.g, s.paintColor.b, s.paintColor.a};
+    const uint32_t word = Word(bytes);
+    FoundRegion* found = spec.layer == Layer::Mask && std::is_same_v<TestFn, ThresholdTest> ? L.found : nullptr;
+    if constexpr (std::is_same_v<TestFn, ThresholdTest>) {
+        if (found && spec.paints && FoundHere(*found, L, x, y, test)) {
+            for (const FoundRegion::Stretch& r : found->stretches) {
+                const size_t row = static_cast<size_t>(r.y) * static_cast<size_t>(w);
+                PaintRun(L.pixels.data(), row + static_cast<size_t>(r.x0), row + static_cast<size_t>(r.x1), word);
+            }
+            found->held = false;
+            result.painted = found->rect;
+            return result;
+        }
+    }
+    if (L.found && spec.marks) {  // the marks change
+        L.found->held = false;
+        L.found->stretches.clear();
+    }
+    // A lock keeps what it finds.
+    std::vector<FoundRegion::Stretch>* record = found && !spec.paints ? &found->stretches : nullptr;
     if (spec.marks) ClearMarks(L);
 
     const Passes<TestFn> passes{src, test};
@@ -402,8 +563,6 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
 
     uint8_t* pixels = L.pixels.data();
     uint8_t* marks = L.marks.data();
-    const uint8_t bytes[4] = {s.paintColor.r, s.paintColor.g, s.paintColor.b, s.paintColor.a};
-    const uint32_t word = Word(bytes);
     if (!spec.marks) {
         if constexpr (std::is_same_v<TestFn, ExactTest>) {
             if (src == pixels) {
@@ -414,20 +573,29 @@ RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, 
         result.painted = SpanFill(w, h, x, y, passes, Paint{pixels, word});
         return result;
     }
+    // Over the mask, by its runs when they are kept.
+    auto walk = [&](auto steps) {
+        if (spec.layer == Layer::Mask && L.runs)
+            return RunSearch<TestFn, decltype(steps)>(*L.runs, w, h, marks, test, steps, record).fill(x, y);
+        return SpanFill(w, h, x, y, steps);
+    };
     PixelRect region;
     if constexpr (std::is_same_v<TestFn, ThresholdTest>) {
         if (spec.paints)
-            region = SpanFill(w, h, x, y, ThresholdSteps<true>{src, marks, pixels, word, test});
+            region = walk(ThresholdSteps<true>{src, marks, pixels, word, test});
         else
-            region = SpanFill(w, h, x, y, ThresholdSteps<false>{src, marks, pixels, word, test});
+            region = walk(ThresholdSteps<false>{src, marks, pixels, word, test});
     } else {
         const PassesUnmarked<TestFn> inside{src, marks, test};
         if (spec.paints)
-            region = SpanFill(w, h, x, y, inside, PaintAndMark{pixels, marks, word});
+            region = walk(Steps<PassesUnmarked<TestFn>, PaintAndMark>{inside, PaintAndMark{pixels, marks, word}});
         else
-            region = SpanFill(w, h, x, y, inside, Mark{marks});
+            region = walk(Steps<PassesUnmarked<TestFn>, Mark>{inside, Mark{marks}});
     }
     if (L.marked) *L.marked = region;
+    if constexpr (std::is_same_v<TestFn, ThresholdTest>) {
+        if (record && L.runs) Keep(*found, L, x, y, test, region);
+    }
     if (spec.paints) result.painted = region;
     if (spec.counts) CountMarked(L, region, s.paintColor, result);
     return result;

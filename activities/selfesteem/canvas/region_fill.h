@@ -10,7 +10,9 @@
 // alone.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "activities/selfesteem/canvas/mask_runs.h"
 #include "activities/selfesteem/canvas/rgba.h"
 
 namespace ondrel::canvas {
@@ -42,16 +44,39 @@ RegionVariant ChooseFloodFill(const RegionSwitches& s);
 // report off.
 RegionVariant ChooseLock(const RegionSwitches& s);
 
+// What a lock over the mask found, row by row, for the fill that may
+// follow it (RegionLayers::found).
+struct FoundRegion {
+    struct Stretch {
+        int y, x0, x1;  // columns [x0, x1) of row y
+    };
+    std::vector<Stretch> stretches;
+    PixelRect rect;
+    bool held = false;
+    // What finds it: the mask, the seed and its colour, the threshold.
+    const uint8_t* mask = nullptr;
+    int width = 0, x = 0, y = 0, threshold = 0;
+    uint32_t seed = 0;
+};
+
 // The layers a search reads and writes. marks holds width * height bytes;
 // it is cleared (not reallocated) by every variant that marks: all of it,
 // or, given `marked` (the rectangle that holds every mark set), only that
-// rectangle, which is then set to the new region's.
+// rectangle, which is then set to the new region's. Given `runs` (the
+// mask's, following it), the searches over the mask read it run by run.
+// Given `found` and `marked`, a tolerant lock over the mask keeps there what
+// it found, and the tolerant fill over the mask that comes next paints it
+// without searching again when it starts from the same seed with the same
+// threshold and the marks are still the lock's (`marked` unchanged): a tap
+// in the fill mode locks the stroke's region, then fills it.
 struct RegionLayers {
     int width = 0, height = 0;
     Bytes& pixels;
     const Bytes& mask;
     Bytes& marks;
     PixelRect* marked = nullptr;
+    MaskRuns* runs = nullptr;
+    FoundRegion* found = nullptr;
 };
 
 struct RegionResult {

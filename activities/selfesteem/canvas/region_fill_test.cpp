@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <queue>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "activities/selfesteem/canvas/mandala_outline.h"
+#include "activities/selfesteem/canvas/pixel_canvas.h"
 
 namespace ondrel::canvas {
 namespace {
@@ -254,17 +258,20 @@ TEST(RegionVariants, SmallFixtures) {
          {".....", ".....", ".....", ".....", "....."},
          {"11111", "10001", "10001", "10001", "11111"}},
     };
-    for (const auto& c : cases) {
-        Bytes pixels = Image(c.painting);
-        const Bytes mask = Image(c.mask);
-        Bytes marks = Marks(c.marksBefore);
-        RegionSwitches s;
-        s.canDrawOnBlack = c.canDrawOnBlack;
-        s.paintColor = c.paint;
-        RunRegion(c.variant, {5, 5, pixels, mask, marks}, s, c.x, c.y);
-        EXPECT_EQ(Rows(pixels, 5, 5), c.paintingAfter) << c.name;
-        EXPECT_EQ(MarkRows(marks, 5, 5), c.marksAfter) << c.name;
-    }
+    for (const auto& c : cases)
+        for (bool byRuns : {false, true}) {
+            Bytes pixels = Image(c.painting);
+            const auto mask = std::make_shared<const Bytes>(Image(c.mask));
+            Bytes marks = Marks(c.marksBefore);
+            MaskRuns runs;
+            runs.follow(mask, 5, 5);
+            RegionSwitches s;
+            s.canDrawOnBlack = c.canDrawOnBlack;
+            s.paintColor = c.paint;
+            RunRegion(c.variant, {5, 5, pixels, *mask, marks, nullptr, byRuns ? &runs : nullptr}, s, c.x, c.y);
+            EXPECT_EQ(Rows(pixels, 5, 5), c.paintingAfter) << c.name << (byRuns ? ", by runs" : "");
+            EXPECT_EQ(MarkRows(marks, 5, 5), c.marksAfter) << c.name << (byRuns ? ", by runs" : "");
+        }
 }
 
 TEST(RegionVariants, CountingLockMeasuresTheRegionFromALoweredSeed) {
@@ -491,6 +498,96 @@ TEST(RegionVariants, WideRowsMatchTheBreadthFirstSearch) {
                     }
             }
         }
+}
+
+// The searches over the mask read it run by run (MaskRuns) and keep what a
+// lock found for the fill after it: masks of runs of every length (rows of
+// short runs are read pixel by pixel, and so is every row once the kept
+// runs pass their budget), searches one after another on the same marks,
+// runs and kept region as the canvas holds them, the same seed often
+// again, and now and then a search over the painting between them.
+TEST(RegionVariants, SearchesByRunsMatchTheBreadthFirstSearch) {
+    const V variants[] = {V::FloodFillMaskOnlyWithThreshold,
+                          V::LockAreaFillWithThresholdMaskOnly,
+                          V::FloodFillMaskOnly,
+                          V::LockAreaFillMaskOnly,
+                          V::LockAreaFillWithThresholdMaskOnlyGetArea,
+                          V::FloodFillWithTreshold,
+                          V::LockAreaFill};
+    const Rgba palette[] = {kClear, kBlack, kWhite, kNear, kFar, kGrey, Rgba{0, 0, 0, 100}};
+    std::mt19937 rng(29);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 600; ++round) {
+        const int w = 1 + pick(90), h = 1 + pick(12), colours = 2 + pick(6);
+        const int longest = std::vector<int>{2, 6, 16, 60}[static_cast<size_t>(pick(4))];
+        Bytes mask;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w;) {
+                const Rgba m = palette[pick(colours)];
+                for (int n = 1 + pick(longest); n > 0 && x < w; --n, ++x) mask.insert(mask.end(), {m.r, m.g, m.b, m.a});
+            }
+        const auto outline = std::make_shared<const Bytes>(mask);
+        Bytes pixels;
+        for (int i = 0; i < w * h; ++i) {
+            const Rgba p = pick(4) == 0 ? palette[pick(colours)] : kWhite;
+            pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+        }
+        Bytes marks(static_cast<size_t>(w * h), 0);
+        PixelRect marked;
+        MaskRuns runs;
+        FoundRegion found;
+        RegionSwitches s;
+        s.canDrawOnBlack = pick(3) != 0;
+        s.paintThreshold = static_cast<uint8_t>(pick(2) ? 128 : pick(256));
+        int x = pick(w), y = pick(h);
+        for (int search = 0; search < 6; ++search) {
+            if (pick(2)) x = pick(w), y = pick(h);
+            const V v = pick(4) ? variants[pick(2)] : variants[pick(7)];
+            s.paintColor = palette[pick(colours)];
+            runs.follow(outline, w, h);
+            const Reference want = ReferenceSearch(v, w, h, pixels, mask, marks, s, x, y);
+            const RegionResult got = RunRegion(v, {w, h, pixels, *outline, marks, &marked, &runs, &found}, s, x, y);
+            const std::string where = std::string(VariantName(v)) + " round " + std::to_string(round) + ", search " +
+                                      std::to_string(search) + ", " + std::to_string(w) + " x " + std::to_string(h);
+            ASSERT_EQ(pixels, want.pixels) << where;
+            ASSERT_EQ(marks, want.marks) << where;
+            ASSERT_EQ(got.fullArea, want.full) << where;
+            ASSERT_EQ(got.filledArea, want.filled) << where;
+            for (int py = 0; py < h; ++py)
+                for (int px = 0; px < w; ++px) {
+                    const bool inRect = px >= marked.x0 && px < marked.x1 && py >= marked.y0 && py < marked.y1;
+                    ASSERT_TRUE(inRect || !marks[static_cast<size_t>(py * w + px)]) << where << ": a mark outside";
+                }
+        }
+    }
+}
+
+// Taps in the fill mode on the colouring screen's kind of outline, as its
+// canvas runs them (the stroke's lock, then the fill): each region painted
+// is the one the breadth-first search finds, in every region of the
+// outline, one tap after another.
+TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
+    constexpr int kSide = 320;
+    PixelCanvas c;
+    c.Resize(kSide, kSide);
+    c.ClearImage(false);
+    c.maskPixels = std::make_shared<const Bytes>(DrawRingsAndPetals(kSide).bytes);
+    c.useMaskLayerOnly = c.useThreshold = c.useLockArea = true;
+    const OutlinePoints p = OutlineSeeds(kSide);
+    const int seeds[][2] = {{p.centreX, p.centreY},   {p.petalX, p.petalY}, {p.outsideX, p.outsideY},
+                            {p.betweenX, p.betweenY}, {p.petalX, p.petalY}, {kSide / 2, kSide / 2 + 60},
+                            {3, kSide - 3},           {p.petalX, p.petalY}};
+    const Rgba colours[] = {kRed, kBlue, kGrey};
+    for (size_t i = 0; i < std::size(seeds); ++i) {
+        const auto [x, y] = seeds[i];
+        c.paintColor = colours[i % 3];
+        const Reference want = ReferenceSearch(V::FloodFillMaskOnlyWithThreshold, kSide, kSide, c.pixels, c.Mask(),
+                                               c.lockMaskPixels, c.Switches(), x, y);
+        c.CreateAreaLockMask(x, y);
+        c.CallFloodFill(x, y);
+        ASSERT_EQ(c.pixels, want.pixels) << "tap " << i;
+        ASSERT_EQ(c.lockMaskPixels, want.marks) << "tap " << i;
+    }
 }
 
 }  // namespace
