@@ -28,6 +28,8 @@ public:
     void lateUpdate() override;
     // While the canvas already shows and takes taps as the fader asks.
     bool resting() const override;
+    // It fades with the screen as it leaves.
+    bool followsFade() const override { return true; }
     void remap(const engine::CloneMap& map) override;
 
     // True while one of the other dialogs takes the taps.

@@ -4,13 +4,26 @@
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
 
 namespace ondrel {
 
 void ModalBase::start() { audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>()); }
 
-void ModalBase::HabilitarRaycastFondo() { setHitTestable(&object(), true); }
-void ModalBase::DeshabilitarRaycastFondo() { setHitTestable(&object(), false); }
+void ModalBase::onDisable() {
+    if (preguntaSalir()) app().releaseScene();
+}
+
+// The background takes the touches from the moment the dialog opens until
+// it has closed: the question holds the screen as long.
+void ModalBase::HabilitarRaycastFondo() {
+    setHitTestable(&object(), true);
+    if (preguntaSalir()) app().holdScene(object());
+}
+void ModalBase::DeshabilitarRaycastFondo() {
+    setHitTestable(&object(), false);
+    if (preguntaSalir()) app().releaseScene();
+}
 void ModalBase::HabilitarRaycastBotonesSiNo() { setButtons(true); }
 void ModalBase::DeshabilitarRaycastBotonesSiNo() { setButtons(false); }
 
@@ -22,8 +35,8 @@ void ModalBase::setButtons(bool on) {
 void ModalBase::SiDown() {
     setButtons(false);
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
-    invoke("Salir", 1.0, [this] { Salir(); });
     menu::playFeedback(audioS.get(), salirActividad);
+    Salir();
 }
 
 void ModalBase::NoDown() {
