@@ -130,11 +130,10 @@ crearPersonajeController& anfitrion(engine::App& app, const Dialogo& globo, cons
 // The first phases' controls, hidden until the dialogue shows them: the
 // gender buttons, the name field and the height bar.
 void primerasFases(Object& canvas, const ContentFile& content, crearPersonajeController& d) {
-    Handle<crearPersonajeController> dh(&d);
-    Object& genero = yosoy::botonesGenero(canvas, content, [dh](Object& tile) {
-        if (!dh) return;
-        tile.name() == "BotonHombre" ? dh->botonHombreRelease() : dh->botonMujerRelease();
-    });
+    Object& genero = yosoy::botonesGenero(
+        canvas, content, engine::bound(d, [](crearPersonajeController& dc, Object& tile) {
+            tile.name() == "BotonHombre" ? dc.botonHombreRelease() : dc.botonMujerRelease();
+        }));
     genero.setActive(false);
 
     engine::InputField& input = yosoy::nameInput(canvas, "InputNombre", {kDerecha, 30, 560, 100},
@@ -154,24 +153,20 @@ void primerasFases(Object& canvas, const ContentFile& content, crearPersonajeCon
 
 // Back and continue, silent: the dialogue plays their sounds.
 void atrasYContinuar(Object& canvas, const ContentFile& content, crearPersonajeController& d) {
-    Handle<crearPersonajeController> dh(&d);
     Handle<CrearPersonajeScript> ch(d.object().getComponent<CrearPersonajeScript>());
-    Boton& atras = kit::textButton(
-        canvas, "BotonAtras", content.text("regresar", "Regresar"), {kDerecha - 150, -255, 250, 90},
-        [dh, ch] {
-            if (!dh) return;
-            const int antes = dh->fase;
-            dh->BotonAtras();
-            // Keep the phase controller in step with the dialogue.
-            if (ch && dh->fase < antes && ch->fase > dh->fase) ch->Regresar();
-        },
-        silencioso());
-    Boton& cont = kit::textButton(
-        canvas, "BotonContinuar", content.text("continuar", "Continuar"), {kDerecha + 150, -255, 270, 90},
-        [dh] {
-            if (dh) dh->botonContinuarDown();
-        },
-        silencioso());
+    Boton& atras = kit::textButton(canvas, "BotonAtras", content.text("regresar", "Regresar"),
+                                   {kDerecha - 150, -255, 250, 90},
+                                   engine::bound(d,
+                                                 [ch](crearPersonajeController& dc) {
+                                                     const int antes = dc.fase;
+                                                     dc.BotonAtras();
+                                                     // Keep the phase controller in step with the dialogue.
+                                                     if (ch && dc.fase < antes && ch->fase > dc.fase) ch->Regresar();
+                                                 }),
+                                   silencioso());
+    Boton& cont = kit::textButton(canvas, "BotonContinuar", content.text("continuar", "Continuar"),
+                                  {kDerecha + 150, -255, 270, 90},
+                                  engine::bound(d, &crearPersonajeController::botonContinuarDown), silencioso());
     for (Boton* b : {&atras, &cont}) {
         yosoy::addBotonStates(b->object().addComponent<engine::Animator>(), "Aparecer", "Desaparecer", {""}, true);
         b->object().setActive(false);
@@ -190,16 +185,10 @@ BotonSiNoScript& preguntaSiNo(Object& canvas, const ContentFile& content, crearP
     auto& s = siNo.addComponent<BotonSiNoScript>();
     s.crearPersonajeController = Handle<Object>(&d.object());
     s.genero = std::string(profile_keys::kHombre);
-    Handle<BotonSiNoScript> sh(&s);
-    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100}, [sh] {
-        if (sh) sh->SelectSi();
-    });
-    Boton& no = kit::textButton(
-        opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
-        [sh] {
-            if (sh) sh->SelectNo();
-        },
-        silencioso());
+    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100},
+                    engine::bound(s, &BotonSiNoScript::SelectSi));
+    Boton& no = kit::textButton(opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
+                                engine::bound(s, &BotonSiNoScript::SelectNo), silencioso());
     yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
                           {"BotonSi", "BotonNo"}, true);
     opciones.setActive(false);
@@ -238,15 +227,13 @@ void colores(Object& canvas, const FilaDeColores& fila, const ContentFile& conte
              crearPersonajeController& d) {
     Object& o = canvas.app().createObject(fila.name, &canvas);
     kit::fill(o);
-    Handle<crearPersonajeController> dh(&d);
     Object& cont = *d.botonContinuar;
     Object& siNo = *d.botonSiNo;
     yosoy::buildFila(o, fila.fila, fila.prefix, yosoy::rowColors(content, fila.key), {kDerecha, -20, 560, 224},
-                     [&, dh](Object& s) -> BotonColor& {
-                         s.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                                                   std::function<void(Object&)>([dh](Object&) {
-                                                                       if (dh) dh->SonidoSeleccionar();
-                                                                   }));
+                     [&](Object& s) -> BotonColor& {
+                         s.addComponent<engine::EventTrigger>().on(
+                             engine::PointerEventType::Down,
+                             engine::bound(d, &crearPersonajeController::SonidoSeleccionar));
                          return yosoy::addSwatch(s, fila.fase, f, &d.object(), &cont, &siNo);
                      });
     o.setActive(false);

@@ -24,9 +24,8 @@ Object& opcion(Object& parent, const std::string& name, actividad::Box b, std::f
     boton.deshabilitado = color::botonDeshabilitado;
     boton.colorTextoDeshabilitado = color::textoDeshabilitado;
     boton.highlight = boton.seleccionado = engine::Color::white();
-    engine::Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
-        if (self && alTocar) alTocar(*self);
+    o.addComponent<EventoBotonScript>().myEvent.add([alTocar = std::move(alTocar)](Object& self) {
+        if (alTocar) alTocar(self);
     });
     return o;
 }

@@ -85,17 +85,11 @@ BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
     b.colorClick = Color::bytes(21, 101, 192);
     b.colorDisable = color::botonDeshabilitado;
     Handle<BocinaBotonScript> hb(&b);
-    b.TerminoDeReproducirElAudioCompleto.add([c] {
-        if (c) c->AlTerminarAudio();
-    });
-    b.PausoElAudio.add([c] {
-        if (c) c->AlPausar();
-    });
+    b.TerminoDeReproducirElAudioCompleto.bind(c, &Control::AlTerminarAudio);
+    b.PausoElAudio.bind(c, &Control::AlPausar);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([hb](Object&) {
-                   if (hb) hb->Down();
-               }));
+    trigger.on(T::Down, engine::bound(b, &BocinaBotonScript::Down));
     trigger.on(T::Up, std::function<void(Object&)>([hb, c](Object&) {
                    if (hb) hb->Up();
                    if (!c) return;
@@ -153,8 +147,8 @@ engine::Text& opcion(Object& pagina, int n, Handle<Control> c) {
     Handle<Object> label(&t.object());
     auto& boton = fondo.object().addComponent<engine::Button>();
     boton.colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};  // the look is the screen's
-    boton.onClick.add([c, label] {
-        if (c && label) c->Seleccionar(*label);
+    boton.onClick.bind(c, [label](Control& control) {
+        if (label) control.Seleccionar(*label);
     });
     return t;
 }

@@ -143,14 +143,9 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     e.buttonDown = engine::AudioClip::load("click", 0.1f);
     e.buttonUp = engine::AudioClip::load("boton", 0.1f);
     e.click = engine::AudioClip::load("tick", 0.1f);
-    Handle<ExpresionControl> h(&e);
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->down();
-               }));
-    trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->up();
-               }));
+    trigger.on(T::Down, engine::bound(e, &ExpresionControl::down));
+    trigger.on(T::Up, engine::bound(e, &ExpresionControl::up));
     // Drags stay with the expression, so its up comes at the release.
     for (T t : {T::BeginDrag, T::Drag, T::EndDrag}) trigger.on(t, std::function<void(Object&)>([](Object&) {}));
     return o;

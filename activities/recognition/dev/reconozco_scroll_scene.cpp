@@ -37,9 +37,7 @@ std::vector<ReconozcoScroll::IteracionDatos> leerDatos(const ContentFile& conten
 // Option n of a page: its label, the button's first child, is "Texto<n>".
 engine::Text& opcion(Object& pagina, int n, Handle<ReconozcoScroll> c) {
     Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(n), "", {n == 1 ? 90.f : 410.f, -70, 300, 100},
-                                  [c](Object& self) {
-                                      if (c) c->Seleccionar(self);
-                                  });
+                                  engine::bound(c, &ReconozcoScroll::Seleccionar));
     b.child(0)->setName("Texto" + std::to_string(n));
     return *actividad::textoDe(&b);
 }

@@ -33,10 +33,7 @@ Object& cara(Object& pagina, int n, Handle<Control> c) {
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("correcto", engine::clips::scalePop(1, 1.15f, 1, 0.4f));
     anim.addState("incorrecto", engine::clips::scalePop(1, 0.88f, 1, 0.3f));
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([c, self] {
-        if (c && self) c->Seleccionar(*self);
-    });
+    o.addComponent<EventoBotonScript>().myEvent.bind(c, &Control::Seleccionar);  // with the face
     return o;
 }
 

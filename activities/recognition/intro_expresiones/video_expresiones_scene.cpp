@@ -146,10 +146,7 @@ void contador(Object& canvas, VideoExpresiones& v) {
     c.barra = Handle<engine::Slider>(&bar.slider);
     c.segundos = Handle<engine::Text>(
         &actividad::label(canvas, "Segundos", "00:00", {500, -320, 140, 50}, {actividad::kFontPequena}));
-    Handle<ContadorRegresivoScriptIntroExpresiones> h(&c);
-    v.ComenzoAReproducirElAudio.add([h] {
-        if (h) h->IniciarBarra();
-    });
+    v.ComenzoAReproducirElAudio.bind(c, &ContadorRegresivoScriptIntroExpresiones::IniciarBarra);
 }
 
 }  // namespace

@@ -74,9 +74,8 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
         const bool sola = opciones == 3 && i == 2;
         const float x = sola ? 230.f : i % 2 == 0 ? 70.f : 390.f;
         const float y = i < 2 ? -20.f : -135.f;
-        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, [c](Object& self) {
-            if (c) c->Seleccionar(self);
-        });
+        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96},
+                                      engine::bound(c, &Control::Seleccionar));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;

@@ -679,7 +679,7 @@ void Trazalia::MousePaint() {
 void Trazalia::AreaReport() {
     const canvas::RegionResult r = painting.AreaReport();
     if (!r.ran || AreaPaintedEvent.empty()) return;
-    AreaPaintedEvent.invoke(r.fullArea, r.filledArea, canvas::PercentageFilled(r.fullArea, r.filledArea),
+    AreaPaintedEvent.invoke(*this, r.fullArea, r.filledArea, canvas::PercentageFilled(r.fullArea, r.filledArea),
                             PixelToWorld(static_cast<float>(r.seedX), static_cast<float>(r.seedY)));
 }
 

@@ -23,12 +23,10 @@ void pregunta(Object& p, Control& c) {
     c.objetosIteracion.emplace_back(&actividad::label(
         p, "Pregunta", "", {0, 110, 1000, 180},
         {actividad::kFontTitulo - 8, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
-    Handle<Control> h(&c);
-    auto responder = [h](Object& boton) {
-        if (!h) return;
-        h->Seleccionar(boton);
-        h->SonidoIteracion();
-    };
+    auto responder = engine::bound(c, [](Control& control, Object& boton) {
+        control.Seleccionar(boton);
+        control.SonidoIteracion();
+    });
     actividad::opcion(p, "BotonSi", "Sí", {-200, -90, 300, 110}, responder);
     actividad::opcion(p, "BotonNo", "No", {200, -90, 300, 110}, responder);
 }
@@ -46,12 +44,11 @@ void recomendaciones(Object& p, Control& c) {
             {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
         c.recomendacionIteracion.push_back({Handle<engine::Text>(&t), Handle<engine::Image>(&img)});
     }
-    Handle<Control> h(&c);
-    Boton& continuar = actividad::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90}, [h] {
-        if (!h) return;
-        h->SonidoTerminar();
-        h->Terminar();
-    });
+    Boton& continuar = actividad::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90},
+                                             engine::bound(c, [](Control& control) {
+                                                 control.SonidoTerminar();
+                                                 control.Terminar();
+                                             }));
     continuar.object().setActive(false);
     c.btnContinuar = Handle<Object>(&continuar.object());
 }

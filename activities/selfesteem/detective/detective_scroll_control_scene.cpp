@@ -69,16 +69,13 @@ void teclado(Object& canvas, Handle<Control> h) {
             const std::string mayuscula = letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
             const std::string nombre = "Button" + mayuscula;
             actividad::opcion(canvas, nombre, engine::encodeCodePoint(letra),
-                              {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
-                                  if (h) h->PresionarTecla(nombre);
-                              });
+                              {x0 + paso * static_cast<float>(i), y, lado, lado},
+                              engine::bound(h, [nombre](Control& control) { control.PresionarTecla(nombre); }));
         }
         if (f == 2)
             actividad::opcion(canvas, "Borrar", "⌫",
                               {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y, lado * 2, lado},
-                              [h](Object&) {
-                                  if (h) h->Backspace();
-                              });
+                              engine::bound(h, &Control::Backspace));
     }
 }
 

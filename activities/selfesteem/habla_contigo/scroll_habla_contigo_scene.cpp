@@ -55,11 +55,7 @@ void nube(Object& pagina, int n, actividad::Box b, const ContentFile& j, Control
         (n == 1 ? c.n1textoh : n == 3 ? c.n3textoh : c.n6textoh) = h;
         (n == 1 ? c.n1textom : n == 3 ? c.n3textom : c.n6textom) = m;
     }
-    Handle<Control> hc(&c);
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([hc, self] {
-        if (hc && self) hc->NubesSonidos(*self);
-    });
+    o.addComponent<EventoBotonScript>().myEvent.bind(c, &Control::NubesSonidos);  // with the cloud
 }
 
 }  // namespace
@@ -95,17 +91,13 @@ void buildAutoestimaHablaContigo(engine::App& app) {
         }
         if (hs) hs->ScrollForward();
     }));
-    c.modalGuardar = Handle<Object>(&saveDialog(
-        app, actividad::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
-        [h] {
-            if (h) h->Terminar();
-        },
-        [h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->MostrarSprites();
-            h->ActivarModalSalir();
-        }));
+    c.modalGuardar = Handle<Object>(
+        &saveDialog(app, actividad::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
+                    engine::bound(h, &Control::Terminar), engine::bound(h, [](Control& control) {
+                        control.DesactivarModalRegresar();
+                        control.MostrarSprites();
+                        control.ActivarModalSalir();
+                    })));
     c.fader = Handle<Object>(&actividad::fader(app));
 }
 

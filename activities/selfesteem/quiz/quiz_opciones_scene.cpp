@@ -61,9 +61,8 @@ QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<Q
                           {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < opciones; ++i) {
         Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "",
-                                      {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82}, [c](Object& self) {
-                                          if (c) c->Seleccionar(self);
-                                      });
+                                      {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82},
+                                      engine::bound(c, &QuizOpciones::Seleccionar));
         if (!estadoBoton.empty())
             b.addComponent<engine::Animator>().addState(estadoBoton, engine::clips::scalePop(1, 1.08f, 1, 0.4f));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));

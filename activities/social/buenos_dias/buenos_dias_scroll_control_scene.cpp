@@ -72,9 +72,7 @@ Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) 
             {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < 3; ++i) {
         Object& b = social::opcion(p, "Opcion" + std::to_string(i + 1), {260, 130.f - 120.f * i, 520, 100},
-                                   [c](Object& self) {
-                                       if (c) c->Seleccionar(self);
-                                   });
+                                   engine::bound(c, &Control::Seleccionar));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
