@@ -18,7 +18,6 @@
 #include "core/actividad/activity_fixture.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/db/sqlite.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
 
@@ -32,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // An activity's script, played up to (not including) the `vez`-th line that
-// reads `hasta` (1 the first, -1 the last): the state right after the last
-// answer. Its leave dialog takes the child to `destino` on card `tarjeta`
+// reads `hasta` (1 the first, -1 the last), its checks left out: the state
+// right after the last answer. Its leave dialog takes the child to `destino` on card `tarjeta`
 // (-1: a scene with no cards); `ventana` is the last moment, in seconds
 // after that state, at which the leave button still answers.
 struct Salida {
@@ -57,34 +56,35 @@ constexpr double kMomentos[] = {0, 0.1, 0.4, 0.9, 1.4, 1.9, 2.4, 2.9};
 
 // clang-format off
 const Salida kSalidas[] = {
-    {"YoSoy", 3, "SubmenuAutoestima", "app/scripts/yo_soy_nina.txt", "tap BotonSi", 1, 2.9, "SubmenuAutoestima", 0},
+    {"YoSoy", 3, "SubmenuAutoestima", "app/scripts/yo_soy_nina.txt", "tap BotonSi", 1, 0.9, "SubmenuAutoestima", 0},
     {"Habilidades", 5, "SubmenuAutoestima", "activities/selfesteem/cuestionario/scripts/habilidades_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 1},
     {"Prefiero", 6, "SubmenuAutoestima", "activities/selfesteem/prefiero/scripts/prefiero_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 2},
     {"MeResultaDificil", 4, "SubmenuAutoestima", "activities/selfesteem/cuestionario/scripts/dificil_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 3},
     {"MeGusta", 3, "SubmenuAutoestima", "activities/selfesteem/cuestionario/scripts/gusta_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 4},
-    {"Conociendo", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/conociendo_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuAutoestima", 5},
-    {"Palabras", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/palabras_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuAutoestima", 6},
-    {"Detective", 3, "SubmenuAutoestima", "activities/selfesteem/detective/scripts/detective_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuAutoestima", 7},
+    {"Conociendo", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/conociendo_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuAutoestima", 5},
+    {"Palabras", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/palabras_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuAutoestima", 6},
+    {"Detective", 3, "SubmenuAutoestima", "activities/selfesteem/detective/scripts/detective_todo.txt", "wait-scene Resultados 3", 1, 2.9, "SubmenuAutoestima", 7},
     {"HablaContigo", 3, "SubmenuAutoestima", "activities/selfesteem/habla_contigo/scripts/habla_contigo_mujer.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuAutoestima", 8, "Mujer"},
     {"ComoEsta", 3, "SubmenuAutoestima", "activities/selfesteem/como_esta/scripts/como_esta_todo.txt", "tap-text \"Continuar\"", 1, 0.9, "SubmenuAutoestima", 9},
-    {"Colorea", 3, "SubmenuAutoestima", "activities/selfesteem/mandala/scripts/colorear.txt", "tap BotonTerminar", 1, 0.9, "Autoestima_menuMandalas", -1, nullptr, "BotonRegresar", "BotonSiModalRegresar", "ModalRegresar"},
+    {"Colorea", 3, "SubmenuAutoestima", "activities/selfesteem/mandala/scripts/colorear.txt", "tap BotonGuardar", 1, 0.9, "Autoestima_menuMandalas", -1, nullptr, "BotonRegresar", "BotonSiModalRegresar", "ModalRegresar"},
     {"Expresiones", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 0},
-    {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 2.4, "SubmenuReconocimiento", 1},
+    {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 2.9, "SubmenuReconocimiento", 1},
     {"YoSiento", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 2},
-    {"Reconozco", 3, "SubmenuReconocimiento", "activities/recognition/reconozco/scripts/reconozco_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuReconocimiento", 3},
+    {"Reconozco", 3, "SubmenuReconocimiento", "activities/recognition/reconozco/scripts/reconozco_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 3},
     {"Torre", 2, "SubmenuReconocimiento", "activities/recognition/torre/scripts/torre.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuReconocimiento", 4},
-    {"Encuentra", 3, "SubmenuLiteralidad", "activities/literal/encuentra_el_ejemplo/scripts/encuentra_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuLiteralidad", 0},
+    {"Encuentra", 3, "SubmenuLiteralidad", "activities/literal/encuentra_el_ejemplo/scripts/encuentra_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuLiteralidad", 0},
     {"Refranes", 3, "SubmenuLiteralidad", "activities/literal/entendiendo_refranes/scripts/refranes_todo.txt", "wait-scene Resultados 6", 1, 2.9, "SubmenuLiteralidad", 1},
-    {"Completa", 3, "SubmenuLiteralidad", "activities/literal/completa_las_expresiones/scripts/completa_todo.txt", "wait-scene Resultados 5", 1, 1.4, "SubmenuLiteralidad", 2},
-    {"Escuchar", 3, "SubmenuComunicacion", "activities/communication/escuchar/scripts/escuchar_todo.txt", "wait-scene Resultados 4", 1, 1.9, "SubmenuComunicacion", 0},
-    {"Consejos", 2, "SubmenuComunicacion", "activities/communication/consejos/scripts/consejos_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuComunicacion", 1},
+    {"Completa", 3, "SubmenuLiteralidad", "activities/literal/completa_las_expresiones/scripts/completa_todo.txt", "wait-scene Resultados 5", 1, 2.9, "SubmenuLiteralidad", 2},
+    {"Escuchar", 3, "SubmenuComunicacion", "activities/communication/escuchar/scripts/escuchar_todo.txt", "wait-scene Resultados 4", 1, 1.4, "SubmenuComunicacion", 0},
+    {"Consejos", 2, "SubmenuComunicacion", "activities/communication/consejos/scripts/consejos_todo.txt", "wait-scene Resultados 3", 1, 2.4, "SubmenuComunicacion", 1},
     {"Fluidez", 6, "SubmenuComunicacion", "activities/communication/desarrollando_fluidez/scripts/desarrollando_fluidez.txt", "tap BotonAdelante", -1, 0.9, "SubmenuComunicacion", 2},
     {"UsoDePreguntas", 5, "SubmenuComunicacion", "activities/communication/uso_de_preguntas/scripts/uso_de_preguntas.txt", "tap BotonContinuar", -1, 0.9, "SubmenuComunicacion", 3},
     {"Entrevista", 4, "SubmenuComunicacion", "activities/communication/entrevista/scripts/entrevista.txt", "tap BotonContinuar", -1, 0.9, "SubmenuComunicacion", 4},
-    {"ContactoVisual", 3, "SubmenuHabilidades", "activities/social/contacto_visual/scripts/contacto_visual_todo.txt", "wait-scene Resultados 4", 1, 2.4, "SubmenuHabilidades", 0},
+    {"ContactoVisual", 3, "SubmenuHabilidades", "activities/social/contacto_visual/scripts/contacto_visual_todo.txt", "wait-scene Resultados 4", 1, 1.9, "SubmenuHabilidades", 0},
     {"Distancia", 3, "HabilidadesSociales_Distancia", "activities/social/distancia/scripts/distancia_todo.txt", "wait-scene Resultados 4", 1, 1.4, "SubmenuHabilidades", 1},
-    {"BuenosDias", 3, "HabilidadesSociales_BuenosDias", "activities/social/buenos_dias/scripts/buenos_dias_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuHabilidades", 2},
-    {"PautasSociales", 3, "HabilidadesSociales_PautasSociales", "activities/social/buenos_dias/scripts/pautas_todo.txt", "wait-scene Resultados 3", 1, 1.4, "SubmenuHabilidades", 3},
+    {"BuenosDias", 3, "HabilidadesSociales_BuenosDias", "activities/social/buenos_dias/scripts/buenos_dias_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuHabilidades", 2},
+    {"PautasSociales", 3, "HabilidadesSociales_PautasSociales", "activities/social/buenos_dias/scripts/pautas_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuHabilidades", 3},
+    {"Diario", 3, "MenuDeOpciones", "app/scripts/diario_entrada.txt", "tap FlechaDerecha", 5, 0.9, "SubmenuDiarioDeEmociones", 0},
 };
 // clang-format on
 
@@ -108,7 +108,7 @@ std::string sinComentario(std::string linea) {
     return linea;
 }
 
-// The lines of `guion` before the `vez`-th that reads `hasta`.
+// The steps of `guion` before the `vez`-th that reads `hasta`.
 std::string prefijo(const Salida& s) {
     std::ifstream in(fs::path(ONDREL_SOURCE_DIR) / s.guion);
     std::vector<std::string> lineas;
@@ -119,8 +119,16 @@ std::string prefijo(const Salida& s) {
     }
     if (cortes.empty()) throw std::runtime_error(std::string("no \"") + s.hasta + "\" in " + s.guion);
     const size_t corte = s.vez > 0 ? cortes.at(static_cast<size_t>(s.vez - 1)) : cortes.at(cortes.size() - 1);
+    // Up to the answer itself: the waits after it are the moments'.
+    auto paso = [](const std::string& l) {
+        return !l.empty() && l[0] != '#' && !l.starts_with("expect") && !l.starts_with("screenshot");
+    };
+    size_t fin = corte;
+    while (fin > 0 && (!paso(lineas[fin - 1]) || lineas[fin - 1].starts_with("wait ")))
+        --fin;
     std::string out;
-    for (size_t i = 0; i < corte; ++i) out += lineas[i] + "\n";
+    for (size_t i = 0; i < fin; ++i)
+        if (paso(lineas[i])) out += lineas[i] + "\n";
     return out;
 }
 
@@ -184,8 +192,11 @@ TEST_P(LeaveAccepted, EndsOnTheSubmenuWithNothingStored) {
     const size_t sonidos = h.sounds().size();
     for (int i = 0; i < 120 && h.app().activeSceneName() == actividad; ++i) h.step();
     EXPECT_EQ(h.app().activeSceneName(), s.destino);
-    if (s.tarjeta >= 0) EXPECT_EQ(SubmenuController::ultimaActividad, s.tarjeta);
+    if (s.tarjeta >= 0) {
+        EXPECT_EQ(SubmenuController::ultimaActividad, s.tarjeta);
+    }
     EXPECT_EQ(filasDe("calificacion_actividades"), 0);
+    EXPECT_EQ(filasDe("preguntas_diarias"), 0);
     EXPECT_EQ(preferencias(), antes);
     const uint64_t cargada = h.app().time().frameCount;
     for (size_t i = sonidos; i < h.sounds().size(); ++i) {
@@ -201,34 +212,3 @@ INSTANTIATE_TEST_SUITE_P(EveryActivity, LeaveAccepted, ::testing::ValuesIn(casos
 }  // namespace
 }  // namespace ondrel
 
-namespace ondrel {
-namespace {
-class LeaveWindowProbe : public LeaveAccepted {};
-TEST_P(LeaveWindowProbe, Print) {
-    const Salida& s = *GetParam().salida;
-    hastaLaUltimaRespuesta(s);
-    const std::string actividad = h.app().activeSceneName();
-    double last = -1, t = 0, change = -1;
-    engine::Object* canvas = nullptr;
-    h.app().forEachObject([&](engine::Object& o) {
-        if (!canvas && o.name() == "CanvasBotonSalir") canvas = &o;
-    });
-    for (; t < 6; t += h.app().frameDt()) {
-        auto* g = canvas ? canvas->getComponent<engine::CanvasGroup>() : nullptr;
-        if (g && g->blocksRaycasts && g->alpha > 0.5f) last = t;
-        h.step();
-        if (h.app().activeSceneName() != actividad) {
-            change = t;
-            break;
-        }
-    }
-    std::printf("WINDOW %s last=%.2f change=%.2f\n", s.nombre, last, change);
-}
-INSTANTIATE_TEST_SUITE_P(P, LeaveWindowProbe, ::testing::ValuesIn([] {
-                             std::vector<Caso> v;
-                             for (const Salida& s : kSalidas) v.push_back({&s, 0});
-                             return v;
-                         }()),
-                         [](const auto& info) { return std::string(info.param.salida->nombre); });
-}  // namespace
-}  // namespace ondrel

@@ -10,19 +10,26 @@ namespace ondrel {
 
 void ModalBase::start() { audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>()); }
 
-void ModalBase::onDisable() {
-    if (preguntaSalir()) app().releaseScene();
-}
+void ModalBase::onDisable() { preguntar(false); }
 
 // The background takes the touches from the moment the dialog opens until
-// it has closed: the question holds the screen as long.
+// it has closed: a question holds the screen as long.
 void ModalBase::HabilitarRaycastFondo() {
     setHitTestable(&object(), true);
-    if (preguntaSalir()) app().holdScene(object());
+    preguntar(true);
 }
 void ModalBase::DeshabilitarRaycastFondo() {
     setHitTestable(&object(), false);
-    if (preguntaSalir()) app().releaseScene();
+    preguntar(false);
+}
+
+void ModalBase::preguntar(bool on) {
+    if (!preguntaSalir() || preguntando_ == on) return;
+    preguntando_ = on;
+    if (on)
+        app().holdScene(object());
+    else
+        app().releaseScene();
 }
 void ModalBase::HabilitarRaycastBotonesSiNo() { setButtons(true); }
 void ModalBase::DeshabilitarRaycastBotonesSiNo() { setButtons(false); }
@@ -33,6 +40,7 @@ void ModalBase::setButtons(bool on) {
 }
 
 void ModalBase::SiDown() {
+    preguntar(false);  // answered
     setButtons(false);
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
     menu::playFeedback(audioS.get(), salirActividad);

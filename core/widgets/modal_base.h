@@ -40,11 +40,18 @@ public:
     virtual void Salir() = 0;
     // True for a dialog that asks whether to leave.
     virtual bool preguntaSalir() const { return false; }
+    // While it asks: from the moment it opens until it has closed or its
+    // "Sí" was pressed.
+    bool preguntando() const { return preguntando_; }
 
     void namedHandlers(Handlers& h) override;
 
 protected:
     void setButtons(bool on);
+
+private:
+    void preguntar(bool on);
+    bool preguntando_ = false;
 };
 
 }  // namespace ondrel
