@@ -7,6 +7,7 @@
 // own leave dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 
 #include "app/scenes.h"
 #include "core/actividad/activity_fixture.h"
+#include "core/actividad/pantalla_actividad.h"
 #include "core/screens/submenu_controller.h"
 #include "engine/db/sqlite.h"
 #include "engine/storage/paths.h"
@@ -51,7 +53,8 @@ struct Salida {
     const char* dialogo = "ModalSalir";
 };
 
-// The moments after the last answer at which the leave is tried.
+// The moments after the last answer at which the leave is tried, and the
+// last at which the leave button answers, the nearest to the hand-off.
 constexpr double kMomentos[] = {0, 0.1, 0.4, 0.9, 1.4, 1.9, 2.4, 2.9};
 
 // clang-format off
@@ -61,29 +64,29 @@ const Salida kSalidas[] = {
     {"Prefiero", 6, "SubmenuAutoestima", "activities/selfesteem/prefiero/scripts/prefiero_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 2},
     {"MeResultaDificil", 4, "SubmenuAutoestima", "activities/selfesteem/cuestionario/scripts/dificil_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 3},
     {"MeGusta", 3, "SubmenuAutoestima", "activities/selfesteem/cuestionario/scripts/gusta_terminar.txt", "tap BotonTerminar", 1, 0.9, "SubmenuAutoestima", 4},
-    {"Conociendo", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/conociendo_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuAutoestima", 5},
-    {"Palabras", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/palabras_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuAutoestima", 6},
-    {"Detective", 3, "SubmenuAutoestima", "activities/selfesteem/detective/scripts/detective_todo.txt", "wait-scene Resultados 3", 1, 2.9, "SubmenuAutoestima", 7},
+    {"Conociendo", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/conociendo_todo.txt", "wait-scene Resultados 3", 1, 1.35, "SubmenuAutoestima", 5},
+    {"Palabras", 3, "SubmenuAutoestima", "activities/selfesteem/quiz/scripts/palabras_todo.txt", "wait-scene Resultados 3", 1, 1.35, "SubmenuAutoestima", 6},
+    {"Detective", 3, "SubmenuAutoestima", "activities/selfesteem/detective/scripts/detective_todo.txt", "wait-scene Resultados 3", 1, 5.05, "SubmenuAutoestima", 7},
     {"HablaContigo", 3, "SubmenuAutoestima", "activities/selfesteem/habla_contigo/scripts/habla_contigo_mujer.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuAutoestima", 8, "Mujer"},
     {"ComoEsta", 3, "SubmenuAutoestima", "activities/selfesteem/como_esta/scripts/como_esta_todo.txt", "tap-text \"Continuar\"", 1, 0.9, "SubmenuAutoestima", 9},
     {"Colorea", 3, "SubmenuAutoestima", "activities/selfesteem/mandala/scripts/colorear.txt", "tap BotonGuardar", 1, 0.9, "Autoestima_menuMandalas", -1, nullptr, "BotonRegresar", "BotonSiModalRegresar", "ModalRegresar"},
     {"Expresiones", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 0},
-    {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 2.9, "SubmenuReconocimiento", 1},
+    {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 4.85, "SubmenuReconocimiento", 1},
     {"YoSiento", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 2},
     {"Reconozco", 3, "SubmenuReconocimiento", "activities/recognition/reconozco/scripts/reconozco_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 3},
     {"Torre", 2, "SubmenuReconocimiento", "activities/recognition/torre/scripts/torre.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuReconocimiento", 4},
     {"Encuentra", 3, "SubmenuLiteralidad", "activities/literal/encuentra_el_ejemplo/scripts/encuentra_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuLiteralidad", 0},
-    {"Refranes", 3, "SubmenuLiteralidad", "activities/literal/entendiendo_refranes/scripts/refranes_todo.txt", "wait-scene Resultados 6", 1, 2.9, "SubmenuLiteralidad", 1},
-    {"Completa", 3, "SubmenuLiteralidad", "activities/literal/completa_las_expresiones/scripts/completa_todo.txt", "wait-scene Resultados 5", 1, 2.9, "SubmenuLiteralidad", 2},
-    {"Escuchar", 3, "SubmenuComunicacion", "activities/communication/escuchar/scripts/escuchar_todo.txt", "wait-scene Resultados 4", 1, 1.4, "SubmenuComunicacion", 0},
-    {"Consejos", 2, "SubmenuComunicacion", "activities/communication/consejos/scripts/consejos_todo.txt", "wait-scene Resultados 3", 1, 2.4, "SubmenuComunicacion", 1},
+    {"Refranes", 3, "SubmenuLiteralidad", "activities/literal/entendiendo_refranes/scripts/refranes_todo.txt", "wait-scene Resultados 6", 1, 2.95, "SubmenuLiteralidad", 1},
+    {"Completa", 3, "SubmenuLiteralidad", "activities/literal/completa_las_expresiones/scripts/completa_todo.txt", "wait-scene Resultados 5", 1, 25.1, "SubmenuLiteralidad", 2},
+    {"Escuchar", 3, "SubmenuComunicacion", "activities/communication/escuchar/scripts/escuchar_todo.txt", "wait-scene Resultados 4", 1, 1.85, "SubmenuComunicacion", 0},
+    {"Consejos", 2, "SubmenuComunicacion", "activities/communication/consejos/scripts/consejos_todo.txt", "wait-scene Resultados 3", 1, 2.8, "SubmenuComunicacion", 1},
     {"Fluidez", 6, "SubmenuComunicacion", "activities/communication/desarrollando_fluidez/scripts/desarrollando_fluidez.txt", "tap BotonAdelante", -1, 0.9, "SubmenuComunicacion", 2},
     {"UsoDePreguntas", 5, "SubmenuComunicacion", "activities/communication/uso_de_preguntas/scripts/uso_de_preguntas.txt", "tap BotonContinuar", -1, 0.9, "SubmenuComunicacion", 3},
     {"Entrevista", 4, "SubmenuComunicacion", "activities/communication/entrevista/scripts/entrevista.txt", "tap BotonContinuar", -1, 0.9, "SubmenuComunicacion", 4},
-    {"ContactoVisual", 3, "SubmenuHabilidades", "activities/social/contacto_visual/scripts/contacto_visual_todo.txt", "wait-scene Resultados 4", 1, 1.9, "SubmenuHabilidades", 0},
-    {"Distancia", 3, "HabilidadesSociales_Distancia", "activities/social/distancia/scripts/distancia_todo.txt", "wait-scene Resultados 4", 1, 1.4, "SubmenuHabilidades", 1},
-    {"BuenosDias", 3, "HabilidadesSociales_BuenosDias", "activities/social/buenos_dias/scripts/buenos_dias_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuHabilidades", 2},
-    {"PautasSociales", 3, "HabilidadesSociales_PautasSociales", "activities/social/buenos_dias/scripts/pautas_todo.txt", "wait-scene Resultados 3", 1, 0.9, "SubmenuHabilidades", 3},
+    {"ContactoVisual", 3, "SubmenuHabilidades", "activities/social/contacto_visual/scripts/contacto_visual_todo.txt", "wait-scene Resultados 4", 1, 1.95, "SubmenuHabilidades", 0},
+    {"Distancia", 3, "HabilidadesSociales_Distancia", "activities/social/distancia/scripts/distancia_todo.txt", "wait-scene Resultados 4", 1, 1.55, "SubmenuHabilidades", 1},
+    {"BuenosDias", 3, "HabilidadesSociales_BuenosDias", "activities/social/buenos_dias/scripts/buenos_dias_todo.txt", "wait-scene Resultados 3", 1, 1.3, "SubmenuHabilidades", 2},
+    {"PautasSociales", 3, "HabilidadesSociales_PautasSociales", "activities/social/buenos_dias/scripts/pautas_todo.txt", "wait-scene Resultados 3", 1, 1.3, "SubmenuHabilidades", 3},
     {"Diario", 3, "MenuDeOpciones", "app/scripts/diario_entrada.txt", "tap FlechaDerecha", 5, 0.9, "SubmenuDiarioDeEmociones", 0},
 };
 // clang-format on
@@ -98,7 +101,8 @@ std::vector<Caso> casos() {
     std::vector<Caso> out;
     for (const Salida& s : kSalidas)
         for (double t : kMomentos)
-            if (t <= s.ventana + 1e-9) out.push_back({&s, t});
+            if (t < s.ventana - 1e-9) out.push_back({&s, t});
+    for (const Salida& s : kSalidas) out.push_back({&s, s.ventana});
     return out;
 }
 
@@ -205,10 +209,46 @@ TEST_P(LeaveAccepted, EndsOnTheSubmenuWithNothingStored) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryActivity, LeaveAccepted, ::testing::ValuesIn(casos()), [](const auto& info) {
-    return std::string(info.param.salida->nombre) + "_" + std::to_string(static_cast<int>(info.param.momento * 10));
-});
+std::string nombreDelCaso(const ::testing::TestParamInfo<Caso>& info) {
+    return std::string(info.param.salida->nombre) + "_" + std::to_string(std::lround(info.param.momento * 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, LeaveAccepted, ::testing::ValuesIn(casos()), nombreDelCaso);
+
+// "No" at the latest moment the leave answers: the question held the
+// activity, which then goes on where it was; the hand-off it had pending
+// still comes, and the run is stored.
+class LeaveDeclined : public LeaveAccepted {};
+
+TEST_P(LeaveDeclined, TheHandOffPendingStillComes) {
+    const Salida& s = *GetParam().salida;
+    hastaLaUltimaRespuesta(s);
+    ASSERT_FALSE(HasFatalFailure());
+    h.advance(GetParam().momento);
+    h.tap(s.boton);
+    h.advance(0.35);
+    ASSERT_TRUE(abierto(s.dialogo));
+    h.advance(3);
+    EXPECT_NE(h.app().activeSceneName(), actividad::kResultados) << "handed off behind the question";
+    std::string no = s.si;
+    no.replace(0, 7, "BotonNo");
+    h.tap(no);
+    for (int i = 0; i < 600 && h.app().activeSceneName() != actividad::kResultados; ++i) h.step();
+    EXPECT_EQ(h.app().activeSceneName(), actividad::kResultados);
+    h.advance(1);
+    EXPECT_EQ(filasDe("calificacion_actividades"), 1);
+}
+
+std::vector<Caso> conEntrega() {
+    std::vector<Caso> out;
+    for (const Salida& s : kSalidas)
+        if (std::string(s.hasta).starts_with("wait-scene " + std::string(actividad::kResultados))) out.push_back({&s, s.ventana});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHandOff, LeaveDeclined, ::testing::ValuesIn(conEntrega()), nombreDelCaso);
 
 }  // namespace
 }  // namespace ondrel
+
 
