@@ -128,8 +128,7 @@ std::string prefijo(const Salida& s) {
         return !l.empty() && l[0] != '#' && !l.starts_with("expect") && !l.starts_with("screenshot");
     };
     size_t fin = corte;
-    while (fin > 0 && (!paso(lineas[fin - 1]) || lineas[fin - 1].starts_with("wait ")))
-        --fin;
+    while (fin > 0 && (!paso(lineas[fin - 1]) || lineas[fin - 1].starts_with("wait "))) --fin;
     std::string out;
     for (size_t i = 0; i < fin; ++i)
         if (paso(lineas[i])) out += lineas[i] + "\n";
@@ -242,7 +241,8 @@ TEST_P(LeaveDeclined, TheHandOffPendingStillComes) {
 std::vector<Caso> conEntrega() {
     std::vector<Caso> out;
     for (const Salida& s : kSalidas)
-        if (std::string(s.hasta).starts_with("wait-scene " + std::string(actividad::kResultados))) out.push_back({&s, s.ventana});
+        if (std::string(s.hasta).starts_with("wait-scene " + std::string(actividad::kResultados)))
+            out.push_back({&s, s.ventana});
     return out;
 }
 
@@ -250,5 +250,3 @@ INSTANTIATE_TEST_SUITE_P(EveryHandOff, LeaveDeclined, ::testing::ValuesIn(conEnt
 
 }  // namespace
 }  // namespace ondrel
-
-
