@@ -89,7 +89,8 @@ void ScrollControlUsoDePreguntas::EscribirDialogo1(int pagina) {
 
 void ScrollControlUsoDePreguntas::EscribirDialogo2(int pagina) {
     const size_t k = static_cast<size_t>(fase - 1);
-    if (pagina != fase || audioReproduciendo || escribiendo || k >= dialogo1sel.size() || !dialogo1sel[k] || sonando()) return;
+    if (pagina != fase || audioReproduciendo || escribiendo || k >= dialogo1sel.size() || !dialogo1sel[k] || sonando())
+        return;
     if (k >= iteracionDatos.size() || k >= iteracionObjetos.size()) return;
     startSequence(EscribirTextoLinea(iteracionDatos[k].dialogo2, iteracionObjetos[k].textodialogo2));
     actividad::reproducirVoz(audioS.get(), iteracionDatos[k].audio2);

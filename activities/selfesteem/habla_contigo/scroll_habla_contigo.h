@@ -64,7 +64,7 @@ private:
     void pintar(engine::Object* o, engine::Color c);
     void enReposo();
     bool terminando_ = false;
-    engine::Stage pagina_;                  // the steps of the cloud tapped on this page
+    engine::Stage pagina_;                     // the steps of the cloud tapped on this page
     engine::Handle<engine::AudioSource> voz_;  // its voice
 };
 
