@@ -86,11 +86,16 @@ engine::Sequence crearPersonajeController::mostrarTextoGlobo(std::string texto, 
 
 engine::Sequence crearPersonajeController::delayMostrarTextoGlobo(double seconds, std::string texto, int faseActual) {
     co_await engine::wait(seconds);
-    startSequence(mostrarTextoGlobo(std::move(texto), faseActual));
+    startSequence(mostrarTextoGlobo(std::move(texto), faseActual), etapa_);
 }
 
 void crearPersonajeController::prompt(const char* texto) {
-    startSequence(delayMostrarTextoGlobo(kRetrasoPrompt, texto, fase));
+    startSequence(delayMostrarTextoGlobo(kRetrasoPrompt, texto, fase), etapa_);
+}
+
+void crearPersonajeController::nuevaFase(int n) {
+    endStage(etapa_);
+    fase = n;
 }
 
 engine::Sequence crearPersonajeController::reaparecerInput(double delay) {
@@ -133,20 +138,17 @@ void crearPersonajeController::MostrarOpcionesSiNo() {
     if (auto* b = componentOf<Boton>(botonNo); img && b) img->color = b->normal;
 }
 
-void crearPersonajeController::mostrarColoresEn(const Handle<Object>& colores, int enFase, double delay,
-                                                const char* name) {
-    invoke(name, delay, [this, colores, enFase] {
-        if (fase == enFase) activar(colores, true);
-    });
+void crearPersonajeController::mostrarColoresEn(const Handle<Object>& colores, double delay, const char* name) {
+    invoke(name, delay, etapa_, [colores] { activar(colores, true); });
 }
 
 // ---- phases -------------------------------------------------------------------
 
 void crearPersonajeController::Fase1() {
-    fase = 1;
-    startSequence(mostrarTextoGlobo("Yo soy:", 1));
+    nuevaFase(1);
+    startSequence(mostrarTextoGlobo("Yo soy:", 1), etapa_);
     if (textoGloboDialogo) textoGloboDialogo->text = "Yo soy:";
-    invoke("MostrarOpcionesHombreMujer", 0.5, [this] { MostrarOpcionesHombreMujer(); });
+    invoke("MostrarOpcionesHombreMujer", 0.5, etapa_, [this] { MostrarOpcionesHombreMujer(); });
     play(fondoInterfaz, "Expander");
     play(globoDialogo, "Expander");
     activar(hombrePersonaje, false);
@@ -160,63 +162,63 @@ void crearPersonajeController::Fase1() {
 void crearPersonajeController::Fase2() {
     if (textoGloboDialogo) textoGloboDialogo->text.clear();
     activar(botonHombreMujer, false);
-    fase = 2;
-    startSequence(reaparecerInput(0.5));
+    nuevaFase(2);
+    startSequence(reaparecerInput(0.5), etapa_);
     activar(scroll, false);
     prompt("Mi nombre es: ");
     play(fondoInterfaz, "Contraer");
     play(globoDialogo, "Contraer");
     play(botonAtras, "Aparecer");
     play(botonContinuar, "Aparecer");
-    invoke("ActivarBotonAtrasyContinuar", 0.75, [this] { ActivarBotonAtrasyContinuar(); });
+    invoke("ActivarBotonAtrasyContinuar", 0.75, etapa_, [this] { ActivarBotonAtrasyContinuar(); });
     activar(scroll, false);
 }
 
 void crearPersonajeController::Fase3() {
     play(inputNombre, "Desaparecer");
     activar(inputNombre, false);
-    fase = 3;
+    nuevaFase(3);
     prompt("Mi altura es de: ");
     auto* s = componentOf<BotonSiNoScript>(botonSiNo);
     if (s) s->genero = std::string(hombre ? profile_keys::kHombre : profile_keys::kMujer);
     activar(hombrePersonaje, hombre);
     activar(mujerPersonaje, !hombre);
     activar(nombrePersonaje, true);
-    startSequence(reaparecerPersonaje(0.5));
-    startSequence(ReaparecerScroll(0.6));
+    startSequence(reaparecerPersonaje(0.5), etapa_);
+    startSequence(ReaparecerScroll(0.6), etapa_);
     activar(coloresPelo, false);
 }
 
 void crearPersonajeController::Fase4() {
     play(scroll, "Desaparecer");
     activar(scroll, false);
-    fase = 4;
+    nuevaFase(4);
     prompt("Mi pelo es de color: ");
-    mostrarColoresEn(coloresPelo, 4, 0.8, "MostrarColoresPelo");
+    mostrarColoresEn(coloresPelo, 0.8, "MostrarColoresPelo");
     activar(coloresPiel, false);
 }
 
 void crearPersonajeController::Fase5() {
     activar(coloresPelo, false);
-    fase = 5;
+    nuevaFase(5);
     prompt("Mi piel es de color: ");
-    mostrarColoresEn(coloresPiel, 5, 1, "MostrarColoresPiel");
+    mostrarColoresEn(coloresPiel, 1, "MostrarColoresPiel");
     activar(coloresOjos, false);
 }
 
 void crearPersonajeController::Fase6() {
     activar(coloresPiel, false);
-    fase = 6;
+    nuevaFase(6);
     prompt("Mis ojos son de color: ");
-    mostrarColoresEn(coloresOjos, 6, 1, "MostrarColoresOjos");
+    mostrarColoresEn(coloresOjos, 1, "MostrarColoresOjos");
     activar(coloresCamisa, false);
 }
 
 void crearPersonajeController::Fase7() {
     activar(coloresOjos, false);
-    fase = 7;
+    nuevaFase(7);
     prompt("Mi color favorito es: ");
-    mostrarColoresEn(coloresCamisa, 7, 1, "MostrarColoresCamisa");
+    mostrarColoresEn(coloresCamisa, 1, "MostrarColoresCamisa");
     activarBotones(true);
     habilitar(false);
     activar(opcionesSiNO, false);
@@ -224,11 +226,11 @@ void crearPersonajeController::Fase7() {
 
 void crearPersonajeController::Fase8() {
     activar(coloresCamisa, false);
-    fase = 8;
+    nuevaFase(8);
     habilitar(false);
     activarBotones(false);
     prompt("¿Finalizar actividad? ");
-    invoke("MostrarOpcionesSiNo", 1, [this] { MostrarOpcionesSiNo(); });
+    invoke("MostrarOpcionesSiNo", 1, etapa_, [this] { MostrarOpcionesSiNo(); });
 }
 
 // ---- controls -----------------------------------------------------------------

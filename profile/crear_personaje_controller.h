@@ -1,8 +1,9 @@
 #pragma once
 // The character builder as a dialogue: one component runs the eight
 // phases, a speech bubble types each phase's prompt, and the inputs of
-// each phase come and go on timers. Back and continue are locked until the
-// phase's prompt has been typed and 2.4 s more have passed.
+// each phase come and go on timers, which end with their phase. Back and
+// continue are locked until the phase's prompt has been typed and 2.4 s
+// more have passed.
 //
 // The colour phases advance through the swatches, which call the phase
 // controller (CrearPersonajeScript) of the screen; its transitions must
@@ -15,6 +16,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "engine/core/stage.h"
 
 namespace engine {
 class Text;
@@ -77,15 +79,18 @@ private:
     void MostrarOpcionesHombreMujer();
     void ActivarBotonAtrasyContinuar();
     void MostrarOpcionesSiNo();
-    // Shows a colour choice only while its phase lasts.
-    void mostrarColoresEn(const engine::Handle<engine::Object>& colores, int enFase, double delay, const char* name);
+    // Shows a colour choice `delay` into its phase.
+    void mostrarColoresEn(const engine::Handle<engine::Object>& colores, double delay, const char* name);
     // Types a phase's prompt after 0.35 s.
     void prompt(const char* texto);
+    // Phase `n` begins: every timed step of the phase before ends with it.
+    void nuevaFase(int n);
     void sonar(const std::shared_ptr<engine::AudioClip>& clip);
     void habilitar(bool on);  // Boton::Enable or Disable on back and continue
     void activarBotones(bool on);
     engine::Object* filaDeFase() const;
     engine::Handle<engine::AudioSource> audioS;
+    engine::Stage etapa_;  // the phase's timed steps: prompt, lock, what it shows
 };
 
 }  // namespace ondrel

@@ -138,6 +138,50 @@ TEST(crearPersonajeController, BackFromFiveToFourThenForwardReachesFiveEachTime)
     }
 }
 
+// The height bar comes 0.6 s into phase 3 and only then: a phase left
+// sooner takes its bar along.
+TEST(crearPersonajeController, TheHeightBarShowsInPhaseThreeAndEndsWithIt) {
+    const struct {
+        const char* como;
+        void (crearPersonajeController::*despues)();  // null: phase 3 stays
+        bool barra;
+    } casos[] = {{"phase 3 stays", nullptr, true},
+                 {"on to phase 4", &crearPersonajeController::Fase4, false},
+                 {"back to phase 2", &crearPersonajeController::Fase2, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        Dialogo y;
+        y.toPhase(3);
+        y.d().Fase2();
+        y.h.advance(1);
+        y.d().Fase3();
+        y.h.advance(0.3);
+        if (c.despues) (y.d().*c.despues)();
+        y.h.advance(1);
+        EXPECT_EQ(y.any("ScrollAltura").activeSelf(), c.barra);
+    }
+}
+
+// Continue in phase 3 opens with phase 3's own prompt: phase 2's, which
+// the child left while it waited, opens nothing and shows nothing later.
+TEST(crearPersonajeController, APromptLeftWithItsPhaseOpensNoLockInTheNext) {
+    Dialogo y;
+    y.d().botonMujerRelease();
+    y.h.advance(2.5);  // phase 2's prompt is typed; its 2.4 s run on
+    y.name("Ana");
+    y.d().botonContinuarDown();
+    ASSERT_EQ(y.d().fase, 3);
+    double t = 0;
+    for (; y.d().fase == 3 && t < 5; t += y.h.app().frameDt()) {
+        y.d().botonContinuarDown();
+        y.h.step();
+    }
+    EXPECT_NEAR(t, 0.35 + 16 / 60.0 + 2.4, 0.05);
+    y.h.advance(1);
+    EXPECT_EQ(y.d().fase, 4);
+    EXPECT_FALSE(y.any("ScrollAltura").activeSelf());
+}
+
 TEST(crearPersonajeController, APromptCutOffStillOpensTheLockLater) {
     Dialogo y;
     y.toPhase(3);

@@ -90,6 +90,7 @@ using kit::vaiven;
 using kit::volumenRetroalimentacion;
 using kit::volumenVoces;
 
+using menu::kEsperaSalida;
 using menu::moveOnto;
 using menu::playFeedback;
 using menu::sonidoDeRetroalimentacion;

@@ -9,9 +9,9 @@ void botonSalirMenus::Down() {
     playTerminar();
     look(1.05f, colorPresionado);
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
-    invoke("Salir", 1.0, [this] { Salir(); });
+    Salir();
 }
 
-void botonSalirMenus::Salir() { menu::salirA(app(), escenarioObjetivo, UltimaActividad); }
+void botonSalirMenus::Salir() { menu::salirAceptado(app(), escenarioObjetivo, UltimaActividad); }
 
 }  // namespace ondrel

@@ -1,8 +1,8 @@
 #pragma once
 // The back button of menus and report pages: fades out and, a second
 // later, goes to `escenarioObjetivo` with `UltimaActividad` as the next
-// submenu's card. Both fields are read when it leaves, so a screen may set
-// them when it starts.
+// submenu's card; nothing of the screen runs in between. Both fields are
+// read when it is pressed, so a screen may set them when it starts.
 #include <string>
 
 #include "core/widgets/boton_salir_base.h"

@@ -17,23 +17,39 @@ engine::CanvasGroup& DelanteDelFader::grupo() {
 
 void DelanteDelFader::start() {
     if (!fader) fader = engine::Handle<engine::Object>(menu::faderOr(nullptr));
-    if (bajoDialogos)
-        app().forEachObject([this](engine::Object& o) {
-            // A dialog on this canvas is this canvas's own.
-            if (o.getComponent<ModalBase>() && !o.isDescendantOf(&object())) dialogos_.emplace_back(&o);
-        });
+    app().forEachObject([this](engine::Object& o) {
+        if (!o.getComponent<ModalBase>()) return;
+        // A dialog on this canvas is this canvas's own.
+        if (o.isDescendantOf(&object()))
+            propios_.emplace_back(&o);
+        else if (bajoDialogos)
+            dialogos_.emplace_back(&o);
+    });
     lateUpdate();
 }
 
-bool DelanteDelFader::dialogoAbierto() const {
-    return std::any_of(dialogos_.begin(), dialogos_.end(), [](const engine::Handle<engine::Object>& d) {
+namespace {
+// Open: shown, its background taking the taps.
+bool abierto(const std::vector<engine::Handle<engine::Object>>& dialogos) {
+    return std::any_of(dialogos.begin(), dialogos.end(), [](const engine::Handle<engine::Object>& d) {
         const auto* img = d ? d->getComponent<engine::Image>() : nullptr;
         return img && d->activeInHierarchy() && img->raycastTarget;
+    });
+}
+}  // namespace
+
+bool DelanteDelFader::dialogoAbierto() const { return abierto(dialogos_); }
+
+bool DelanteDelFader::propioAbierto() const {
+    return std::any_of(propios_.begin(), propios_.end(), [](const engine::Handle<engine::Object>& d) {
+        const auto* m = d ? d->getComponent<ModalBase>() : nullptr;
+        return m && m->preguntando();
     });
 }
 
 // The canvas group's alpha and whether it takes taps, from the fader.
 DelanteDelFader::Estado DelanteDelFader::deseado() const {
+    if (propioAbierto()) return {1.f, true};
     const auto* img = fader ? fader->getComponent<engine::Image>() : nullptr;
     const bool activo = img && fader->activeInHierarchy();
     const float tapa = activo ? std::clamp(img->color.a, 0.f, 1.f) : 0.f;
@@ -60,7 +76,8 @@ bool DelanteDelFader::resting() const {
 
 void DelanteDelFader::remap(const engine::CloneMap& map) {
     fader.remap(map);
-    for (auto& d : dialogos_) d.remap(map);
+    for (auto* lista : {&dialogos_, &propios_})
+        for (auto& d : *lista) d.remap(map);
 }
 
 }  // namespace ondrel

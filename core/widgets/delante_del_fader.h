@@ -4,8 +4,11 @@
 // then, but while the fader fades the screen out. So the leave button still
 // answers while a screen blocks its own taps with the clear fader (feedback,
 // a page turn) and while the screen fades in, and fades away with the
-// screen when it leaves. With `bajoDialogos` it
-// also takes no tap while another dialog of the scene is open.
+// screen when it leaves. A dialog of its own, once open, stays shown and
+// answerable whatever the fader does: a question asked while the screen
+// began to fade out holds it (App::holdScene) and waits for its answer.
+// With `bajoDialogos` it also takes no tap while another dialog of the
+// scene is open.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,10 +31,14 @@ public:
     void lateUpdate() override;
     // While the canvas already shows and takes taps as the fader asks.
     bool resting() const override;
+    // It fades with the screen as it leaves.
+    bool followsFade() const override { return true; }
     void remap(const engine::CloneMap& map) override;
 
     // True while one of the other dialogs takes the taps.
     bool dialogoAbierto() const;
+    // True while a dialog on this canvas asks its question.
+    bool propioAbierto() const;
 
 private:
     struct Estado {
@@ -40,7 +47,7 @@ private:
     };
     Estado deseado() const;
     engine::CanvasGroup& grupo();
-    std::vector<engine::Handle<engine::Object>> dialogos_;
+    std::vector<engine::Handle<engine::Object>> dialogos_, propios_;
 };
 
 }  // namespace ondrel

@@ -32,6 +32,10 @@ void salirA(engine::App& app, const std::string& escena, int ultimaActividad) {
     app.loadScene(escena);
 }
 
+bool salirAceptado(engine::App& app, const std::string& escena, int ultimaActividad) {
+    return app.leaveTo(escena, kEsperaSalida, [ultimaActividad] { handoff::ultimaActividad = ultimaActividad; });
+}
+
 engine::Object* faderOr(engine::Object* given) {
     if (given || !engine::App::hasCurrent()) return given;
     return engine::App::current().find("Fader");

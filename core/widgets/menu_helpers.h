@@ -33,6 +33,15 @@ void fadeOutBlocking(engine::Object* fader);
 // pick the card of another.
 void salirA(engine::App& app, const std::string& escena, int ultimaActividad);
 
+// The seconds between a way out the child chose and the next screen: the
+// fade's length.
+inline constexpr double kEsperaSalida = 1.0;
+// A way out the child chose (a leave dialog's "Sí", a back button): from now
+// on nothing of the screen runs (no hand-off, row, key, sound or page turn;
+// engine::App::leaveTo), and kEsperaSalida later the app itself leaves as
+// salirA does. False when another leave is under way.
+bool salirAceptado(engine::App& app, const std::string& escena, int ultimaActividad);
+
 // The fader given, or the scene's object named "Fader".
 engine::Object* faderOr(engine::Object* given);
 

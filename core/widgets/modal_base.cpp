@@ -4,13 +4,33 @@
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/app.h"
 
 namespace ondrel {
 
 void ModalBase::start() { audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>()); }
 
-void ModalBase::HabilitarRaycastFondo() { setHitTestable(&object(), true); }
-void ModalBase::DeshabilitarRaycastFondo() { setHitTestable(&object(), false); }
+void ModalBase::onDisable() { preguntar(false); }
+
+// The background takes the touches from the moment the dialog opens until
+// it has closed: a question holds the screen as long.
+void ModalBase::HabilitarRaycastFondo() {
+    setHitTestable(&object(), true);
+    preguntar(true);
+}
+void ModalBase::DeshabilitarRaycastFondo() {
+    setHitTestable(&object(), false);
+    preguntar(false);
+}
+
+void ModalBase::preguntar(bool on) {
+    if (!preguntaSalir() || preguntando_ == on) return;
+    preguntando_ = on;
+    if (on)
+        app().holdScene(object());
+    else
+        app().releaseScene();
+}
 void ModalBase::HabilitarRaycastBotonesSiNo() { setButtons(true); }
 void ModalBase::DeshabilitarRaycastBotonesSiNo() { setButtons(false); }
 
@@ -20,10 +40,11 @@ void ModalBase::setButtons(bool on) {
 }
 
 void ModalBase::SiDown() {
+    preguntar(false);  // answered
     setButtons(false);
     menu::fadeOutBlocking(menu::faderOr(fader.get()));
-    invoke("Salir", 1.0, [this] { Salir(); });
     menu::playFeedback(audioS.get(), salirActividad);
+    Salir();
 }
 
 void ModalBase::NoDown() {

@@ -1,7 +1,12 @@
 #pragma once
-// What the three dialogs share: their buttons and clips, the hit-testing
+// What the dialogs share: their buttons and clips, the hit-testing
 // switches their open and close animations call, and the yes and no
 // presses. A dialog opens with "AbrirModal" and closes with "CerrarModal".
+//
+// A dialog that asks whether to leave (preguntaSalir) holds its screen
+// while it is open (engine::App::holdScene): nothing the screen had pending,
+// a page turn or the hand-off to the results, happens behind the question;
+// "No" lets it go on where it was, "Sí" ends it.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -22,19 +27,31 @@ public:
     engine::Handle<engine::AudioSource> audioS;  // taken at start
 
     void start() override;
+    void onDisable() override;
     void HabilitarRaycastFondo();
     void DeshabilitarRaycastFondo();
     virtual void HabilitarRaycastBotonesSiNo();
     virtual void DeshabilitarRaycastBotonesSiNo();
-    // Yes: blocks the dialog, fades out and calls Salir a second later.
+    // Yes: the leave is accepted. The dialog's buttons stop, the screen
+    // fades out and Salir asks the app to leave (menu::salirAceptado,
+    // App::leaveAndQuit): nothing of the screen runs any more.
     void SiDown();
     void NoDown();
     virtual void Salir() = 0;
+    // True for a dialog that asks whether to leave.
+    virtual bool preguntaSalir() const { return false; }
+    // While it asks: from the moment it opens until it has closed or its
+    // "Sí" was pressed.
+    bool preguntando() const { return preguntando_; }
 
     void namedHandlers(Handlers& h) override;
 
 protected:
     void setButtons(bool on);
+
+private:
+    void preguntar(bool on);
+    bool preguntando_ = false;
 };
 
 }  // namespace ondrel

@@ -20,7 +20,7 @@ void ModalSalirScript::setLeaveButton(bool on) {
 void ModalSalirScript::HabilitarBotonSalir() { setLeaveButton(true); }
 void ModalSalirScript::DeshabilitarBotonSalir() { setLeaveButton(false); }
 
-void ModalSalirScript::Salir() { menu::salirA(app(), escenarioObjetivo, UltimaActividad); }
+void ModalSalirScript::Salir() { menu::salirAceptado(app(), escenarioObjetivo, UltimaActividad); }
 
 void ModalSalirScript::namedHandlers(Handlers& h) {
     ModalBase::namedHandlers(h);

@@ -1,6 +1,7 @@
 #pragma once
-// The leave-activity dialog: yes fades out and goes to `escenarioObjetivo`,
-// opening its submenu on card `UltimaActividad`.
+// The leave-activity dialog: while open it holds its screen; yes fades out
+// and goes to `escenarioObjetivo`, opening its submenu on card
+// `UltimaActividad`, and nothing of the screen left runs any more.
 #include <string>
 
 #include "core/widgets/modal_base.h"
@@ -17,6 +18,7 @@ public:
     void HabilitarBotonSalir();
     void DeshabilitarBotonSalir();
     void Salir() override;
+    bool preguntaSalir() const override { return true; }
     void namedHandlers(Handlers& h) override;
 
 private:

@@ -169,6 +169,23 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimes) {
     EXPECT_EQ(other.calls, l.calls) << "every component's handler of that name is called";
 }
 
+TEST_F(AnimatorTest, WhileTheSceneIsLeftItsClipsMoveButTheirEventsReachNothing) {
+    app.registerScene("Next", [](App&) {});
+    Object& o = app.createObject("o");
+    auto& l = o.addComponent<Listener>();
+    l.listen("Middle");
+    Animator& a = o.addComponent<Animator>();
+    AnimClip c = moveX(10, 1);
+    c.event(0.5f, "Middle");
+    a.addState("S", c);
+    a.play("S");
+    frames(2);
+    app.leaveTo("Next", 5);
+    frames(5);
+    EXPECT_NEAR(o.transform.localPosition.x, 6, 0.01);
+    EXPECT_TRUE(l.calls.empty());
+}
+
 TEST_F(AnimatorTest, EventsAtOneTimeFireInAuthoredOrderAndALongFrameFiresEachPassedMarkInTimeOrder) {
     Object& o = app.createObject("o");
     auto& l = o.addComponent<Listener>();

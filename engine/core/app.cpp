@@ -43,7 +43,7 @@ bool App::hasCurrent() { return g_current != nullptr; }
 // ---- the frame ----------------------------------------------------------
 //
 // One frame, in this order:
-//  1. a pending scene load is applied;
+//  1. a leave that is due, or a pending scene load, is applied;
 //  2. start hooks of components that have not started, in creation order;
 //  3. fixed steps of 0.02 s, as many as the accumulated time allows; each
 //     runs the fixed-step hooks, then the AfterFixedStep systems (triggers);
@@ -59,6 +59,13 @@ bool App::hasCurrent() { return g_current != nullptr; }
 // reaches a component before its start: hook passes skip components that
 // have not started, and the routers of events call ensureStarted first, so
 // a component created during a frame starts before its next hook or event.
+//
+// Once a leave is accepted (leaveTo), the scene's components are frozen:
+// every hook, event and step of theirs goes through guarded, which runs
+// nothing on them, and their sequences and delayed calls are gone; only
+// the animators, the drawing and the hooks that follow the fade go on.
+// While a question holds the scene (holdScene), step 6 passes over the
+// scene's sequences and delayed calls.
 //
 // The passes of steps 2, 3, 5 and 8 follow; loads are in app_scenes.cpp,
 // destroys in app_components.cpp, sequences and delayed calls in theirs.
@@ -130,7 +137,7 @@ void App::runFixedSteps() {
 
 bool App::ensureStarted(Component& c) {
     if (c.started_) return true;
-    if (!c.awoken_ || c.removed_ || !c.isActiveAndEnabled() || c.object_->pendingDestroy()) return false;
+    if (!c.awoken_ || c.removed_ || !c.isActiveAndEnabled() || c.object_->pendingDestroy() || frozen(c)) return false;
     c.started_ = true;
     guarded(c, "start", [&c] { c.start(); });
     return true;
@@ -148,7 +155,8 @@ void App::runUpdate() { runHook(updates_, "update", &Component::update); }
 void App::runLateUpdate() { runHook(lateUpdates_, "lateUpdate", &Component::lateUpdate); }
 
 // The pass's list is its own: components made or destroyed by the hooks
-// change it only for the next pass.
+// change it only for the next pass. While the scene is left, only the hooks
+// that follow its fade run.
 void App::runHook(HookPass& pass, std::string_view name, void (Component::*hook)()) {
     if (pass.stale) {
         pass.list.clear();
@@ -158,8 +166,8 @@ void App::runHook(HookPass& pass, std::string_view name, void (Component::*hook)
     }
     for (size_t i = 0; i < pass.list.size(); ++i) {  // by index: a nested step may remake it
         Component* c = pass.list[i];
-        if (!runsHooks(*c) || c->removed_) continue;
-        guarded(*c, name, [c, hook] { (c->*hook)(); });
+        if (!runsHooks(*c) || c->removed_ || (frozen(*c) && !c->followsFade())) continue;
+        guardedEnd(*c, name, [c, hook] { (c->*hook)(); });
         if (c->emptyHooks_ & pass.empty) pass.stale = true;
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "engine/core/stage.h"
 
 namespace engine {
 
@@ -45,6 +46,8 @@ struct SequenceRecord {
     WaitKind kind = WaitKind::None;
     double resumeAt = 0;
     uint64_t issuedFrame = 0;
+    double issuedAt = 0;  // when the wait began, on the wait's own clock
+    uint64_t stage = 0;   // the stretch it was started for (Stage), 0: none
     bool done = false;
     bool dead = false;
     bool running = false;
@@ -97,8 +100,16 @@ public:
     // Runs one hook or handler of `c`. An exception stops at this boundary:
     // it is logged once with the object, the component and the message, the
     // component is disabled, and the frame goes on.
+    // On a frozen component (its scene is being left) nothing runs.
     template <class F>
     void guarded(Component& c, std::string_view hook, F&& fn) {
+        if (!frozen(c)) guardedEnd(c, hook, std::forward<F>(fn));
+    }
+    // The same for the hooks that end a component (onDisable, onDestroy),
+    // which run on a frozen one too: the scene's teardown lets go of what
+    // it holds.
+    template <class F>
+    void guardedEnd(Component& c, std::string_view hook, F&& fn) {
         try {
             fn();
         } catch (const std::exception& e) {
@@ -145,6 +156,38 @@ public:
     const std::string& activeSceneName() const { return activeScene_; }
     bool loadPending() const { return pendingScene_.has_value(); }
 
+    // ---- leaving a scene -------------------------------------------------
+    // The child accepted a way out of the scene (a leave dialog's "Sí"). From
+    // now on nothing of the scene's objects acts: their sequences and delayed
+    // calls end and no new ones start, and no hook, event, animation event or
+    // by-name call reaches their components (an object switched on by an
+    // animation wakes nothing); only the teardown's onDisable and onDestroy
+    // run when the scene goes. The scene still draws and its animators still
+    // move, so the fade shows, and a component whose per-frame hooks only
+    // follow the fade says so (Component::followsFade). A load already asked
+    // for is dropped and no other is taken. After `seconds` (scaled), the app
+    // itself runs `before` and loads `scene`: the next scene is the one the
+    // leave names. Objects kept across loads (the music) are not the scene's
+    // and go on. A second leave while one is under way is ignored; false then.
+    bool leaveTo(std::string scene, double seconds, std::function<void()> before = {});
+    // The same, ending in a quit instead of a load.
+    bool leaveAndQuit(double seconds);
+    bool leaving() const { return leave_.has_value(); }
+    // True for a component of the scene being left: it acts no more.
+    bool frozen(const Component& c) const { return leave_ && ofTheScene(c.object()); }
+
+    // ---- a question over the scene ---------------------------------------
+    // While a dialog asks whether to leave, the scene waits for the answer:
+    // the delayed calls and sequences of its objects, but those under
+    // `asking`, hold where they are (their time does not run), so nothing
+    // the scene had pending (a page turn, the hand-off to the next screen)
+    // happens behind the question. Released, they go on with the time they
+    // had left; a leave or a load ends the hold. Hooks, events and animators
+    // go on as ever.
+    void holdScene(Object& asking);
+    void releaseScene();
+    bool sceneHeld() const { return hold_.has_value(); }
+
     // ---- objects ---------------------------------------------------------
     Object& createObject(std::string name, Object* parent = nullptr);
     // Copies a subtree and its components; named "<name> (Clone)".
@@ -165,10 +208,16 @@ public:
     void scheduleRemove(Component& c);
     void objectActivated(Object& o);
     void objectDeactivated(Object& o);
-    SequenceId startSequence(Component& owner, Sequence seq);
+    // A sequence or delayed call tied to a stage ends when that stage does;
+    // one whose owner is frozen (its scene is being left) does not start.
+    SequenceId startSequence(Component& owner, Sequence seq, const Stage* stage = nullptr);
     void stopSequence(SequenceId id);
     void stopSequencesOf(const Component& owner);
-    void invoke(Component& owner, std::string name, double seconds, std::function<void()> fn);
+    void invoke(Component& owner, std::string name, double seconds, std::function<void()> fn,
+                const Stage* stage = nullptr);
+    // Ends every sequence and delayed call started for the stage's current
+    // stretch, whoever owns them, and begins the stage's next stretch.
+    void endStage(Stage& stage);
     void cancelInvoke(const Component& owner, std::string_view name);
     void cancelInvokesOf(const Component& owner);
     bool isInvoking(const Component& owner, std::string_view name) const;
@@ -223,6 +272,25 @@ private:
     std::optional<std::string> pendingScene_;
     std::string activeScene_;
 
+    struct Leave {
+        std::string scene;  // empty: quit
+        double at;          // scaled time
+        std::function<void()> before;
+        bool applied = false;
+    };
+    std::optional<Leave> leave_;
+    bool startLeave(Leave leave);
+    void applyLeave();
+    void freezeScene();
+    // Not kept across loads: its root is the scene's.
+    bool ofTheScene(const Object& o) const;
+    struct Hold {
+        Handle<Object> asking;
+        double since, sinceReal;
+    };
+    std::optional<Hold> hold_;
+    bool heldBack(const Component& owner) const;
+
     std::vector<std::shared_ptr<Object>> roots_;
     // Components in hook order; new ones wait in newComponents_ until merged.
     std::vector<Component*> components_;
@@ -260,6 +328,8 @@ private:
         double dueAt;
         uint64_t issuedFrame;
         std::function<void()> fn;
+        double issuedAt = 0;
+        uint64_t stage = 0;
         bool dead = false;
     };
     std::vector<Invoke> invokes_;

@@ -39,8 +39,9 @@ void App::registerComponent(Component& c) {
     if (c.object_->activeInHierarchy()) awakeComponent(c);
 }
 
+// A component of a scene being left is not woken: it never acts.
 void App::awakeComponent(Component& c) {
-    if (c.awoken_ || c.destroyed_) return;
+    if (c.awoken_ || c.destroyed_ || frozen(c)) return;
     c.awoken_ = true;
     guarded(c, "awake", [&c] { c.awake(); });
     if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) guarded(c, "onEnable", [&c] { c.onEnable(); });
@@ -50,12 +51,12 @@ void App::enableHook(Component& c, bool enable) {
     if (enable)
         guarded(c, "onEnable", [&c] { c.onEnable(); });
     else
-        guarded(c, "onDisable", [&c] { c.onDisable(); });
+        guardedEnd(c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void App::endComponent(Component& c, bool wasActive) {
     if (c.awoken_ && c.enabled_ && wasActive) enableHook(c, false);
-    if (c.awoken_) guarded(c, "onDestroy", [&c] { c.onDestroy(); });
+    if (c.awoken_) guardedEnd(c, "onDestroy", [&c] { c.onDestroy(); });
     c.destroyed_ = true;
     c.object_->componentsChanged();
     stopSequencesOf(c);

@@ -1,5 +1,5 @@
 // Delayed calls: a component's named calls, run once their time is due and
-// cancelled by name or with their owner.
+// cancelled by name, with their owner or with the stage they were made for.
 #include "engine/core/app.h"
 
 #include <algorithm>
@@ -11,16 +11,17 @@ namespace engine {
 
 using app_parts::kTimeEpsilon;
 
-void App::invoke(Component& owner, std::string name, double seconds, std::function<void()> fn) {
-    if (owner.destroyed_) return;
-    invokes_.push_back(Invoke{&owner, std::move(name), time_.time + seconds, time_.frameCount, std::move(fn)});
+void App::invoke(Component& owner, std::string name, double seconds, std::function<void()> fn, const Stage* stage) {
+    if (owner.destroyed_ || frozen(owner)) return;
+    invokes_.push_back(Invoke{&owner, std::move(name), time_.time + seconds, time_.frameCount, std::move(fn),
+                              time_.time, stage ? stage->id() : 0});
 }
 
 void App::runInvokes() {
     const size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         if (invokes_[i].dead || time_.frameCount <= invokes_[i].issuedFrame ||
-            time_.time + kTimeEpsilon < invokes_[i].dueAt)
+            time_.time + kTimeEpsilon < invokes_[i].dueAt || heldBack(*invokes_[i].owner))
             continue;
         invokes_[i].dead = true;
         // The list may grow while it runs: nothing of the entry is read after.

@@ -43,22 +43,25 @@ std::string App::whyNotIdle() const {
 const Component* App::busyComponent() const {
     constexpr uint8_t allEmpty = Component::kEmptyUpdate | Component::kEmptyFixedUpdate | Component::kEmptyLateUpdate;
     for (const Component* c : unstarted_)
-        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled()) return c;
+        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled() && !frozen(*c)) return c;
     for (const Component* c : components_)
-        if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) && !c->resting()) return c;
+        if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) &&
+            (!frozen(*c) || c->followsFade()) && !c->resting())
+            return c;
     return nullptr;
 }
 
-// Unscaled seconds until a sequence's timed wait or a delayed call is due;
-// 0 when a sequence waits for a frame or a condition.
+// Unscaled seconds until a sequence's timed wait, a delayed call or a leave
+// is due; 0 when a sequence waits for a frame or a condition. Steps held
+// behind a question wait for its answer, which an event brings.
 double App::nextDue() const {
     constexpr double never = std::numeric_limits<double>::infinity();
     auto scaled = [this](double at) {
         return time_.timeScale > 0 ? std::max(0.0, (at - time_.time) / time_.timeScale) : never;
     };
-    double due = never;
+    double due = leave_ && !leave_->applied ? scaled(leave_->at) : never;
     for (const auto& r : sequences_) {
-        if (r->dead || r->done) continue;
+        if (r->dead || r->done || heldBack(*r->owner)) continue;
         if (r->kind == WaitKind::Scaled)
             due = std::min(due, scaled(r->resumeAt));
         else if (r->kind == WaitKind::Realtime)
@@ -67,7 +70,7 @@ double App::nextDue() const {
             return 0;
     }
     for (const Invoke& i : invokes_)
-        if (!i.dead) due = std::min(due, scaled(i.dueAt));
+        if (!i.dead && !heldBack(*i.owner)) due = std::min(due, scaled(i.dueAt));
     return due;
 }
 

@@ -4,7 +4,9 @@
 // (whether the next frame would change anything), app_scenes.cpp (the
 // registry of builders and the load), app_objects.cpp (making, copying and
 // finding objects), app_components.cpp (the components' lifecycle hooks and
-// destroys), app_sequences.cpp and app_delayed_calls.cpp.
+// destroys), app_sequences.cpp and app_delayed_calls.cpp, and
+// app_scene_steps.cpp (what ends or holds them early: stages, the hold of a
+// question over the scene, the leave).
 #include <string>
 
 #include "engine/core/component.h"

@@ -28,11 +28,12 @@ void App::loadScene(std::string_view name) {
         Log::write("Scene not found: " + std::string(name));
         return;
     }
-    if (pendingScene_) return;  // the first request wins
+    if (pendingScene_ || leave_) return;  // the first request wins; a leave under way is the last
     pendingScene_ = std::string(name);
 }
 
 void App::applyPendingLoad() {
+    applyLeave();
     if (!pendingScene_) return;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
@@ -45,7 +46,10 @@ void App::loadSceneNow(std::string_view name) {
         Log::write("Scene not found: " + std::string(name));
         return;
     }
-    // The old scene ends: everything not kept across loads goes now.
+    // The old scene ends: everything not kept across loads goes now, and
+    // with it a leave or a hold of it.
+    leave_.reset();
+    hold_.reset();
     std::vector<std::shared_ptr<Object>> leaving;
     for (auto& r : roots_)
         if (!r->keepAcrossLoads_) leaving.push_back(r);

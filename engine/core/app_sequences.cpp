@@ -1,5 +1,6 @@
 // Sequences: a component's coroutines, run up to their first wait when
-// started and resumed each frame once the wait is over.
+// started and resumed each frame once the wait is over; they end with their
+// owner or with the stage they were started for.
 #include "engine/core/app.h"
 
 #include <algorithm>
@@ -11,11 +12,12 @@ namespace engine {
 
 using app_parts::kTimeEpsilon;
 
-SequenceId App::startSequence(Component& owner, Sequence seq) {
-    if (!seq.valid() || owner.destroyed_ || !owner.object_->activeInHierarchy()) return {};
+SequenceId App::startSequence(Component& owner, Sequence seq, const Stage* stage) {
+    if (!seq.valid() || owner.destroyed_ || !owner.object_->activeInHierarchy() || frozen(owner)) return {};
     auto rec = std::make_unique<SequenceRecord>();
     rec->id = nextSequenceId_++;
     rec->owner = &owner;
+    rec->stage = stage ? stage->id() : 0;
     rec->top = seq.release();
     rec->current = rec->top;
     rec->top.promise().record = rec.get();
@@ -65,7 +67,7 @@ void App::runSequences() {
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceRecord* r = sequences_[i].get();
-        if (r->dead || r->done || !waitOver(*r) || !untilHolds(*r)) continue;
+        if (r->dead || r->done || heldBack(*r->owner) || !waitOver(*r) || !untilHolds(*r)) continue;
         resumeRecord(*r);
     }
     compactSequences();

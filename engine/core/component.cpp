@@ -29,6 +29,14 @@ void Component::cancelInvoke(std::string_view name) { app().cancelInvoke(*this, 
 void Component::cancelAllInvokes() { app().cancelInvokesOf(*this); }
 bool Component::isInvoking(std::string_view name) const { return app().isInvoking(*this, name); }
 
+SequenceId Component::startSequence(Sequence seq, const Stage& stage) {
+    return app().startSequence(*this, std::move(seq), &stage);
+}
+void Component::invoke(std::string name, double seconds, const Stage& stage, std::function<void()> fn) {
+    app().invoke(*this, std::move(name), seconds, std::move(fn), &stage);
+}
+void Component::endStage(Stage& stage) { app().endStage(stage); }
+
 int Component::Handlers::call(std::string_view name) const {
     int n = 0;
     // By index: a handler may add handlers.

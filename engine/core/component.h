@@ -10,6 +10,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
+#include "engine/core/stage.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
     // until something else changes its state (an event, a call, a timer):
     // a window then need not step while nothing else moves.
     virtual bool resting() const { return false; }
+    // A class whose per-frame hooks only make the screen look as its fader
+    // does (a canvas that fades out with it) says so here: they go on while
+    // the scene is left (App::leaveTo), when nothing else of it runs.
+    virtual bool followsFade() const { return false; }
 
     // Hooks of one kind run in creation order; a class whose set-up others
     // rely on may run earlier (negative) or later (positive).
@@ -70,6 +75,12 @@ public:
     void cancelInvoke(std::string_view name);
     void cancelAllInvokes();
     bool isInvoking(std::string_view name) const;
+
+    // The same, started for a stretch of the component's life (a page, a
+    // phase): they end when it does, with endStage (engine/core/stage.h).
+    SequenceId startSequence(Sequence seq, const Stage& stage);
+    void invoke(std::string name, double seconds, const Stage& stage, std::function<void()> fn);
+    void endStage(Stage& stage);
 
     // Named handlers, reachable by animation events and by-name calls. A
     // class lists its own once, in namedHandlers; scenes may add more.

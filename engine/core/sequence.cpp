@@ -49,7 +49,8 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) const noexcept {
     const Time& t = r->owner->app().time();
     r->kind = kind;
     r->issuedFrame = t.frameCount;
-    r->resumeAt = (kind == WaitKind::Realtime ? t.unscaledTime : t.time) + seconds;
+    r->issuedAt = kind == WaitKind::Realtime ? t.unscaledTime : t.time;
+    r->resumeAt = r->issuedAt + seconds;
 }
 
 }  // namespace engine

@@ -171,6 +171,15 @@ TEST_F(Routing, APressInTheFrameOfALoadReachesTheNewSceneAfterItsStart) {
     EXPECT_EQ(log, (Events{"Boton:start", "Boton:enter", "Boton:down"}));
 }
 
+TEST_F(Routing, NoPointerEventReachesASceneBeingLeft) {
+    h.app().registerScene("Siguiente", [](App&) {});
+    box("Boton", {0, 0});
+    h.app().leaveTo("Siguiente", 1);
+    h.tap("Boton");
+    moveTo({700, 360});
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Routing, AnObjectMadeByAHandlerStartsBeforeItsFirstEvent) {
     Object& a = box("A", {0, 0});
     a.addComponent<EventTrigger>().on(PointerEventType::Down, [this](Object&) {

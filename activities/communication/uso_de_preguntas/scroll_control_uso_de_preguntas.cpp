@@ -76,8 +76,8 @@ void ScrollControlUsoDePreguntas::HabilitarBotonContinuar() {
         botonContinuar->Disable();
 }
 
-void ScrollControlUsoDePreguntas::EscribirDialogo1() {
-    if (audioReproduciendo || escribiendo) return;
+void ScrollControlUsoDePreguntas::EscribirDialogo1(int pagina) {
+    if (pagina != fase || audioReproduciendo || escribiendo) return;
     const size_t k = static_cast<size_t>(fase - 1);
     if (k >= iteracionDatos.size() || k >= iteracionObjetos.size()) return;
     startSequence(EscribirTextoLinea(iteracionDatos[k].dialogo1, iteracionObjetos[k].textodialogo1));
@@ -87,9 +87,10 @@ void ScrollControlUsoDePreguntas::EscribirDialogo1() {
     startSequence(Delay());
 }
 
-void ScrollControlUsoDePreguntas::EscribirDialogo2() {
+void ScrollControlUsoDePreguntas::EscribirDialogo2(int pagina) {
     const size_t k = static_cast<size_t>(fase - 1);
-    if (audioReproduciendo || escribiendo || k >= dialogo1sel.size() || !dialogo1sel[k] || sonando()) return;
+    if (pagina != fase || audioReproduciendo || escribiendo || k >= dialogo1sel.size() || !dialogo1sel[k] || sonando())
+        return;
     if (k >= iteracionDatos.size() || k >= iteracionObjetos.size()) return;
     startSequence(EscribirTextoLinea(iteracionDatos[k].dialogo2, iteracionObjetos[k].textodialogo2));
     actividad::reproducirVoz(audioS.get(), iteracionDatos[k].audio2);

@@ -59,8 +59,10 @@ public:
     void update() override;  // arrow upkeep
     bool resting() const override;
 
-    void EscribirDialogo1();
-    void EscribirDialogo2();
+    // A bubble of page `pagina` (1..6) was tapped: it plays only on the page
+    // on screen, so a tap on the page sliding away does nothing.
+    void EscribirDialogo1(int pagina);
+    void EscribirDialogo2(int pagina);
     void BajarVolumenMusica(int dialogo);
     void clickContinuar();
     // Back on the first page is ignored (logged).

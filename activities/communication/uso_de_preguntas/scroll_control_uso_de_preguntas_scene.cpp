@@ -82,18 +82,19 @@ Control::IteracionObjetos pagina(Object& p, int i, Handle<Control> c, const Cont
     engine::Text& expresion = actividad::label(
         p, "TextoExpresion", "", {-300, -150, 460, 80},
         {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});
-    engine::Text& d1 = globo(p, 1, actividad::contentText(content, "ayuda1", "Toca para escuchar"), [c] {
+    const int numero = i + 1;
+    engine::Text& d1 = globo(p, 1, actividad::contentText(content, "ayuda1", "Toca para escuchar"), [c, numero] {
         if (!c) return false;
         const bool antes = c->audioReproduciendo;
-        c->EscribirDialogo1();
+        c->EscribirDialogo1(numero);
         if (antes || !c->audioReproduciendo) return false;
         c->BajarVolumenMusica(1);
         return true;
     });
-    engine::Text& d2 = globo(p, 2, actividad::contentText(content, "ayuda2", "Toca para escuchar"), [c] {
+    engine::Text& d2 = globo(p, 2, actividad::contentText(content, "ayuda2", "Toca para escuchar"), [c, numero] {
         if (!c) return false;
         const bool antes = c->audioReproduciendo;
-        c->EscribirDialogo2();
+        c->EscribirDialogo2(numero);
         if (antes || !c->audioReproduciendo) return false;
         c->BajarVolumenMusica(2);
         return true;

@@ -66,6 +66,34 @@ TEST_F(UsoDePreguntas, ArrowsAndTheSecondLineWaitForTheLinesOfThePage) {
     EXPECT_FLOAT_EQ(c->scroll->horizontalNormalizedPosition(), c->posicionScroll[0]);
 }
 
+// A bubble tapped on the page that slides away types nothing: the page
+// coming in keeps its line and its hint together, untouched, until the
+// child taps its own bubble.
+TEST_F(UsoDePreguntas, ABubbleOfThePageSlidingAwayDoesNothing) {
+    for (const char* globo : {"Pagina1/Dialogo1", "Pagina1/Dialogo2"}) {
+        tap(globo);
+        seconds(2.2);
+    }
+    for (const char* globo : {"Pagina1/Dialogo1", "Pagina1/Dialogo2"}) {
+        SCOPED_TRACE(globo);
+        if (c->fase == 2) {
+            tap("BotonAtras");
+            seconds(2);
+        }
+        tap("BotonContinuar");
+        tap(globo);
+        seconds(2);
+        EXPECT_EQ(c->fase, 2);
+        EXPECT_EQ(linea(1), "");
+        EXPECT_TRUE(at("Pagina2/Dialogo1/Ayuda").activeSelf());
+        EXPECT_FALSE(c->audioReproduciendo);
+    }
+    tap("Pagina2/Dialogo1");
+    seconds(2);
+    EXPECT_EQ(linea(1), c->iteracionDatos[1].dialogo1);
+    EXPECT_FALSE(at("Pagina2/Dialogo1/Ayuda").activeSelf());
+}
+
 TEST_F(UsoDePreguntas, BackOnTheFirstPageDoesNothing) {
     c->clickAtras();
     seconds(1);

@@ -52,7 +52,8 @@ void Control::start() {
         mostrar(iteracionDatos7a15[p], iteracionObjetos7a15[p]);
         Shuffle4Components(p);
     }
-    if (!iteracionObjetos1a6.empty()) startSequence(reproducirAudio(iteracionObjetos1a6[0].bocina, 1.5f));
+    if (!iteracionObjetos1a6.empty())
+        startSequence(reproducirAudio(iteracionObjetos1a6[0].bocina, 1.5f), sinResponder_);
 }
 
 template <size_t N>
@@ -116,6 +117,7 @@ void Control::Seleccionar7a15(Object& button) {
 template <size_t N>
 void Control::seleccionar(Object& button, const Datos<N>& d, const Objetos<N>& o, bool ultima) {
     if (deshabilitarBotones) return;
+    endStage(sinResponder_);  // a proverb still due on this page starts no more
     if (BocinaBotonScript* b = bocinaDe(iteracion)) {
         b->DetenerAudio();
         b->Disable();
@@ -171,7 +173,7 @@ void Control::moverAdelante(bool primeraClase) {
         if (static_cast<size_t>(i) < iteracionObjetos7a15.size())
             siguiente = iteracionObjetos7a15[static_cast<size_t>(i)].bocina;
     }
-    if (siguiente) startSequence(reproducirAudio(siguiente, 3));
+    if (siguiente) startSequence(reproducirAudio(siguiente, 3), sinResponder_);
 }
 
 engine::Sequence Control::SeleccionarOpcion(Handle<Object> carta, float delay, bool acierto) {

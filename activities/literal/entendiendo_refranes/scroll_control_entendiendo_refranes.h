@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/sequence.h"
+#include "engine/core/stage.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
@@ -109,6 +110,8 @@ private:
     engine::Sequence SonidoDeBoton();
     engine::Sequence IncorrectoSonido();
     bool terminando_ = false;
+    // From one answer to the next: the next page's proverb waits in it.
+    engine::Stage sinResponder_;
 };
 
 }  // namespace ondrel

@@ -135,6 +135,21 @@ TEST_F(EntendiendoRefranes, FromPageSixToSevenAndAProverbStartedByTheChild) {
     EXPECT_NEAR(c->bocinas[7]->getComponent<engine::AudioSource>()->time(), t + 1, 0.05) << "not restarted";
 }
 
+// A page's proverb starts 3 s after the answer before it, unless the child
+// has answered that page by then: the answer ends its pending start, and
+// its speaker stays off.
+TEST_F(EntendiendoRefranes, APageAnsweredBeforeItsProverbStartsKeepsItsSpeakerOff) {
+    tap(carta(true));
+    h.advance(2.3);  // page 2 has arrived; its proverb is due at 3 s
+    ASSERT_EQ(h.label("NumeroIteracion"), "2/15");
+    tap(carta(true));
+    h.advance(1);
+    EXPECT_FALSE(bocina(2).ReproduciendoSonido);
+    EXPECT_FALSE(bocina(2).isEnabled);
+    h.advance(2);
+    EXPECT_TRUE(bocina(3).ReproduciendoSonido) << "page 3's, 3 s after page 2's answer";
+}
+
 // Fourteen right and the last wrong: no glide from page 15, "Fade_out" 3 s
 // after the tap and 934 handed over 1 s later.
 TEST_F(EntendiendoRefranes, PageFifteenFadesOutAtThreeSecondsAndHandsOverAtFour) {

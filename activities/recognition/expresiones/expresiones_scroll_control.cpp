@@ -94,7 +94,7 @@ void ExpresionesScrollControl::Seleccionar(engine::Object& button) {
 // The face's final colour and sound, 0.5 s after a right tap, 0.3 s after a wrong one.
 void ExpresionesScrollControl::calificada(engine::Object& button, engine::Color color, bool correcta) {
     engine::Handle<engine::Object> b(&button);
-    invoke(correcta ? "Correcto" : "Incorrecto", correcta ? 0.5 : 0.3, [this, b, color, correcta] {
+    invoke(correcta ? "Correcto" : "Incorrecto", correcta ? 0.5 : 0.3, pagina_, [this, b, color, correcta] {
         if (b) {
             if (auto* img = b->getComponent<engine::Image>()) img->color = color;
             setHitTestable(b.get(), false);
@@ -106,7 +106,9 @@ void ExpresionesScrollControl::calificada(engine::Object& button, engine::Color 
     });
 }
 
+// Continue: the page's grades still due end with it.
 void ExpresionesScrollControl::SonidoIteracion() {
+    endStage(pagina_);
     actividad::playFeedback(audioS.get(), CambiarIteracion);
     if (botonContinuar) botonContinuar->Disable();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/stage.h"
 #include "engine/ui/text.h"
 
 namespace ondrel {
@@ -68,6 +69,7 @@ private:
     void calificada(engine::Object& button, engine::Color color, bool correcta);
     std::array<std::array<bool, kCaras>, kPaginas> calificadas_{};
     bool terminando_ = false;
+    engine::Stage pagina_;  // the grades still due on the page on screen
 };
 
 }  // namespace ondrel

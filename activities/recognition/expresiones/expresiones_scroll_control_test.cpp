@@ -66,6 +66,20 @@ TEST_F(Expresiones, AFaceTakesItsFinalColourAfterItsDelay) {
     EXPECT_EQ(played("error"), 1);
 }
 
+// Continue pressed before a face's grade is due turns the page at once; the
+// grade's praise or buzz, which belongs to the page left, is not heard.
+TEST_F(Expresiones, AGradeStillDueWhenThePageTurnsMakesNoSound) {
+    for (bool correcta : {true, false}) {
+        SCOPED_TRACE(correcta);
+        tap(buscar(correcta));
+        h.advance(0.1);
+        const int antes = praised() + played("error");
+        continuar();
+        EXPECT_EQ(praised() + played("error"), antes);
+    }
+    EXPECT_EQ(h.label("TextoFase"), "3/12");
+}
+
 TEST_F(Expresiones, ContinueOnPage11ReachesPage12AndOnlyPage12Ends) {
     for (int p = 1; p <= 11; ++p) {
         tap(buscar(true));

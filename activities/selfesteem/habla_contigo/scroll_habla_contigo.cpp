@@ -112,13 +112,14 @@ void ScrollHablaContigo::NubesSonidos(engine::Object& nube) {
         return;
     }
     engine::Handle<engine::AudioSource> f(fuente);
+    voz_ = f;
     f->clip = Sonido;
     pintar(nubeCh1Fondo.get(), kEncendido);
-    invoke("Soplo2", 0.25, [this] {
+    invoke("Soplo2", 0.25, pagina_, [this] {
         pintar(nubeCh1Fondo.get(), kReposo);
         pintar(nubeCh2Fondo.get(), kEncendido);
     });
-    invoke("Nube", 0.5, [this, f] {
+    invoke("Nube", 0.5, pagina_, [this, f] {
         pintar(nubeCh2Fondo.get(), kReposo);
         if (!f || !nubeFondo) {
             enReposo();
@@ -126,7 +127,7 @@ void ScrollHablaContigo::NubesSonidos(engine::Object& nube) {
             return;
         }
         f->play();  // at the cloud's own level
-        invoke("sonidoTermino", f->clip ? f->clip->duration() : 0.0, [this] { sonidoTermino(); });
+        invoke("sonidoTermino", f->clip ? f->clip->duration() : 0.0, pagina_, [this] { sonidoTermino(); });
         pintar(nubeFondo.get(), kEncendido);
     });
 }
@@ -137,6 +138,10 @@ void ScrollHablaContigo::sonidoTermino() {
 }
 
 void ScrollHablaContigo::CambiarIteracion(bool flechaDerecha) {
+    endStage(pagina_);
+    if (voz_) voz_->stop();
+    enReposo();
+    Presionado = false;
     actividad::playFeedback(audioS.get(), fase == 2 && flechaDerecha ? exit : cambiarIteracion);
 }
 

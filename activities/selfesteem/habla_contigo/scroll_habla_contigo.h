@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/stage.h"
 #include "engine/ui/text.h"
 
 namespace ondrel {
@@ -46,6 +47,8 @@ public:
     void fixedUpdate() override;
     bool resting() const override;
     void NubesSonidos(engine::Object& nube);
+    // An arrow was pressed: the page's cloud ends (its pending puffs, its
+    // voice, its lock), then the page sound.
     void CambiarIteracion(bool flechaDerecha);
     void AbrirModal();
     void OcultarSprites();
@@ -61,6 +64,8 @@ private:
     void pintar(engine::Object* o, engine::Color c);
     void enReposo();
     bool terminando_ = false;
+    engine::Stage pagina_;                     // the steps of the cloud tapped on this page
+    engine::Handle<engine::AudioSource> voz_;  // its voice
 };
 
 }  // namespace ondrel

@@ -80,6 +80,27 @@ TEST_F(HablaContigo, PuffsThenTheCloudAndOneCloudAtATime) {
     EXPECT_EQ(color("nube3ch1fondo"), Control::kEncendido);
 }
 
+// A cloud tapped just before the page turns lights nothing and says nothing
+// on the next page: its puffs, its voice and its lock end with its page.
+TEST_F(HablaContigo, ACloudEndsWithItsPage) {
+    for (double antes : {0.1, 0.3, 0.7}) {
+        SCOPED_TRACE(antes);
+        auto& c = load();
+        tap("nube1");
+        h.advance(antes);
+        tap("FlechaAdelante");
+        const size_t sonidos = h.sounds().size();
+        h.advance(1);
+        for (size_t i = sonidos; i < h.sounds().size(); ++i) EXPECT_EQ(h.sounds()[i].clip, "pagina");
+        EXPECT_FALSE(h.obj("nube1").getComponent<engine::AudioSource>()->isPlaying());
+        for (const char* fondo : {"nube1fondo", "nube1ch1fondo", "nube1ch2fondo"})
+            EXPECT_EQ(color(fondo), Control::kReposo) << fondo;
+        EXPECT_FALSE(c.Presionado);
+        tap("nube4");  // the new page's clouds answer at once
+        EXPECT_EQ(color("nube4ch1fondo"), Control::kEncendido);
+    }
+}
+
 TEST_F(HablaContigo, AMissingPuffLeavesTheOtherCloudsPlaying) {
     auto& c = load();
     h.obj("nube1ch2fondo").destroy();

@@ -84,15 +84,15 @@ void BotonMandalasScript::BotonUndo() {
     if (Trazalia* lienzo = drawingPlane ? drawingPlane->getComponent<Trazalia>() : nullptr) lienzo->DoUndo();
 }
 
+// "Sí" to another mandala: from now on nothing of the screen runs (a save
+// under way included), and a second later the chooser loads.
 void BotonMandalasScript::BotonRegresar() {
     if (saliendo_) return;
     saliendo_ = true;
     actividad::playState(fader.get(), "Fade_out_rapido");
     if (auto* img = fader ? fader->getComponent<engine::Image>() : nullptr) img->raycastTarget = true;
-    invoke("Salir", 1, [this] { Salir(); });
+    app().leaveTo(kMenuMandalas, actividad::kEsperaSalida);
 }
-
-void BotonMandalasScript::Salir() { app().loadScene(kMenuMandalas); }
 
 void BotonMandalasScript::ActivarModalRegresar() {
     if (modalRegresar) modalRegresar->setActive(true);

@@ -37,7 +37,6 @@ public:
     void Up(engine::Object& boton);
     void BotonUndo();
     void BotonRegresar();
-    void Salir();
     void ActivarModalRegresar();
     void DesactivarModalRegresar();
     void ActivarModalSalir();
