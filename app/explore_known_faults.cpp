@@ -8,6 +8,9 @@ namespace {
 // "new": found by the random player, in no open issue's list; reported.
 constexpr KnownFault kTable[] = {
     {"", "", "@never@", "", "a row that matches nothing keeps the table's type"},
+    {"", "leave", "the next scene is Resultados", "55",
+     "\"Sí\" after the last answer: the activity's hand-off to the results, already pending, fires first and "
+     "stores the run"},
 };
 
 }  // namespace

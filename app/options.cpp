@@ -89,6 +89,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::Range(1, 1000000))
         ->excludes(frames)
         ->excludes("--script");
+    cli.add_option("--make-history", o.makeHistory,
+                   "Write a child's history into --data-dir up to the day before --now (default 2024-05-28), then "
+                   "exit: a month of use, or ten years of it; every typed text at the longest its field takes")
+        ->check(CLI::IsMember({"month", "ten-years"}))
+        ->needs(cli.get_option("--data-dir"))
+        ->excludes("--script")
+        ->excludes("--explore");
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");

@@ -89,7 +89,12 @@ std::string scriptPathOf(const App& app, const Object& object) {
 }
 
 EventPicker::EventPicker(uint64_t seed, std::vector<ScreenShape> shapes)
-    : rng_(seed ^ 0x9E3779B97F4A7C15ull), shapes_(std::move(shapes)) {}
+    : rng_(seed ^ 0x9E3779B97F4A7C15ull), leaveRng_(seed ^ 0xC2B2AE3D27D4EB4Full), shapes_(std::move(shapes)) {}
+
+void EventPicker::leaveBy(std::string button, std::string yes) {
+    leaveButton_ = std::move(button);
+    leaveYes_ = std::move(yes);
+}
 
 int EventPicker::below(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
 
@@ -200,9 +205,37 @@ std::vector<std::string> EventPicker::resize() {
     return {"resize " + std::to_string(s.width) + "x" + std::to_string(s.height)};
 }
 
-std::vector<std::string> EventPicker::next(const App& app) {
-    const int roll = below(100);
+// Leaving: the button, a moment for the dialog to open, "Sí"; some of the
+// time a tap on a control first and a wait of up to a page's feedback.
+std::vector<std::string> EventPicker::leaveNow(const App& app) {
+    constexpr double kChance = 0.015;
+    if (leaveButton_.empty()) return {};
+    const std::vector<Touchable> all = touchables(app);
+    const auto button = std::find_if(all.begin(), all.end(),
+                                     [&](const Touchable& t) { return t.object->name() == leaveButton_ && !t.drags; });
+    if (button == all.end()) return {};
+    auto draw = [this](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(leaveRng_() >> 11) / static_cast<double>(1ull << 53);
+    };
+    if (draw(0, 1) >= kChance) return {};
+    const std::string path = scriptPathOf(app, *button->object);
+    if (path.empty()) return {};
     std::vector<std::string> lines;
+    if (draw(0, 1) < 0.5) {
+        lines = tapSomething(app);
+        lines.push_back("wait " + number(draw(0.05, 2.5)));
+    }
+    lines.insert(lines.end(), {"tap " + path, "wait " + number(draw(0.35, 1.2)), "tap " + word(leaveYes_)});
+    return lines;
+}
+
+std::vector<std::string> EventPicker::next(const App& app) {
+    std::vector<std::string> lines = leaveNow(app);
+    if (!lines.empty()) {
+        lines.push_back("wait " + number(between(0.05, 0.6)));
+        return lines;
+    }
+    const int roll = below(100);
     if (roll < 55)
         lines = tapSomething(app);
     else if (roll < 70)

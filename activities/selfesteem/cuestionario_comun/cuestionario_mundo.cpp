@@ -180,7 +180,7 @@ Object& campoTexto(Object& parent, actividad::Box b, std::function<void()> alCam
     t.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
-    actividad::limiteVisible(field, 40);
+    actividad::limiteVisible(field, kLimiteRespuesta);
     field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
         if (alCambiar) alCambiar();
     });
