@@ -133,6 +133,12 @@ bool noWayOut(const std::string& scene) {
     return std::find(std::begin(kNoWayOut), std::end(kNoWayOut), scene) != std::end(kNoWayOut);
 }
 
+// Developer screens that empty a store on purpose: past one, the rows the
+// folder held and the keys (which the next start sets from the rows) are
+// not held to the history.
+constexpr std::string_view kEmptyStores[] = {"DevBorrarCalificaciones", "DevBorrarDiario", "DevBorrarPreferencias",
+                                             "DevReiniciarPreferencias"};
+
 bool canvasScene(const std::string& scene) {
     return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43";
 }
@@ -401,6 +407,8 @@ void Explorer::frameEnded() {
     slowestEver_ = std::max(slowestEver_, slowest_);
     frameStart_ = now;
     leave_.frameEnded();
+    if (std::find(std::begin(kEmptyStores), std::end(kEmptyStores), app_.activeSceneName()) != std::end(kEmptyStores))
+        stores_.emptiedOnPurpose();
     if (app_.activeSceneName() == kResultados) {
         if (!atResults_) ++visits_;
         atResults_ = true;

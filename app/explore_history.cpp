@@ -227,7 +227,10 @@ int makeHistory(const Options& o) {
     paths.data = o.dataDir;
     if (!o.assetsDir.empty()) paths.assets = o.assetsDir;
     engine::Paths::set(paths);
-    paths.ensureFolders();
+    if (!paths.ensureFolders()) {
+        std::fprintf(stderr, "history: %s cannot be written\n", o.dataDir.c_str());
+        return 2;
+    }
     const engine::DateTime today = o.now.value_or(kDefaultToday);
     try {
         const HistoryRows rows = storeHistory(*history, today);

@@ -137,8 +137,10 @@ std::vector<std::string> StoreWatch::check(const Event& e) {
     try {
         const std::vector<Row> rows = scoreRows(folder_ / "OndrelDB.db");
         const int n = static_cast<int>(rows.size()), diary = diaryRows(folder_ / "OndrelDB.db");
-        for (std::string& k : keysAgainstRows(rows)) found.push_back(std::move(k));
-        for (std::string& k : lost()) found.push_back(std::move(k));
+        if (!emptied_) {
+            for (std::string& k : keysAgainstRows(rows)) found.push_back(std::move(k));
+            for (std::string& k : lost()) found.push_back(std::move(k));
+        }
         if (n > rows_ && !e.atResults)
             found.push_back(std::to_string(n - rows_) + " score row(s) written away from the results screen");
         if (n - scoresHeld_.rows > e.visits)

@@ -18,6 +18,10 @@ class StoreWatch {
 public:
     // Reads what the folder holds now: the history the run starts on.
     explicit StoreWatch(std::filesystem::path dataFolder);
+    // A screen emptied a store on purpose (a developer screen): from now on
+    // the rows held at the start may be gone and the keys wait for the next
+    // start to follow the rows.
+    void emptiedOnPurpose() { emptied_ = true; }
     // A copy of the app works on a copy of the folder (explore_copy.h).
     void movedTo(std::filesystem::path dataFolder) { folder_ = std::move(dataFolder); }
 
@@ -54,6 +58,7 @@ private:
 
     std::filesystem::path folder_;
     Held scoresHeld_, diaryHeld_;
+    bool emptied_ = false;
     int rows_ = 0;  // score rows after the last event
     int diaryRows_ = 0;
 };

@@ -89,13 +89,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
         ->check(CLI::Range(1, 1000000))
         ->excludes(frames)
         ->excludes("--script");
-    cli.add_option("--make-history", o.makeHistory,
-                   "Write a child's history into --data-dir up to the day before --now (default 2024-05-28), then "
-                   "exit: a month of use, or ten years of it; every typed text at the longest its field takes")
-        ->check(CLI::IsMember({"month", "ten-years"}))
-        ->needs(cli.get_option("--data-dir"))
-        ->excludes("--script")
-        ->excludes("--explore");
+    texts.push_back(cli.add_option("--make-history", o.makeHistory,
+                                   "month or ten-years: write a child's history into --data-dir up to the day before "
+                                   "--now (default 2024-05-28), every typed text at the longest its field takes, "
+                                   "then exit")
+                        ->excludes("--script")
+                        ->excludes("--explore"));
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
@@ -112,6 +111,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
             return refuse(opt->get_name() + ": expected a value, not an empty one");
     if (std::string why; !o.screenshot.empty() && !engine::usableOutputPath(o.screenshot, why))
         return refuse("--screenshot: " + o.screenshot + " is " + why + "; give a PNG file to write");
+    if (!o.makeHistory.empty() && o.makeHistory != "month" && o.makeHistory != "ten-years")
+        return refuse("--make-history: expected month or ten-years, not \"" + o.makeHistory + "\"");
+    if (!o.makeHistory.empty() && o.dataDir.empty())
+        return refuse("--make-history: give the folder to write it in with --data-dir");
     if (!size.empty() && !parseSize(size, o.width, o.height))
         return refuse("--size: expected WxH, each side 1 to 8192, not \"" + size + "\"");
     if (!o.renderer.empty() && !engine::parseRendererMode(o.renderer))

@@ -46,6 +46,8 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(parse({"--renderer", "software"}).o.renderer, "software");
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
     EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
+    EXPECT_EQ(parse({"--make-history", "ten-years", "--data-dir", "d"}).o.makeHistory, "ten-years");
+    EXPECT_EQ(parse({"--make-history", "month"}).code, 2) << "a history needs its folder";
 }
 
 TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
@@ -68,6 +70,7 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--now", "2024-05-10T08:00:00Z"},
         {"--now", "2024-5-10T08:00:00"},
         {"--renderer", "gpu"},
+        {"--make-history", "decade"},
         {"--now", "9999-12-31T00:00:00"},
         {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
         // An empty value is refused like any bad one, never read as unset.
@@ -80,6 +83,7 @@ TEST(Options, ABadSizeSeedOrTimeIsRefusedWithOneLineAndTwo) {
         {"--assets-dir", ""},
         {"--seed", ""},
         {"--now", ""},
+        {"--make-history", ""},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);
