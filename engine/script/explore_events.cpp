@@ -205,36 +205,50 @@ std::vector<std::string> EventPicker::resize() {
     return {"resize " + std::to_string(s.width) + "x" + std::to_string(s.height)};
 }
 
-// Leaving: the button, a moment for the dialog to open, "Sí"; some of the
-// time a tap on a control first and a wait of up to a page's feedback.
+// The tap of a leave step, when what it taps shows now; else nothing
+// (the screen went on), and the rest of the plan is dropped.
+std::vector<std::string> EventPicker::leaveStep(const App& app) {
+    const LeaveStep step = leavePlan_.front();
+    leavePlan_.erase(leavePlan_.begin());
+    const std::vector<Touchable> all = touchables(app);
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const Touchable& t) { return t.object->name() == step.name && !t.drags; });
+    const std::string path = it == all.end() ? std::string() : scriptPathOf(app, *it->object);
+    if (path.empty()) {
+        leavePlan_.clear();
+        return {};
+    }
+    return {"tap " + path, "wait " + number(step.waitAfter)};
+}
+
+// Leaving, drawn while the leave button shows: the button, a moment for the
+// dialog to open, "Sí", each an event of its own played only if what it
+// taps shows by then; half of the time after a tap on a control and a wait
+// of up to a page's feedback.
 std::vector<std::string> EventPicker::leaveNow(const App& app) {
     constexpr double kChance = 0.015;
+    if (!leavePlan_.empty()) return leaveStep(app);
     if (leaveButton_.empty()) return {};
     const std::vector<Touchable> all = touchables(app);
-    const auto button = std::find_if(all.begin(), all.end(),
-                                     [&](const Touchable& t) { return t.object->name() == leaveButton_ && !t.drags; });
-    if (button == all.end()) return {};
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const Touchable& t) { return t.object->name() == leaveButton_ && !t.drags; }))
+        return {};
     auto draw = [this](double lo, double hi) {
         return lo + (hi - lo) * static_cast<double>(leaveRng_() >> 11) / static_cast<double>(1ull << 53);
     };
     if (draw(0, 1) >= kChance) return {};
-    const std::string path = scriptPathOf(app, *button->object);
-    if (path.empty()) return {};
-    std::vector<std::string> lines;
-    if (draw(0, 1) < 0.5) {
-        lines = tapSomething(app);
-        lines.push_back("wait " + number(draw(0.05, 2.5)));
-    }
-    lines.insert(lines.end(), {"tap " + path, "wait " + number(draw(0.35, 1.2)), "tap " + word(leaveYes_)});
+    const bool answerFirst = draw(0, 1) < 0.5;
+    const double feedback = draw(0.05, 2.5), opening = draw(0.35, 1.2), after = draw(0.05, 0.6);
+    leavePlan_ = {{leaveButton_, opening}, {leaveYes_, after}};
+    if (!answerFirst) return leaveStep(app);
+    std::vector<std::string> lines = tapSomething(app);
+    lines.push_back("wait " + number(feedback));
     return lines;
 }
 
 std::vector<std::string> EventPicker::next(const App& app) {
     std::vector<std::string> lines = leaveNow(app);
-    if (!lines.empty()) {
-        lines.push_back("wait " + number(between(0.05, 0.6)));
-        return lines;
-    }
+    if (!lines.empty()) return lines;
     const int roll = below(100);
     if (roll < 55)
         lines = tapSomething(app);

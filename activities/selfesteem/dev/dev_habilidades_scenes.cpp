@@ -45,7 +45,7 @@ constexpr float kPaso = 420;
 constexpr float kSeparacion = 14.4f;
 constexpr float kOrtoCarrusel = kSeparacion / kPaso * 360;  // half the 720 reference units, in world units
 constexpr float kAltoCarrusel = 500;
-constexpr float kYFila = 40;  // height of the pictures and the field in the strip
+constexpr float kYFila = 40;         // height of the pictures and the field in the strip
 constexpr float kAltoLeyenda = 112;  // three lines of a caption in the strip
 
 struct Contenido {
