@@ -147,7 +147,7 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     texto.richText = false;
     auto& field = campo.object().addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&texto);
-    kit::limiteVisible(field, diario::kLimiteOtro);
+    kit::limiteVisible(field, 60);
     field.onValueChanged.add([h](const std::string&) {
         if (h) h->OtroTextoCambiado();
     });
