@@ -1,5 +1,7 @@
 #include "app/explore_stores.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -129,7 +131,34 @@ std::vector<std::string> StoreWatch::lost() const {
     return found;
 }
 
+// What a write changes: each store file's and its log's size, time and inode.
+std::string StoreWatch::stamp() const {
+    std::string s;
+    for (const char* f : {"prefs.db", "prefs.db-wal", "OndrelDB.db", "OndrelDB.db-wal"}) {
+        struct stat st {};
+        if (::stat((folder_ / f).c_str(), &st) != 0) {
+            s += "-;";
+            continue;
+        }
+        s += std::to_string(st.st_ino) + "," + std::to_string(st.st_size) + "," + std::to_string(st.st_mtim.tv_sec) +
+             "." + std::to_string(st.st_mtim.tv_nsec) + ";";
+    }
+    return s;
+}
+
 std::vector<std::string> StoreWatch::check(const Event& e) {
+    // Stores no write has touched since they passed hold still: their rows
+    // are read again only every kFullCheckEvery checks (a long history
+    // makes every read cost).
+    const std::string now = stamp();
+    if (now == stamp_ && ++unchanged_ < kFullCheckEvery) return {};
+    unchanged_ = 0;
+    std::vector<std::string> found = checkNow(e);
+    stamp_ = found.empty() ? now : std::string();
+    return found;
+}
+
+std::vector<std::string> StoreWatch::checkNow(const Event& e) {
     std::vector<std::string> found;
     for (const char* f : {"prefs.db", "OndrelDB.db"})
         if (std::string bad = integrity(folder_ / f); !bad.empty()) found.push_back(bad);
@@ -204,7 +233,7 @@ std::string StoreWatch::fingerprint(const fs::path& gallery) const {
     for (auto it = fs::directory_iterator(gallery, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         ++pictures;
     try {
-        return std::to_string(scoreRows(folder_ / "OndrelDB.db").size()) + " score rows, " +
+        return std::to_string(rowsUpTo(folder_ / "OndrelDB.db", kScoresTable).first) + " score rows, " +
                std::to_string(diaryRows(folder_ / "OndrelDB.db")) + " diary rows, " + std::to_string(pictures) +
                " pictures";
     } catch (const std::exception& e) {

@@ -23,7 +23,10 @@ public:
     // start to follow the rows.
     void emptiedOnPurpose() { emptied_ = true; }
     // A copy of the app works on a copy of the folder (explore_copy.h).
-    void movedTo(std::filesystem::path dataFolder) { folder_ = std::move(dataFolder); }
+    void movedTo(std::filesystem::path dataFolder) {
+        folder_ = std::move(dataFolder);
+        stamp_.clear();
+    }
 
     // The visits of the results screen so far (each entry is one); whether
     // the event just played was at the results screen in any frame.
@@ -55,10 +58,15 @@ private:
     };
     // What of the start's rows is gone, one line a table.
     std::vector<std::string> lost() const;
+    std::vector<std::string> checkNow(const Event& event);
+    std::string stamp() const;
+    static constexpr int kFullCheckEvery = 10;
 
     std::filesystem::path folder_;
     Held scoresHeld_, diaryHeld_;
     bool emptied_ = false;
+    std::string stamp_;  // the files as the last check that passed found them
+    int unchanged_ = 0;  // checks since, with nothing written
     int rows_ = 0;  // score rows after the last event
     int diaryRows_ = 0;
 };
