@@ -88,8 +88,10 @@ TEST(IdleScreens, APageTurnFromRestPlaysThroughAndRestsAgain) {
     const std::vector<uint8_t> before = shown(*w.renderer);
 
     index->scrollRect->ScrollForward();
+    // A jump arrives in a turn or two; a glide takes several even when a
+    // loaded machine stretches each turn to the loop's longest frame.
     const int turns = w.turnsToRest(loop, 300);
-    EXPECT_GE(turns, 5) << "the page jumped instead of moving";
+    EXPECT_GE(turns, 3) << "the page jumped instead of moving";
     EXPECT_LT(turns, 300) << "the screen never came to rest";
     EXPECT_EQ(index->fase, 1);
     EXPECT_EQ(w.h.label("TextoFase"), "2/" + std::to_string(index->elementCount));

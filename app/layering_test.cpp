@@ -3,9 +3,10 @@
 // own sub-folders form floors; the core uses no activity, diary, chart,
 // profile or report, and inside it the activity kit -> screens -> widgets ->
 // data; charts use only the core's widgets and data; no area includes
-// another area's files, and no activity the diary, the reports or the
-// profile; the diary, the reports and the profile use none of the others but
-// the reports show the profile's character.
+// another area's files, and no activity the diary, the reports, the profile
+// or a widget (the activity kit is its one door to the widgets); the diary,
+// the reports and the profile use none of the others but the reports show
+// the profile's character.
 //
 // Every project header is included root-relative in quotes
 // ("core/widgets/ui_kit.h"): a relative path or angle brackets also compile,
@@ -22,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,7 +120,7 @@ std::vector<Rule> rules() {
         {"core/widgets", {"core/actividad/", "core/screens/"}},
         {"core/data", {"core/actividad/", "core/widgets/", "core/screens/"}},
         {"charts", {"app/", "activities/", "core/actividad/", "core/screens/", "diary/", "profile/", "reports/"}},
-        {"activities", {"app/", "diary/", "reports/", "profile/"}},
+        {"activities", {"app/", "diary/", "reports/", "profile/", "core/widgets/"}},
         // The diary's tests run its scripted session through the app.
         {"diary", {"app/", "activities/", "reports/", "profile/"}, {"app/"}},
         // The reports' scripts test writes diary rows through the diary's screens.
@@ -239,22 +241,41 @@ TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
     EXPECT_GT(files, 100);
 }
 
-// An activity reaches the widget kit and the menu helpers through the
-// activity kit's one namespace, so a screen reads one way.
+// Whether a line of an activity names the widgets' own namespaces (kit::,
+// menu::, Velmar) in its code rather than the activity kit's actividad::.
+bool namesAroundActividad(const std::string& line) {
+    static const std::regex other(R"(\b(kit|menu)::|\bVelmar\b)");
+    return std::regex_search(line.substr(0, line.find("//")), other);
+}
+
+// An activity reaches the widgets through the activity kit's one namespace,
+// so a screen reads one way.
 TEST(Layering, ActivitiesReachTheKitThroughActividad) {
     const fs::path root = ONDREL_SOURCE_DIR;
-    static const std::regex other(R"(\b(kit|menu)::)");
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root / "activities")) {
         if (!isSource(entry.path())) continue;
         ++files;
         std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            const std::string code = line.substr(0, line.find("//"));
-            EXPECT_FALSE(std::regex_search(code, other)) << fs::relative(entry.path(), root).string() << ": " << line;
-        }
+        for (std::string line; std::getline(in, line);)
+            EXPECT_FALSE(namesAroundActividad(line)) << fs::relative(entry.path(), root).string() << ": " << line;
     }
     EXPECT_GT(files, 100);
+}
+
+TEST(Layering, TheNamespaceRuleRefusesEachWidgetNamespace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"    kit::label(canvas, \"Titulo\", texto, caja);", true},
+        {"    menu::playFeedback(app, \"click\");", true},
+        {"    engine::Handle<Velmar::PagedScrollRect> scroll;", true},
+        {"    index = ondrel::Velmar::IndexTableManager::deEscena(app());", true},
+        {"namespace Velmar {", true},  // a forward declaration
+        {"    engine::Handle<actividad::PagedScrollRect> scroll;", false},
+        {"    actividad::label(canvas, \"Titulo\", texto, caja);", false},
+        {"    int fase = 0;  // as Velmar::IndexTableManager counts it", false},
+        {"    toolkit::crear();", false},
+    };
+    for (const auto& [line, refused] : cases) EXPECT_EQ(namesAroundActividad(line), refused) << line;
 }
 
 // A widget header that no source but its own pair includes (tests aside)
@@ -437,6 +458,8 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"activities/social/a/a.cpp", "#include \"diary/diary_scenes.h\"", true},
         {"activities/social/a/a.cpp", "#include \"reports/report_kit.h\"", true},
         {"activities/social/a/a.cpp", "#include \"activities/literal/l.h\"", true},
+        {"activities/social/a/a.cpp", "#include \"core/widgets/w.h\"", true},
+        {"activities/social/a/a_test.cpp", "#include \"core/widgets/w.h\"", true},
         {"diary/a.cpp", "#include \"reports/report_kit.h\"", true},
         {"diary/a.cpp", "#include \"activities/social/s.h\"", true},
         {"reports/a.cpp", "#include \"activities/social/s.h\"", true},
@@ -447,6 +470,7 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
         {"core/screens/a.cpp", "#include <vector>", false},
         {"engine/ui/a.cpp", "#include \"engine/text/font.h\"", false},
         {"activities/social/a/a.cpp", "#include \"core/actividad/areas.h\"", false},
+        {"charts/a.cpp", "#include \"core/widgets/w.h\"", false},
         {"reports/a.cpp", "#include \"profile/yo_soy_piezas.h\"", false},
         {"reports/a_test.cpp", "#include \"diary/diary_scenes.h\"", false},
         {"diary/a_test.cpp", "#include \"app/runner.h\"", false},
@@ -503,6 +527,144 @@ TEST(Layering, TheComponentRuleRefusesASecondComponent) {
         write(tree.path() / c.file, std::string(c.text) + "\n");
         int headers = 0;
         const std::vector<std::string> found = componentFaults(tree.path(), headers);
+        EXPECT_EQ(!found.empty(), c.refused) << c.file << ":\n" << c.text << (found.empty() ? "" : "\n" + found[0]);
+    }
+}
+
+// ---- hand-offs ---------------------------------------------------------------
+//
+// A value that outlives its scene is a hand-off, and every hand-off is kept
+// in core/data/handoff.h. So no class of the app has a static data member
+// that can change, but one that names a hand-off under the class's own name
+// by reference (`static inline int& puntos = handoff::puntos;`).
+
+std::string withoutTemplateArguments(std::string s) {
+    static const std::regex innermost(R"(<[^<>]*>)");
+    for (std::string before; before != s;) {
+        before = s;
+        s = std::regex_replace(s, innermost, "");
+    }
+    return s;
+}
+
+// Whether the code before a "{" opens a class, struct or union body.
+bool opensClassBody(const std::string& before) {
+    static const std::regex head(R"(\b(class|struct|union)\b[^(){};=]*$)");
+    static const std::regex enumHead(R"(\benum\s+(class|struct)\b)");
+    const std::string s = withoutTemplateArguments(before);
+    return std::regex_search(s, head) && !std::regex_search(s, enumHead);
+}
+
+// The declaration from `static` on, when `statement` (at class scope) declares
+// a static data member that can change and is not a reference to a hand-off;
+// otherwise "".
+std::string changingStatic(const std::string& statement) {
+    static const std::regex fromStatic(R"(\bstatic\b[\s\S]*$)");
+    static const std::regex constexpr_(R"(\bconstexpr\b)");
+    static const std::regex functionPointer(R"(\(\s*[*&])");
+    static const std::regex intoHandoff(R"(&\s*\w+\s*=\s*(::)?(ondrel::)?handoff::)");
+    std::smatch m;
+    if (!std::regex_search(statement, m, fromStatic)) return "";
+    std::string decl = m.str();
+    decl.erase(std::remove(decl.begin(), decl.end(), '\n'), decl.end());
+    const std::string type = withoutTemplateArguments(decl.substr(0, decl.find_first_of("={")));
+    if (type.find('(') != std::string::npos && !std::regex_search(type, functionPointer)) return "";  // a function
+    if (std::regex_search(type, constexpr_)) return "";
+    const size_t lastConst = type.rfind("const"), lastStar = type.rfind('*');
+    if (lastConst != std::string::npos && (lastStar == std::string::npos || lastConst > lastStar)) return "";
+    if (std::regex_search(decl, intoHandoff)) return "";
+    return decl;
+}
+
+// Every class-scope static data member of `code` that can change, as its
+// declaration.
+std::vector<std::string> changingStaticsIn(const std::string& code) {
+    std::vector<std::string> found;
+    std::vector<bool> classBody;  // one per open brace
+    std::string statement;        // the code since the last ";", "{" or "}"
+    auto inClass = [&] { return !classBody.empty() && classBody.back(); };
+    for (char ch : code) {
+        if (ch != '{' && ch != '}' && ch != ';') {
+            statement += ch;
+            continue;
+        }
+        if (ch != '}' && inClass())  // ";" ends a declaration, "{" may open its initializer
+            if (std::string d = changingStatic(statement); !d.empty()) found.push_back(d);
+        if (ch == '{') classBody.push_back(opensClassBody(statement));
+        if (ch == '}' && !classBody.empty()) classBody.pop_back();
+        statement.clear();
+    }
+    return found;
+}
+
+// The app's classes that keep a changing static, tests and fixtures aside,
+// as "file: declaration".
+std::vector<std::string> staticFaults(const fs::path& root, int& files) {
+    std::vector<std::string> found;
+    for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile", "app"}) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string name = fs::relative(entry.path(), root).string();
+            if (!isSource(entry.path()) || isTest(entry.path()) || name.ends_with("_fixture.h") ||
+                name == "core/data/handoff.h")
+                continue;
+            ++files;
+            for (const std::string& d : changingStaticsIn(codeOf(entry.path()))) found.push_back(name + ": " + d);
+        }
+    }
+    return found;
+}
+
+TEST(Layering, HandOffsAreKeptInHandoffNotInClassStatics) {
+    int files = 0;
+    for (const std::string& f : staticFaults(ONDREL_SOURCE_DIR, files))
+        ADD_FAILURE() << f << "\n  a value that outlives its scene is a hand-off: keep it in core/data/handoff.h "
+                      << "(the class may name it there: static inline int& x = handoff::x;), "
+                      << "or make it a member of its owner";
+    EXPECT_GT(files, 500);
+}
+
+// One header per row: the rule refuses each spelling of a changing class
+// static and lets through constants, functions, references to hand-offs and
+// statics outside a class.
+TEST(Layering, TheHandOffRuleRefusesAChangingClassStatic) {
+    struct Case {
+        const char* file;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"core/screens/a.h", "class A : public engine::Component {\npublic:\n    static inline int Control = 0;\n};",
+         true},
+        {"core/screens/a.h", "struct A {\n    static std::string nombre;\n};", true},
+        {"core/screens/a.h", "class A {\n    MACRO(A)\n    static inline engine::Handle<A> instance;\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline std::vector<int> v{1, 2};\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline const char* texto = \"\";\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static std::function<void()> alTerminar;\n};", true},
+        {"activities/social/a/a.h", "class A {\n    static inline int& puntos = otro::puntos;\n};", true},
+        {"activities/social/a/a.cpp",
+         "namespace {\nstruct B {\n    struct C {\n        static float suma;\n    };\n};\n}", true},
+        {"core/screens/a.h", "class A {\n    static inline int& puntos = handoff::puntos;\n};", false},
+        {"core/screens/a.h",
+         "class A {\n    static constexpr int kN = 8;\n    static const std::string kNombre;\n"
+         "    static inline const char* const kTexto = \"x\";\n};",
+         false},
+        {"core/screens/a.h",
+         "class A {\n    static std::string rutaClip(const std::string& n);\n    static std::vector<int> lista() {\n"
+         "        static std::vector<int> cache;\n        return cache;\n    }\n    static_assert(true);\n};",
+         false},
+        {"core/screens/a.h", "enum class Modo : int { Uno };\nstatic int contador = 0;\nvoid f() { static int n; }",
+         false},
+        {"core/screens/a.h", "// class A { static int x; };\nclass A {\n    const char* s = \"static int y;\";\n};",
+         false},
+        {"core/screens/a_test.cpp", "struct A {\n    static inline int made = 0;\n};", false},
+        {"core/data/handoff.h", "struct A {\n    static inline int x = 0;\n};", false},
+    };
+    for (const Case& c : cases) {
+        engine::TempFolder tree("statics");
+        write(tree.path() / c.file, std::string(c.text) + "\n");
+        int files = 0;
+        const std::vector<std::string> found = staticFaults(tree.path(), files);
         EXPECT_EQ(!found.empty(), c.refused) << c.file << ":\n" << c.text << (found.empty() ? "" : "\n" + found[0]);
     }
 }

@@ -130,5 +130,29 @@ TEST(PictureMap, OnlyTheRightMarkItselfCarriesTheRightMark) {
     }
 }
 
+// A picture where a child must recognise an emotion shows it by the face
+// and the body alone: no layer added to it is one of the package's faces or
+// marks of feeling (its "smileys-emotion" group: 💢, 🗯, 💥, 💦, hearts,
+// zzz), save the speech and thought bubbles that carry a situation's words
+// or sounds. A tear on the cheek (💧) is a part of the face and may stay.
+TEST(PictureMap, NoRecognitionPictureCarriesAnAddedMarkOfFeeling) {
+    ASSERT_TRUE(pictureMap().is_object());
+    const nlohmann::json paquete = readJson(kPackageSvgs.parent_path().parent_path() / "data" / "openmoji.json");
+    ASSERT_TRUE(paquete.is_array());
+    std::set<std::string> marcas;
+    for (const auto& e : paquete)
+        if (e.value("group", "") == "smileys-emotion") marcas.insert(e.value("hexcode", ""));
+    ASSERT_TRUE(marcas.count("1F4A2") && marcas.count("1F5EF") && !marcas.count("1F4A7"));
+    for (const char* burbuja : {"1F4AC", "1F5E8", "1F4AD"}) marcas.erase(burbuja);
+    int vistas = 0;
+    for (const auto& [name, entry] : pictureMap().items()) {
+        if (name.rfind("reconocimiento/", 0) != 0) continue;
+        ++vistas;
+        for (const auto& part : entry.value("parts", nlohmann::json::array()))
+            EXPECT_FALSE(marcas.count(part.value("code", ""))) << name << " carries " << part.value("code", "");
+    }
+    EXPECT_GE(vistas, 30 + 16);  // the expressions and the situations
+}
+
 }  // namespace
 }  // namespace ondrel

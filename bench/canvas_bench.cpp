@@ -1,7 +1,8 @@
 // Canvas fills on the 1024 x 1024 rings-and-petals outline: our plain flood
 // fill against OpenCV's (4-connected, zero difference, the painting viewed
-// as one int per pixel) on the same buffer where OpenCV is installed, and the
-// mask-only threshold fill.
+// as one int per pixel) on the same buffer where OpenCV is installed, the
+// colouring screen's fill (mask only, tolerant) against OpenCV's on the same
+// outline, and that fill alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -97,10 +98,105 @@ void FillAgainstOpenCv(benchmark::State& state, bool petal) {
     state.counters["same_pixels"] = ours.pixels == theirs.pixels ? 1 : 0;
 }
 
+// The colouring screen's fill (the outline's pixels within 128 of the
+// seed's in every channel, marked and painted) against OpenCV's on the same
+// outline: its alpha plane, as the outline is black and transparent (every
+// pixel's RGB is 0, so the test on four channels is the test on alpha),
+// with a fixed range of 128, marking its own mask, cleared before each
+// fill as ours clears its marks. OpenCV reads a byte a pixel and paints
+// nothing; ours reads four and paints. The regions are compared first.
+// ratio_painted is against OpenCV's fill and its painting of the region
+// into a copy of the painting (setTo through its mask), the whole of the
+// screen's job, timed in a loop of their own.
+void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal) {
+    const OutlinePoints seeds = OutlineSeeds(kSize);
+    const int x = petal ? seeds.petalX : seeds.outsideX, y = petal ? seeds.petalY : seeds.outsideY;
+    PixelCanvas ours = PaintedOutline();
+    ours.useMaskLayerOnly = true;
+    ours.useThreshold = true;
+    ours.paintThreshold = 128;
+    const Bytes& outline = *ours.maskPixels;
+    cv::Mat alpha(kSize, kSize, CV_8UC1);
+    for (size_t i = 0; i < alpha.total(); ++i) {
+        if (outline[i * 4] || outline[i * 4 + 1] || outline[i * 4 + 2]) {
+            state.SkipWithError("the outline is not black and transparent");
+            return;
+        }
+        alpha.data[i] = outline[i * 4 + 3];
+    }
+    cv::Mat region(kSize + 2, kSize + 2, CV_8UC1);
+    const cv::Scalar range(ours.paintThreshold);
+    auto cvFill = [&] {
+        region.setTo(0);
+        return cv::floodFill(alpha, region, cv::Point(x, y), cv::Scalar(), nullptr, range, range,
+                             4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (1 << 8));
+    };
+
+    // Both find the same region, and ours paints it and nothing else.
+    const Bytes before = ours.pixels;
+    ours.paintColor = kPaintA;
+    ours.CallFloodFill(x, y);
+    const int cvArea = cvFill();
+    int area = 0;
+    for (int py = 0; py < kSize; ++py)
+        for (int px = 0; px < kSize; ++px) {
+            const size_t i = static_cast<size_t>(py) * kSize + px;
+            const bool mine = ours.lockMaskPixels[i] == 1, theirs = region.at<uint8_t>(py + 1, px + 1) == 1;
+            const Rgba shown = ReadRgba(&ours.pixels[i * 4]);
+            if (mine != theirs || shown != (mine ? kPaintA : ReadRgba(&before[i * 4]))) {
+                state.SkipWithError("the two fills found different regions");
+                return;
+            }
+            area += mine;
+        }
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{}, cvTime{}, cvPaintTime{};
+    bool flip = false;
+    for (auto _ : state) {
+        ours.paintColor = flip ? kPaintA : kPaintB;
+        flip = !flip;
+        const auto t0 = Clock::now();
+        ours.CallFloodFill(x, y);
+        const auto t1 = Clock::now();
+        cvFill();
+        const auto t2 = Clock::now();
+        oursTime += t1 - t0;
+        cvTime += t2 - t1;
+        benchmark::DoNotOptimize(ours.pixels.data());
+        benchmark::DoNotOptimize(region.data);
+    }
+    // Then as many of OpenCV's fills with the painting, apart: in the loop
+    // above its 4 MiB would leave ours colder than OpenCV's.
+    Bytes theirs = before;
+    cv::Mat painting(kSize, kSize, CV_8UC4, theirs.data());
+    const cv::Mat inner = region(cv::Rect(1, 1, kSize, kSize));
+    for (int64_t i = 0; i < state.iterations(); ++i) {
+        const Rgba colour = i % 2 ? kPaintA : kPaintB;
+        const auto t0 = Clock::now();
+        cvFill();
+        painting.setTo(cv::Scalar(colour.r, colour.g, colour.b, colour.a), inner);
+        cvPaintTime += Clock::now() - t0;
+        benchmark::DoNotOptimize(theirs.data());
+    }
+    const double n = static_cast<double>(state.iterations());
+    auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
+    state.counters["region_px"] = area;
+    state.counters["opencv_px"] = cvArea;
+    state.counters["ours_us"] = us(oursTime);
+    state.counters["opencv_us"] = us(cvTime);
+    state.counters["ratio"] = us(oursTime) / us(cvTime);
+    state.counters["ratio_painted"] = us(oursTime) / us(cvPaintTime);
+}
+
 void BM_CanvasFloodFillLargestRegion(benchmark::State& state) { FillAgainstOpenCv(state, false); }
 void BM_CanvasFloodFillPetal(benchmark::State& state) { FillAgainstOpenCv(state, true); }
 BENCHMARK(BM_CanvasFloodFillLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFloodFillPetal)->Unit(benchmark::kMicrosecond);
+void BM_CanvasScreenFillLargestRegion(benchmark::State& state) { ScreenFillAgainstOpenCv(state, false); }
+void BM_CanvasScreenFillPetal(benchmark::State& state) { ScreenFillAgainstOpenCv(state, true); }
+BENCHMARK(BM_CanvasScreenFillLargestRegion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasScreenFillPetal)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The fill the colouring scenes use: regions from the outline, tolerant,

@@ -83,7 +83,8 @@ struct Colorear {
         ondrel::Trazalia::NumeroMandala = 2;
         app.loadSceneNow("Autoestima_mandalas");
         app.advance(1);
-        app.find(boton)->getComponent<engine::Button>()->onClick.invoke();
+        engine::Button& button = *app.find(boton)->getComponent<engine::Button>();
+        button.onClick.invoke(button);
         lienzo = app.find("Lienzo")->getComponent<ondrel::Trazalia>();
         engine::rectOf(*app.find("AreaDibujo")).screenCorners(c);
         rssAtStart = bench::rssMegabytes();
@@ -151,7 +152,8 @@ void BM_MandalasBrushStrokeFrame(benchmark::State& state) {
     ondrel::registerMandalaScenes(app);
     app.loadSceneNow("Autoestima_mandalas");
     app.advance(1);
-    app.find("BotonPincel")->getComponent<engine::Button>()->onClick.invoke();
+    engine::Button& button = *app.find("BotonPincel")->getComponent<engine::Button>();
+    button.onClick.invoke(button);
     engine::Vec2 c[4];
     engine::rectOf(*app.find("AreaDibujo")).screenCorners(c);
     const engine::Vec2 a = c[0] + (c[2] - c[0]) * 0.3f, b = c[0] + (c[2] - c[0]) * 0.7f;

@@ -1,45 +1,48 @@
 #!/usr/bin/env bash
 # The window figures: the release app in a real X server without a GPU
 # (Xvfb, Mesa's software OpenGL), measured from outside through /proc.
-# First the floor: the same window loop with nothing in its frames, at 60
-# and 120 frames a second. Then, for each screen, the CPU it takes per
-# second once it has settled (100%: one core busy) and as a multiple of the
-# floor at the frames a second it runs at, its CPU per frame, and the peak
-# RSS of the process; the main menu and the painting run at 1920x1080.
-# Last the memory of a long session: the full walk
+# First the floors: the same window loop with nothing in its frames, at 60
+# and 120 frames a second, and a plain SDL program painting a brush into a
+# streaming texture the size of the window (bench/floor/). Then, for each
+# screen, the CPU it takes per second once it has settled (100%: one core
+# busy) and as a multiple of the floor at the frames a second it runs at,
+# and the peak RSS of the process; for the screens that move, the CPU of
+# each frame the app presented (counted at SDL's present by
+# bench/floor/present_count.c, so the figure holds whatever pace the pointer
+# keeps). The main menu and the painting run at 1920x1080, the painting at
+# 2048x1536 too. Last the memory of a long session: the full walk
 # (reports/scripts/recorrido_completo.txt) played by --script in the window
 # twice in one run, with the peak RSS after each pass, and once at
 # 2048x1536. With several --app, one column each (say, before and after).
 #
-#   scripts/bench --window [--seconds N] [--app LABEL=PATH]... [--out FILE]
+#   scripts/bench --window [--seconds N] [--runs N] [--moving] [--app LABEL=PATH]... [--out FILE]
 #
+# --runs N measures each screen N times, the apps alternated in each round
+# (and their order turned round by round), and gives the median and the
+# spread; --moving measures only the floors and the screens that move.
 # Without --app the release build of this tree (build/release) is measured.
 # With --out the tables go to FILE as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=10 settle=4 apps=() out=""
+seconds=10 settle=4 runs=1 moving_only="" apps=() out=""
+usage="usage: scripts/bench --window [--seconds N] [--runs N] [--moving] [--app LABEL=PATH]... [--out FILE]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift ;;
+    --runs) runs="$2"; shift ;;
+    --moving) moving_only=1 ;;
     --app) apps+=("$2"); shift ;;
     --out) out="$2"; shift ;;
-    *) echo "usage: scripts/bench --window [--seconds N] [--app LABEL=PATH]... [--out FILE]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
   shift
 done
 [ -z "$out" ] || exec > >(tee "$out")
 
 # The X server and the pointer tool are for this measurement only.
-need=()
-command -v Xvfb >/dev/null || need+=(xvfb)
-command -v xdotool >/dev/null || need+=(xdotool)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
-  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-  $sudo apt-get update -qq || true
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" >/dev/null
-fi
+. bench/xvfb.sh
+need_xvfb
 
 if [ ${#apps[@]} -eq 0 ]; then
   scripts/setup
@@ -60,32 +63,34 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 2048x1536x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb "$work"
 export SDL_AUDIODRIVER=dummy
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 peak_rss_mb() { awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 
+# The frames presented are counted at SDL's present, in the file $counter.
+counter="$work/presents"
+cc -shared -fPIC -O2 bench/floor/present_count.c -o "$work/present_count.so" -ldl
+presents() { od -An -tu8 -N8 "$counter" 2>/dev/null | tr -d ' ' || echo 0; }
+# A command run through it is the process measured (env execs it).
+counted=(env PRESENT_COUNT_FILE="$counter" LD_PRELOAD="$work/present_count.so")
+
 # The screens are measured at one hour of the night whenever the run is:
 # the main menu's sky is by the hour, and at night 40 stars float across
-# it besides the clouds (about 40% more CPU a frame than by day).
-at_night=(--now 2026-01-15T21:00:00)
+# it besides the clouds (about 40% more CPU a frame than by day). A row
+# may name another hour.
+night=2026-01-15T21:00:00
 
-# measure APP SCENE SIZE [paint]: prints "cpu% rssMB"; with paint, the
-# brush is picked and the pointer strokes across the middle of the window
-# while it is measured.
+# measure APP SCENE SIZE [paint] [HOUR]: prints "cpu% frames rssMB"; with
+# paint, the brush is picked and the pointer strokes across the middle of
+# the window while it is measured.
 measure() {
-  local app=$1 scene=$2 size=$3 paint=${4:-}
+  local app=$1 scene=$2 size=$3 paint=${4:-} hour=${5:-$night}
   local data="$work/data-$RANDOM"
   mkdir -p "$data"
-  "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" "${at_night[@]}" \
+  "${counted[@]}" "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" --now "$hour" \
     >"$work/app.log" 2>&1 &
   app_pid=$!
   local wid
@@ -120,13 +125,15 @@ settled_window() {
   sleep "$settle"
 }
 
-# cpu_for_seconds PID: the CPU percentage it takes over the measured seconds.
+# cpu_for_seconds PID: "cpu% frames" over the measured seconds: the CPU
+# percentage it takes, and the frames it presented.
 cpu_for_seconds() {
-  local t0 c0 t1 c1
-  t0=$(date +%s.%N); c0=$(cpu_ticks "$1")
+  local t0 c0 t1 c1 f0 f1
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$1"); f0=$(presents)
   sleep "$seconds"
-  t1=$(date +%s.%N); c1=$(cpu_ticks "$1")
-  awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" 'BEGIN {printf "%.1f\n", 100 * c / k / (t1 - t0)}'
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$1"); f1=$(presents)
+  awk -v c=$((c1 - c0)) -v k="$ticks" -v t0="$t0" -v t1="$t1" -v f=$((f1 - f0)) \
+    'BEGIN {printf "%.1f %d\n", 100 * c / k / (t1 - t0), f}'
 }
 
 stop_app() {
@@ -138,56 +145,160 @@ stop_app() {
 # floor RATE: the CPU of the window loop with nothing in its frames
 # (bench/floor/idle_floor.cpp) at RATE frames a second, 1280x720.
 floor() {
-  "$work/idle_floor" "$1" 1280x720 >/dev/null 2>&1 &
+  "${counted[@]}" "$work/idle_floor" "$1" 1280x720 >/dev/null 2>&1 &
+  app_pid=$!
+  settled_window >/dev/null
+  cpu_for_seconds "$app_pid" | cut -d' ' -f1
+  stop_app
+}
+
+# paint_floor SIZE: "cpu% frames" of the plain SDL program painting a brush
+# into a streaming texture of that size (bench/floor/paint_floor.cpp), at
+# 120 frames a second.
+paint_floor() {
+  "${counted[@]}" "$work/paint_floor" 120 "$1" >/dev/null 2>&1 &
   app_pid=$!
   settled_window >/dev/null
   cpu_for_seconds "$app_pid"
   stop_app
 }
 
-# The floor first: each screen's CPU is given as a multiple of it at the
-# frames a second the screen runs at.
-floor_cpu=()
-if command -v sdl2-config >/dev/null &&
-   c++ -std=c++20 -O2 -Wall -Wextra bench/floor/idle_floor.cpp $(sdl2-config --cflags --libs) -o "$work/idle_floor" 2>"$work/floor.log"; then
-  floor_cpu=([60]="$(floor 60)" [120]="$(floor 120)")
-  echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
-  echo "|---|---|---|"
-  echo "| CPU | ${floor_cpu[60]}% | ${floor_cpu[120]}% |"
-  echo
-fi
+# ms_a_frame "cpu% frames": the CPU of each presented frame, in ms.
+ms_a_frame() {
+  awk -v c="${1% *}" -v f="${1#* }" -v s="$seconds" 'BEGIN {if (f > 0) printf "%.2f", c * 10 * s / f; else printf "-"}'
+}
 
-# name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"
-rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60|"
-      "results menu at rest, 1280x720|SubmenuResultados|1280x720||60|"
-      "main menu (clouds moving), 1920x1080|MenuDeOpciones|1920x1080||60|moving"
-      "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120|"
-      "activity screen at rest (Detective), 1280x720|Autoestima_Detective|1280x720||60|"
-      "activity screen at rest (Yo siento), 1280x720|Reconocimiento_YoSiento|1280x720||60|"
-      "activity screen at rest (Buenos días), 1280x720|HabilidadesSociales_BuenosDias|1280x720||60|"
-      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving")
+# spread "V1 V2 ...": "median (min–max)" of the figures.
+spread() {
+  tr ' ' '\n' <<<"$1" | grep -v '^-\?$' | sort -g | awk '
+    { v[NR] = $1 }
+    END {
+      if (NR == 0) { printf "-"; exit }
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      if (NR == 1) printf "%.2f", m; else printf "%.2f (%.2f–%.2f)", m, v[1], v[NR]
+    }'
+}
+
+for tool in idle_floor paint_floor; do
+  c++ -std=c++20 -O2 -Wall -Wextra "bench/floor/$tool.cpp" $(sdl2-config --cflags --libs) -o "$work/$tool" \
+    2>"$work/floor.log"
+done
+
+# The floors first: each screen's CPU is given as a multiple of the idle
+# one at the frames a second the screen runs at, and the painting's CPU a
+# frame as a multiple of the painting floor's.
+floor_cpu=([60]="$(floor 60)" [120]="$(floor 120)")
+echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
+echo "|---|---|---|"
+echo "| CPU | ${floor_cpu[60]}% | ${floor_cpu[120]}% |"
+echo
+
+# name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"|hour
+rows=("main menu (clouds moving, night), 1920x1080|MenuDeOpciones|1920x1080||60|moving|"
+      "main menu (clouds moving, day), 1920x1080|MenuDeOpciones|1920x1080||60|moving|2026-01-15T10:00:00"
+      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving|"
+      "colouring screen while painting, 2048x1536|Autoestima_mandalas|2048x1536|paint|120|moving|")
+[ -n "$moving_only" ] ||
+  rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60||"
+        "results menu at rest, 1280x720|SubmenuResultados|1280x720||60||"
+        "colouring screen at rest, 1280x720|Autoestima_mandalas|1280x720||120||"
+        "activity screen at rest (Detective), 1280x720|Autoestima_Detective|1280x720||60||"
+        "activity screen at rest (Yo siento), 1280x720|Reconocimiento_YoSiento|1280x720||60||"
+        "activity screen at rest (Buenos días), 1280x720|HabilidadesSociales_BuenosDias|1280x720||60||"
+        "${rows[@]}")
+
+# first_frame APP SIZE [SCENE]: the processor time (ms, all threads) from
+# the start of the process to its first presented frame, on the logo
+# screen or on SCENE.
+first_frame() {
+  local app=$1 size=$2 scene=${3:-} data="$work/first-$RANDOM"
+  mkdir -p "$data"
+  rm -f "$work/first_cpu"
+  "${counted[@]}" PRESENT_EXIT_AT=1 PRESENT_CPU_FILE="$work/first_cpu" "$app" ${scene:+--scene "$scene"} --size "$size" \
+    --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" >/dev/null 2>&1 || true
+  cat "$work/first_cpu" 2>/dev/null || echo -
+}
+
+# Each round measures the painting floors, then each row with the apps in
+# turn, the order of the apps turned every round.
+declare -A cells=() pfloor=()
+for round in $(seq "$runs"); do
+  for size in 1920x1080 2048x1536; do pfloor[$size]+="$(ms_a_frame "$(paint_floor "$size")") "; done
+  order=("${apps[@]}")
+  if [ $((round % 2)) -eq 0 ]; then
+    order=()
+    for ((i = ${#apps[@]} - 1; i >= 0; i--)); do order+=("${apps[$i]}"); done
+  fi
+  for r in "${!rows[@]}"; do
+    IFS='|' read -r name scene size paint rate moving hour <<<"${rows[$r]}"
+    for a in "${order[@]}"; do
+      label=${a%%=*}
+      read -r cpu frames rss < <(measure "${a#*=}" "$scene" "$size" "$paint" "${hour:-$night}")
+      cells[$r,$label,cpu]+="$cpu "
+      cells[$r,$label,ms]+="$(ms_a_frame "$cpu $frames") "
+      cells[$r,$label,fps]+="$(awk -v f="$frames" -v s="$seconds" 'BEGIN {printf "%.0f", f / s}') "
+      cells[$r,$label,rss]+="$rss "
+    done
+  done
+  for a in "${order[@]}"; do
+    label=${a%%=*}
+    for size in 1280x720 1920x1080; do
+      logo=$(first_frame "${a#*=}" "$size")
+      colour=$(first_frame "${a#*=}" "$size" Autoestima_mandalas)
+      cells[first,$size,$label,logo]+="$logo "
+      cells[first,$size,$label,colour]+="$colour "
+      cells[first,$size,$label,diff]+="$(awk -v a="$colour" -v b="$logo" 'BEGIN {if (a != "-" && b != "-") printf "%.1f", a - b; else printf "-"}') "
+    done
+  done
+done
+
+echo "| a plain SDL program painting a brush into a streaming texture the size of its window, 120 frames a second | CPU a presented frame, ms |"
+echo "|---|---|"
+for size in 1920x1080 2048x1536; do echo "| $size | $(spread "${pfloor[$size]}") |"; done
+echo
+
 header="| measure |"
 rule="|---|"
 for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
+[ "$runs" -gt 1 ] && echo "Median (min–max) of $runs runs, the apps alternated."
 echo "$header"
 echo "$rule"
-for row in "${rows[@]}"; do
-  IFS='|' read -r name scene size paint rate moving <<<"$row"
+for r in "${!rows[@]}"; do
+  IFS='|' read -r name scene size paint rate moving hour <<<"${rows[$r]}"
   line="| $name |"
   for a in "${apps[@]}"; do
     label=${a%%=*}
-    read -r cpu rss < <(measure "${a#*=}" "$scene" "$size" "$paint")
+    cpu=$(spread "${cells[$r,$label,cpu]}" | cut -d' ' -f1)
     cell="$cpu% CPU"
     floor=${floor_cpu[$rate]:-}
     if [ -n "$floor" ]; then
       cell+=" ($(awk -v c="$cpu" -v f="$floor" 'BEGIN {if (f > 0) printf "%.1f", c / f; else printf "-"}')× the floor)"
     fi
-    [ -n "$moving" ] && cell+=", $(awk -v c="$cpu" -v r="$rate" 'BEGIN {printf "%.1f", c * 10 / r}') ms a frame"
-    cell+=", peak RSS $rss MB"
+    if [ -n "$moving" ]; then
+      ms=$(spread "${cells[$r,$label,ms]}")
+      cell+=", $ms ms a presented frame at $(spread "${cells[$r,$label,fps]}" | cut -d' ' -f1) frames a second"
+      if [ -n "$paint" ]; then
+        pf=$(spread "${pfloor[$size]}" | cut -d' ' -f1)
+        cell+=" ($(awk -v m="${ms%% *}" -v f="$pf" 'BEGIN {if (f > 0) printf "%.2f", m / f; else printf "-"}')× the painting floor)"
+      fi
+    fi
+    cell+=", peak RSS $(spread "${cells[$r,$label,rss]}" | cut -d' ' -f1) MB"
     line+=" $cell |"
   done
   echo "$line"
 done
+
+echo
+echo "| the colouring screen's first visit: processor ms from the process's start to its first presented frame |${header#| measure |}"
+echo "|---|${rule#|---|}"
+for size in 1280x720 1920x1080; do
+  for what in "logo screen:logo" "colouring screen:colour" "the colouring screen's, less the logo's:diff"; do
+    line="| ${what%%:*}, $size |"
+    for a in "${apps[@]}"; do line+=" $(spread "${cells[first,$size,${a%%=*},${what#*:}]}") |"; done
+    echo "$line"
+  done
+done
+[ -z "$moving_only" ] || exit 0
 
 # The full walk in the window: twice at 1280x720 in one run (the second
 # pass without its checks, which hold for a fresh data folder only, with

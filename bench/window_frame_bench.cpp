@@ -130,7 +130,8 @@ void BM_WindowColouringPainting(benchmark::State& state) {
     bench::freshDataDir("ventana-pintar");
     WindowApp w("Autoestima_mandalas", 1280, 720);
     if (!w.renderer) return state.SkipWithError("no window");
-    w.app->find("BotonPincel")->getComponent<engine::Button>()->onClick.invoke();
+    engine::Button& button = *w.app->find("BotonPincel")->getComponent<engine::Button>();
+    button.onClick.invoke(button);
     w.app->advance(0.5);
     const engine::Vec2 a = drawingAt(*w.app, 0.3f, 0.45f), b = drawingAt(*w.app, 0.7f, 0.55f);
     w.pointer(PointerInput::Phase::Down, a);

@@ -11,8 +11,8 @@ namespace ondrel::charts {
 void Chart::start() {
     // In a scroll view, the chart's fixed frame follows every move of it.
     if (auto* scroll = object().getComponentInParent<engine::ScrollRect>())
-        scroll->onValueChanged.add([self = engine::Handle<Chart>(this)](engine::Vec2) {
-            if (self && self->chart) self->chart->followScroll();
+        scroll->onValueChanged.bind(*this, [](Chart& c) {
+            if (c.chart) c.chart->followScroll();
         });
     UpdateChart();
 }

@@ -14,10 +14,7 @@ void LegendItem::awake() {
     // Templates stay inactive and never wake, so only a made entry binds
     // its own button.
     button = object().getComponent<engine::Button>();
-    if (auto* b = button.get())
-        b->onClick.add([self = engine::Handle<LegendItem>(this)] {
-            if (self) self->OnClickLegendItem();
-        });
+    if (auto* b = button.get()) b->onClick.bind(*this, &LegendItem::OnClickLegendItem);
 }
 
 void LegendItem::SetRectSize(engine::Vec2 size) { engine::rectOf(object()).setSize(size); }

@@ -22,7 +22,7 @@ void botonFlechaDiarioEmociones::Enable() {
 }
 
 void botonFlechaDiarioEmociones::onPointerClick(engine::PointerEvent&) {
-    if (habilitado && ownImageHitTestable(object())) onClick.invoke();
+    if (habilitado && ownImageHitTestable(object())) onClick.invoke(*this);
 }
 
 }  // namespace ondrel

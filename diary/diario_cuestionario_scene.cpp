@@ -51,7 +51,6 @@ void emotionButtons(Object& page, DiarioScrollControl& c) {
     c.Fecha = Handle<engine::Text>(&fecha);
     c.Hora = Handle<engine::Text>(&hora);
     std::vector<Handle<Object>> all;
-    Handle<DiarioScrollControl> h(&c);
     const bool nina = diario::esNina();
     for (size_t i = 0; i < 4; ++i) {
         // The button's name carries the stored word; its label is read in the child's gender.
@@ -67,11 +66,10 @@ void emotionButtons(Object& page, DiarioScrollControl& c) {
         all.emplace_back(&o);
     }
     for (size_t i = 0; i < 4; ++i)
-        all[i]->addComponent<engine::Button>().onClick.add([h, all, i] {
-            if (!h) return;
+        all[i]->addComponent<engine::Button>().onClick.bind(c, [all, i](DiarioScrollControl& control, Object& boton) {
             for (size_t j = 0; j < all.size(); ++j)
-                if (j != i && all[j]) h->DeSeleccionar(*all[j]);
-            if (all[i]) h->Seleccionar(*all[i]);
+                if (j != i && all[j]) control.DeSeleccionar(*all[j]);
+            control.Seleccionar(boton);
         });
 }
 
@@ -82,7 +80,6 @@ void facesPage(Object& page, DiarioScrollControl& c, size_t e) {
     t.object().setActive(false);
     d.texto = Handle<Object>(&t.object());
     const std::string letra = diario::nombreCara(kDiario[e], 1).substr(7);
-    Handle<DiarioScrollControl> h(&c);
     std::vector<Handle<Object>> faces;
     for (int k = 1; k <= 4; ++k) {
         engine::Image& f = kit::image(page, "img" + std::to_string(k) + letra, {-420 + (k - 1) * 280.f, -30, 200, 200},
@@ -95,12 +92,13 @@ void facesPage(Object& page, DiarioScrollControl& c, size_t e) {
         faces.emplace_back(&f.object());
     }
     for (size_t k = 0; k < faces.size(); ++k)
-        faces[k]->addComponent<engine::Button>().onClick.add([h, faces, k] {
-            if (!h) return;
-            for (size_t j = 0; j < faces.size(); ++j)
-                if (j != k && faces[j]) h->DeSeleccionarImagen(*faces[j]);
-            if (faces[k]) h->SeleccionarImagen(*faces[k]);
-        });
+        faces[k]->addComponent<engine::Button>().onClick.bind(c,
+                                                              [faces, k](DiarioScrollControl& control, Object& cara) {
+                                                                  for (size_t j = 0; j < faces.size(); ++j)
+                                                                      if (j != k && faces[j])
+                                                                          control.DeSeleccionarImagen(*faces[j]);
+                                                                  control.SeleccionarImagen(cara);
+                                                              });
 }
 
 kit::Box slot(size_t i) { return {(i % 2 == 0) ? -262.f : 262.f, 130 - static_cast<float>(i / 2) * 76.f, 500, 66}; }
@@ -126,19 +124,14 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     d.pregunta[static_cast<size_t>(q)] = Handle<Object>(&o);
     static const char* kPreguntas[3] = {"¿Qué sientes en tu cuerpo?", "¿En qué piensas?", "¿Cómo lo demuestras hoy?"};
     kit::label(o, "Pregunta", kPreguntas[q], {0, 200, 1060, 70}, {36, color::texto, Align::MiddleCenter, true});
-    Handle<DiarioScrollControl> h(&c);
     const auto& ops = diario::opciones(kDiario[e], q);
     for (size_t i = 0; i < ops.size(); ++i) {
         const std::string text = diario::etiquetaOpcion(ops[i], diario::esNina());
         engine::Toggle& t = optionToggle(o, "Op" + std::to_string(i + 1) + sufijo, text, slot(i));
-        t.onValueChanged.add([h, ht = Handle<engine::Toggle>(&t)](bool) {
-            if (h && ht) h->SeleccionarOpcion(*ht);
-        });
+        t.onValueChanged.bind(c, &DiarioScrollControl::SeleccionarOpcion);
     }
     engine::Toggle& otro = optionToggle(o, "OpOtro" + sufijo, "Otro: ", slot(ops.size()));
-    otro.onValueChanged.add([h, ht = Handle<engine::Toggle>(&otro)](bool) {
-        if (h && ht) h->SeleccionarOpcionOtro(*ht);
-    });
+    otro.onValueChanged.bind(c, &DiarioScrollControl::SeleccionarOpcionOtro);
     engine::Image& campo = kit::image(o, "Otro" + sufijo, {0, -168, 1000, 60}, Color::white());
     campo.cornerRadius = 16;
     engine::Text& texto = kit::label(campo.object(), "Texto", "",
@@ -148,9 +141,7 @@ void questionPage(Object& page, DiarioScrollControl& c, size_t e, int q) {
     auto& field = campo.object().addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&texto);
     kit::limiteVisible(field, 60);
-    field.onValueChanged.add([h](const std::string&) {
-        if (h) h->OtroTextoCambiado();
-    });
+    field.onValueChanged.bind(c, &DiarioScrollControl::OtroTextoCambiado);
     campo.object().setActive(false);
     d.otro[static_cast<size_t>(q)] = Handle<engine::InputField>(&field);
 }
@@ -202,23 +193,22 @@ void buildDiarioCuestionario(engine::App& app) {
     }
     recommendationPage(*v.pages[5], c, content);
 
-    Handle<DiarioScrollControl> h(&c);
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
     Boton& atras = kit::textButton(canvas, "BotonAtras", "Atrás", {-450, -320, 240, 70},
-                                   kit::unaPaginaPorToque([h, scroll] {
-                                       if (!h || !scroll) return;
+                                   kit::unaPaginaPorToque(engine::bound(c, [scroll](DiarioScrollControl& d) {
+                                       if (!scroll) return;
                                        scroll->ScrollBack();
-                                       h->AudioCambiarIteracion();
-                                   }));
+                                       d.AudioCambiarIteracion();
+                                   })));
     Boton& continuar = kit::textButton(canvas, "BotonContinuar", "Continuar", {450, -320, 240, 70},
-                                       kit::unaPaginaPorToque([h, scroll] {
-                                           if (!h || !scroll) return;
-                                           if (h->fase == 0) h->CargarImagenes(h->elegida());
-                                           if (h->fase == 1) h->CargarPreguntas();
-                                           h->GuardarInformacion();
+                                       kit::unaPaginaPorToque(engine::bound(c, [scroll](DiarioScrollControl& d) {
+                                           if (!scroll) return;
+                                           if (d.fase == 0) d.CargarImagenes(d.elegida());
+                                           if (d.fase == 1) d.CargarPreguntas();
+                                           d.GuardarInformacion();
                                            scroll->ScrollForward();
-                                           h->AudioCambiarIteracion();
-                                       }));
+                                           d.AudioCambiarIteracion();
+                                       })));
     c.botonAtras = Handle<Boton>(&atras);
     c.botonContinuar = Handle<Boton>(&continuar);
     kit::fader(app);

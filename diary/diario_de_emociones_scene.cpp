@@ -50,8 +50,6 @@ struct Builder {
     DiarioDeEmocionesScript& c;
     std::vector<std::string> invalidos;
     bool nina = diario::esNina();
-
-    Handle<DiarioDeEmocionesScript> self() const { return Handle<DiarioDeEmocionesScript>(&c); }
 };
 
 using diario::addHighlightStates;
@@ -79,9 +77,7 @@ void emotionButton(Builder& b, Object& page, int e) {
         .raycastTarget = false;
     addHighlightStates(o.addComponent<engine::Animator>(), "seleccionar", "deSeleccionar", diario::colorSuave(e),
                        1.06f);
-    o.addComponent<engine::Button>().onClick.add([h = b.self(), ho = Handle<Object>(&o)] {
-        if (h && ho) h->seleccionarEmocion(*ho);
-    });
+    o.addComponent<engine::Button>().onClick.bind(b.c, &DiarioDeEmocionesScript::seleccionarEmocion);
     b.c.emociones[static_cast<size_t>(e)].boton = Handle<Object>(&o);
 }
 
@@ -120,9 +116,7 @@ void facesPage(Builder& b, Object& page, int e) {
         face.raycastTarget = false;
         addHighlightStates(f.addComponent<engine::Animator>(), "select_image", "deselect_image", diario::colorSuave(e),
                            1.08f);
-        f.addComponent<engine::Button>().onClick.add([h = b.self(), hf = Handle<Object>(&f)] {
-            if (h && hf) h->seleccionarRostro(*hf);
-        });
+        f.addComponent<engine::Button>().onClick.bind(b.c, &DiarioDeEmocionesScript::seleccionarRostro);
     }
 }
 
@@ -186,15 +180,13 @@ void questionPage(Builder& b, Object& page, int e, int q) {
     Object& o = emotionContent(b, page, e, q + 2);
     const std::string pregunta = textoEmocion(b, e, "pregunta" + std::to_string(q + 1), "");
     kit::label(o, "Pregunta", pregunta, {0, 200, 1060, 70}, {36, color::texto, Align::MiddleCenter, true});
-    Handle<DiarioDeEmocionesScript> h = b.self();
     const auto& ops = diario::opciones(e, q);
     for (size_t i = 0; i < ops.size(); ++i) {
         const std::string text = diario::etiquetaOpcion(ops[i], b.nina);
         Object& t = toggleBox(b, o, "Opcion" + std::to_string(i + 1), text, slotBox(static_cast<int>(i)), e);
-        t.getComponent<engine::Toggle>()->onClick.add([h, ht = Handle<Object>(&t), e, i] {
-            if (!h || !ht) return;
-            if (auto* ev = ht->getComponent<EventoToggleDiario>()) ev->Toggle(*ht);
-            h->seleccionarCheck(e, static_cast<int>(i));
+        t.getComponent<engine::Toggle>()->onClick.bind(b.c, [e, i](DiarioDeEmocionesScript& d, Object& casilla) {
+            if (auto* ev = casilla.getComponent<EventoToggleDiario>()) ev->Toggle(casilla);
+            d.seleccionarCheck(e, static_cast<int>(i));
         });
     }
     const int slot = diario::ranuraOtro(e, q);
@@ -206,19 +198,17 @@ void questionPage(Builder& b, Object& page, int e, int q) {
     engine::InputField& field = otroField(b, t, {-box.x, -168 - box.y, 1000, 60});
     ev.otroField = Handle<engine::InputField>(&field);
     b.c.emociones[static_cast<size_t>(e)].otro[static_cast<size_t>(q)] = Handle<engine::InputField>(&field);
-    Handle<Object> ht(&t);
-    t.getComponent<engine::Toggle>()->onClick.add([h, ht, e, slot] {
-        if (!h || !ht) return;
-        if (auto* ev = ht->getComponent<EventoToggleDiario>()) {
-            ev->ToggleOtro(*ht);
+    t.getComponent<engine::Toggle>()->onClick.bind(b.c, [e, slot](DiarioDeEmocionesScript& d, Object& casilla) {
+        if (auto* ev = casilla.getComponent<EventoToggleDiario>()) {
+            ev->ToggleOtro(casilla);
             ev->FocusInputField();
         }
-        h->seleccionarCheck(e, slot);
+        d.seleccionarCheck(e, slot);
     });
-    field.onValueChanged.add([h, ht](const std::string&) {
-        if (!h || !ht) return;
+    field.onValueChanged.bind(b.c, [ht = Handle<Object>(&t)](DiarioDeEmocionesScript& d) {
+        if (!ht) return;
         if (auto* ev = ht->getComponent<EventoToggleDiario>()) ev->otroFieldTextChanged(*ht);
-        h->ActualizarFlechas();
+        d.ActualizarFlechas();
     });
 }
 
@@ -252,20 +242,12 @@ void recommendationPage(Builder& b, Object& page) {
     bocina.colorClick = color::botonHighlight;
     bocina.colorDisable = color::botonDeshabilitado;
     auto& trigger = s.addComponent<engine::EventTrigger>();
-    Handle<BocinaBotonScript> hb(&bocina);
-    trigger.on(engine::PointerEventType::Down, std::function<void(Object&)>([hb](Object&) {
-                   if (hb) hb->Down();
-               }));
-    trigger.on(engine::PointerEventType::Up, std::function<void(Object&)>([hb](Object&) {
-                   if (hb) hb->Up();
-               }));
+    trigger.on(engine::PointerEventType::Down, engine::bound(bocina, &BocinaBotonScript::Down));
+    trigger.on(engine::PointerEventType::Up, engine::bound(bocina, &BocinaBotonScript::Up));
     b.c.bocina = Handle<Object>(&s);
 
-    Handle<DiarioDeEmocionesScript> h = b.self();
     Boton& salir = kit::textButton(page, "BotonTerminar", b.content.text("botonSalir", "Terminar"),
-                                   {170, -170, 320, 90}, [h] {
-                                       if (h) h->Terminar();
-                                   });
+                                   {170, -170, 320, 90}, engine::bound(b.c, &DiarioDeEmocionesScript::Terminar));
     Object& so = salir.object();
     auto& sa = so.addComponent<engine::Animator>();
     engine::AnimClip oculto = engine::clips::scalePop(0, 0, 0, 0.01f);
@@ -292,7 +274,6 @@ std::vector<std::string> invalidChars(const ContentFile& content) {
 }
 
 void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
-    Handle<DiarioDeEmocionesScript> h = b.self();
     Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
     for (bool derecha : {false, true}) {
         Object& o = diario::flecha(canvas, derecha ? "FlechaDerecha" : "FlechaIzquierda", derecha,
@@ -300,17 +281,17 @@ void arrows(Builder& b, Object& canvas, kit::PagedView& v) {
         auto& f = o.addComponent<botonFlechaDiarioEmociones>();
         f.fondo = Handle<Object>(o.children().front().get());
         (derecha ? b.c.flechaDerecha : b.c.flechaIzquierda) = Handle<botonFlechaDiarioEmociones>(&f);
-        f.onClick.add(kit::unaPaginaPorToque([h, scroll, derecha] {
-            if (!h || !scroll) return;
+        f.onClick.add(kit::unaPaginaPorToque(engine::bound(b.c, [scroll, derecha](DiarioDeEmocionesScript& d) {
+            if (!scroll) return;
             if (derecha) {
-                h->MoverseAIteracionResultados();
+                d.MoverseAIteracionResultados();
                 scroll->ScrollForward();
             } else {
                 scroll->ScrollBack();
             }
-            h->AudioCambiarIteracion();
-            h->ActualizarFlechas();
-        }));
+            d.AudioCambiarIteracion();
+            d.ActualizarFlechas();
+        })));
     }
 }
 
@@ -353,10 +334,9 @@ void buildDiarioDeEmociones(engine::App& app) {
     }
     recommendationPage(b, *v.pages[5]);
     if (v.indexTable) c.index = Handle<Object>(&v.indexTable->object());
-    v.scroll.onSelectionChange.add([h = Handle<DiarioDeEmocionesScript>(&c)](Object*) {
-        if (!h) return;
-        h->update();
-        h->ActualizarFlechas();
+    v.scroll.onSelectionChange.bind(c, [](DiarioDeEmocionesScript& d) {
+        d.update();
+        d.ActualizarFlechas();
     });
     arrows(b, canvas, v);
 

@@ -233,7 +233,6 @@ void DiarioDeEmocionesScript::GuardarResultados() {
     guardado_ = true;
     try {
         Diario_DataService tabla("OndrelDB.db");
-        tabla.GetTabla();
         const preguntas_diarias fila = tabla.Insertar(emocionString, respuestaQueSientesEnTuCuerpo,
                                                       respuestaEnQuePiensas, respuestaComoDemuesrasTuEmocionHoy,
                                                       engine::formatFechaHora(engine::Clock::current().now()), rostro);

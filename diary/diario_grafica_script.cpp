@@ -6,7 +6,7 @@
 #include "charts/options.h"
 #include "charts/series_data.h"
 #include "core/data/diario_data_service.h"
-#include "core/data/menu_de_regreso.h"
+#include "core/data/handoff.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"

@@ -39,19 +39,16 @@ void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const 
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis emociones del mes"), {80, 310, 800, 70}, 44);
     engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 230, diario::kAnchoMes, 60}, kit::titulo());
     s.textoFecha = Handle<engine::Text>(&mes);
-    Handle<DiarioGraficaScript> h(&s);
     for (bool derecha : {false, true}) {
         Object& o = diario::flecha(canvas, derecha ? "FlechaDerecha" : "FlechaIzquierda", derecha,
                                    {derecha ? 330.f : -330.f, 230, 76, 76});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? s.flechaDerecha : s.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([h, derecha] {
-            if (h) h->cambiarFecha(derecha);
-        }));
+        o.getComponent<engine::Button>()->onClick.add(
+            kit::unaPaginaPorToque(engine::bound(s, [derecha](DiarioGraficaScript& g) { g.cambiarFecha(derecha); })));
     }
-    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
-        if (h) h->Terminar();
-    });
+    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76},
+                    engine::bound(s, &DiarioGraficaScript::Terminar));
     s.sonidoFlecha = engine::AudioClip::load("pagina", 0.3f);
     s.sonidoRegresar = engine::AudioClip::load("salir", 0.5f);
     s.fader = Handle<Object>(&kit::fader(app));

@@ -81,7 +81,7 @@ TEST(DiarioGraficaLineas, AMonthWithoutEntries) {
     EXPECT_EQ(categories(*s.graficaData), std::vector<std::string>{""});
     EXPECT_FALSE(s.scroll->horizontal);
     EXPECT_EQ(g.h.label("TextoFecha"), "Marzo - 2020");
-    EXPECT_EQ(s.graficaOpciones->title.mainTitle, "Registros en el mes den marzo");
+    EXPECT_EQ(s.graficaOpciones->title.mainTitle, "Registros en el mes de marzo");
 }
 
 TEST(DiarioGraficaLineas, EachDayWithEntriesIsOneCategoryInDayOrder) {

@@ -35,10 +35,7 @@ std::string etiquetaMes(const engine::DateTime& d) {
     return std::string(valido ? kMeses[static_cast<size_t>(d.month - 1)] : "") + " - " + std::to_string(d.year);
 }
 
-std::string tituloMes(int month) {
-    if (month == 3) return "Registros en el mes den marzo";
-    return "Registros en el mes de " + std::string(engine::nombreMes(month));
-}
+std::string tituloMes(int month) { return "Registros en el mes de " + std::string(engine::nombreMes(month)); }
 
 std::string patronMes(const engine::DateTime& d) {
     std::string p = "%";

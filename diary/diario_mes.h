@@ -15,7 +15,7 @@ namespace ondrel::diario {
 engine::DateTime primerDiaDelMes(const engine::DateTime& d);
 // "Marzo - 2020".
 std::string etiquetaMes(const engine::DateTime& d);
-// "Registros en el mes de enero" ... (March reads "den marzo").
+// "Registros en el mes de enero" ... "Registros en el mes de diciembre".
 std::string tituloMes(int month);
 // "%03/2020%" and "%05/03/2020%".
 std::string patronMes(const engine::DateTime& d);

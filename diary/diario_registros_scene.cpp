@@ -152,15 +152,13 @@ void buildDiarioRegistros(engine::App& app) {
     kit::heading(canvas, "Titulo", content.text("titulo", "Mis registros"), {80, 310, 800, 70}, 44);
     engine::Text& mes = kit::label(canvas, "TextoFecha", "", {0, 210, diario::kAnchoMes, 60}, kit::titulo());
     c.FechaTextoGlobal = Handle<engine::Text>(&mes);
-    Handle<RealTimeInsertItemExample> h(&c);
     for (bool derecha : {false, true}) {
         Object& o = diario::flecha(canvas, derecha ? "FlechaDerecha" : "FlechaIzquierda", derecha,
                                    {derecha ? 330.f : -330.f, 210, 70, 70});
         auto& f = o.addComponent<botonFlecha2Script>();
         (derecha ? c.flechaDerecha : c.flechaIzquierda) = Handle<botonFlecha2Script>(&f);
-        o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque([h, derecha] {
-            if (h) h->cambiarFecha(derecha);
-        }));
+        o.getComponent<engine::Button>()->onClick.add(kit::unaPaginaPorToque(
+            engine::bound(c, [derecha](RealTimeInsertItemExample& g) { g.cambiarFecha(derecha); })));
     }
     engine::Text& aviso = kit::label(canvas, "MensajeNoRegistros",
                                      content.text("mensajeNoRegistros", "Aún no hay registros en este mes."),
@@ -168,9 +166,8 @@ void buildDiarioRegistros(engine::App& app) {
     aviso.raycastTarget = false;
     aviso.object().setActive(false);
     c.MensajeNoRegistros = Handle<Object>(&aviso.object());
-    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76}, [h] {
-        if (h) h->Terminar();
-    });
+    kit::textButton(canvas, "BotonRegresar", content.text("botonRegresar", "Regresar"), {-500, 310, 240, 76},
+                    engine::bound(c, &RealTimeInsertItemExample::Terminar));
     c.fader = Handle<Object>(&kit::fader(app));
 }
 

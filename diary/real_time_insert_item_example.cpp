@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/data/diario_data_service.h"
-#include "core/data/menu_de_regreso.h"
+#include "core/data/handoff.h"
 #include "core/widgets/boton_flecha2_script.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
@@ -34,8 +34,6 @@ std::string nombrePivote(size_t k) {
 }
 
 }  // namespace
-
-engine::Handle<RealTimeInsertItemExample> RealTimeInsertItemExample::I;
 
 void RealTimeInsertItemExample::awake() { I = engine::Handle<RealTimeInsertItemExample>(this); }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -38,7 +39,9 @@ struct CustomData {
 
 class RealTimeInsertItemExample : public engine::Component {
 public:
-    static engine::Handle<RealTimeInsertItemExample> I;
+    // The controller of the current screen, which the rows reach (kept with
+    // the hand-offs, handoff.h).
+    static inline engine::Handle<RealTimeInsertItemExample>& I = handoff::unicaCopia<RealTimeInsertItemExample>;
 
     std::vector<CustomData> data;
     engine::Handle<engine::RecyclingListView> scrollView;

@@ -2,7 +2,7 @@
 // past entries) and the back button to the main menu.
 #include <string>
 
-#include "core/data/menu_de_regreso.h"
+#include "core/data/handoff.h"
 #include "core/screens/boton_submenu_script.h"
 #include "core/widgets/dialogs.h"
 #include "core/widgets/ui_kit.h"

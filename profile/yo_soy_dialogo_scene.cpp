@@ -9,6 +9,7 @@
 // and brings the controller back in step, so the next forward transition
 // always plays; the controller keeps no sounds of its own, so each sound
 // plays once.
+#include <functional>
 #include <string>
 
 #include "core/widgets/boton.h"
@@ -71,33 +72,15 @@ kit::ButtonStyle silencioso() {
     return s;
 }
 
-// The colour choice of a phase, hidden until the dialogue shows it: a row
-// whose presses also play the selection sound.
-Object& colores(Object& canvas, const char* name, const char* fila, const char* prefix, const char* key, int fase,
-                const ContentFile& content, const yosoy::Figuras& f, crearPersonajeController& d, Object& cont,
-                Object& siNo) {
-    Object& o = canvas.app().createObject(name, &canvas);
-    kit::fill(o);
-    Handle<crearPersonajeController> dh(&d);
-    yosoy::buildFila(o, fila, prefix, yosoy::rowColors(content, key), {kDerecha, -20, 560, 224},
-                     [&, dh](Object& s) -> BotonColor& {
-                         s.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                                                   std::function<void(Object&)>([dh](Object&) {
-                                                                       if (dh) dh->SonidoSeleccionar();
-                                                                   }));
-                         return yosoy::addSwatch(s, fase, f, &d.object(), &cont, &siNo);
-                     });
-    o.setActive(false);
-    return o;
-}
+// The panel behind the controls and the speech bubble that types the
+// prompts; both widen and narrow with the dialogue.
+struct Dialogo {
+    Object& fondo;
+    Object& globo;
+    engine::Text& texto;
+};
 
-}  // namespace
-
-void buildYoSoyDialogo(engine::App& app) {
-    const ContentFile content = kit::loadContent(std::string(kYoSoyScene));
-    Object& canvas = kit::screenCanvas(app);
-    kit::panel(canvas, "Fondo", color::fondo);
-
+Dialogo dialogo(Object& canvas) {
     engine::Image& fondo = kit::image(canvas, "FondoInterfaz", {0, -20, 1180, 600}, color::fondoPanel);
     fondo.cornerRadius = 40;
     fondo.raycastTarget = false;
@@ -110,11 +93,20 @@ void buildYoSoyDialogo(engine::App& app) {
         globo.object(), "TextoGloboDialogo", "", {0, 0, 740, 90},
         {kit::kFontTitulo - 8, color::textoClaro, engine::Text::Align::MiddleCenter, true});
     addExpandir(globo.object().addComponent<engine::Animator>(), 900, 760);
+    return {fondo.object(), globo.object(), textoGlobo};
+}
 
+// The figures on the left, with their states and the name's pop.
+yosoy::Figuras figuras(Object& canvas) {
     yosoy::Figuras f = yosoy::buildFiguras(canvas, {-400, 20, 360, 560});
     yosoy::addFiguraStates(f.personaje->addComponent<engine::Animator>());
     f.nombre->object().addComponent<engine::Animator>().addState("Reaparecer", clips::scalePop(0, 1.1f, 1, 0.3f));
+    return f;
+}
 
+// The host object: the phase controller with its transitions, and the
+// dialogue with its sounds, given what it shows so far.
+crearPersonajeController& anfitrion(engine::App& app, const Dialogo& globo, const yosoy::Figuras& f) {
     Object& host = app.createObject("CrearPersonaje");
     kit::audioSource(host);
     auto& cps = host.addComponent<CrearPersonajeScript>();
@@ -124,13 +116,24 @@ void buildYoSoyDialogo(engine::App& app) {
     d.regresar = engine::AudioClip::load("regresar", 0.3f);
     d.continuar = engine::AudioClip::load("continuar", 0.3f);
     d.seleccionar2 = engine::AudioClip::load("seleccionar2", 0.1f);
-    Handle<crearPersonajeController> dh(&d);
-    Handle<CrearPersonajeScript> ch(&cps);
 
-    Object& genero = yosoy::botonesGenero(canvas, content, [dh](Object& tile) {
-        if (!dh) return;
-        tile.name() == "BotonHombre" ? dh->botonHombreRelease() : dh->botonMujerRelease();
-    });
+    d.globoDialogo = Handle<Object>(&globo.globo);
+    d.textoGloboDialogo = Handle<engine::Text>(&globo.texto);
+    d.fondoInterfaz = Handle<Object>(&globo.fondo);
+    d.personaje = Handle<Object>(f.personaje);
+    d.hombrePersonaje = Handle<Object>(f.hombre);
+    d.mujerPersonaje = Handle<Object>(f.mujer);
+    d.nombrePersonaje = Handle<Object>(&f.nombre->object());
+    return d;
+}
+
+// The first phases' controls, hidden until the dialogue shows them: the
+// gender buttons, the name field and the height bar.
+void primerasFases(Object& canvas, const ContentFile& content, crearPersonajeController& d) {
+    Object& genero = yosoy::botonesGenero(
+        canvas, content, engine::bound(d, [](crearPersonajeController& dc, Object& tile) {
+            tile.name() == "BotonHombre" ? dc.botonHombreRelease() : dc.botonMujerRelease();
+        }));
     genero.setActive(false);
 
     engine::InputField& input = yosoy::nameInput(canvas, "InputNombre", {kDerecha, 30, 560, 100},
@@ -143,82 +146,116 @@ void buildYoSoyDialogo(engine::App& app) {
     yosoy::addBotonStates(barAnim, "Reaparecer", "Desaparecer", {"Handle"});
     barAnim.addState("Desvanecer", clips::fadeAlpha(1, 0, 0.3f));
 
-    Boton& atras = kit::textButton(
-        canvas, "BotonAtras", content.text("regresar", "Regresar"), {kDerecha - 150, -255, 250, 90},
-        [dh, ch] {
-            if (!dh) return;
-            const int antes = dh->fase;
-            dh->BotonAtras();
-            // Keep the phase controller in step with the dialogue.
-            if (ch && dh->fase < antes && ch->fase > dh->fase) ch->Regresar();
-        },
-        silencioso());
-    Boton& cont = kit::textButton(
-        canvas, "BotonContinuar", content.text("continuar", "Continuar"), {kDerecha + 150, -255, 270, 90},
-        [dh] {
-            if (dh) dh->botonContinuarDown();
-        },
-        silencioso());
+    d.botonHombreMujer = Handle<Object>(&genero);
+    d.inputNombre = Handle<Object>(&input.object());
+    d.scroll = Handle<Object>(&bar.object());
+}
+
+// Back and continue, silent: the dialogue plays their sounds.
+void atrasYContinuar(Object& canvas, const ContentFile& content, crearPersonajeController& d) {
+    Handle<CrearPersonajeScript> ch(d.object().getComponent<CrearPersonajeScript>());
+    Boton& atras = kit::textButton(canvas, "BotonAtras", content.text("regresar", "Regresar"),
+                                   {kDerecha - 150, -255, 250, 90},
+                                   engine::bound(d,
+                                                 [ch](crearPersonajeController& dc) {
+                                                     const int antes = dc.fase;
+                                                     dc.BotonAtras();
+                                                     // Keep the phase controller in step with the dialogue.
+                                                     if (ch && dc.fase < antes && ch->fase > dc.fase) ch->Regresar();
+                                                 }),
+                                   silencioso());
+    Boton& cont = kit::textButton(canvas, "BotonContinuar", content.text("continuar", "Continuar"),
+                                  {kDerecha + 150, -255, 270, 90},
+                                  engine::bound(d, &crearPersonajeController::botonContinuarDown), silencioso());
     for (Boton* b : {&atras, &cont}) {
         yosoy::addBotonStates(b->object().addComponent<engine::Animator>(), "Aparecer", "Desaparecer", {""}, true);
         b->object().setActive(false);
     }
+    d.botonAtras = Handle<Object>(&atras.object());
+    d.botonContinuar = Handle<Object>(&cont.object());
+}
 
+// The yes/no question, and the object that answers it, which both
+// controllers reach.
+BotonSiNoScript& preguntaSiNo(Object& canvas, const ContentFile& content, crearPersonajeController& d) {
+    engine::App& app = canvas.app();
     Object& opciones = app.createObject("OpcionesSiNo", &canvas);
     kit::place(opciones, {kDerecha, -60, 600, 120});
     Object& siNo = app.createObject("BotonSiNo");
     auto& s = siNo.addComponent<BotonSiNoScript>();
-    s.crearPersonajeController = Handle<Object>(&host);
+    s.crearPersonajeController = Handle<Object>(&d.object());
     s.genero = std::string(profile_keys::kHombre);
-    Handle<BotonSiNoScript> sh(&s);
-    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100}, [sh] {
-        if (sh) sh->SelectSi();
-    });
-    Boton& no = kit::textButton(
-        opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
-        [sh] {
-            if (sh) sh->SelectNo();
-        },
-        silencioso());
+    kit::textButton(opciones, "BotonSi", content.text("si", "Sí"), {-140, 0, 240, 100},
+                    engine::bound(s, &BotonSiNoScript::SelectSi));
+    Boton& no = kit::textButton(opciones, "BotonNo", content.text("no", "No"), {140, 0, 240, 100},
+                                engine::bound(s, &BotonSiNoScript::SelectNo), silencioso());
     yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
                           {"BotonSi", "BotonNo"}, true);
     opciones.setActive(false);
 
-    Object& pelo = colores(canvas, "ColoresPelo", "botonesColorPelo", "ColorPelo", "coloresPelo", 4, content, f, d,
-                           cont.object(), siNo);
-    Object& piel = colores(canvas, "ColoresPiel", "botonesColorPiel", "ColorPiel", "coloresPiel", 5, content, f, d,
-                           cont.object(), siNo);
-    Object& ojos = colores(canvas, "ColoresOjos", "botonesColorOjos", "ColorOjos", "coloresOjos", 6, content, f, d,
-                           cont.object(), siNo);
-    Object& camisa = colores(canvas, "ColoresCamisa", "botonesColorCamisa", "ColorFavorito", "coloresCamisa", 7,
-                             content, f, d, cont.object(), siNo);
-    Handle<Object> siNoH(&siNo);
-
-    d.globoDialogo = Handle<Object>(&globo.object());
-    d.textoGloboDialogo = Handle<engine::Text>(&textoGlobo);
-    d.fondoInterfaz = Handle<Object>(&fondo.object());
-    d.personaje = Handle<Object>(f.personaje);
-    d.hombrePersonaje = Handle<Object>(f.hombre);
-    d.mujerPersonaje = Handle<Object>(f.mujer);
-    d.nombrePersonaje = Handle<Object>(&f.nombre->object());
-    d.botonHombreMujer = Handle<Object>(&genero);
-    d.inputNombre = Handle<Object>(&input.object());
-    d.scroll = Handle<Object>(&bar.object());
-    d.coloresPelo = Handle<Object>(&pelo);
-    d.coloresPiel = Handle<Object>(&piel);
-    d.coloresOjos = Handle<Object>(&ojos);
-    d.coloresCamisa = Handle<Object>(&camisa);
-    d.botonesColorPelo = Handle<Object>(pelo.child(0));
-    d.botonesColorPiel = Handle<Object>(piel.child(0));
-    d.botonesColorOjos = Handle<Object>(ojos.child(0));
-    d.botonesColorCamisa = Handle<Object>(camisa.child(0));
-    d.botonAtras = Handle<Object>(&atras.object());
-    d.botonContinuar = Handle<Object>(&cont.object());
     d.opcionesSiNO = Handle<Object>(&opciones);
     d.botonNo = Handle<Object>(&no.object());
-    d.botonSiNo = siNoH;
-    cps.botonSiNo = siNoH;
+    d.botonSiNo = Handle<Object>(&siNo);
+    d.object().getComponent<CrearPersonajeScript>()->botonSiNo = d.botonSiNo;
+    return s;
+}
 
+// A phase's colour row: its object, its row in the content file, its
+// swatches' name prefix, and the dialogue's fields that hold it.
+struct FilaDeColores {
+    const char* name;
+    const char* fila;
+    const char* prefix;
+    const char* key;
+    int fase;
+    Handle<Object> crearPersonajeController::*colores;
+    Handle<Object> crearPersonajeController::*botones;
+};
+
+using C = crearPersonajeController;
+const FilaDeColores kFilasDeColores[] = {
+    {"ColoresPelo", "botonesColorPelo", "ColorPelo", "coloresPelo", 4, &C::coloresPelo, &C::botonesColorPelo},
+    {"ColoresPiel", "botonesColorPiel", "ColorPiel", "coloresPiel", 5, &C::coloresPiel, &C::botonesColorPiel},
+    {"ColoresOjos", "botonesColorOjos", "ColorOjos", "coloresOjos", 6, &C::coloresOjos, &C::botonesColorOjos},
+    {"ColoresCamisa", "botonesColorCamisa", "ColorFavorito", "coloresCamisa", 7, &C::coloresCamisa,
+     &C::botonesColorCamisa},
+};
+
+// The colour choice of a phase, hidden until the dialogue shows it: a row
+// whose presses also play the selection sound.
+void colores(Object& canvas, const FilaDeColores& fila, const ContentFile& content, const yosoy::Figuras& f,
+             crearPersonajeController& d) {
+    Object& o = canvas.app().createObject(fila.name, &canvas);
+    kit::fill(o);
+    Object& cont = *d.botonContinuar;
+    Object& siNo = *d.botonSiNo;
+    yosoy::buildFila(o, fila.fila, fila.prefix, yosoy::rowColors(content, fila.key), {kDerecha, -20, 560, 224},
+                     [&](Object& s) -> BotonColor& {
+                         s.addComponent<engine::EventTrigger>().on(
+                             engine::PointerEventType::Down,
+                             engine::bound(d, &crearPersonajeController::SonidoSeleccionar));
+                         return yosoy::addSwatch(s, fila.fase, f, &d.object(), &cont, &siNo);
+                     });
+    o.setActive(false);
+    d.*fila.colores = Handle<Object>(&o);
+    d.*fila.botones = Handle<Object>(o.child(0));
+}
+
+}  // namespace
+
+// In the order the objects have always been made: the order of their
+// components' starts.
+void buildYoSoyDialogo(engine::App& app) {
+    const ContentFile content = kit::loadContent(std::string(kYoSoyScene));
+    Object& canvas = kit::screenCanvas(app);
+    kit::panel(canvas, "Fondo", color::fondo);
+    const Dialogo globo = dialogo(canvas);
+    const yosoy::Figuras f = figuras(canvas);
+    crearPersonajeController& d = anfitrion(app, globo, f);
+    primerasFases(canvas, content, d);
+    atrasYContinuar(canvas, content, d);
+    BotonSiNoScript& s = preguntaSiNo(canvas, content, d);
+    for (const FilaDeColores& fila : kFilasDeColores) colores(canvas, fila, content, f, d);
     s.Fader = Handle<Object>(&kit::fader(app));
 }
 

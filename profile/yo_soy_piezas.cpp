@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/contador_caracteres.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
@@ -117,9 +118,16 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     f.mujer = &m;
     m.setActive(false);
 
-    f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 30, box.w + 80, 60},
+    // The name under the feet, clear of the panel on the right: two lines,
+    // each word whole, and a smaller size for the longest names (down to a
+    // small one for a name of one long word).
+    f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 28, box.w - 20, 96},
                            {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     f.nombre->richText = false;  // the typed name shows as typed
+    auto& ajuste = f.nombre->object().addComponent<AjustarTexto>();
+    ajuste.tamanoMaximo = kit::kFontBoton;
+    ajuste.tamanoMinimo = 12;
+    ajuste.palabrasEnteras = true;
     return f;
 }
 
@@ -283,29 +291,21 @@ Object& botonesGenero(Object& parent, const ContentFile& content, const std::fun
         tile.color.a = 0.5882f;
         tile.raycastTarget = false;
         Object& o = tile.object();
-        o.addComponent<botonHombreMujerCrearP>();
+        auto& boton = o.addComponent<botonHombreMujerCrearP>();
         engine::Image& pic = kit::image(o, "Boton", {0, 20, 220, 220}, Color::white(), sprite, texto);
         pic.preserveAspect = true;
         pic.object().addComponent<engine::Button>();
         kit::label(pic.object(), "Texto", texto, {0, -130, 260, 44},
                    {25, kit::color::texto, engine::Text::Align::MiddleCenter, true});
-        engine::Handle<Object> tileH(&o);
         using T = engine::PointerEventType;
-        auto look = [tileH](void (botonHombreMujerCrearP::*fn)()) {
-            return std::function<void(Object&)>([tileH, fn](Object&) {
-                if (tileH)
-                    if (auto* b = tileH->getComponent<botonHombreMujerCrearP>()) (b->*fn)();
-            });
-        };
+        auto look = [&boton](void (botonHombreMujerCrearP::*fn)()) { return engine::bound(boton, fn); };
         pic.object()
             .addComponent<engine::EventTrigger>()
             .on(T::Enter, look(&botonHombreMujerCrearP::hover))
             .on(T::Exit, look(&botonHombreMujerCrearP::release))
             .on(T::Down, look(&botonHombreMujerCrearP::Click))
             .on(T::Up, look(&botonHombreMujerCrearP::release))
-            .on(T::Click, std::function<void(Object&)>([tileH, elegir](Object&) {
-                    if (tileH) elegir(*tileH);
-                }));
+            .on(T::Click, engine::bound(o, elegir));
     };
     uno("BotonHombre", -180, "yoSoy/nino", content.text("botonHombre", "Niño"));
     uno("botonMujer", 180, "yoSoy/nina", content.text("botonMujer", "Niña"));

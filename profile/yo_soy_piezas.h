@@ -90,8 +90,9 @@ class Scrollbar;
 
 namespace ondrel::yosoy {
 
-// The longest name: it fits the figure's name label.
-inline constexpr int kLimiteNombre = 12;
+// The longest name, in letters: a full name as a family gives it
+// ("María Guadalupe Ñúñez"); the figure's name label fits it on two lines.
+inline constexpr int kLimiteNombre = 24;
 
 // The name input: a white box with a plain-text label and a grey hint.
 engine::InputField& nameInput(engine::Object& parent, const std::string& name, kit::Box box, const std::string& hint,

@@ -145,47 +145,39 @@ kit::ButtonStyle silencioso() {
 
 void botonesFijos(Escena& e) {
     Handle<CrearPersonajeScript> c(e.controller->getComponent<CrearPersonajeScript>());
-    e.regresar = &kit::textButton(
-                      e.canvas, "BotonRegresar", e.content.text("regresar", "Regresar"), {kPanelX - 150, -255, 250, 90},
-                      [c] {
-                          if (c) c->Regresar();
-                      },
-                      silencioso())
+    e.regresar = &kit::textButton(e.canvas, "BotonRegresar", e.content.text("regresar", "Regresar"),
+                                  {kPanelX - 150, -255, 250, 90}, engine::bound(c, &CrearPersonajeScript::Regresar),
+                                  silencioso())
                       .object();
     yosoy::addBotonStates(e.regresar->addComponent<engine::Animator>(), "Aparecer", "Desaparecer");
 
     std::array<Handle<CrearPersonajeFaseScript>, 8> fases;
     for (size_t i = 0; i < 8; ++i) fases[i] = Handle<CrearPersonajeFaseScript>(e.fases[i]);
     Handle<engine::InputField> nombre(e.nombre);
-    e.continuar = &kit::textButton(
-                       e.canvas, "BotonContinuar", e.content.text("continuar", "Continuar"),
-                       {kPanelX + 150, -255, 270, 90},
-                       [c, fases, nombre] {
-                           if (!c) return;
-                           if (c->fase == 2 && nombre)
-                               c->SetNombre(*nombre);
-                           else if (c->fase == 3)
-                               c->SetAltura();
-                           else if (c->fase >= 4 && c->fase <= 7)
-                               if (auto* f = dynamic_cast<CrearPersonajeFaseColorScript*>(fases[c->fase - 1].get()))
-                                   f->Continuar();
-                       },
-                       silencioso())
+    e.continuar = &kit::textButton(e.canvas, "BotonContinuar", e.content.text("continuar", "Continuar"),
+                                   {kPanelX + 150, -255, 270, 90},
+                                   engine::bound(c,
+                                                 [fases, nombre](CrearPersonajeScript& cp) {
+                                                     if (cp.fase == 2 && nombre)
+                                                         cp.SetNombre(*nombre);
+                                                     else if (cp.fase == 3)
+                                                         cp.SetAltura();
+                                                     else if (cp.fase >= 4 && cp.fase <= 7)
+                                                         if (auto* f = dynamic_cast<CrearPersonajeFaseColorScript*>(
+                                                                 fases[cp.fase - 1].get()))
+                                                             f->Continuar();
+                                                 }),
+                                   silencioso())
                        .object();
     yosoy::addBotonStates(e.continuar->addComponent<engine::Animator>(), "Aparecer", "Desaparecer");
 
     Object& opciones = e.canvas.app().createObject("OpcionesSiNo", &e.canvas);
     kit::place(opciones, {kPanelX, -60, 600, 120});
-    Handle<BotonSiNoScript> s(&opciones.addComponent<BotonSiNoScript>());
-    kit::textButton(opciones, "BotonSi", e.content.text("si", "Sí"), {-140, 0, 240, 100}, [s] {
-        if (s) s->SelectSi();
-    });
-    kit::textButton(
-        opciones, "BotonNo", e.content.text("no", "No"), {140, 0, 240, 100},
-        [s] {
-            if (s) s->SelectNo();
-        },
-        silencioso());
+    auto& s = opciones.addComponent<BotonSiNoScript>();
+    kit::textButton(opciones, "BotonSi", e.content.text("si", "Sí"), {-140, 0, 240, 100},
+                    engine::bound(s, &BotonSiNoScript::SelectSi));
+    kit::textButton(opciones, "BotonNo", e.content.text("no", "No"), {140, 0, 240, 100},
+                    engine::bound(s, &BotonSiNoScript::SelectNo), silencioso());
     yosoy::addBotonStates(opciones.addComponent<engine::Animator>(), "Reaparecer", "Desaparecer",
                           {"BotonSi", "BotonNo"});
     e.siNo = &opciones;
@@ -206,10 +198,7 @@ void paneles(Escena& e) {
     e.nombre = &yosoy::nameInput(*e.paneles[1]->childByName("Controles"), "InputNombre", {kPanelX, 40, 560, 100},
                                  e.content.text("pistaNombre", "Escribe tu nombre"), yosoy::kLimiteNombre);
     f2.nombreInput = Handle<engine::InputField>(e.nombre);
-    Handle<CrearPersonajeFase2Script> f2h(&f2);
-    e.nombre->onValueChanged.add([f2h](const std::string&) {
-        if (f2h) f2h->ActualizarBotonContinuar();
-    });
+    e.nombre->onValueChanged.bind(f2, &CrearPersonajeFase2Script::ActualizarBotonContinuar);
 
     faseScript<CrearPersonajeFase3Script>(e, 3);
     Object& c3 = *e.paneles[2]->childByName("Controles");
@@ -304,10 +293,7 @@ void buildYoSoy(engine::App& app) {
     c.continuar = engine::AudioClip::load("continuar", 0.3f);
 
     paneles(e);
-    Handle<CrearPersonajeScript> ch(&c);
-    e.genero = &yosoy::botonesGenero(canvas, content, [ch](Object& boton) {
-        if (ch) ch->SetGenero(boton);
-    });
+    e.genero = &yosoy::botonesGenero(canvas, content, engine::bound(c, &CrearPersonajeScript::SetGenero));
     botonesFijos(e);
     filas(e);
     enlazarPaneles(e);

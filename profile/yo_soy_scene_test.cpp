@@ -106,14 +106,37 @@ TEST(YoSoyScene, BackMidTransitionLeavesOnlyThePanelItReturnsTo) {
     }
 }
 
-TEST(YoSoyScene, TheLongestNameFitsOnTheFiguresLabelAndMultiTouchIsOffOnlyHere) {
+// A full name as a family gives it is stored as typed, up to 24 letters of
+// the widest kind; under the figure it fits its place (two lines, clear of
+// the panel) with no word broken, a real name at a size a child reads.
+TEST(YoSoyScene, AFullNameIsStoredWholeAndFitsUnderTheFigureAndMultiTouchIsOffOnlyHere) {
+    std::string anchas;  // 24 letters, two bytes each
+    for (int i = 0; i < 12; ++i) anchas += "MÑ";
+    for (const std::string& nombre : {std::string("María Guadalupe Ñúñez"), anchas}) {
+        SCOPED_TRACE(nombre);
+        YoSoy y;
+        y.controller().SetGenero(y.any("botonMujer"));
+        y.h.advance(1);
+        auto& campo = *y.any("InputNombre").getComponent<engine::InputField>();
+        campo.setText(nombre + "MÑ");
+        EXPECT_EQ(campo.text(), nombre == anchas ? anchas : nombre + "MÑ");
+        campo.setText(nombre);
+        y.controller().SetNombre(campo);
+        y.h.advance(1);
+        EXPECT_EQ(y.siNo().nombre, nombre);
+        const engine::Text& label = *y.any("NombrePersonaje").getComponent<engine::Text>();
+        EXPECT_EQ(label.text, nombre);
+        EXPECT_LE(label.preferredHeight(), label.rect().size().y);
+        if (nombre == anchas)
+            EXPECT_LE(label.preferredWidth(), label.rect().size().x) << "the one word broken";
+        else
+            EXPECT_GE(label.fontSize, 28);
+        engine::Vec2 q[4], p[4];
+        engine::rectOf(label.object()).screenCorners(q);
+        engine::rectOf(y.any("PersonajeMujer")).screenCorners(p);
+        EXPECT_GE(std::min(p[0].y, p[2].y), std::max(q[0].y, q[2].y)) << "the name runs into the feet";
+    }
     YoSoy y;
-    auto& campo = *y.any("InputNombre").getComponent<engine::InputField>();
-    campo.setText(std::string(40, 'M'));
-    EXPECT_EQ(campo.text().size(), static_cast<size_t>(campo.characterLimit));
-    engine::Text& label = *y.any("NombrePersonaje").getComponent<engine::Text>();
-    label.text = campo.text();
-    EXPECT_LE(label.preferredWidth(), label.rect().size().x);
     EXPECT_FALSE(engine::Input::current().multiTouchEnabled);
     y.h.load("SubmenuAutoestima");
     EXPECT_TRUE(engine::Input::current().multiTouchEnabled);

@@ -21,11 +21,8 @@ constexpr std::array<std::string_view, 12> kMeses = {"Enero",      "Febrero", "M
 
 std::string dosDigitos(int n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
-// The main title of a month; March keeps its stored wording.
-std::string tituloDelMes(int mes) {
-    if (mes == 3) return "Puntaje obtenido en el mes den marzo";
-    return "Puntaje obtenido en el mes de " + std::string(engine::nombreMes(mes));
-}
+// The main title of a month.
+std::string tituloDelMes(int mes) { return "Puntaje obtenido en el mes de " + std::string(engine::nombreMes(mes)); }
 
 bool mismoMes(const engine::DateTime& a, const engine::DateTime& b) { return a.year == b.year && a.month == b.month; }
 

@@ -67,7 +67,7 @@ TEST_F(GradedHistory, MonthsStepWithTheArrows) {
     EXPECT_TRUE(s.flechaIzquierda->habilitado);
     for (int i = 0; i < 8; ++i) s.cambiarFecha(false);
     EXPECT_EQ(text("textoFecha"), "Marzo - 2020");
-    EXPECT_EQ(s.graficaOptions->title.mainTitle, "Puntaje obtenido en el mes den marzo");
+    EXPECT_EQ(s.graficaOptions->title.mainTitle, "Puntaje obtenido en el mes de marzo");
     EXPECT_TRUE(s.flechaDerecha->habilitado);
     s.cambiarFecha(false);
     s.cambiarFecha(false);

@@ -48,11 +48,8 @@ botonSalirMenus* backOf(Object& canvas, const std::string& target) {
 
 template <class Page>
 void finishButton(Object& canvas, Page& page, const ContentFile& content) {
-    Handle<Page> h(&page);
     kit::textButton(canvas, "BotonTerminar", kit::contentText(content, "botonTerminar", "Terminar"),
-                    {450, -290, 280, 84}, [h] {
-                        if (h) h->Terminar();
-                    });
+                    {450, -290, 280, 84}, engine::bound(page, &Page::Terminar));
 }
 
 void buildResultadosActividad(engine::App& app) {
@@ -83,13 +80,13 @@ void buildResultadosActividad(engine::App& app) {
     s.graficaOptions = Handle<charts::Options>(&chart.options);
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
 
-    Handle<ActividadesResultadosScript> h(&s);
-    s.flechaIzquierda = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaIzquierda", {-520, -290, 88, 88}, false, [h] {
-        if (h) h->cambiarFecha(false);
-    }));
-    s.flechaDerecha = Handle<botonFlecha2Script>(&arrow(canvas, "FlechaDerecha", {80, -290, 88, 88}, true, [h] {
-        if (h) h->cambiarFecha(true);
-    }));
+    auto cambiarFecha = [&s](bool adelante) {
+        return engine::bound(s, [adelante](ActividadesResultadosScript& r) { r.cambiarFecha(adelante); });
+    };
+    s.flechaIzquierda = Handle<botonFlecha2Script>(
+        &arrow(canvas, "FlechaIzquierda", {-520, -290, 88, 88}, false, cambiarFecha(false)));
+    s.flechaDerecha = Handle<botonFlecha2Script>(
+        &arrow(canvas, "FlechaDerecha", {80, -290, 88, 88}, true, cambiarFecha(true)));
     s.textoFecha = Handle<engine::Text>(&kit::label(canvas, "textoFecha", "", {-220, -290, 440, 60},
                                                     {kit::kFontBoton, color::texto, Align::MiddleCenter, true}));
     s.textoPuntajeMaximo = Handle<engine::Text>(&line(canvas, "textoPuntajeMaximo", "", {420, 160, 400, 90}));

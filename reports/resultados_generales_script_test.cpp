@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/activity_catalogue.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -72,6 +73,19 @@ TEST_F(GeneralResults, DiaryCountsAndShares) {
     EXPECT_EQ(text("textoAlegria"), "3 (42.9%)");
     EXPECT_EQ(text("textoMiedo"), "0 (0%)");
     EXPECT_FALSE(shown("Canvas", "textoAdvertencia"));
+}
+
+// The recognition table bears the area's name as every other screen gives
+// it, not "Emociones", which a child takes for the diary beside it; the
+// name's lines fit inside the band.
+TEST_F(GeneralResults, TheRecognitionTableBearsTheAreasName) {
+    h.load("ResultadosGenerales");
+    h.step(2);
+    engine::Object* nombre = h.obj("BandaReconocimiento").childByName("Nombre");
+    ASSERT_TRUE(nombre);
+    const auto& t = *nombre->getComponent<engine::Text>();
+    EXPECT_EQ(t.text, findArea(1)->name);
+    EXPECT_LE(t.preferredHeight(), engine::rectOf(*nombre).size().y + 0.5f);
 }
 
 // Every activity at 1000 with five stars and over a hundred diary entries:

@@ -6,7 +6,7 @@
 
 #include "core/data/calificacion_data_service.h"
 #include "core/data/diario_data_service.h"
-#include "core/data/menu_de_regreso.h"
+#include "core/data/handoff.h"
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"

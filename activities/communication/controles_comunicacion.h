@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/core/handle.h"
+#include "engine/ui/event.h"
 
 namespace ondrel::comunicacion {
 
@@ -13,16 +13,11 @@ namespace ondrel::comunicacion {
 // screen's TerminarAct, back its DesactivarModalRegresar and ActivarModalSalir.
 template <class Pantalla>
 engine::Object& dialogoGuardar(engine::App& app, const ContentFile& content, engine::Handle<Pantalla> h) {
-    return saveDialog(
-        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h] {
-            if (h) h->TerminarAct();
-        },
-        [h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->ActivarModalSalir();
-        });
+    return saveDialog(app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+                      engine::bound(h, &Pantalla::TerminarAct), engine::bound(h, [](Pantalla& p) {
+                          p.DesactivarModalRegresar();
+                          p.ActivarModalSalir();
+                      }));
 }
 
 }  // namespace ondrel::comunicacion

@@ -7,8 +7,6 @@
 #include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_fixture.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 

@@ -1,8 +1,6 @@
 #include "activities/social/controles_sociales.h"
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,9 +24,8 @@ Object& opcion(Object& parent, const std::string& name, actividad::Box b, std::f
     boton.deshabilitado = color::botonDeshabilitado;
     boton.colorTextoDeshabilitado = color::textoDeshabilitado;
     boton.highlight = boton.seleccionado = engine::Color::white();
-    engine::Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
-        if (self && alTocar) alTocar(*self);
+    o.addComponent<EventoBotonScript>().myEvent.add([alTocar = std::move(alTocar)](Object& self) {
+        if (alTocar) alTocar(self);
     });
     return o;
 }

@@ -65,15 +65,10 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, kit::Box 
     anim.addState("Disable", kit::arrowState(false));
     anim.addState("Down", engine::clips::scalePop(1, 0.95f, 0.92f, 0.1f));
     anim.addState("Up", engine::clips::scalePop(0.92f, 1.04f, 1, 0.15f));
-    engine::Handle<BotonFlecha3Script> h(&s);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->DownEvent();
-               }));
-    trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->UpEvent();
-               }));
+    trigger.on(T::Down, engine::bound(s, &BotonFlecha3Script::DownEvent));
+    trigger.on(T::Up, engine::bound(s, &BotonFlecha3Script::UpEvent));
     return o;
 }
 
@@ -83,9 +78,8 @@ Object& opcion(Object& parent, const std::string& name, const std::string& texto
     img.cornerRadius = 24;
     Object& o = img.object();
     kit::label(o, "Texto", texto, {0, 0, b.w - 24, b.h - 12}, {kit::kFontBoton, color::texto});
-    engine::Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
-        if (self && alTocar) alTocar(*self);
+    o.addComponent<EventoBotonScript>().myEvent.add([alTocar = std::move(alTocar)](Object& self) {
+        if (alTocar) alTocar(self);
     });
     return o;
 }

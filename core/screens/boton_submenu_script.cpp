@@ -34,7 +34,7 @@ void BotonSubmenuScript::onPointerUp(engine::PointerEvent& e) {
     engine::Log::write(line.str());
     // The strip took the press over: the finger is still moving it.
     if (e.isDragging) return;
-    if (isTap(distanciaEntreEventos, kDistanciaToque)) myEvent.invoke();
+    if (isTap(distanciaEntreEventos, kDistanciaToque)) myEvent.invoke(*this);
 }
 
 std::string BotonSubmenuScript::escenaDestino() const {

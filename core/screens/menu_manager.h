@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -22,7 +23,7 @@ namespace ondrel {
 class MenuManager : public engine::Component {
 public:
     static constexpr int kEntradas = 8;
-    static inline int Control = 0;  // the chosen entry, 0 to 7
+    static inline int& Control = handoff::entradaPrototipo;  // the chosen entry, 0 to 7 (a hand-off)
 
     engine::Handle<engine::Image> ActividadImage;
     std::vector<std::string> Imagenes;      // one picture per entry

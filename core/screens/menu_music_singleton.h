@@ -2,6 +2,7 @@
 // The menu music: one object named "BackgroundMusicMenus" that survives
 // scene loads, made from an inactive template by the menus. When it starts
 // it stops the activity music and, half a second later, plays its own song.
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -17,8 +18,8 @@ class MenuMusicSingleton : public engine::Component {
 public:
     ENGINE_CLONEABLE(MenuMusicSingleton)
 
-    // The one live copy.
-    static inline engine::Handle<MenuMusicSingleton> instance;
+    // The one live copy (kept with the hand-offs, handoff.h).
+    static inline engine::Handle<MenuMusicSingleton>& instance = handoff::unicaCopia<MenuMusicSingleton>;
 
     // Destroys the object named "BackgroundMusicMenus", if one exists. Needs
     // no attached component.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/sequence.h"
@@ -20,8 +21,8 @@ namespace ondrel {
 
 class ReproductorAleatorio : public engine::Component {
 public:
-    // The one live copy.
-    static inline engine::Handle<ReproductorAleatorio> instance;
+    // The one live copy (kept with the hand-offs, handoff.h).
+    static inline engine::Handle<ReproductorAleatorio>& instance = handoff::unicaCopia<ReproductorAleatorio>;
 
     // The songs by clip name; only the one chosen is loaded, when it starts
     // (a second copy, destroyed at once, loads none).

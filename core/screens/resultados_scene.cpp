@@ -173,21 +173,14 @@ void buildResultados(engine::App& app) {
 
     // Behind the buttons: a tap anywhere else asks to skip the bar fill.
     engine::Image& catcher = kit::panel(canvas, "ToqueAdelantar", color::transparente);
-    catcher.object().addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Down, std::function<void(Object&)>([h = Handle<ResultadosController>(&c)](Object&) {
-            if (h) h->AdelantarPaso();
-        }));
+    catcher.object().addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
+                                                             engine::bound(c, &ResultadosController::AdelantarPaso));
 
-    Handle<ResultadosController> self(&c);
     Boton& volver = kit::textButton(canvas, "BotonVolver", kit::contentText(content, "botonVolver", "Volver a jugar"),
-                                    {-230, -290, 380, 92}, [self] {
-                                        if (self) self->VolverAJugar();
-                                    });
+                                    {-230, -290, 380, 92}, engine::bound(c, &ResultadosController::VolverAJugar));
     Boton& continuar = kit::textButton(canvas, "BotonContinuar",
                                        kit::contentText(content, "botonContinuar", "Continuar"), {230, -290, 380, 92},
-                                       [self] {
-                                           if (self) self->Terminar();
-                                       });
+                                       engine::bound(c, &ResultadosController::Terminar));
 
     c.fader = Handle<Object>(&kit::fader(app));
     c.barraDeProgreso = Handle<Object>(&bar.bar);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -33,8 +34,8 @@ bool escenaDisponible(std::string_view escena);
 
 class SaltarVideo : public engine::Component {
 public:
-    // Which intro the question is about (process-wide).
-    static inline std::string nombreVideo;
+    // Which intro the question is about (a hand-off, handoff.h).
+    static inline std::string& nombreVideo = handoff::nombreVideo;
 
     engine::Handle<engine::Object> fader;
     std::shared_ptr<engine::AudioClip> salirActividad;

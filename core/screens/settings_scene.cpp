@@ -49,15 +49,10 @@ Row volumeRow(Object& canvas, const std::string& sliderName, const std::string& 
     engine::Text& valor = kit::label(canvas, valorName, "0", {440, y, 140, 70},
                                      {kit::kFontBoton, color::texto, engine::Text::Align::MiddleLeft, true});
 
-    Handle<SettingsControllerScript> h(&c);
-    s.onValueChanged.add([h](float) {
-        if (h) h->ActualizarVolumen();
-    });
+    s.onValueChanged.bind(c, &SettingsControllerScript::ActualizarVolumen);
     // The tick sounds when the child lets go, at the new level.
     s.object().addComponent<engine::EventTrigger>().on(engine::PointerEventType::Up,
-                                                       std::function<void(Object&)>([h](Object& self) {
-                                                           if (h) h->PlayTick(self);
-                                                       }));
+                                                       engine::bound(c, &SettingsControllerScript::PlayTick));
     return {s, valor.object()};
 }
 
@@ -86,11 +81,8 @@ void buildMenuSettings(engine::App& app) {
     c.valorMusica = Handle<Object>(&musica.valor);
     c.valorEfectos = Handle<Object>(&efectos.valor);
 
-    Handle<SettingsControllerScript> h(&c);
     kit::textButton(canvas, "BotonPagina", kit::contentText(content, "botonPagina", "Página para adultos"),
-                    {0, -215, 520, 92}, [h] {
-                        if (h) h->linkFunc();
-                    });
+                    {0, -215, 520, 92}, engine::bound(c, &SettingsControllerScript::linkFunc));
     // Below the button, for the parent when no browser opens the page.
     engine::Text& aviso = kit::label(canvas, "AvisoPagina", "", {0, -310, 1200, 70},
                                      {kit::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});

@@ -18,6 +18,7 @@
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world/sprite_renderer.h"
@@ -161,11 +162,8 @@ Object& modalErrorFecha(engine::App& app, const ContentFile& content) {
                kit::titulo());
     kit::label(v, "TextoModal", kit::contentText(content, "textoModal", "La fecha de este aparato no está bien."),
                {0, 20, 740, 200});
-    Handle<ModalErrorFechaScript> self(&script);
     kit::textButton(v, "BotonCerrar", kit::contentText(content, "botonCerrar", "Entendido"), {0, -160, 320, 90},
-                    [self] {
-                        if (self) self->CerrarModal();
-                    });
+                    engine::bound(script, &ModalErrorFechaScript::CerrarModal));
     contenido.setActive(false);
 
     AnimClip abrir = clips::fadeGroup(0, 1, 0.3f, "Contenido");
@@ -209,10 +207,8 @@ void buildPantallaDeInicio(engine::App& app) {
 
     Object& canvas = kit::screenCanvas(app);
     Object& img = portada(canvas, content);
-    Handle<obscurecer> self(&inicio);
-    kit::textButton(canvas, "Comenzar", kit::contentText(content, "comenzar", "Comenzar"), {0, -150, 380, 110}, [self] {
-        if (self) self->AlternateBotonClick();
-    });
+    kit::textButton(canvas, "Comenzar", kit::contentText(content, "comenzar", "Comenzar"), {0, -150, 380, 110},
+                    engine::bound(inicio, &obscurecer::AlternateBotonClick));
     Object& modal = modalErrorFecha(app, content);
 
     inicio.img = Handle<Object>(&img);

@@ -67,11 +67,7 @@ ActividadDatos cardContent(const std::vector<ContentFile>& cards, const Activity
     return d;
 }
 
-void bindSeleccionar(BotonSubmenuScript& b) {
-    b.myEvent.add([h = Handle<BotonSubmenuScript>(&b)] {
-        if (h) h->Seleccionar();
-    });
-}
+void bindSeleccionar(BotonSubmenuScript& b) { b.myEvent.bind(b, &BotonSubmenuScript::Seleccionar); }
 
 BotonSubmenuScript& cardButton(Object& o, Object& fader, bool esImagen) {
     auto& b = o.addComponent<BotonSubmenuScript>();
@@ -221,12 +217,10 @@ void buildSubmenu(engine::App& app, int apartado) {
         c.actividadObjetos.push_back(card.objetos);
         c.progreso.push_back(card.progreso);
     }
-    Handle<SubmenuController> self(&c);
-    Handle<Object> faderH(&fader);
     kit::textButton(canvas, "BotonRegresar", kit::contentText(content, "botonRegresar", "Regresar"), kRegresar,
-                    [self, faderH] {
-                        if (self && faderH) leaveTo(*self, *faderH, "MenuDeOpciones");
-                    });
+                    engine::bound(c, [faderH = Handle<Object>(&fader)](SubmenuController& s) {
+                        if (faderH) leaveTo(s, *faderH, "MenuDeOpciones");
+                    }));
 }
 
 void buildModalSaltarVideo(engine::App& app) {
@@ -245,15 +239,10 @@ void buildModalSaltarVideo(engine::App& app) {
     anim.initialState = "AbrirModal";
     kit::label(modal.object(), "Pregunta", kit::contentText(content, "pregunta", "¿Quieres ver el video otra vez?"),
                {0, 80, 740, 180}, {40, color::texto, Align::MiddleCenter, true});
-    Handle<SaltarVideo> self(&s);
     kit::textButton(modal.object(), "BotonSi", kit::contentText(content, "botonSi", "Sí"), {-180, -120, 280, 92},
-                    [self] {
-                        if (self) self->BotonSi();
-                    });
+                    engine::bound(s, &SaltarVideo::BotonSi));
     kit::textButton(modal.object(), "BotonNo", kit::contentText(content, "botonNo", "No"), {180, -120, 280, 92},
-                    [self] {
-                        if (self) self->BotonNo();
-                    });
+                    engine::bound(s, &SaltarVideo::BotonNo));
     s.fader = Handle<Object>(&kit::fader(app));
 }
 

@@ -1,12 +1,33 @@
 #include "core/widgets/ajustar_texto.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace ondrel {
+
+namespace {
+
+// No taller than the box, and each word no wider than a line when asked.
+bool cabe(engine::Text& t, const engine::Rect& r, bool palabrasEnteras) {
+    if (t.preferredHeight() > r.h) return false;
+    if (!palabrasEnteras) return true;
+    const std::string todo = t.text;
+    bool caben = true;
+    for (size_t desde = 0; caben && desde < todo.size();) {
+        const size_t blanco = std::min(todo.find_first_of(" \t\n", desde), todo.size());
+        t.text = todo.substr(desde, blanco - desde);
+        caben = t.preferredWidth() <= r.w;
+        desde = blanco + 1;
+    }
+    t.text = todo;
+    return caben;
+}
+
+}  // namespace
 
 bool AjustarTexto::needsFitting() const {
     const auto* t = object().getComponent<engine::Text>();
@@ -24,7 +45,7 @@ void AjustarTexto::ajustar() {
     const engine::Rect r = engine::rectOf(object()).rect();
     t->fontSize = tamanoMaximo;
     const int step = std::max(1, paso);
-    while (t->fontSize > tamanoMinimo && t->preferredHeight() > r.h)
+    while (t->fontSize > tamanoMinimo && !cabe(*t, r, palabrasEnteras))
         t->fontSize = std::max(tamanoMinimo, t->fontSize - step);
     ajustado_ = t->text;
     caja_ = {r.w, r.h};

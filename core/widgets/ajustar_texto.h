@@ -1,7 +1,9 @@
 #pragma once
 // Fits a label to its box: its font shrinks in steps, down to a least size,
-// until the laid-out text is no taller than the label's rect. Fitted again
-// whenever the text or the box changes, starting from the full size.
+// until the laid-out text is no taller than the label's rect (and, with
+// `palabrasEnteras`, until its widest word fits a line, so that no word is
+// broken inside itself). Fitted again whenever the text or the box changes,
+// starting from the full size.
 #include <string>
 
 #include "engine/core/component.h"
@@ -14,6 +16,7 @@ public:
     int tamanoMaximo = 36;
     int tamanoMinimo = 28;  // body text is never smaller
     int paso = 2;
+    bool palabrasEnteras = false;
 
     void lateUpdate() override;  // after the screen's scripts set the text
     bool resting() const override { return !needsFitting(); }

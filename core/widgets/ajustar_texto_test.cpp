@@ -39,5 +39,34 @@ TEST(AjustarTexto, ShrinksALongTextToItsBoxAndGrowsBackForAShortOne) {
     EXPECT_EQ(t.fontSize, 28);  // never below body text
 }
 
+// A name of one long word shrinks until the word fits a line whole, even
+// below the body size when its least size allows it; a name of words that
+// fit wraps between them at a size a child reads.
+TEST(AjustarTexto, KeepsEveryWordWholeWhenAsked) {
+    engine::Harness h;
+    engine::Object& canvas = h.app().createObject("Canvas");
+    canvas.addComponent<engine::Canvas>().referenceResolution = {1280, 720};
+    engine::Object& o = h.app().createObject("Nombre", &canvas);
+    engine::rectOf(o).sizeDelta = {340, 96};
+    auto& t = o.addComponent<engine::Text>();
+    t.bold = true;
+    auto& fit = o.addComponent<AjustarTexto>();
+    fit.tamanoMinimo = 12;
+    fit.palabrasEnteras = true;
+    t.text = "MMMMMMMMMMMMMMMMMMMMMMMM";
+    h.step();
+    EXPECT_LE(t.preferredWidth(), 340);
+    EXPECT_LT(t.fontSize, 28);
+    EXPECT_EQ(t.text, "MMMMMMMMMMMMMMMMMMMMMMMM");
+    t.text = "María Guadalupe Ñúñez";
+    h.step();
+    EXPECT_GE(t.fontSize, 28);
+    EXPECT_LE(t.preferredHeight(), 96);
+    fit.palabrasEnteras = false;
+    t.text = "MMMMMMMMMMMMMMMMMMMMMMMM";
+    h.step();
+    EXPECT_GE(t.fontSize, 28) << "without the rule a word may break over two lines";
+}
+
 }  // namespace
 }  // namespace ondrel

@@ -48,7 +48,7 @@ void BocinaBotonScript::PlaySound() {
     // The source resumes a clip it holds paused and starts any other from 0.
     AudioS->clip = sonidoAReproducir;
     AudioS->play();
-    ComenzoAReproducirElAudio.invoke();
+    ComenzoAReproducirElAudio.invoke(*this);
     ReproduciendoSonido = true;
     startSequence(endTimer(sonidoAReproducir->length() - AudioS->time()));
 }
@@ -62,7 +62,7 @@ void BocinaBotonScript::PausarAudio() {
     ReproduciendoSonido = false;
     play("Pausa");
     stopAllSequences();
-    PausoElAudio.invoke();
+    PausoElAudio.invoke(*this);
 }
 
 void BocinaBotonScript::DetenerAudio() {
@@ -126,7 +126,7 @@ void BocinaBotonScript::finished() {
     ReproduciendoSonido = false;
     play("Idle");
     paint(colorBocina);
-    TerminoDeReproducirElAudioCompleto.invoke();
+    TerminoDeReproducirElAudioCompleto.invoke(*this);
 }
 
 void BocinaBotonScript::paint(const engine::Color& c) const {

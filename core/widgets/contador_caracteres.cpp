@@ -47,13 +47,8 @@ engine::Text& limiteVisible(engine::InputField& field, int limite) {
     auto& c = t.object().addComponent<ContadorCaracteres>();
     c.campo = engine::Handle<engine::InputField>(&field);
     t.object().addComponent<engine::Animator>().addState("Lleno", engine::clips::scalePop(1, 1.35f, 1, 0.25f));
-    engine::Handle<ContadorCaracteres> h(&c);
-    field.onValueChanged.add([h](const std::string& texto) {
-        if (h) h->mostrar(texto);
-    });
-    field.onLimitReached.add([h] {
-        if (h) kit::playState(&h->object(), "Lleno");
-    });
+    field.onValueChanged.bind(c, &ContadorCaracteres::mostrar);
+    field.onLimitReached.bind(c, [](ContadorCaracteres& cc) { kit::playState(&cc.object(), "Lleno"); });
     return t;
 }
 

@@ -52,10 +52,6 @@ std::string text(const std::string& key, const std::string& fallback) {
     return kit::contentText(texts(), key, fallback);
 }
 
-std::function<void(Object&)> action(std::function<void()> fn) {
-    return [fn = std::move(fn)](Object&) { fn(); };
-}
-
 // Open: the background takes the touches at once and the opener stops;
 // the buttons answer once the dialog stands. Close: the reverse.
 void addDialogStates(engine::Animator& anim, const std::string& openerOn, const std::string& openerOff) {
@@ -110,16 +106,13 @@ Object& dialogButton(Object& parent, const std::string& name, const std::string&
     script.normal = color::boton;
     script.seleccionado = color::botonSeleccionado;
     script.deshabilitado = color::botonDeshabilitado;
-    Handle<botonCerrarModalScript> self(&script);
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, action([self, onDown = std::move(onDown)] {
-                   if (!self || !self->interactable()) return;
-                   self->Down();
+    trigger.on(T::Down, engine::bound(script, [onDown = std::move(onDown)](botonCerrarModalScript& s) {
+                   if (!s.interactable()) return;
+                   s.Down();
                    onDown();
                }));
-    trigger.on(T::Up, action([self] {
-                   if (self) self->Up();
-               }));
+    trigger.on(T::Up, engine::bound(script, &botonCerrarModalScript::Up));
     return o;
 }
 
@@ -127,13 +120,10 @@ Object& dialogButton(Object& parent, const std::string& name, const std::string&
 template <class Script>
 void yesNo(Script& s, const std::string& suffix, float y) {
     Object& box = *s.object().childByName("Caja");
-    Handle<Script> h(&s);
-    s.botonSi = Handle<Object>(&dialogButton(box, "BotonSi" + suffix, text("si", "Sí"), {-170, y, 260, 90}, [h] {
-        if (h) h->SiDown();
-    }));
-    s.botonNo = Handle<Object>(&dialogButton(box, "BotonNo" + suffix, text("no", "No"), {170, y, 260, 90}, [h] {
-        if (h) h->NoDown();
-    }));
+    s.botonSi = Handle<Object>(&dialogButton(box, "BotonSi" + suffix, text("si", "Sí"), {-170, y, 260, 90},
+                                             engine::bound(s, &Script::SiDown)));
+    s.botonNo = Handle<Object>(
+        &dialogButton(box, "BotonNo" + suffix, text("no", "No"), {170, y, 260, 90}, engine::bound(s, &Script::NoDown)));
 }
 
 // As wide as its label needs to keep clear of the edges ("Regresar"), and
@@ -166,14 +156,9 @@ Script& exitButton(Object& canvas, const std::string& name, const std::string& l
     s.colorNormal = color::boton;
     s.colorPresionado = color::botonSeleccionado;
     s.TerminarActividad = engine::AudioClip::load(clip, 0.5f);
-    Handle<Script> h(&s);
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, action([h] {
-                   if (h) h->Down();
-               }));
-    trigger.on(T::Up, action([h] {
-                   if (h) h->Up();
-               }));
+    trigger.on(T::Down, engine::bound(s, &Script::Down));
+    trigger.on(T::Up, engine::bound(s, &Script::Up));
     return s;
 }
 
@@ -223,13 +208,10 @@ Object& confirmationDialog(engine::App& app, const std::string& name, const std:
     Object& box = *s.object().childByName("Caja");
     // The question has the room above the buttons: three lines of it fit.
     if (Object* q = box.childByName("Pregunta")) kit::place(*q, {0, 70, 740, 190});
-    Handle<ModalGuardarScript> h(&s);
-    s.botonSi = Handle<Object>(&dialogButton(box, botones[0], botones[1], {-170, -100, 260, 90}, [h] {
-        if (h) h->Confirmar();
-    }));
-    s.botonNo = Handle<Object>(&dialogButton(box, botones[2], botones[3], {170, -100, 260, 90}, [h] {
-        if (h) h->Regresar();
-    }));
+    s.botonSi = Handle<Object>(&dialogButton(box, botones[0], botones[1], {-170, -100, 260, 90},
+                                             engine::bound(s, &ModalGuardarScript::Confirmar)));
+    s.botonNo = Handle<Object>(&dialogButton(box, botones[2], botones[3], {170, -100, 260, 90},
+                                             engine::bound(s, &ModalGuardarScript::Regresar)));
     s.object().setActive(false);
     return s.object();
 }
@@ -269,10 +251,7 @@ Object& quitDialog(engine::App& app, Object& quitIcon) {
     opener.modal = Handle<Object>(&s.object());
     opener.TerminarActividad = engine::AudioClip::load("abrirModal", 0.4f);
     kit::audioSource(quitIcon);
-    Handle<botonCerrarAppScript> h(&opener);
-    quitIcon.addComponent<engine::EventTrigger>().on(T::Down, action([h] {
-                                                         if (h) h->Down();
-                                                     }));
+    quitIcon.addComponent<engine::EventTrigger>().on(T::Down, engine::bound(opener, &botonCerrarAppScript::Down));
     return s.object();
 }
 
@@ -293,23 +272,17 @@ Object& informationDialog(engine::App& app, Object& infoIcon) {
         &kit::label(box, "AvisoInformacion", "", {0, -107, 780, 100},
                     {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, true}));
     abridor.textoAviso = text("avisoPagina", AbridorPagina::kAviso);
-    Handle<ModalInformacionScript> h(&s);
     // The pictures' licence asks for their credit.
     kit::label(box, "Creditos", text("creditos", "Dibujos: OpenMoji, licencia CC BY-SA 4.0"), {0, -185, 740, 36},
                {kit::kFontPequena, kit::color::texto, engine::Text::Align::MiddleCenter, false});
-    s.botonNo = Handle<Object>(
-        &dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"), {0, -272, 300, 90}, [h] {
-            if (h) h->NoDown();
-        }));
+    s.botonNo = Handle<Object>(&dialogButton(box, "BotonCerrarInformacion", text("cerrar", "Cerrar"),
+                                             {0, -272, 300, 90}, engine::bound(s, &ModalInformacionScript::NoDown)));
     s.botonInformacion = Handle<Object>(&infoIcon);
     auto& opener = infoIcon.addComponent<botonInformacionScript>();
     opener.modal = Handle<Object>(&s.object());
     opener.Click = engine::AudioClip::load("click", 0.2f);
     kit::audioSource(infoIcon);
-    Handle<botonInformacionScript> hi(&opener);
-    infoIcon.addComponent<engine::EventTrigger>().on(T::Down, action([hi] {
-                                                         if (hi) hi->Down();
-                                                     }));
+    infoIcon.addComponent<engine::EventTrigger>().on(T::Down, engine::bound(opener, &botonInformacionScript::Down));
     return s.object();
 }
 

@@ -9,7 +9,7 @@ void EventoBotonScript::onPointerDown(engine::PointerEvent& e) { posicionDown = 
 void EventoBotonScript::onPointerUp(engine::PointerEvent& e) {
     posicionUp = screenPointToViewport(e.position);
     distanciaEntreEventos = tapDistance(posicionDown, posicionUp);
-    if (isTap(distanciaEntreEventos, kUmbral)) myEvent.invoke();
+    if (isTap(distanciaEntreEventos, kUmbral)) myEvent.invoke(*this);
 }
 
 }  // namespace ondrel

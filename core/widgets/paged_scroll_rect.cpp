@@ -404,7 +404,7 @@ engine::Sequence PagedScrollRect::ScrollRoutine(bool inertiaEnd) {
     const float offset = elementAngleOffset[static_cast<size_t>(sel)];
     const float target = InfiniteScrolling() ? m_scrollAngle - MyMath::EnhancedRepeat(offset + m_scrollAngle, 90)
                                              : -offset;
-    if (!onSelectionChangeDelay) onSelectionChange.invoke(CurrentSelectedObject());
+    if (!onSelectionChangeDelay) onSelectionChange.invoke(*this, CurrentSelectedObject());
     if (!inertiaEnd) {
         float time = 0;
         float amount = transitionCurve(0);
@@ -422,11 +422,11 @@ engine::Sequence PagedScrollRect::ScrollRoutine(bool inertiaEnd) {
             const float d = target - m_scrollAngle;
             ScrollAngle(std::fabs(d) <= stepAngle ? target : m_scrollAngle + (d > 0 ? stepAngle : -stepAngle));
             layoutAll();
-            onScrolling.invoke();
+            onScrolling.invoke(*this);
             co_await engine::nextFrame();
         }
     }
-    if (onSelectionChangeDelay) onSelectionChange.invoke(CurrentSelectedObject());
+    if (onSelectionChangeDelay) onSelectionChange.invoke(*this, CurrentSelectedObject());
     m_scrollAngle = std::fmod(m_scrollAngle, 180.f);
     setPagesHitTestable(true);
     isScrolling = false;
@@ -438,7 +438,7 @@ engine::Sequence PagedScrollRect::InertiaRoutine() {
     float speed = m_alignment == Alignment::Horizontal ? dragSpeed.x : -dragSpeed.y;
     const float lower = -lastOffset() - ScrollAdditionalLimits(), upper = ScrollAdditionalLimits();
     dragSpeed = {};
-    onSelectionChange.invoke(nullptr);
+    onSelectionChange.invoke(*this, nullptr);
     const float signed_ = m_invertOrder ? -speed : speed;
     const int direction = signed_ < 0 ? -1 : 1;
     for (;;) {
@@ -474,7 +474,7 @@ engine::Sequence PagedScrollRect::InertiaRoutine() {
 
 void PagedScrollRect::selectNearestRealtime() {
     CurrentSelectedIndex(FindNearestElement());
-    onSelectionChange.invoke(CurrentSelectedObject());
+    onSelectionChange.invoke(*this, CurrentSelectedObject());
     moveIndicator(CurrentSelectedIndex());
 }
 
@@ -484,7 +484,7 @@ void PagedScrollRect::ResetScroll() {
     m_scrollAngle = 0;
     setPagesHitTestable(true);
     SetScrollingAngle(0);
-    if (count() > 0) onSelectionChange.invoke(CurrentSelectedObject());
+    if (count() > 0) onSelectionChange.invoke(*this, CurrentSelectedObject());
     moveIndicator(0);
 }
 
@@ -505,19 +505,18 @@ void PagedScrollRect::SetupSwipeDetection() {
     s->viewport = viewport;
     if (!s->isActiveAndEnabled()) return;
     const bool horizontal = m_alignment == Alignment::Horizontal;
-    Handle<PagedScrollRect> self(this);
-    auto bind = [&](Swipe id, void (PagedScrollRect::*fn)()) {
+    auto swipe = [&](Swipe id, void (PagedScrollRect::*fn)()) {
         SwipeEvent ev;
         ev.eventID = id;
-        ev.callback.add([self, fn] {
-            if (self && self->draggable) ((*self).*fn)();
+        ev.callback.bind(*this, [fn](PagedScrollRect& p) {
+            if (p.draggable) (p.*fn)();
         });
         return ev;
     };
     s->swipeEvents.clear();
-    s->swipeEvents.push_back(bind(horizontal ? Swipe::Left : Swipe::Up, &PagedScrollRect::ScrollForward));
-    s->swipeEvents.push_back(bind(horizontal ? Swipe::Right : Swipe::Down, &PagedScrollRect::ScrollBack));
-    s->swipeEvents.push_back(bind(Swipe::Cancel, &PagedScrollRect::SwipeCancel));
+    s->swipeEvents.push_back(swipe(horizontal ? Swipe::Left : Swipe::Up, &PagedScrollRect::ScrollForward));
+    s->swipeEvents.push_back(swipe(horizontal ? Swipe::Right : Swipe::Down, &PagedScrollRect::ScrollBack));
+    s->swipeEvents.push_back(swipe(Swipe::Cancel, &PagedScrollRect::SwipeCancel));
 }
 
 void PagedScrollRect::StartAutoArranging() {
@@ -646,7 +645,7 @@ void PagedScrollRect::onDrag(engine::PointerEvent& e) {
     SetScrollingAngle(m_alignment == Alignment::Horizontal ? movement.x : -movement.y);
     startLocalCursor = lastLocalCursor;
     startTime = now();
-    onScrolling.invoke();
+    onScrolling.invoke(*this);
     if (realtimeSelection && m_snapMode == SnapMode::SnapToNearest) selectNearestRealtime();
 }
 

@@ -39,10 +39,7 @@ void RegexCharacterValidationScript::start() {
     inputField = engine::Handle<engine::InputField>(object().getComponent<engine::InputField>());
     regex = compilePattern(regexString);
     if (!inputField) return;
-    engine::Handle<RegexCharacterValidationScript> self(this);
-    inputField->onValueChanged.add([self](const std::string&) {
-        if (self) self->ValidateCharacters();
-    });
+    inputField->onValueChanged.bind(*this, &RegexCharacterValidationScript::ValidateCharacters);
 }
 
 void RegexCharacterValidationScript::ValidateCharacters() {

@@ -7,14 +7,14 @@ namespace ondrel {
 
 void TapEventsEnMundo::onPointerDown(engine::PointerEvent& e) {
     posicionDown = screenPointAsWorldToViewport(e.position);
-    EventoDown.invoke();
+    EventoDown.invoke(*this);
 }
 
 void TapEventsEnMundo::onPointerUp(engine::PointerEvent& e) {
     posicionUp = screenPointAsWorldToViewport(e.position);
     distanciaEntreEventos = tapDistance(posicionDown, posicionUp);
     engine::Log::write(std::to_string(distanciaEntreEventos));
-    if (isTap(distanciaEntreEventos, treshold)) EventoUp.invoke();
+    if (isTap(distanciaEntreEventos, treshold)) EventoUp.invoke(*this);
 }
 
 }  // namespace ondrel

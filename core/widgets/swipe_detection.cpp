@@ -56,12 +56,12 @@ void SwipeDetection::Execute(Swipe id) {
     const SwipeEvent* cancel = nullptr;
     for (const SwipeEvent& ev : swipeEvents) {
         if (ev.eventID == id) {
-            ev.callback.invoke();
+            ev.callback.invoke(*this);
             return;
         }
         if (ev.eventID == Swipe::Cancel) cancel = &ev;
     }
-    if (cancel) cancel->callback.invoke();
+    if (cancel) cancel->callback.invoke(*this);
 }
 
 void SwipeDetection::TheSceneObject(const engine::Object* go) {

@@ -47,10 +47,9 @@ Object& tarjetaImagen(Object& parent, const std::string& name, kit::Box box, std
     if (conTexto)
         kit::label(carta, "Texto", "", {0, -h / 2 + pie / 2 + kGrosor, w - 3 * kGrosor, pie - 6},
                    {kit::kFontPequena, kit::color::texto});
-    engine::Handle<Object> self(&carta);
     carta.addComponent<engine::EventTrigger>().on(
-        engine::PointerEventType::Click, std::function<void(Object&)>([self, alTocar = std::move(alTocar)](Object&) {
-            if (self && alTocar) alTocar(*self);
+        engine::PointerEventType::Click, std::function<void(Object&)>([alTocar = std::move(alTocar)](Object& self) {
+            if (alTocar) alTocar(self);
         }));
     return carta;
 }

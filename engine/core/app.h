@@ -1,6 +1,7 @@
 #pragma once
 // The app: the scene's objects, the registry of scene builders, the clock
-// of the frame loop, sequences and delayed calls.
+// of the frame loop, sequences and delayed calls. The frame and its order
+// are in app.cpp; each other part below in its own app_*.cpp beside it.
 #include <exception>
 #include <functional>
 #include <map>

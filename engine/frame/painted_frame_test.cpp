@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/app.h"
@@ -147,66 +148,117 @@ TEST(PresentOnlyWhatChanged, SkippedFramesShowWhatForcedPaintingShows) {
 }
 
 // A small quad moved across pictures scaled up and down (smooth or to the
-// nearest pixel, tinted, cut by a mask), a pie and a rounded box, while the canvas changes a pixel at
-// a time, paints only the areas it touched, and they come out as a whole
-// paint would paint them: a scaled picture cut at an area's edge would be
-// sampled from another origin.
+// nearest pixel, tinted, cut by a mask), a pie and a rounded box, while
+// rectangles of a canvas scaled up or down change, paints only the areas it
+// touched, and they come out as a whole paint would paint them: a scaled
+// picture cut at an area's edge would be sampled from another origin, and a
+// changed rectangle of it reaches the pixels around it when scaled smoothly.
 TEST(PresentOnlyWhatChanged, PaintingInPartShowsWhatAWholePaintShows) {
-    for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
-        SCOPED_TRACE(filter == FilterMode::Point ? "nearest" : "smooth");
-        WindowScene w;
-        ASSERT_TRUE(w.renderer);
-        w.canvasTexture->filterMode = filter;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                w.canvasTexture->setPixel(
-                    x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
-        w.canvasTexture->apply();
-        rectOf(w.canvas->object()).sizeDelta = {101, 97};
-        rectOf(w.image->object()).sizeDelta = {7, 9};
-        Object& star = w.app.createObject("Estrella", &w.group->object());
-        rectOf(star).sizeDelta = {23, 23};
-        rectOf(star).anchoredPosition = {30, -30};
-        Image& starImage = star.addComponent<Image>();
-        starImage.sprite = "ui/estrella";
-        starImage.color = Color(1, 0.7f, 0.4f, 0.8f);
-        Object& window = w.app.createObject("Ventana", &w.group->object());
-        rectOf(window).sizeDelta = {30, 20};
-        rectOf(window).anchoredPosition = {-40, 30};
-        window.addComponent<RectMask>();
-        Object& cut = w.app.createObject("Recortada", &window);
-        rectOf(cut).sizeDelta = {47, 41};
-        cut.addComponent<Image>().sprite = "ui/estrella";
-        Object& pie = w.app.createObject("Pastel", &w.group->object());
-        rectOf(pie).sizeDelta = {30, 30};
-        rectOf(pie).anchoredPosition = {-20, -20};
-        Image& pieImage = pie.addComponent<Image>();
-        pieImage.type = Image::Type::Filled;
-        pieImage.fillAmount = 0.6f;
-        pieImage.color = Color(0.2f, 0.4f, 1, 0.7f);
-        Object& rounded = w.app.createObject("Redondeada", &w.group->object());
-        rectOf(rounded).sizeDelta = {36, 18};
-        rectOf(rounded).anchoredPosition = {20, 10};
-        Image& roundedImage = rounded.addComponent<Image>();
-        roundedImage.cornerRadius = 6;
-        roundedImage.color = Color(1, 0.5f, 0, 0.6f);
-        w.app.stepFrames(2);
-        int differ = 0, i = 0;
-        for (float x = -50; x < 50; x += 3.37f, ++i) {
-            rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
-            if (i % 3 == 0) {  // a changed canvas repaints it whole: not every time
-                w.canvasTexture->setPixel(i % 8, i * 3 % 8, Color(1, i % 2, 0));
-                w.canvasTexture->applyRegion(i % 8, i * 3 % 8, 1, 1);
+    const struct {
+        int texW, texH;
+        Vec2 shown;
+    } canvases[] = {{8, 8, {101, 97}}, {64, 48, {41, 37}}};
+    for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point})
+        for (const auto& c : canvases) {
+            SCOPED_TRACE(std::string(filter == FilterMode::Point ? "nearest " : "smooth ") + std::to_string(c.texW));
+            WindowScene w;
+            ASSERT_TRUE(w.renderer);
+            w.canvasTexture = std::make_shared<Texture>(c.texW, c.texH);
+            w.canvas->texture = w.canvasTexture;
+            w.canvasTexture->filterMode = filter;
+            for (int y = 0; y < c.texH; ++y)
+                for (int x = 0; x < c.texW; ++x)
+                    w.canvasTexture->setPixel(
+                        x, y, Color((x * 37 % 8) / 8.f, (y * 53 % 8) / 8.f, ((x + y) % 3) / 3.f, x % 2 ? 1.f : 0.5f));
+            w.canvasTexture->apply();
+            rectOf(w.canvas->object()).sizeDelta = c.shown;
+            rectOf(w.canvas->object()).anchoredPosition = {0.5f, -0.3f};
+            rectOf(w.image->object()).sizeDelta = {7, 9};
+            Object& star = w.app.createObject("Estrella", &w.group->object());
+            rectOf(star).sizeDelta = {23, 23};
+            rectOf(star).anchoredPosition = {30, -30};
+            Image& starImage = star.addComponent<Image>();
+            starImage.sprite = "ui/estrella";
+            starImage.color = Color(1, 0.7f, 0.4f, 0.8f);
+            Object& window = w.app.createObject("Ventana", &w.group->object());
+            rectOf(window).sizeDelta = {30, 20};
+            rectOf(window).anchoredPosition = {-40, 30};
+            window.addComponent<RectMask>();
+            Object& cut = w.app.createObject("Recortada", &window);
+            rectOf(cut).sizeDelta = {47, 41};
+            cut.addComponent<Image>().sprite = "ui/estrella";
+            Object& pie = w.app.createObject("Pastel", &w.group->object());
+            rectOf(pie).sizeDelta = {30, 30};
+            rectOf(pie).anchoredPosition = {-20, -20};
+            Image& pieImage = pie.addComponent<Image>();
+            pieImage.type = Image::Type::Filled;
+            pieImage.fillAmount = 0.6f;
+            pieImage.color = Color(0.2f, 0.4f, 1, 0.7f);
+            Object& rounded = w.app.createObject("Redondeada", &w.group->object());
+            rectOf(rounded).sizeDelta = {36, 18};
+            rectOf(rounded).anchoredPosition = {20, 10};
+            Image& roundedImage = rounded.addComponent<Image>();
+            roundedImage.cornerRadius = 6;
+            roundedImage.color = Color(1, 0.5f, 0, 0.6f);
+            w.app.stepFrames(2);
+            int differ = 0, i = 0;
+            for (float x = -50; x < 50; x += 3.37f, ++i) {
+                rectOf(w.image->object()).anchoredPosition = {x, x * 0.7f + 0.3f};
+                if (i % 4 != 3) {  // a rectangle of the canvas, a pixel to a few, at its edges too
+                    const int side = 1 + i % 3, px = i * 5 % c.texW, py = i * 3 % c.texH;
+                    for (int y = py; y < py + side; ++y)
+                        for (int x2 = px; x2 < px + side; ++x2) w.canvasTexture->setPixel(x2, y, Color(1, i % 2, 0));
+                    w.canvasTexture->applyRegion(px, py, side, side);
+                }
+                w.app.stepFrames(1);
+                const std::vector<uint8_t> part = shown(*w.renderer);
+                w.renderer->setPaintEveryFrame(true);
+                w.app.stepFrames(1);
+                w.renderer->setPaintEveryFrame(false);
+                differ += part != shown(*w.renderer);
             }
-            w.app.stepFrames(1);
-            const std::vector<uint8_t> part = shown(*w.renderer);
-            w.renderer->setPaintEveryFrame(true);
-            w.app.stepFrames(1);
-            w.renderer->setPaintEveryFrame(false);
-            differ += part != shown(*w.renderer);
+            EXPECT_EQ(differ, 0);
         }
-        EXPECT_EQ(differ, 0);
+}
+
+// On the software renderer a tinted picture moved within the pixel it is
+// drawn at paints nothing and presents nothing; moved across one, it
+// paints what a whole paint would. A picture that the paints in part leave
+// out keeps its ready copy: it is not copied again.
+TEST(PresentOnlyWhatChanged, APictureMovedWithinItsPixelPaintsNothing) {
+    WindowScene w;
+    ASSERT_TRUE(w.renderer);
+    w.image->sprite = "ui/estrella";
+    w.image->color = Color(1, 0.8f, 0.5f, 0.9f);
+    rectOf(w.image->object()).sizeDelta = {20, 20};  // its left edge at 70 + x
+    Object& far = w.app.createObject("Lejos", &w.group->object());
+    rectOf(far).sizeDelta = {17, 17};
+    rectOf(far).anchoredPosition = {-50, -35};
+    Image& farImage = far.addComponent<Image>();
+    farImage.sprite = "ui/sol";
+    farImage.color = Color(0.5f, 1, 1, 0.8f);
+    rectOf(w.image->object()).anchoredPosition = {0.2f, 0.1f};
+    w.app.stepFrames(3);
+    const auto sun = Texture::loadSprite("ui/sol", {17, 17}, false);
+    ASSERT_TRUE(sun);
+    const uint64_t sunCopies = sun->copiesMade();
+    const struct {
+        float x, y;
+        bool paints;
+    } moves[] = {{0.7f, 0.4f, false}, {0.95f, 0.8f, false}, {1.1f, 0.8f, true}, {1.6f, 0.9f, false},
+                 {2.3f, 1.2f, true},  {3.4f, 1.2f, true},   {4.5f, 2.5f, true}, {5.6f, 3.5f, true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.x);
+        const uint64_t before = w.paints();
+        rectOf(w.image->object()).anchoredPosition = {m.x, m.y};
+        w.app.stepFrames(1);
+        EXPECT_EQ(w.paints(), before + (m.paints ? 1 : 0));
     }
+    const std::vector<uint8_t> part = shown(*w.renderer);
+    w.renderer->setPaintEveryFrame(true);
+    w.app.stepFrames(1);
+    EXPECT_TRUE(part == shown(*w.renderer));
+    EXPECT_EQ(sun->copiesMade(), sunCopies) << "the picture left out was copied again";
 }
 
 // The frame a memo compares against: same commands and texture versions.
@@ -296,6 +348,51 @@ TEST(PaintedFrame, DamageCoversWhatMovedAndTakesInCutPictures) {
     areas = memo.damage(frame(320, false, false), {0, 0, 200, 100});
     ASSERT_TRUE(areas);
     EXPECT_TRUE(areas->empty()) << "it moved outside the frame";
+}
+
+// A picture drawn as before whose pixels changed in a rectangle repaints
+// where that rectangle shows, and around it by a texel and two pixels, when
+// it is drawn upright (a quad, or a polygon of four upright corners as the
+// canvas draws) and in part as whole; else, or when all its pixels changed,
+// it repaints whole.
+TEST(PaintedFrame, ChangedPixelsRepaintWhereTheyShow) {
+    auto picture = std::make_shared<Texture>(4, 4);  // on 50 x 50 pixels: a texel is 12.5 of them
+    const DrawQuad q = quadOver({100, 10, 50, 50}, picture);
+    DrawPolygon upright{{q.corners, q.corners + 4}, q.color, picture, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    DrawPolygon turned = upright;
+    turned.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Rect whole{99, 9, 52, 52}, texel{99, 20, 41, 41};  // texel (1, 2): x 112.5-125, y 35-47.5
+    const struct {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        bool region;
+        Rect want;
+    } cases[] = {
+        {"quad", [&](DrawList& l) { l.quad(q); }, true, texel},
+        {"upright polygon", [&](DrawList& l) { l.polygon(upright); }, true, texel},
+        {"polygon turned in its texture", [&](DrawList& l) { l.polygon(turned); }, true, whole},
+        {"all pixels", [&](DrawList& l) { l.quad(q); }, false, whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto frame = [&] {
+            DrawList l;
+            l.quad(quadOver({0, 0, 200, 100}));
+            c.draw(l);
+            return l;
+        };
+        PaintedFrame memo;
+        DrawList first = frame();
+        memo.remember(first);
+        if (c.region)
+            picture->applyRegion(1, 2, 1, 1);
+        else
+            picture->apply();
+        const auto areas = memo.damage(frame(), PaintedFrame::kEverywhere, [](const DrawCommand&) { return true; });
+        ASSERT_TRUE(areas);
+        ASSERT_EQ(areas->size(), 1u);
+        EXPECT_EQ(areas->front(), c.want);
+    }
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ SDL_Texture* ReadyPictures::get(SDL_Renderer* renderer, const Texture& picture, 
         tint(nearest.data(), w, h, w * 4, t);
     }
     if (it == entries_.end()) {
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        // Streaming: the renderer reads its pixels to blend them itself (blend_onto.h).
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!tex) {
             if (s) SDL_FreeSurface(s);
             return nullptr;
@@ -118,6 +119,18 @@ SDL_Texture* ReadyPictures::get(SDL_Renderer* renderer, const Texture& picture, 
     it->second.version = picture.version();
     it->second.lastPaint = paint_;
     return it->second.sdl;
+}
+
+// A picture gliding across the screen is drawn a pixel wider or taller now
+// and then (its float size truncated where it stands): the copies a pixel
+// from its size stay too.
+void ReadyPictures::keep(const Texture& picture, const SDL_Rect& src, int w, int h, Tint t, bool smooth) {
+    const Key from{picture.id(), src.x, src.y, src.w, src.h, w - 1, h - 1, t, smooth};
+    for (auto it = entries_.lower_bound(from); it != entries_.end() && it->first.id == picture.id(); ++it) {
+        const Key& k = it->first;
+        if (k.sx != src.x || k.sy != src.y || k.sw != src.w || k.sh != src.h || k.w > w + 1) break;
+        if (k.h >= h - 1 && k.h <= h + 1 && k.tint == t && k.smooth == smooth) it->second.lastPaint = paint_;
+    }
 }
 
 // Only the pixels whose source lies in the rectangle changed since the

@@ -41,6 +41,10 @@ public:
     // caller draws as before).
     SDL_Texture* get(SDL_Renderer* renderer, const Texture& picture, const SDL_Rect& src, int w, int h, Tint tint,
                      bool smooth);
+    // Marks the copy that get() would give as used by this paint, when
+    // there is one, and those a pixel wider or taller: they stay while
+    // their picture is shown, drawn or not.
+    void keep(const Texture& picture, const SDL_Rect& src, int w, int h, Tint tint, bool smooth);
     // Whether a copy of that size is kept.
     static bool fits(int w, int h) { return w > 0 && h > 0 && static_cast<size_t>(w) * h * 4 <= kMaxBytes / 2; }
     // A paint begins: drops what went unused too long, and keeps the size limit.

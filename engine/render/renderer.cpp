@@ -179,7 +179,9 @@ void Renderer::renderFrame(const App& app) {
     std::optional<std::vector<Rect>> areas;  // nothing: the whole frame
     if (!paintEveryFrame_) {
         const Rect frame{0, 0, static_cast<float>(width()), static_cast<float>(height())};
-        areas = painted_.damage(next_, frame, [this](const DrawCommand& c) { return clipsExactly(c); });
+        areas = painted_.damage(
+            next_, frame, [this](const DrawCommand& c) { return clipsExactly(c); },
+            [this](const DrawCommand& a, const DrawCommand& b) { return paintsAlike(a, b); });
         if (areas && areas->empty()) return;
     }
     if (areas && !(retained_ && mostlyUnchanged(*areas))) areas.reset();
@@ -255,6 +257,7 @@ void Renderer::paintAreas(const std::vector<Rect>& areas) {
     }
     area_.reset();
     applyClip();
+    keepReadyCopies(painted_.list());
     SDL_RenderFlush(renderer_);
     if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
     presented_ = true;
@@ -375,9 +378,11 @@ SDL_RWops* appendingTo(std::string& out) {
 
 }  // namespace
 
+// A window on the software renderer is read as it shows (its framebuffer
+// keeps its pixels); another window's back buffer is gone after present.
 bool Renderer::saveScreenshot(const std::string& path) {
     paintPending();
-    if (window_ && presented_) execute(painted_.list());  // the back buffer is gone after present
+    if (window_ && presented_ && !retained_) execute(painted_.list());
     const int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     // Encoded in memory, then written whole: the file is never a torn PNG.
@@ -393,7 +398,7 @@ bool Renderer::saveScreenshot(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Renderer::readPixels(Rect r) {
-    if (window_ && presented_) execute(painted_.list());
+    if (window_ && presented_ && !retained_) execute(painted_.list());
     const int fw = width(), fh = height();
     const int x0 = std::clamp(static_cast<int>(std::floor(r.x)), 0, fw);
     const int y0 = std::clamp(static_cast<int>(std::floor(r.y)), 0, fh);

@@ -32,6 +32,9 @@ namespace engine {
 
 class App;
 class Texture;
+namespace renderer_parts {
+struct ReadyDraw;
+}
 
 class Renderer {
 public:
@@ -130,7 +133,13 @@ private:
                   const std::shared_ptr<Texture>* source);
     SDL_Texture* readyCopy(const std::shared_ptr<Texture>& source, const SDL_Rect& src, const SDL_Rect& to,
                            SDL_Color col);
+    std::optional<renderer_parts::ReadyDraw> readyDraw(const DrawCommand& c) const;
     bool clipsExactly(const DrawCommand& c) const;
+    bool paintsAlike(const DrawCommand& a, const DrawCommand& b) const;
+    void keepReadyCopies(const DrawList& list);
+    void keepCornerCopy(const DrawQuad& q);
+    SDL_Rect roundedBox(const DrawQuad& q) const;
+    void drawReady(SDL_Texture* ready, const SDL_Rect& from, const SDL_Rect& to);
     void startPainting();
     bool offFrame(const std::vector<Vec2>& pts) const;
     bool outsideArea(const DrawCommand& c) const;

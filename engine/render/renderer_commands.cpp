@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/blend_onto.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_parts.h"
 #include "engine/render/shapes.h"
@@ -26,6 +27,15 @@ std::vector<int> fanIndices(size_t n) {
 }  // namespace
 
 namespace renderer_parts {
+
+Placement placed(const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, int w, int h, int outH) {
+    // Texture rows are bottom-up: v runs from the bottom row.
+    const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
+                       static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
+                       static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
+    const float x = pts[0].x, y = outH - pts[1].y, dw = pts[3].x - pts[0].x, dh = pts[1].y - pts[0].y;
+    return {src, {static_cast<int>(x), static_cast<int>(y), static_cast<int>(dw), static_cast<int>(dh)}};
+}
 
 bool uprightRect(const std::vector<Vec2>& p, const std::vector<Vec2>& uv, bool textured) {
     if (p.size() != 4) return false;
@@ -70,16 +80,10 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
         w = (*source)->width(), h = (*source)->height();
     else
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-    // Texture rows are bottom-up: v runs from the bottom row.
-    const SDL_Rect src{static_cast<int>(std::lround(uvs[0].x * w)), static_cast<int>(std::lround((1 - uvs[1].y) * h)),
-                       static_cast<int>(std::lround((uvs[3].x - uvs[0].x) * w)),
-                       static_cast<int>(std::lround((uvs[1].y - uvs[0].y) * h))};
+    const auto [src, to] = renderer_parts::placed(pts, uvs, w, h, outH_);
     if (src.w <= 0 || src.h <= 0) return false;
-    // Where SDL's software renderer places it: the rectangle truncated.
-    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                      static_cast<int>(dst.h)};
     if (SDL_Texture* ready = source ? readyCopy(*source, src, to, col) : nullptr) {
-        SDL_RenderCopy(renderer_, ready, nullptr, &to);
+        drawReady(ready, {0, 0, to.w, to.h}, to);
         return true;
     }
     if (!tex && !(tex = textureFor(*source))) return true;
@@ -105,25 +109,68 @@ SDL_Texture* Renderer::readyCopy(const std::shared_ptr<Texture>& source, const S
     return ready;
 }
 
-// A picture the software renderer draws from a ready copy (an upright one)
-// is clipped from that copy, and so shows the same pixels drawn in part as
-// drawn whole.
-bool Renderer::clipsExactly(const DrawCommand& c) const {
-    if (!software_) return false;
+// The picture a command draws, when the software renderer draws it from a
+// ready copy (upright, scaled or tinted, of a size kept): where, from
+// which rectangle of it, and in which tint.
+std::optional<renderer_parts::ReadyDraw> Renderer::readyDraw(const DrawCommand& c) const {
+    if (!software_) return std::nullopt;
     std::vector<Vec2> pts, uvs;
-    const Texture* t = nullptr;
+    const std::shared_ptr<Texture>* t = nullptr;
+    Color colour;
     if (c.kind == DrawCommand::Kind::Quad && c.quad.texture) {
         const DrawQuad& q = c.quad;
         pts.assign(q.corners, q.corners + 4);
         uvs = {{q.uvMin.x, q.uvMin.y}, {q.uvMin.x, q.uvMax.y}, {q.uvMax.x, q.uvMax.y}, {q.uvMax.x, q.uvMin.y}};
-        t = q.texture.get();
-    } else if (c.kind == DrawCommand::Kind::Polygon && c.polygon.texture) {
+        t = &q.texture;
+        colour = q.color;
+    } else if (c.kind == DrawCommand::Kind::Polygon && c.polygon.texture && c.polygon.uvs.size() == 4) {
         pts = c.polygon.points;
         uvs = c.polygon.uvs;
-        t = c.polygon.texture.get();
+        t = &c.polygon.texture;
+        colour = c.polygon.color;
     }
-    if (!t || !uprightRect(pts, uvs, true)) return false;
-    return ReadyPictures::fits(static_cast<int>(pts[3].x - pts[0].x), static_cast<int>(pts[1].y - pts[0].y));
+    if (!t || !uprightRect(pts, uvs, true)) return std::nullopt;
+    const auto [src, to] = renderer_parts::placed(pts, uvs, (*t)->width(), (*t)->height(), outH_);
+    const SDL_Color col = toSdl(colour);
+    const ReadyPictures::Tint tint{col.r, col.g, col.b, col.a};
+    if (src.w <= 0 || src.h <= 0 || !ReadyPictures::fits(to.w, to.h) || col.a == 0) return std::nullopt;
+    if (to.w == src.w && to.h == src.h && tint == ReadyPictures::Tint{}) return std::nullopt;  // a plain blit
+    return renderer_parts::ReadyDraw{t->get(), src, to, tint};
+}
+
+// A picture drawn from a ready copy is clipped from that copy, and so
+// shows the same pixels drawn in part as drawn whole.
+bool Renderer::clipsExactly(const DrawCommand& c) const { return readyDraw(c).has_value(); }
+
+// Two commands that draw the same picture from the same ready copy at the
+// same pixels paint alike, however their corners differ within a pixel.
+bool Renderer::paintsAlike(const DrawCommand& a, const DrawCommand& b) const {
+    const auto x = readyDraw(a), y = readyDraw(b);
+    return x && y && x->picture == y->picture && x->tint == y->tint && SDL_RectEquals(&x->src, &y->src) &&
+           SDL_RectEquals(&x->to, &y->to);
+}
+
+// A paint in part keeps the ready copies of the pictures it did not reach
+// but the frame still shows: one moving now and then is not copied anew.
+void Renderer::keepReadyCopies(const DrawList& list) {
+    for (const DrawCommand& c : list.commands()) {
+        if (const auto d = readyDraw(c)) {
+            ready_.keep(*d->picture, d->src, d->to.w, d->to.h, d->tint, d->picture->filterMode == FilterMode::Bilinear);
+        } else if (c.kind == DrawCommand::Kind::Quad && !c.quad.texture && c.quad.cornerRadius > 0) {
+            keepCornerCopy(c.quad);
+        }
+    }
+}
+
+// The tinted disc a rounded rectangle's corners are drawn from.
+void Renderer::keepCornerCopy(const DrawQuad& q) {
+    const SDL_Rect box = roundedBox(q);
+    const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), box.w / 2, box.h / 2});
+    const auto disc = discs_.find(r);
+    if (r <= 0 || disc == discs_.end()) return;
+    const SDL_Color col = toSdl(q.color);
+    ready_.keep(*disc->second, {0, 0, 2 * r, 2 * r}, 2 * r, 2 * r, {col.r, col.g, col.b, col.a},
+                disc->second->filterMode == FilterMode::Bilinear);
 }
 
 // A picture (`source`) is uploaded only when it is drawn from its own
@@ -216,6 +263,14 @@ void Renderer::drawQuad(const DrawQuad& q) {
     geometry(nullptr, pts, uvs, q.color, {0, 1, 2, 0, 2, 3}, q.texture ? &q.texture : nullptr);
 }
 
+// The whole pixels an upright rounded rectangle covers (y down).
+SDL_Rect Renderer::roundedBox(const DrawQuad& q) const {
+    const int x0 = static_cast<int>(std::lround(q.corners[0].x)), x1 = static_cast<int>(std::lround(q.corners[3].x));
+    const int y0 = static_cast<int>(std::lround(outH_ - q.corners[1].y)),
+              y1 = static_cast<int>(std::lround(outH_ - q.corners[0].y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // An upright rounded rectangle on whole pixels: its corners are the four
 // quarters of an anti-aliased disc, the rest three plain rectangles.
 bool Renderer::drawRoundedRect(const DrawQuad& q) {
@@ -223,10 +278,8 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
     if (!uprightRect(pts, {}, false)) return false;
     const SDL_Color col = toSdl(q.color);
     if (col.a == 0 || offFrame(pts)) return true;
-    const int x0 = static_cast<int>(std::lround(pts[0].x)), x1 = static_cast<int>(std::lround(pts[3].x));
-    const int y0 = static_cast<int>(std::lround(outH_ - pts[1].y)),
-              y1 = static_cast<int>(std::lround(outH_ - pts[0].y));
-    const int w = x1 - x0, h = y1 - y0;
+    const SDL_Rect box = roundedBox(q);
+    const int x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h, w = box.w, h = box.h;
     if (w <= 0 || h <= 0) return true;
     const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
     const std::shared_ptr<Texture>* discPicture = r > 0 ? &discFor(r) : nullptr;
@@ -250,8 +303,30 @@ bool Renderer::drawRoundedRect(const DrawQuad& q) {
                                     {{r, 0, r, r}, {x1 - r, y0, r, r}},
                                     {{0, r, r, r}, {x0, y1 - r, r, r}},
                                     {{r, r, r, r}, {x1 - r, y1 - r, r, r}}};
-    for (const auto& c : corners) SDL_RenderCopy(renderer_, disc, &c[0], &c[1]);
+    for (const auto& c : corners)
+        if (tinted)
+            drawReady(disc, c[0], c[1]);
+        else
+            SDL_RenderCopy(renderer_, disc, &c[0], &c[1]);
     return true;
+}
+
+// A ready copy's rectangle `from` at `to` (the same size), within the clip:
+// blended by our own code onto the software renderer's surface where it
+// can (SDL's own blit gives the same bytes, slower), else copied by SDL.
+void Renderer::drawReady(SDL_Texture* ready, const SDL_Rect& from, const SDL_Rect& to) {
+    SDL_Surface* target = window_ ? SDL_GetWindowSurface(window_) : surface_;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (blendsOnto(target) && SDL_LockTexture(ready, &from, &pixels, &pitch) == 0) {
+        SDL_RenderFlush(renderer_);  // what SDL holds back is drawn first
+        SDL_Rect clip{0, 0, outW_, outH_};
+        if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+        const bool done = blendOnto(target, clip, static_cast<const uint8_t*>(pixels), pitch, to);
+        SDL_UnlockTexture(ready);
+        if (done) return;
+    }
+    SDL_RenderCopy(renderer_, ready, &from, &to);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 namespace engine {
 
 void Button::press() {
-    if (isActiveAndEnabled() && isInteractable()) onClick.invoke();
+    if (isActiveAndEnabled() && isInteractable()) onClick.invoke(*this);
 }
 
 }  // namespace engine

@@ -123,7 +123,7 @@ void ColorPicker::pick(Vec2 screen, bool fromPress) {
 void ColorPicker::write() {
     const Color c = color();
     if (Image* img = target ? target->getComponent<Image>() : nullptr) img->color = c;
-    onColorChanged.invoke(c);
+    onColorChanged.invoke(*this, c);
 }
 
 }  // namespace engine

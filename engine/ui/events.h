@@ -1,11 +1,13 @@
 #pragma once
-// Pointer events and the interfaces of components that take them.
+// Pointer events and the interfaces of components that take them; the
+// listeners of a control's events (event.h).
 #include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/event.h"
 
 namespace engine {
 
@@ -102,6 +104,21 @@ public:
     EventTrigger& on(PointerEventType type, Action action);
     // Convenience: an action that needs no event.
     EventTrigger& on(PointerEventType type, std::function<void(Object&)> action);
+    // An action bound to its owner (engine::bound): fn(owner, self, event),
+    // fn(owner, self) or fn(owner), while the owner lives.
+    template <class T, class F>
+    EventTrigger& on(PointerEventType type, Bound<T, F> b) {
+        return on(type, Action([b = std::move(b)](Object& self, PointerEvent& e) {
+                      T* owner = b.owner().get();
+                      if (!owner) return;
+                      if constexpr (std::is_invocable_v<const F&, T&, Object&, PointerEvent&>)
+                          std::invoke(b.fn(), *owner, self, e);
+                      else if constexpr (std::is_invocable_v<const F&, T&, Object&>)
+                          std::invoke(b.fn(), *owner, self);
+                      else
+                          std::invoke(b.fn(), *owner);
+                  }));
+    }
 
     bool takes(PointerEventType type) const override;
     void onPointerEnter(PointerEvent& e) override { fire(PointerEventType::Enter, e); }
@@ -121,24 +138,6 @@ private:
         Action action;
     };
     std::vector<Entry> entries_;
-};
-
-// A list of listeners raised by a control or widget (click, change, ...).
-template <class... Args>
-class Event {
-public:
-    using Listener = std::function<void(Args...)>;
-    void add(Listener l) { listeners_.push_back(std::move(l)); }
-    void clear() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
-    size_t size() const { return listeners_.size(); }
-    void invoke(Args... args) const {
-        auto copy = listeners_;  // a listener may add or clear listeners
-        for (auto& l : copy) l(args...);
-    }
-
-private:
-    std::vector<Listener> listeners_;
 };
 
 }  // namespace engine

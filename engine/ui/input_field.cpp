@@ -74,7 +74,7 @@ void InputField::store(std::string value, bool notify) {
     }
     ++notifyDepth_;
     // Listeners see the live text: after a nested set they read the newest value.
-    onValueChanged.invoke(text_);
+    onValueChanged.invoke(*this, text_);
     --notifyDepth_;
 }
 
@@ -124,7 +124,7 @@ void InputField::appendText(const std::string& utf8) {
     if (!takesKeys() || utf8.empty()) return;
     const bool full = characterLimit > 0 && static_cast<int>(codePointCount(text_ + utf8)) > characterLimit;
     store(filtered(text_ + utf8), true);
-    if (full) onLimitReached.invoke();
+    if (full) onLimitReached.invoke(*this);
 }
 
 void InputField::backspace() {
@@ -143,7 +143,7 @@ void InputField::activateInputField() {
 }
 
 void InputField::deactivateInputField() {
-    if (endEditing()) onEndEdit.invoke(text_);
+    if (endEditing()) onEndEdit.invoke(*this, text_);
 }
 
 bool InputField::endEditing() {

@@ -143,7 +143,7 @@ void ScrollRect::setContentPosition(Vec2 p) {
 void ScrollRect::afterMove() {
     prevPosition_ = content->anchoredPosition;
     updateScrollbars();
-    onValueChanged.invoke(normalizedPosition());
+    onValueChanged.invoke(*this, normalizedPosition());
 }
 
 void ScrollRect::updateScrollbars() {
@@ -191,15 +191,10 @@ void ScrollRect::start() {
 void ScrollRect::bindScrollbars() {
     if (boundScrollbars_) return;
     boundScrollbars_ = true;
-    Handle<ScrollRect> self(this);
     if (Scrollbar* h = horizontalScrollbar.get())
-        h->onValueChanged.add([self](float v) {
-            if (self) self->setHorizontalNormalizedPosition(v);
-        });
+        h->onValueChanged.bind(*this, &ScrollRect::setHorizontalNormalizedPosition);
     if (Scrollbar* v = verticalScrollbar.get())
-        v->onValueChanged.add([self](float v) {
-            if (self) self->setVerticalNormalizedPosition(v);
-        });
+        v->onValueChanged.bind(*this, &ScrollRect::setVerticalNormalizedPosition);
 }
 
 void ScrollRect::lateUpdate() {

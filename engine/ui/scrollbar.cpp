@@ -13,7 +13,7 @@ float along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void Scrollbar::setValue(float v) {
     float before = value_;
     setValueWithoutNotify(v);
-    if (value_ != before) onValueChanged.invoke(value_);
+    if (value_ != before) onValueChanged.invoke(*this, value_);
 }
 
 void Scrollbar::setValueWithoutNotify(float v) {

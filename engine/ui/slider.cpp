@@ -17,7 +17,7 @@ float Slider::clampValue(float v) const {
 void Slider::setValue(float v) {
     float before = value_;
     setValueWithoutNotify(v);
-    if (value_ != before) onValueChanged.invoke(value_);
+    if (value_ != before) onValueChanged.invoke(*this, value_);
 }
 
 void Slider::setValueWithoutNotify(float v) {

@@ -76,7 +76,7 @@ void SnapStrip::setTarget(int index) {
     index = clampIndex(index);
     if (index == target_) return;
     target_ = index;
-    onPanelChanged.invoke(target_);
+    onPanelChanged.invoke(*this, target_);
 }
 
 void SnapStrip::setPosition(float normalized) {

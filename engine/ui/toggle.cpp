@@ -8,7 +8,7 @@ namespace engine {
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     setIsOnWithoutNotify(on);
-    onValueChanged.invoke(on);
+    onValueChanged.invoke(*this, on);
 }
 
 void Toggle::setIsOnWithoutNotify(bool on) {
@@ -22,7 +22,7 @@ void Toggle::showCheckmark() {
 
 void Toggle::onPointerClick(PointerEvent&) {
     if (!isActiveAndEnabled() || !isInteractable()) return;
-    onClick.invoke();
+    onClick.invoke(*this);
     if (flipOnClick) setIsOn(!isOn_);
 }
 

@@ -6,7 +6,6 @@
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/mecanografo.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/world/box_collider.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -18,9 +19,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class PagedScrollRect;
-}
 class ConsejosRespuesta;
 class ConsejosCampoRespuesta;
 
@@ -59,7 +57,7 @@ public:
     engine::Handle<engine::Object> fader;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIntentalo1, sonidoIntentalo2;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
 
     engine::Handle<engine::AudioSource> audioS;
     int fase = 0;

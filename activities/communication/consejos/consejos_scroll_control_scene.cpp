@@ -10,7 +10,6 @@
 #include "activities/communication/consejos/consejos_respuesta.h"
 #include "activities/communication/consejos/consejos_scroll_control.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -148,7 +147,7 @@ void buildConsejos(engine::App& app) {
     opciones.indexTable = false;  // the counter shows the page
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -50, 1180, 480}, Control::kPaginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     const std::string ayuda = actividad::contentText(content, "ayudaCampo", "Arrastra aquí tu respuesta");
     for (size_t i = 0; i < Control::kPaginas; ++i) c.objetosIteracion.push_back(pagina(*v.pages[i], h, ayuda));
     c.fader = Handle<Object>(&actividad::fader(app));

@@ -1,9 +1,6 @@
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton_flecha3.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -53,7 +50,7 @@ void ComunicacionDesarrollandoFluidez::start() {
     audioS = Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     flechaAtras(false);
     flechaAdelante(false);
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     engine::pairSwapShuffle(datosIteraciones, engine::Random::forClass(kClase));
     for (size_t p = 0; p < kPaginas; ++p) llenarPagina(p);
     for (ObjetosIteraciones& o : iteracionObjetos)

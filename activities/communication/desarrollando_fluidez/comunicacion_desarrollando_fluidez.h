@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -20,10 +21,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class PagedScrollRect;
-class IndexTableManager;
-}  // namespace Velmar
 
 class ComunicacionDesarrollandoFluidez : public engine::Component {
 public:
@@ -53,7 +50,7 @@ public:
 
     std::vector<DatosIteraciones> datosIteraciones;
     std::vector<ObjetosIteraciones> iteracionObjetos;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     engine::Handle<engine::Text> textoFase;
     engine::Handle<engine::Object> botonAtras, botonAdelante;
     engine::Handle<engine::Object> fader, modalGuardar, modalSalir;
@@ -61,7 +58,7 @@ public:
     engine::Color lineaCeleste = engine::Color::bytes(0, 200, 250, 255);
 
     engine::Handle<engine::AudioSource> audioS;
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     std::array<bool, kPaginas> faseRespondida{};
     std::array<std::string, kPaginas> OriginalStr{};

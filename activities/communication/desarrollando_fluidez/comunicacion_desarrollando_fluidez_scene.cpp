@@ -8,14 +8,13 @@
 #include "activities/communication/controles_comunicacion.h"
 #include "activities/communication/desarrollando_fluidez/comunicacion_desarrollando_fluidez.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/boton_flecha3.h"
-#include "core/widgets/paged_scroll_rect.h"
+#include "core/data/profile_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -34,8 +33,24 @@ constexpr const char* kEscena = "Comunicacion_DesarrollandoFluidez";
 // dark green of an answer.
 const engine::Color kBandaFrase = engine::Color::bytes(227, 242, 253);
 
+// The child's stored gender (`Genero`) is "Mujer".
+bool esNina() {
+    return engine::PrefsStore::current().getString(std::string(profile_keys::kGenero),
+                                                   std::string(profile_keys::kHombre)) == profile_keys::kMujer;
+}
+
+// An option whose word changes with the child ("doctor", "doctora") gives
+// the girl's word and picture beside its own: the sentence the child
+// completes speaks of the child.
+Control::Opciones leerOpcion(const ContentFile& o, bool nina) {
+    const std::string texto = o.text("opcionStr", ""), imagen = o.text("imagen", "");
+    if (!nina) return {texto, imagen};
+    return {o.optionalText("opcionStrNina", texto), o.optionalText("imagenNina", imagen)};
+}
+
 std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
     std::vector<Control::DatosIteraciones> datos;
+    const bool nina = esNina();
     for (const ContentFile& r : content.objects("frases")) {
         Control::DatosIteraciones d;
         for (const ContentFile& f : r.objects("frases")) {
@@ -46,8 +61,7 @@ std::vector<Control::DatosIteraciones> leerDatos(const ContentFile& content) {
                 engine::Log::write("Contenido " + f.where() + ": la frase no termina en el espacio en blanco");
             d.frases.push_back({std::move(s)});
         }
-        for (const ContentFile& o : r.objects("opciones"))
-            d.opciones.push_back({o.text("opcionStr", ""), o.text("imagen", "")});
+        for (const ContentFile& o : r.objects("opciones")) d.opciones.push_back(leerOpcion(o, nina));
         if (d.frases.empty() || d.opciones.size() < 3)
             engine::Log::write("Contenido " + r.where() + ": faltan frases u opciones");
         datos.push_back(std::move(d));
@@ -66,9 +80,10 @@ Object& flecha(Object& parent, const std::string& name, bool adelante, actividad
     anim.addState("Habilitar", actividad::arrowState(true));
     anim.addState("Deshabilitar", actividad::arrowState(false));
     Handle<Object> self(&o);
-    o.getComponent<engine::Button>()->onClick.add(actividad::unaPaginaPorToque([c, self] {
-        if (c && self) c->SonidoIteracion(*self);
-    }));
+    o.getComponent<engine::Button>()->onClick.add(
+        actividad::unaPaginaPorToque(engine::bound(c, [self](Control& control) {
+            if (self) control.SonidoIteracion(*self);
+        })));
     return o;
 }
 
@@ -110,22 +125,21 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
     std::vector<Handle<Object>> botones;
     for (int n = 1; n <= 3; ++n) botones.push_back(Handle<Object>(&opcion(p, n, -350.f + 350.f * (n - 1), o)));
     for (size_t i = 0; i < botones.size(); ++i)
-        botones[i]->addComponent<engine::Button>().onClick.add([c, botones, i] {
-            if (!c) return;
+        botones[i]->addComponent<engine::Button>().onClick.bind(c, [botones, i](Control& control, Object& boton) {
             for (size_t k = 0; k < botones.size(); ++k)
-                if (k != i && botones[k]) c->NoSeleccionado(*botones[k]);
-            if (botones[i]) c->Seleccionar(*botones[i]);
+                if (k != i && botones[k]) control.NoSeleccionado(*botones[k]);
+            control.Seleccionar(boton);
         });
-    auto sinElegir = [c, botones] {
-        if (c)
-            for (const Handle<Object>& b : botones)
-                if (b) c->NoSeleccionado(*b);
+    auto sinElegir = [botones](Control& control) {
+        for (const Handle<Object>& b : botones)
+            if (b) control.NoSeleccionado(*b);
     };
 
-    Boton& otraRespuesta = actividad::textButton(p, "OtraRespuesta", otra, {-330, -195, 360, 72}, [c, sinElegir] {
-        sinElegir();
-        if (c) c->ActivarInputField("OtraRespuesta");
-    });
+    Boton& otraRespuesta = actividad::textButton(p, "OtraRespuesta", otra, {-330, -195, 360, 72},
+                                                 engine::bound(c, [sinElegir](Control& control) {
+                                                     sinElegir(control);
+                                                     control.ActivarInputField("OtraRespuesta");
+                                                 }));
     o.otraRespuesta = Handle<Object>(&otraRespuesta.object());
 
     engine::Image& campo = actividad::image(p, "InputField", {175, -195, 670, 72}, engine::Color::white());
@@ -141,13 +155,11 @@ void pagina(Object& p, Handle<Control> c, Control::ObjetosIteraciones& o, const 
     input.textComponent = Handle<engine::Text>(&escrito);
     input.placeholder = Handle<engine::Graphic>(&ph);
     actividad::limiteVisible(input, kLimite);
-    input.onValueChanged.add([c](const std::string&) {
-        if (c) c->EscribirEnLasLineas(0);
-    });
+    input.onValueChanged.bind(c, [](Control& control) { control.EscribirEnLasLineas(0); });
     f.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                              std::function<void(Object&)>([c, sinElegir](Object&) {
-                                                  sinElegir();
-                                                  if (c) c->ActivarInputField("InputField");
+                                              engine::bound(c, [sinElegir](Control& control) {
+                                                  sinElegir(control);
+                                                  control.ActivarInputField("InputField");
                                               }));
     o.inputField = Handle<engine::InputField>(&input);
 }
@@ -176,7 +188,7 @@ void buildDesarrollandoFluidez(engine::App& app) {
     // The view starts under the instruction and holds the sentence band whole.
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -70, 1100, 540}, Control::kPaginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     const std::string otra = actividad::contentText(content, "otraRespuesta", "Otra respuesta");
     const std::string ayuda = actividad::contentText(content, "ayuda", "Escribe tu respuesta");
     c.iteracionObjetos.resize(Control::kPaginas);

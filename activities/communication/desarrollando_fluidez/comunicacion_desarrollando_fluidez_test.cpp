@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "activities/communication/communication_fixture.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
+#include "core/data/profile_keys.h"
 #include "engine/script/layout_check.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
@@ -198,6 +200,50 @@ TEST_F(Fluidez, TheFinishRunsOnceAndNothingAnswersAfterIt) {
     EXPECT_EQ(ResultadosController::actividad, 2);
     EXPECT_EQ(ResultadosController::apartado, 3);
     EXPECT_EQ(SubmenuController::ultimaActividad, 2);
+}
+
+// A girl is offered "doctora" and "bombera", a boy (and a child not yet
+// saved, who reads as one) "doctor" and "bombero", each with a picture of
+// their own; words that do not change with the child are the same for all.
+class FluidezGenero : public CommunicationFixture {
+protected:
+    // The options of every record, by its first sentence, sorted.
+    std::map<std::string, std::vector<std::string>> opciones(const char* genero) {
+        if (genero) engine::PrefsStore::current().setString(std::string(profile_keys::kGenero), genero);
+        h.load("Comunicacion_DesarrollandoFluidez");
+        h.step(2);
+        std::map<std::string, std::vector<std::string>> out;
+        for (const auto& d : h.obj("ComunicacionDesarrollandoFluidez").getComponent<Control>()->datosIteraciones) {
+            std::vector<std::string> o;
+            for (const auto& op : d.opciones) o.push_back(op.opcionStr + " " + op.imagenDelBoton);
+            std::sort(o.begin(), o.end());
+            std::string frase = d.frases.front().fraseStr;
+            for (const auto& f : d.frases) frase = std::min(frase, f.fraseStr);
+            out[frase] = o;
+        }
+        return out;
+    }
+};
+
+TEST_F(FluidezGenero, OptionsFollowTheStoredGender) {
+    const std::string grande = std::string("Cuando sea grande quiero ser ") + Control::kBlanco;
+    const std::vector<std::string> nino = {"astronauta comunicacion/fluidez/astronauta",
+                                           "bombero comunicacion/fluidez/bombero",
+                                           "doctor comunicacion/fluidez/doctor"};
+    const std::vector<std::string> nina = {"astronauta comunicacion/fluidez/astronauta",
+                                           "bombera comunicacion/fluidez/bombera",
+                                           "doctora comunicacion/fluidez/doctora"};
+    const auto sinGuardar = opciones(nullptr), hombre = opciones("Hombre"), mujer = opciones("Mujer");
+    EXPECT_EQ(sinGuardar.at(grande), nino);
+    EXPECT_EQ(hombre.at(grande), nino);
+    EXPECT_EQ(mujer.at(grande), nina);
+    EXPECT_FALSE(h.log().contains("Falta el texto")) << "an option without a girl's word is complete as it is";
+    ASSERT_EQ(mujer.size(), hombre.size());
+    for (const auto& [frase, o] : hombre) {
+        if (frase != grande) {
+            EXPECT_EQ(mujer.at(frase), o) << frase;
+        }
+    }
 }
 
 }  // namespace

@@ -70,16 +70,12 @@ void buildEntrevista(engine::App& app) {
     engine::InputField& field = campoRespuesta(
         p.canvas, actividad::contentText(content, "ayuda", "Escribe aquí tu respuesta"), {140, -85, 800, 140});
     actividad::limiteVisible(field, 80);
-    field.onValueChanged.add([h = h](const std::string&) {
-        if (h) h->HabilitarBotonContinuar();
-    });
+    field.onValueChanged.bind(h, &ComunicacionEntrevista::HabilitarBotonContinuar);
     c.iteracionObjetos.push_back({Handle<engine::Text>(&dialogo), Handle<engine::InputField>(&field)});
 
-    Boton& continuar = actividad::textButton(p.canvas, "BotonContinuar",
-                                             actividad::contentText(content, "continuar", "Continuar"),
-                                             {0, -255, 360, 92}, [h = h] {
-                                                 if (h) h->SiguienteIteracion();
-                                             });
+    Boton& continuar = actividad::textButton(
+        p.canvas, "BotonContinuar", actividad::contentText(content, "continuar", "Continuar"), {0, -255, 360, 92},
+        engine::bound(h, &ComunicacionEntrevista::SiguienteIteracion));
     c.botonContinuar = Handle<Boton>(&continuar);
     c.fader = Handle<Object>(&actividad::fader(app));
 }

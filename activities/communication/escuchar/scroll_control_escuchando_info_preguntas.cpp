@@ -4,8 +4,6 @@
 
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -62,9 +60,9 @@ BocinaBotonScript* ScrollControlEscuchandoInfoPreguntas::bocina(int pagina) cons
 void ScrollControlEscuchandoInfoPreguntas::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     if (Object* o = app().find("Index Table Audios"))
-        indexAudios = engine::Handle<Velmar::IndexTableManager>(o->getComponent<Velmar::IndexTableManager>());
+        indexAudios = engine::Handle<actividad::IndexTableManager>(o->getComponent<actividad::IndexTableManager>());
     engine::Random& rng = engine::Random::forClass(kClase);
     for (Lista* l : {&datosPreguntasIteraciones, &datosPreguntasIteraciones2, &datosPreguntasIteraciones3,
                      &datosPreguntasIteraciones4, &datosPreguntasIteraciones5})

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/bocina_boton_script.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -19,10 +19,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class PagedScrollRect;
-class IndexTableManager;
-}  // namespace Velmar
 
 // Points of a run from its right answers, capped at 1000.
 int puntosEscuchar(float sumaAciertos);
@@ -58,7 +54,7 @@ public:
     Lista datosPreguntasIteraciones, datosPreguntasIteraciones2, datosPreguntasIteraciones3, datosPreguntasIteraciones4,
         datosPreguntasIteraciones5;
     std::vector<IteracionObjetosAudios> iteracionObjetosAudios;
-    engine::Handle<Velmar::PagedScrollRect> scroll, scrolldeAudios;
+    engine::Handle<actividad::PagedScrollRect> scroll, scrolldeAudios;
     engine::Handle<engine::Object> fader;
     std::shared_ptr<engine::AudioClip> sonidoSeleccionar, sonidoSeleccionarSutil, sonidoIncorrecto;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
@@ -67,7 +63,7 @@ public:
 
     engine::Handle<BocinaBotonScript> BocinaAcual;
     int fase = 0, faseAudios = 0, faseReal = 0;
-    engine::Handle<Velmar::IndexTableManager> index, indexAudios;
+    engine::Handle<actividad::IndexTableManager> index, indexAudios;
     engine::Handle<engine::AudioSource> audioS;
     std::array<bool, kPersonajes> seReproducio{};
     int faseActualAudios = 0;

@@ -9,8 +9,6 @@
 #include "activities/communication/escuchar/escuchar_infor_personal_ocultar_preguntas.h"
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/bocina_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -87,17 +85,11 @@ BocinaBotonScript& bocina(Object& pagina, Handle<Control> c) {
     b.colorClick = Color::bytes(21, 101, 192);
     b.colorDisable = color::botonDeshabilitado;
     Handle<BocinaBotonScript> hb(&b);
-    b.TerminoDeReproducirElAudioCompleto.add([c] {
-        if (c) c->AlTerminarAudio();
-    });
-    b.PausoElAudio.add([c] {
-        if (c) c->AlPausar();
-    });
+    b.TerminoDeReproducirElAudioCompleto.bind(c, &Control::AlTerminarAudio);
+    b.PausoElAudio.bind(c, &Control::AlPausar);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([hb](Object&) {
-                   if (hb) hb->Down();
-               }));
+    trigger.on(T::Down, engine::bound(b, &BocinaBotonScript::Down));
     trigger.on(T::Up, std::function<void(Object&)>([hb, c](Object&) {
                    if (hb) hb->Up();
                    if (!c) return;
@@ -155,8 +147,8 @@ engine::Text& opcion(Object& pagina, int n, Handle<Control> c) {
     Handle<Object> label(&t.object());
     auto& boton = fondo.object().addComponent<engine::Button>();
     boton.colors = {Color::white(), Color::white(), Color::white(), Color::white(), 1};  // the look is the screen's
-    boton.onClick.add([c, label] {
-        if (c && label) c->Seleccionar(*label);
+    boton.onClick.bind(c, [label](Control& control) {
+        if (label) control.Seleccionar(*label);
     });
     return t;
 }
@@ -198,7 +190,7 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     oa.indexName = "Index Table Audios";
     actividad::PagedView va = actividad::pagedView(p.canvas, "PaginasAudios", {-330, -30, 520, 470},
                                                    Control::kPersonajes, oa);
-    c.scrolldeAudios = Handle<Velmar::PagedScrollRect>(&va.scroll);
+    c.scrolldeAudios = Handle<actividad::PagedScrollRect>(&va.scroll);
     const std::string ahora = actividad::contentText(content, "ahoraContesta", "¡Ahora contesta!");
     for (size_t i = 0; i < Control::kPersonajes; ++i)
         c.scrollAudios.push_back(paginaPersonaje(*va.pages[i], h, ahora, c));
@@ -207,7 +199,7 @@ void buildEscucharInformacionPersonal(engine::App& app) {
     op.draggable = false;
     op.indexTable = true;
     actividad::PagedView vq = actividad::pagedView(p.canvas, "Paginas", {290, -30, 640, 470}, Control::kPreguntas, op);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&vq.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&vq.scroll);
     for (size_t i = 0; i < Control::kPreguntas; ++i)
         c.iteracionObjetosAudios.push_back(paginaPregunta(*vq.pages[i], h));
     c.fader = Handle<Object>(&actividad::fader(app));

@@ -1,8 +1,8 @@
 #include "activities/communication/escuchar/scroll_control_escuchando_info_preguntas.h"
 
 #include "activities/communication/communication_fixture.h"
+#include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/storage/prefs_store.h"
 
 namespace ondrel {

@@ -17,7 +17,7 @@ void VideoUsoPreguntas::start() {
 void VideoUsoPreguntas::update() {
     if (!ReproducirAudio) {
         if (audioS && audio) audioS->playOneShot(audio, actividad::volumenVoces());
-        ComenzoAReproducirElAudio.invoke();
+        ComenzoAReproducirElAudio.invoke(*this);
         ReproducirAudio = true;
         actividad::playState(boca.get(), "boca_anim");
         actividad::playState(ojo_izq.get(), "ojos_anim");

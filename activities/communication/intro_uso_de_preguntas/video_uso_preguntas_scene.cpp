@@ -6,7 +6,6 @@
 #include "activities/communication/communication_scenes.h"
 #include "activities/communication/intro_uso_de_preguntas/video_uso_preguntas.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"

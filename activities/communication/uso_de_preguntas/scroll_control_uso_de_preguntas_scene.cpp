@@ -135,16 +135,16 @@ void buildUsoDePreguntas(engine::App& app) {
         c.iteracionObjetos.push_back(pagina(pg, i, h, content));
     }
 
-    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84}, [h = h] {
-        if (!h) return;
-        h->SonidoIteracion(false);
-        h->clickAtras();
-    });
-    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84}, [h = h] {
-        if (!h) return;
-        h->SonidoIteracion(true);
-        h->clickContinuar();
-    });
+    Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-590, -40, 84, 84},
+                                      engine::bound(h, [](Control& control) {
+                                          control.SonidoIteracion(false);
+                                          control.clickAtras();
+                                      }));
+    Object& continuar = actividad::flecha(p.canvas, "BotonContinuar", true, {590, -40, 84, 84},
+                                          engine::bound(h, [](Control& control) {
+                                              control.SonidoIteracion(true);
+                                              control.clickContinuar();
+                                          }));
     c.botonAtras = Handle<BotonFlecha3Script>(atras.getComponent<BotonFlecha3Script>());
     c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -19,10 +20,6 @@
 namespace ondrel {
 
 class ExpresionControl;
-namespace Velmar {
-class PagedScrollRect;
-class IndexTableManager;
-}  // namespace Velmar
 
 class ScrollControlCompletaLasExpresiones : public engine::Component {
 public:
@@ -52,8 +49,8 @@ public:
     std::vector<DatosIteracion> datosIteracion;
     std::vector<ObjetosIteracion> objetosIteracion;
     engine::Handle<engine::Object> fader;
-    engine::Handle<Velmar::IndexTableManager> index;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::IndexTableManager> index;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     engine::Handle<engine::Text> textoFase;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, cambiarIteracion, audioExpresion;

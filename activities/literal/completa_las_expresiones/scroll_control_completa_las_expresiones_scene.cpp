@@ -10,8 +10,6 @@
 #include "activities/literal/escribir_en_blanco.h"
 #include "activities/literal/literal_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -145,14 +143,9 @@ Object& expresion(Object& p, int n, float y, Handle<Control> c, Control::Expresi
     e.buttonDown = engine::AudioClip::load("click", 0.1f);
     e.buttonUp = engine::AudioClip::load("boton", 0.1f);
     e.click = engine::AudioClip::load("tick", 0.1f);
-    Handle<ExpresionControl> h(&e);
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->down();
-               }));
-    trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->up();
-               }));
+    trigger.on(T::Down, engine::bound(e, &ExpresionControl::down));
+    trigger.on(T::Up, engine::bound(e, &ExpresionControl::up));
     // Drags stay with the expression, so its up comes at the release.
     for (T t : {T::BeginDrag, T::Drag, T::EndDrag}) trigger.on(t, std::function<void(Object&)>([](Object&) {}));
     return o;
@@ -192,8 +185,8 @@ void buildCompletaLasExpresiones(engine::App& app) {
     auto& c = root.addComponent<Control>();
     Handle<Control> h(&c);
     c.datosIteracion = leerDatos(content);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
-    c.index = Handle<Velmar::IndexTableManager>(v.indexTable);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
+    c.index = Handle<actividad::IndexTableManager>(v.indexTable);
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     c.sonidoCorrecto = actividad::elogios();
     c.sonidoIncorrecto = engine::AudioClip::load("error", 0.4f);

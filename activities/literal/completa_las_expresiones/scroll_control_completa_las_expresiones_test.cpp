@@ -7,7 +7,7 @@
 
 #include "activities/literal/completa_las_expresiones/expresion_control.h"
 #include "activities/literal/literal_fixture.h"
-#include "core/widgets/index_table_manager.h"
+#include "core/actividad/actividad.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/rect_transform.h"
 

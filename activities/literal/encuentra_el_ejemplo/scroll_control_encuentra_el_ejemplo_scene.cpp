@@ -50,9 +50,7 @@ Control::IteracionObjetos pagina(Object& p, Handle<Control> c, std::vector<Handl
         {actividad::kFontTitulo - 8, actividad::color::literalidad, engine::Text::Align::MiddleCenter, true}));
     o.textoSignificadoExpresion = Handle<engine::Text>(
         &actividad::label(p, "TextoSignificadoExpresion", "", {0, 190, 1100, 56}));
-    auto alTocar = [c](Object& carta) {
-        if (c) c->Seleccionar(carta);
-    };
+    auto alTocar = engine::bound(c, &Control::Seleccionar);
     Object& b1 = actividad::tarjetaImagen(p, "Imagen1", {-280, -50, 440, 400}, alTocar);
     Object& b2 = actividad::tarjetaImagen(p, "Imagen2", {280, -50, 440, 400}, alTocar);
     o.boton1 = Handle<Object>(&b1);

@@ -4,8 +4,6 @@
 
 #include "activities/literal/escribir_en_blanco.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/bocina_boton_script.h"
-#include "core/widgets/deslizar_scroll.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

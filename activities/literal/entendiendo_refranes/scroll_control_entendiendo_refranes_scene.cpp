@@ -69,16 +69,15 @@ Control::Objetos<N> pagina(Object& p, int numero, Handle<Control> c) {
     const int lineas = N == 2 ? 3 : 4;
     for (size_t k = 0; k < N; ++k) {
         const float x = N == 2 ? (k == 0 ? -230.f : 230.f) : -450.f + 300.f * static_cast<float>(k);
-        Object& carta = actividad::tarjetaImagen(
-            p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
-            [c](Object& self) {
-                if (!c) return;
-                if constexpr (N == 2)
-                    c->Seleccionar1a6(self);
-                else
-                    c->Seleccionar7a15(self);
-            },
-            true, lineas);
+        Object& carta = actividad::tarjetaImagen(p, "Imagen" + std::to_string(k + 1), {x, -100, ancho, alto},
+                                                 engine::bound(c,
+                                                               [](Control& control, Object& self) {
+                                                                   if constexpr (N == 2)
+                                                                       control.Seleccionar1a6(self);
+                                                                   else
+                                                                       control.Seleccionar7a15(self);
+                                                               }),
+                                                 true, lineas);
         o.boton[k] = Handle<Object>(&carta);
         o.textoBoton[k] = Handle<engine::Text>(carta.childByName("Texto")->getComponent<engine::Text>());
     }
@@ -103,9 +102,7 @@ void buildEntendiendoRefranes(engine::App& app) {
     p.textoFase.text = actividad::contador(0, Control::kPaginas);
     c.numeroIteracion = Handle<engine::Text>(&p.textoFase);
     p.botonSalir.addComponent<engine::EventTrigger>().on(engine::PointerEventType::Down,
-                                                         std::function<void(Object&)>([h = h](Object&) {
-                                                             if (h) h->DetenerAudios();
-                                                         }));
+                                                         engine::bound(h, &Control::DetenerAudios));
     actividad::AreaHorizontal area = actividad::areaHorizontal(p.canvas, "Scroll", {0, -48, 1280, 624},
                                                                Control::kPaginas);
     c.scroll = Handle<engine::ScrollRect>(&area.scroll);

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "activities/literal/literal_fixture.h"
-#include "core/widgets/bocina_boton_script.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
@@ -189,6 +193,71 @@ TEST_F(EntendiendoRefranes, TheGrownCardAndItsCheckMarkStayClearOnFourCardPages)
     h.step();
     const float bordePagina = caja(*botones.back()->parent(), 1).second;
     EXPECT_LE(caja(*c->correcto1->childByName("Icono"), 1).second, bordePagina);
+}
+
+// A child who knows that a proverb does not mean what it says could rule
+// out a card by the proverb's own thing drawn on it: wherever that thing is
+// drawn on a wrong card, the right card shows it too. The things of each
+// proverb, as the pictures' codes draw them (skin tones aside).
+TEST(RefranesImagenes, NoCardIsRuledOutByTheProverbsOwnThing) {
+    using Codigos = std::set<std::string>;
+    const std::vector<std::pair<std::string, std::vector<Codigos>>> cosas = {
+        {"Al que madruga", {{"1F305", "2600"}}},
+        {"Más vale tarde",
+         {{"1F550", "1F551", "1F552", "1F553", "1F554", "1F555", "1F556", "1F557", "1F558", "1F559", "1F55A", "1F55B",
+           "23F0", "23F3"}}},
+        {"Camarón", {{"1F990"}, {"1F30A"}}},
+        {"Perro que ladra", {{"1F415", "1F436", "1F429"}}},
+        {"En boca cerrada", {{"1FAB0"}}},
+        {"No por mucho madrugar", {{"1F305", "2600"}}},
+        {"pájaro en mano", {{"1F426", "1F54A"}}},
+        {"perico", {{"1F99C"}}},
+        {"caballo regalado", {{"1F434", "1F40E", "1F3A0"}, {"1F381"}}},
+        {"Cría fama", {{"1F6CC", "1F6CF", "1F634"}}},
+        {"Ojos que no ven", {{"2764", "1FAC0"}}},
+        {"el río suena", {{"1F30A"}}},
+    };
+    auto leer = [](const char* archivo) {
+        std::ifstream in(std::filesystem::path(ONDREL_SOURCE_DIR) / "assets" / archivo);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json contenido = leer("content/Literalidad_EntendiendoRefranes.json"), mapa = leer("pictures.json");
+    ASSERT_TRUE(contenido.is_object() && mapa.is_object());
+    // The codes a card's picture draws, each without its skin tone or gender.
+    auto dibuja = [&](const std::string& imagen) {
+        Codigos out;
+        if (!mapa.contains(imagen)) return out;
+        const auto& e = mapa[imagen];
+        auto anadir = [&](const std::string& c) { out.insert(c.substr(0, c.find('-'))); };
+        anadir(e.value("code", ""));
+        for (const auto& p : e.value("parts", nlohmann::json::array())) anadir(p.value("code", ""));
+        return out;
+    };
+    int revisadas = 0;
+    for (const char* lista : {"iteracionDatos1a6", "iteracionDatos7a15"})
+        for (const auto& r : contenido.at(lista)) {
+            const std::string refran = r.value("significado", "");
+            const auto it = std::find_if(cosas.begin(), cosas.end(),
+                                         [&](const auto& c) { return refran.find(c.first) != std::string::npos; });
+            if (it == cosas.end()) continue;
+            ++revisadas;
+            const auto& opciones = r.at("opciones");
+            const size_t correcta = static_cast<size_t>(r.value("opcionCorrecta", 0) - 1);
+            ASSERT_LT(correcta, opciones.size()) << refran;
+            const Codigos derecha = dibuja(opciones[correcta].value("imagen", ""));
+            for (const Codigos& cosa : it->second)
+                for (size_t k = 0; k < opciones.size(); ++k) {
+                    if (k == correcta) continue;
+                    const Codigos mala = dibuja(opciones[k].value("imagen", ""));
+                    auto tiene = [&](const Codigos& c) {
+                        return std::any_of(cosa.begin(), cosa.end(), [&](const std::string& x) { return c.count(x); });
+                    };
+                    EXPECT_FALSE(tiene(mala) && !tiene(derecha))
+                        << refran << ": " << *cosa.begin() << " only on the wrong card "
+                        << opciones[k].value("texto", "");
+                }
+        }
+    EXPECT_EQ(revisadas, static_cast<int>(cosas.size()));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "activities/recognition/nombre_imagen.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -13,7 +11,7 @@ namespace ondrel {
 
 void ReconozcoScroll::start() {
     app().setTargetFrameRate(30);
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());

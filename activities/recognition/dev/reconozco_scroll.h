@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class ReconozcoScroll : public engine::Component {
 public:
@@ -38,10 +35,10 @@ public:
     std::vector<IteracionDatos> iteracionDatos;
     std::vector<IteracionObjetos> iteracionObjetos;  // one per page
     engine::Handle<engine::Text> textoFase;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     std::shared_ptr<engine::AudioClip> sonidoCorrecto1, sonidoCorrecto2, sonidoIncorrecto1, SonidoIncorrecto2;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     engine::Color verde, rojo;
     engine::Handle<engine::AudioSource> audioS;

@@ -8,7 +8,6 @@
 #include "activities/recognition/dev/reconozco_scroll.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -38,9 +37,7 @@ std::vector<ReconozcoScroll::IteracionDatos> leerDatos(const ContentFile& conten
 // Option n of a page: its label, the button's first child, is "Texto<n>".
 engine::Text& opcion(Object& pagina, int n, Handle<ReconozcoScroll> c) {
     Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(n), "", {n == 1 ? 90.f : 410.f, -70, 300, 100},
-                                  [c](Object& self) {
-                                      if (c) c->Seleccionar(self);
-                                  });
+                                  engine::bound(c, &ReconozcoScroll::Seleccionar));
     b.child(0)->setName("Texto" + std::to_string(n));
     return *actividad::textoDe(&b);
 }
@@ -78,7 +75,7 @@ void buildDevReconozcoScroll(engine::App& app) {
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, ReconozcoScroll::kPaginas, {0, -60, 1240, 520});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < ReconozcoScroll::kPaginas; ++i)
         c.iteracionObjetos.push_back(pagina(*v.pages[static_cast<size_t>(i)], i + 1, h));
     actividad::fader(app);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activities/recognition/recognition_fixture.h"
-#include "core/widgets/widget_helpers.h"
+#include "core/actividad/actividad.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

@@ -3,9 +3,6 @@
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/puntos_reconocimiento.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
@@ -19,7 +16,7 @@ constexpr const char* kClase = "ExpresionesScrollControl";
 void ExpresionesScrollControl::start() {
     if (botonContinuar) botonContinuar->Disable();
     actividad::inicioActividad(app(), false);
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0.157f, 0.196f, 1};
     amarillo = {0.941f, 0.819f, 0.251f, 1};

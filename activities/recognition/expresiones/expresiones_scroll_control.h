@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -17,9 +18,6 @@
 
 namespace ondrel {
 class Boton;
-namespace Velmar {
-class IndexTableManager;
-}
 
 class ExpresionesScrollControl : public engine::Component {
 public:
@@ -44,7 +42,7 @@ public:
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, seleccionarbtn, CambiarIteracion;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     engine::Color verde, rojo, amarillo, azul, morado, gris;
     engine::Handle<engine::AudioSource> audioS;

@@ -5,9 +5,6 @@
 #include "activities/recognition/expresiones/expresiones_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/evento_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -36,10 +33,7 @@ Object& cara(Object& pagina, int n, Handle<Control> c) {
     auto& anim = o.addComponent<engine::Animator>();
     anim.addState("correcto", engine::clips::scalePop(1, 1.15f, 1, 0.4f));
     anim.addState("incorrecto", engine::clips::scalePop(1, 0.88f, 1, 0.3f));
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([c, self] {
-        if (c && self) c->Seleccionar(*self);
-    });
+    o.addComponent<EventoBotonScript>().myEvent.bind(c, &Control::Seleccionar);  // with the face
     return o;
 }
 
@@ -72,7 +66,7 @@ void buildExpresiones(engine::App& app) {
             o.imagen[static_cast<size_t>(n - 1)] = Handle<Object>(&cara(pagina, n, h));
         c.objetosIteracion.push_back(o);
     }
-    Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
+    Handle<actividad::PagedScrollRect> scroll(&v.scroll);
     Boton& continuar = actividad::textButton(p.canvas, "BotonContinuar",
                                              actividad::contentText(content, "continuar", "Continuar"),
                                              {490, -310, 260, 80}, [h = h, scroll] {

@@ -2,7 +2,7 @@
 
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/recognition_fixture.h"
-#include "core/widgets/boton.h"
+#include "core/actividad/actividad.h"
 #include "engine/ui/image.h"
 
 namespace ondrel {

@@ -35,7 +35,7 @@ void VideoExpresiones::start() {
 void VideoExpresiones::update() {
     if (!ReproducirAudio) {
         voz(intro);
-        ComenzoAReproducirElAudio.invoke();
+        ComenzoAReproducirElAudio.invoke(*this);
         ReproducirAudio = true;
         void (VideoExpresiones::*aparece[])() = {&VideoExpresiones::AparecerTexto1, &VideoExpresiones::AparecerTexto2,
                                                  &VideoExpresiones::AparecerTexto3, &VideoExpresiones::AparecerTexto4};

@@ -10,7 +10,6 @@
 #include "activities/recognition/nombre_imagen.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -147,10 +146,7 @@ void contador(Object& canvas, VideoExpresiones& v) {
     c.barra = Handle<engine::Slider>(&bar.slider);
     c.segundos = Handle<engine::Text>(
         &actividad::label(canvas, "Segundos", "00:00", {500, -320, 140, 50}, {actividad::kFontPequena}));
-    Handle<ContadorRegresivoScriptIntroExpresiones> h(&c);
-    v.ComenzoAReproducirElAudio.add([h] {
-        if (h) h->IniciarBarra();
-    });
+    v.ComenzoAReproducirElAudio.bind(c, &ContadorRegresivoScriptIntroExpresiones::IniciarBarra);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void PosturaCorporalCampoRespuestaScript::calificar(const std::string& respuesta
 void PosturaCorporalCampoRespuestaScript::RespuestaCorrecta() {
     actividad::playState(parent.get(), "RespuestaCorrecta");
     actividad::reproducirElogio(audioS.get(), correcto, "PosturaCorporalCampoRespuestaScript");
-    PosturaCorporalScrollControl::sumaAciertos += 1;
+    if (scrollControl) scrollControl->sumaAciertos += 1;
 }
 
 void PosturaCorporalCampoRespuestaScript::RespuestaIncorrecta() {

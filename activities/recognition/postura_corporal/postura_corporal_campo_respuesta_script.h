@@ -16,12 +16,14 @@
 namespace ondrel {
 
 class PosturaCorporalRespuesta;
+class PosturaCorporalScrollControl;
 
 class PosturaCorporalCampoRespuestaScript : public engine::Component, public engine::ITriggerHandler {
 public:
     static constexpr float kEspera = 0.5f;
 
     engine::Handle<engine::Object> parent;
+    engine::Handle<PosturaCorporalScrollControl> scrollControl;  // a right answer adds to its sumaAciertos
     std::shared_ptr<engine::AudioClip> responderSonido, incorrecto;
     std::array<std::shared_ptr<engine::AudioClip>, 6> correcto;  // correcto1..correcto6
 

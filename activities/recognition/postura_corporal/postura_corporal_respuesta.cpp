@@ -4,7 +4,6 @@
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/ui/image.h"
 #include "engine/world/box_collider.h"
 

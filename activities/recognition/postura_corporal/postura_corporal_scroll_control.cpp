@@ -4,11 +4,9 @@
 #include "activities/recognition/postura_corporal/postura_corporal_campo_respuesta_script.h"
 #include "activities/recognition/postura_corporal/postura_corporal_respuesta.h"
 #include "activities/recognition/puntos_reconocimiento.h"
+#include "core/actividad/actividad.h"
 #include "core/actividad/areas.h"
 #include "core/actividad/pantalla_actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -31,7 +29,7 @@ const PosturaCorporalScrollControl::ObjetosIteracion* PosturaCorporalScrollContr
 
 void PosturaCorporalScrollControl::start() {
     actividad::inicioActividad(app());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     engine::Random& rng = engine::Random::forClass(kClase);
     engine::pairSwapShuffle(iteracionDatosPreguntas3a16, rng);
     if (!iteracionDatosPreguntas1.empty()) engine::pairSwapShuffle(iteracionDatosPreguntas1[0].opciones, rng);

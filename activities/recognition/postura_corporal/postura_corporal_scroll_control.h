@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -16,10 +17,6 @@
 namespace ondrel {
 class PosturaCorporalRespuesta;
 class PosturaCorporalCampoRespuestaScript;
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class PosturaCorporalScrollControl : public engine::Component {
 public:
@@ -47,12 +44,12 @@ public:
     std::vector<ObjetosIteracion> objetosIteracion1, objetosIteracion2, objetosIteracion3a16;
     engine::Handle<engine::Text> textoFase;
     engine::Handle<engine::Object> fader;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     bool respuesta1Colocada = false, respuesta2Colocada = false, respuesta3Colocada = false;
-    static inline float sumaAciertos = 0;
+    float sumaAciertos = 0;  // the run's hits, which the drop fields raise
 
     void start() override;
     void fixedUpdate() override;

@@ -9,7 +9,6 @@
 #include "activities/recognition/postura_corporal/postura_corporal_scroll_control.h"
 #include "activities/recognition/recognition_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -45,7 +44,7 @@ engine::AnimClip colorDeCampo(engine::Color c, float length = 0.3f) {
     return engine::clips::colorChange(kCampo, c, length);
 }
 
-PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
+PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x, Handle<Control> c) {
     engine::Image& img = actividad::image(pagina, "Campo" + std::to_string(k), {x, -70, 250, 72}, kCampo);
     img.cornerRadius = 18;
     img.raycastTarget = false;
@@ -60,6 +59,7 @@ PosturaCorporalCampoRespuestaScript& campo(Object& pagina, int k, float x) {
     anim.addState("RespuestaIncorrecta", colorDeCampo(engine::Color::bytes(239, 83, 80)));
     auto& s = o.addComponent<PosturaCorporalCampoRespuestaScript>();
     s.parent = Handle<Object>(&o);
+    s.scrollControl = c;
     s.responderSonido = engine::AudioClip::load("click", 0.1f);
     s.incorrecto = engine::AudioClip::load("error", 0.4f);
     s.correcto = actividad::elogios();
@@ -77,7 +77,7 @@ Control::ObjetosIteracion pagina(Object& p, int imagenes, Handle<Control> c) {
                                               engine::Color::white(), "", "Imagen " + std::to_string(k));
         img.raycastTarget = false;
         o.imagen.emplace_back(&img.object());
-        o.campoRespuesta.emplace_back(&campo(p, k, x));
+        o.campoRespuesta.emplace_back(&campo(p, k, x, c));
     }
     PosturaCorporalRespuesta* r[3];
     for (int k = 1; k <= 3; ++k) {
@@ -127,7 +127,7 @@ void buildPosturaCorporal(engine::App& app) {
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1180, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -50, 1240, 540});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Object& pg = *v.pages[static_cast<size_t>(i)];
         Control::ObjetosIteracion o = pagina(pg, i == 0 ? 1 : i == 1 ? 2 : 3, h);

@@ -85,7 +85,7 @@ TEST_F(Posturas, ThePageIsGradedOnceFullFieldAfterFieldThenMovesOn) {
     EXPECT_EQ(estado(etiqueta(1)), "deshabilitar");
     h.advance(5);
     EXPECT_EQ(h.label("TextoFase"), "2/8");
-    EXPECT_EQ(PosturaCorporalScrollControl::sumaAciertos, 1);
+    EXPECT_EQ(c().sumaAciertos, 1);
 
     // Page 2: a second label on a held field sends the first home; two labels fill it.
     soltar(1, 1);

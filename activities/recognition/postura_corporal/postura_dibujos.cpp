@@ -30,8 +30,9 @@ std::vector<Pose> PosesAlegria() {
 }
 
 std::vector<Pose> PosesTristeza() {
-    Pose a = Base("cabizbaja, brazos caídos");
-    a.hombros = -4, a.cabeza = -9, a.brazoIzq = a.brazoDer = {4, 2}, a.piernaIzq = a.piernaDer = {2, 0};
+    Pose a = Base("cabizbaja, se talla un ojo");
+    a.inclinacion = 3, a.hombros = -6, a.cabeza = -16, a.brazoIzq = {20, -150}, a.alFrente = {1, 0};
+    a.brazoDer = {5, 2}, a.piernaIzq = {2, 0}, a.piernaDer = {-2, 5}, a.manos = Mano::Puno;
     a.boca = Boca::Triste, a.cejas = -6;
     Pose b = Base("se abraza");
     b.inclinacion = -3, b.hombros = -4, b.cabeza = -9, b.brazoIzq = {6, -72}, b.brazoDer = {8, -66};
@@ -49,24 +50,24 @@ std::vector<Pose> PosesEnojo() {
     Pose b = Base("brazos cruzados");
     b.hombros = 2, b.cabeza = -1, b.brazoIzq = {-4, -94}, b.brazoDer = {-4, -86}, b.alFrente = {0.35f, 0.35f};
     b.piernaIzq = b.piernaDer = {17, 12}, b.manos = Mano::Puno, b.boca = Boca::Triste, b.cejas = 8;
-    Pose c = Base("puños apretados en alto, piernas abiertas");
-    c.hombros = 3, c.cabeza = -4, c.brazoIzq = c.brazoDer = {30, 165}, c.piernaIzq = c.piernaDer = {20, 14};
+    Pose c = Base("da un pisotón, brazos tiesos hacia abajo, puños apretados");
+    c.hombros = 4, c.cabeza = -4, c.brazoIzq = c.brazoDer = {28, 20}, c.piernaIzq = {8, 4}, c.piernaDer = {50, 0};
     c.manos = Mano::Puno, c.boca = Boca::Recta, c.cejas = 8;
     return {a, b, c};
 }
 
 std::vector<Pose> PosesMiedo() {
-    Pose a = Base("manos frente a la cara, se hace atrás");
-    a.inclinacion = -8, a.hombros = 4, a.cabeza = -3, a.brazoIzq = a.brazoDer = {30, -165};
-    a.alFrente = {1, 1}, a.piernaIzq = {-4, 12}, a.piernaDer = {-4, 12};
+    Pose a = Base("se hace atrás, manos arriba para protegerse");
+    a.inclinacion = -10, a.hombros = 5, a.cabeza = -3, a.brazoIzq = a.brazoDer = {45, 170};
+    a.piernaIzq = {-4, 12}, a.piernaDer = {30, 10};
     a.boca = Boca::Triste, a.cejas = -8, a.ojosGrandes = true;
-    Pose b = Base("se encoge, manos al pecho");
-    b.inclinacion = -5, b.hombros = 5, b.cabeza = -4, b.brazoIzq = {8, -150}, b.brazoDer = {10, -146};
-    b.alFrente = {0.6f, 0.6f}, b.piernaIzq = b.piernaDer = {-7, 15};
+    Pose b = Base("se encoge con las rodillas juntas, manos juntas al pecho");
+    b.hombros = 6, b.cabeza = -2, b.brazoIzq = b.brazoDer = {24, -116};
+    b.piernaIzq = b.piernaDer = {-10, 18};
     b.boca = Boca::Triste, b.cejas = -8, b.ojosGrandes = true;
-    Pose c = Base("retrocede cubriéndose");
-    c.inclinacion = 11, c.hombros = 4, c.cabeza = -2, c.brazoIzq = {40, -150}, c.brazoDer = {45, -140};
-    c.alFrente = {0.8f, 0.5f}, c.piernaIzq = {26, 6}, c.piernaDer = {-3, 2};
+    Pose c = Base("da un paso atrás de lado, una mano al pecho y la otra en alto");
+    c.inclinacion = 12, c.hombros = 5, c.cabeza = -4, c.brazoIzq = {24, -116};
+    c.brazoDer = {45, 170}, c.piernaIzq = {32, 6}, c.piernaDer = {-4, 10};
     c.boca = Boca::Triste, c.cejas = -8, c.ojosGrandes = true;
     return {a, b, c};
 }
@@ -78,7 +79,7 @@ std::vector<Pose> PosesSorpresa() {
     Pose b = Base("se echa atrás con las manos abiertas");
     b.inclinacion = -10, b.hombros = 3, b.cabeza = 4, b.brazoIzq = b.brazoDer = {55, 78};
     b.piernaIzq = {3, 0}, b.piernaDer = {22, 10}, b.boca = Boca::Abierta, b.cejas = -4, b.ojosGrandes = true;
-    Pose c = Base("una mano al pecho, la otra abierta");
+    Pose c = Base("una mano a la boca, la otra abierta");
     c.inclinacion = 8, c.hombros = 2, c.cabeza = 4, c.brazoIzq = {10, -150}, c.alFrente = {0.6f, 0};
     c.brazoDer = {82, 112}, c.piernaIzq = c.piernaDer = {6, 4};
     c.boca = Boca::Abierta, c.cejas = -4, c.ojosGrandes = true;
@@ -438,6 +439,14 @@ std::vector<float> Parametros(const Pose& p, bool espejo) {
             fi * 60,
             fd * 60,
             p.salto * 5};
+}
+
+Lugares Ubicar(const Pose& p) {
+    const Esqueleto e = Colocar(p);
+    Lugares l;
+    l.cabezaX = e.cabeza.x, l.cabezaY = e.cabeza.y, l.radioCabeza = kCabeza;
+    for (size_t i = 0; i < 2; ++i) l.hombroY[i] = e.hombro[i].y, l.manos[i] = {e.mano[i].x, e.mano[i].y};
+    return l;
 }
 
 const std::vector<Emocion>& Emociones() {

@@ -41,6 +41,15 @@ struct Pose {
 // side; `espejo` gives the pose mirrored left to right.
 std::vector<float> Parametros(const Pose& p, bool espejo = false);
 
+// Where a posed figure's head, shoulders and hands lie in its picture, in
+// hundredths of the side with y down: what a reader sees a pose do.
+struct Lugares {
+    float cabezaX = 0, cabezaY = 0, radioCabeza = 0;
+    std::array<float, 2> hombroY{};               // each side's shoulder
+    std::array<std::array<float, 2>, 2> manos{};  // each hand's x, y
+};
+Lugares Ubicar(const Pose& p);
+
 // The emotions, as the activity names them ("Alegría", ...), with the
 // ASCII stem of their files ("Alegria").
 struct Emocion {

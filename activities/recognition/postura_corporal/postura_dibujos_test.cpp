@@ -84,6 +84,23 @@ TEST(PosturaDibujos, BodiesOfDifferentEmotionsHaveDifferentOutlines) {
         }
 }
 
+// Gestures a reader takes for another emotion: hands held over the face
+// read as crying or hide-and-seek, not fear; fists raised above the head
+// read as cheering, not anger.
+TEST(PosturaDibujos, NoPoseMakesAGestureOfAnotherEmotion) {
+    for (const Pose& p : PosesDe("Miedo")) {
+        const Lugares l = Ubicar(p);
+        for (const auto& m : l.manos)
+            EXPECT_GT(std::hypot(m[0] - l.cabezaX, m[1] - l.cabezaY), l.radioCabeza + 1)
+                << "Miedo \"" << p.nombre << "\": a hand over the face";
+    }
+    for (const Pose& p : PosesDe("Enojo")) {
+        const Lugares l = Ubicar(p);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_GT(l.manos[i][1], l.hombroY[i]) << "Enojo \"" << p.nombre << "\": a fist raised";
+    }
+}
+
 TEST(PosturaDibujos, EdgesAreSmoothAndTheFaceIsLeftBlankOnRequest) {
     const Figura& f = Figuras().front();
     const Imagen con = Dibujar(f, 260), sin = Dibujar(f, 260, false);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class ReconozcoScrollControl : public engine::Component {
 public:
@@ -44,12 +41,12 @@ public:
     std::vector<DatosPreguntas> iteracionDatosPreguntas1a10, iteracionDatosPreguntas11, iteracionDatosPreguntas12a13;
     std::vector<ObjetosIteracion> objetosIteracion1a10, objetosIteracion11, objetosIteracion12a13;
     engine::Handle<engine::Text> textoFase;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, seleccionarbtn;
     engine::Handle<engine::Object> correcto, fader;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     engine::Color verde, rojo;
     engine::Handle<engine::AudioSource> audioS;

@@ -8,7 +8,6 @@
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/reconozco/reconozco_scroll_control.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -75,9 +74,8 @@ Control::ObjetosIteracion pagina(Object& p, int numero, int opciones, Handle<Con
         const bool sola = opciones == 3 && i == 2;
         const float x = sola ? 230.f : i % 2 == 0 ? 70.f : 390.f;
         const float y = i < 2 ? -20.f : -135.f;
-        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96}, [c](Object& self) {
-            if (c) c->Seleccionar(self);
-        });
+        Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "", {x, y, 300, 96},
+                                      engine::bound(c, &Control::Seleccionar));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
@@ -118,7 +116,7 @@ void buildReconozcoTusEmociones(engine::App& app) {
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 222, 1100, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, -60, 1240, 520});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         Control::ObjetosIteracion o = pagina(*v.pages[static_cast<size_t>(i)], i + 1, Control::opcionesDe(i), h);
         auto& lista = i < 10 ? c.objetosIteracion1a10 : i == 10 ? c.objetosIteracion11 : c.objetosIteracion12a13;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +101,10 @@ TEST_F(Reconozco, TheLastPageEndsOnceWithTheGradedPoints) {
 
 // The situation's picture never answers for the child: no emoji face in
 // it, and where "Alegría" is a wrong option the child in it does not smile
-// (the plain OpenMoji girl, boy and person pictures all smile).
+// (the plain OpenMoji girl, boy and person pictures all smile, unless our
+// own face is drawn over theirs). The child of a frightening or surprising
+// situation shows that emotion: one of our faces over a child, not a
+// figure whose gesture means something else (the deaf person's hand at the ear).
 TEST(ReconozcoImagenes, NoSituationShowsAnEmojiFaceOrASmilingChildOnAPageThatIsNotJoy) {
     const std::filesystem::path raiz = ONDREL_SOURCE_DIR;
     auto leer = [](const std::filesystem::path& f) {
@@ -130,13 +134,32 @@ TEST(ReconozcoImagenes, NoSituationShowsAnEmojiFaceOrASmilingChildOnAPageThatIsN
                 const auto& o = r.at("opciones");
                 const bool alegriaEquivocada = i.at("respuestaCorrecta") != "Alegría" &&
                                                std::find(o.begin(), o.end(), "Alegría") != o.end();
-                EXPECT_FALSE(alegriaEquivocada && sonrien.count(primero(figura))) << nombre << ": a smiling " << figura;
+                // Our own face drawn over the child's covers its smile.
+                const auto& partes = entrada.value("parts", nlohmann::json::array());
+                const bool caraPropia = std::any_of(partes.begin(), partes.end(), [](const auto& p) {
+                    return p.value("code", "").rfind("drawn/cara_", 0) == 0;
+                });
+                EXPECT_FALSE(alegriaEquivocada && sonrien.count(primero(figura)) && !caraPropia)
+                    << nombre << ": a smiling " << figura;
                 EXPECT_FALSE(esCara(figura)) << nombre << ": " << figura;
                 for (const auto& p : entrada.value("parts", nlohmann::json::array()))
                     EXPECT_FALSE(esCara(p.value("code", ""))) << nombre << ": " << p.value("code", "");
             }
     }
     EXPECT_EQ(vistas, 16);
+    for (const auto& [imagen, cara] : {std::pair{"EmilioRuido", "drawn/cara_miedo"},
+                                       {"CamilaPerro", "drawn/cara_miedo"},
+                                       {"LeonardoBosque", "drawn/cara_miedo"},
+                                       {"PabloFiesta", "drawn/cara_sorpresa"},
+                                       {"LupitaMago", "drawn/cara_sorpresa"},
+                                       {"GaelCaja", "drawn/cara_sorpresa"}}) {
+        const auto& entrada = mapa["reconocimiento/" + std::string(imagen)];
+        const auto& partes = entrada.value("parts", nlohmann::json::array());
+        ASSERT_FALSE(partes.empty()) << imagen;
+        EXPECT_EQ(partes[0].value("code", ""), cara) << imagen;
+        EXPECT_EQ(partes[0].value("x", 0.0), entrada.value("x", 0.0)) << imagen << ": the face off the child's head";
+        EXPECT_EQ(partes[0].value("w", 0.0), entrada.value("w", 0.0)) << imagen << ": the face off the child's head";
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "activities/recognition/torre/torre_campo_respuesta.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/boton_flecha2_script.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

@@ -9,8 +9,6 @@
 #include "activities/recognition/torre/torre_respuesta.h"
 #include "activities/recognition/torre/torre_scroll_control.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/regex_character_validation_script.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -69,10 +67,7 @@ TorreCampoRespuesta& campo(Object& pagina, int fila, Handle<Control> c) {
     anim.addState("Focus", engine::clips::scalePop(1, 1.12f, 1.08f, 0.15f));
     anim.addState("UnFocus", engine::clips::scalePop(1.08f, 1, 1, 0.15f));
     anim.addState("FaltaRespuesta", engine::clips::colorChange(engine::Color::bytes(255, 138, 128), kCampo, 0.6f));
-    Handle<engine::InputField> hf(&field);
-    field.onValueChanged.add([c, hf](const std::string&) {
-        if (c && hf) c->ResponderInputText(*hf);
-    });
+    field.onValueChanged.bind(c, &Control::ResponderInputText);  // with the field
     auto& r = o.addComponent<TorreCampoRespuesta>();
     r.cuadroConNumero = Handle<Object>(&marca.object());
     r.colorRespondido = engine::Color::bytes(67, 160, 71);
@@ -132,15 +127,10 @@ botonFlecha2Script& flecha(Object& canvas, const std::string& name, bool adelant
     anim.addState("Deshabilitar", actividad::arrowState(false));
     anim.addState("Habilitar", actividad::arrowState(true));
     auto& s = o.addComponent<botonFlecha2Script>();
-    Handle<botonFlecha2Script> h(&s);
     using T = engine::PointerEventType;
     auto& trigger = o.addComponent<engine::EventTrigger>();
-    trigger.on(T::Down, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->Down();
-               }));
-    trigger.on(T::Up, std::function<void(Object&)>([h](Object&) {
-                   if (h) h->Up();
-               }));
+    trigger.on(T::Down, engine::bound(s, &botonFlecha2Script::Down));
+    trigger.on(T::Up, engine::bound(s, &botonFlecha2Script::Up));
     return s;
 }
 
@@ -177,28 +167,23 @@ void buildTorreDeEmociones(engine::App& app) {
     for (int n = 1; n <= 3; ++n) carta(p.canvas, n);
 
     auto moverYSonar = [h = h](void (Control::*mover)()) {
-        return [h = h, mover] {
-            if (!h) return;
-            const int antes = h->fase;
-            (h.get()->*mover)();
-            if (h->fase != antes) h->CambiarIteracion();
-        };
+        return engine::bound(h, [mover](Control& control) {
+            const int antes = control.fase;
+            (control.*mover)();
+            if (control.fase != antes) control.CambiarIteracion();
+        });
     };
     c.flechaAtras = Handle<botonFlecha2Script>(
         &flecha(p.canvas, "FlechaAtras", false, moverYSonar(&Control::MoverHaciaIzquierda)));
     c.flechaAdelante = Handle<botonFlecha2Script>(
         &flecha(p.canvas, "FlechaAdelante", true, moverYSonar(&Control::MoverHaciaDerecha)));
 
-    c.modalGuardar = Handle<Object>(&saveDialog(
-        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h = h] {
-            if (h) h->TerminarActividad();
-        },
-        [h = h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->ActivarModalSalir();
-        }));
+    c.modalGuardar = Handle<Object>(
+        &saveDialog(app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+                    engine::bound(h, &Control::TerminarActividad), engine::bound(h, [](Control& control) {
+                        control.DesactivarModalRegresar();
+                        control.ActivarModalSalir();
+                    })));
     c.fader = Handle<Object>(&actividad::fader(app));
 }
 

@@ -1,7 +1,6 @@
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 
@@ -12,7 +11,7 @@ using actividad::textoDe;
 void YoSientoScroll::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     if (botonContinuar) botonContinuar->Disable();
     faseRespondida.fill(false);
 }

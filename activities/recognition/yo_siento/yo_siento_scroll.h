@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "core/widgets/boton_flecha3_script.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -14,9 +14,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-}
 
 class YoSientoScroll : public engine::Component {
 public:
@@ -30,7 +27,7 @@ public:
     engine::Color colorSeleccionado = engine::Color::bytes(142, 223, 251, 255);
     std::array<bool, kPaginas> faseRespondida{};
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     engine::Handle<engine::AudioSource> audioS;
 

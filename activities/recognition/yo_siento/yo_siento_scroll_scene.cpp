@@ -7,8 +7,6 @@
 #include "activities/recognition/recognition_scenes.h"
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 
@@ -30,13 +28,12 @@ void opcionesDePagina(Object& pagina, const ContentFile& datos, Handle<YoSientoS
         const float x = i % 2 == 0 ? -240.f : 240.f;
         const float y = i < 2 ? 10.f : -120.f;
         Object& b = actividad::opcion(pagina, "Opcion" + std::to_string(i + 1), texto, {x, y, 440, 104},
-                                      [c, botones, i](Object&) {
-                                          if (!c) return;
+                                      engine::bound(c, [botones, i](YoSientoScroll& control, Object& boton) {
                                           for (size_t k = 0; k < botones->size(); ++k)
                                               if (Object* o = (*botones)[k].get(); o && k != i)
-                                                  c->BotonNoSeleccionado(*o);
-                                          if (Object* o = (*botones)[i].get()) c->BotonSeleccionado(*o);
-                                      });
+                                                  control.BotonNoSeleccionado(*o);
+                                          control.BotonSeleccionado(boton);
+                                      }));
         botones->push_back(Handle<Object>(&b));
     }
 }
@@ -58,7 +55,7 @@ void buildYoSiento(engine::App& app) {
     const std::vector<ContentFile> paginas = actividad::objetos(content, "paginas", YoSientoScroll::kPaginas);
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, YoSientoScroll::kPaginas, {0, -70, 1000, 500});
     for (size_t i = 0; i < YoSientoScroll::kPaginas; ++i) opcionesDePagina(*v.pages[i], paginas[i], h);
-    Handle<Velmar::PagedScrollRect> scroll(&v.scroll);
+    Handle<actividad::PagedScrollRect> scroll(&v.scroll);
     Object& atras = actividad::flecha(p.canvas, "BotonAtras", false, {-570, -70, 96, 96}, [h = h, scroll] {
         if (scroll) scroll->ScrollBack();
         if (h) h->SonidoIteracion(false);
@@ -72,16 +69,12 @@ void buildYoSiento(engine::App& app) {
     c.botonAtras = Handle<BotonFlecha3Script>(atras.getComponent<BotonFlecha3Script>());
     c.botonContinuar = Handle<BotonFlecha3Script>(continuar.getComponent<BotonFlecha3Script>());
 
-    Object& guardar = saveDialog(
-        app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
-        [h = h] {
-            if (h) h->Terminar();
-        },
-        [h = h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->ActivarModalSalir();
-        });
+    Object& guardar = saveDialog(app, actividad::contentText(content, "guardarPregunta", "¿Terminamos la actividad?"),
+                                 engine::bound(h, &YoSientoScroll::Terminar),
+                                 engine::bound(h, [](YoSientoScroll& control) {
+                                     control.DesactivarModalRegresar();
+                                     control.ActivarModalSalir();
+                                 }));
     c.modalGuardar = Handle<Object>(&guardar);
     c.fader = Handle<Object>(&actividad::fader(app));
 }

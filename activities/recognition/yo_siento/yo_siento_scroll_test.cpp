@@ -1,7 +1,7 @@
 #include "activities/recognition/yo_siento/yo_siento_scroll.h"
 
 #include "activities/recognition/recognition_fixture.h"
-#include "core/widgets/paged_scroll_rect.h"
+#include "core/actividad/actividad.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 

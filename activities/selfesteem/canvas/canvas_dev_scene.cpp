@@ -5,7 +5,6 @@
 #include "activities/selfesteem/canvas/mandala_outline.h"
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -57,11 +56,8 @@ Trazalia& lienzo(engine::App& app, engine::RectTransform& area) {
 }
 
 void botones(Object& canvas, Trazalia& t) {
-    Handle<Trazalia> h(&t);
     auto boton = [&](const char* nombre, const char* texto, float y, std::function<void(Trazalia&)> f) {
-        actividad::textButton(canvas, nombre, texto, {430, y, 260, 64}, [h, f] {
-            if (h) f(*h);
-        });
+        actividad::textButton(canvas, nombre, texto, {430, y, 260, 64}, engine::bound(t, std::move(f)));
     };
     boton("BotonPincel", "Pincel", 220, [](Trazalia& c) { c.SetDrawModeBrush(); });
     boton("BotonRellenar", "Rellenar", 140, [](Trazalia& c) { c.SetDrawModeFill(); });

@@ -31,6 +31,7 @@ void PixelCanvas::Resize(int width, int height) {
     const size_t count = static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight);
     pixels.assign(count * 4, 0);
     lockMaskPixels.assign(count, 0);
+    marksHeld = {};
     changed = {};
     MarkAll();
 }
@@ -206,7 +207,9 @@ const Bytes& PixelCanvas::Mask() const {
 }
 
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
-    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels};
+    marksHeld = {std::max(marksHeld.x0, 0), std::max(marksHeld.y0, 0), std::min(marksHeld.x1, texWidth),
+                 std::min(marksHeld.y1, texHeight)};
+    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels, &marksHeld};
     const RegionResult r = RunRegion(v, layers, Switches(), x, y);
     changed.add(r.painted);
     return r;

@@ -51,6 +51,10 @@ public:
     std::shared_ptr<const Bytes> maskPixels;
     Bytes clearPixels;     // the clearing image, empty without one
     Bytes lockMaskPixels;  // region marks, one byte per pixel
+    // The rectangle that holds every mark set, so that a search clears only
+    // it; the whole canvas unless Resize or a search set it. Code that sets
+    // marks by hand widens it.
+    PixelRect marksHeld{0, 0, 1 << 30, 1 << 30};
     bool usingClearingImage = false;
     RgbaImage customBrush;   // customBrushBytes, customBrushWidth x customBrushHeight
     RgbaImage patternBrush;  // patternBrushBytes, customPatternWidth x customPatternHeight

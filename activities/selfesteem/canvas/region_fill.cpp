@@ -183,6 +183,88 @@ struct WordSteps {
     }
 };
 
+// The tolerant fills' and locks' rows: a pixel is inside while it is
+// unmarked and each of its channels lies within the threshold of the
+// seed's; filling marks it and, with Paints, paints it. Four pixels are
+// tested at once where the processor can.
+template <bool Paints>
+struct ThresholdSteps {
+    const uint8_t* src;
+    uint8_t* marks;
+    uint8_t* pixels;
+    uint32_t paint;
+    ThresholdTest test;
+    bool inside(size_t i) const { return marks[i] == 0 && test(src + i * 4); }
+    void fillRun(size_t from, size_t to) {
+        if constexpr (Paints)
+            for (size_t i = from; i < to; ++i) std::memcpy(pixels + i * 4, &paint, 4);
+        std::memset(marks + from, 1, to - from);
+    }
+#ifdef __SSE2__
+    // Lanes of the four pixels at i within the threshold (all ones each).
+    __m128i near4(size_t i) const {
+        const __m128i seed = _mm_set1_epi32(static_cast<int>(Word(test.seed)));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i * 4));
+        const __m128i off = _mm_or_si128(_mm_subs_epu8(v, seed), _mm_subs_epu8(seed, v));
+        const __m128i over = _mm_subs_epu8(off, _mm_set1_epi8(static_cast<char>(test.t)));
+        return _mm_cmpeq_epi32(over, _mm_setzero_si128());
+    }
+    // The unmarked of the sixteen pixels at i, one bit each.
+    int unmarked16(size_t i) const {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(marks + i));
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(m, _mm_setzero_si128()));
+    }
+    // The sixteen pixels at i that are inside, one bit each.
+    int inside16(size_t i) const {
+        const __m128i a = _mm_packs_epi32(near4(i), near4(i + 4)), b = _mm_packs_epi32(near4(i + 8), near4(i + 12));
+        return _mm_movemask_epi8(_mm_packs_epi16(a, b)) & unmarked16(i);
+    }
+#endif
+    int fillLeft(size_t base, int px) {
+        int x = px;
+#ifdef __SSE2__
+        for (; x >= 15; x -= 16) {
+            const int m = ~inside16(base + x - 15) & 0xFFFF;
+            if (m) {
+                x = x - 15 + (31 - __builtin_clz(static_cast<unsigned>(m)));
+                fillRun(base + x + 1, base + px + 1);
+                return x;
+            }
+        }
+#endif
+        while (x >= 0 && inside(base + x)) --x;
+        fillRun(base + x + 1, base + px + 1);
+        return x;
+    }
+    int fillRight(size_t base, int px, int w) {
+        int x = px;
+#ifdef __SSE2__
+        for (; x + 16 <= w; x += 16) {
+            const int m = ~inside16(base + x) & 0xFFFF;
+            if (m) {
+                x += __builtin_ctz(static_cast<unsigned>(m));
+                fillRun(base + px, base + x);
+                return x;
+            }
+        }
+#endif
+        while (x < w && inside(base + x)) ++x;
+        fillRun(base + px, base + x);
+        return x;
+    }
+    // Marked pixels (a row filled from its other side) are passed over
+    // sixteen at a time.
+    int skip(size_t base, int px, int xr) {
+#ifdef __SSE2__
+        for (; px + 15 <= xr; px += 16)
+            if (unmarked16(base + px))
+                if (const int m = inside16(base + px)) return px + __builtin_ctz(static_cast<unsigned>(m));
+#endif
+        while (px <= xr && !inside(base + px)) ++px;
+        return px;
+    }
+};
+
 // A span fill of the rows walked by `steps`. Each stacked span names a row
 // already filled (y), its extent, and the direction of the row still to
 // look at. Returns the rectangle that holds the pixels filled: the
@@ -242,55 +324,112 @@ PixelRect SpanFill(int w, int h, int x, int y, Inside inside, Fill fill) {
     return SpanFill(w, h, x, y, Steps<Inside, Fill>{inside, fill});
 }
 
+// The tests and fills of the span fills hold copies of what they read and
+// write: a byte store may alias whatever a reference points at, which would
+// then be read again at every pixel.
+template <class TestFn>
+struct Passes {
+    const uint8_t* src;
+    TestFn test;
+    bool operator()(size_t i) const { return test(src + i * 4); }
+};
+template <class TestFn>
+struct PassesUnmarked {
+    const uint8_t* src;
+    const uint8_t* marks;
+    TestFn test;
+    bool operator()(size_t i) const { return marks[i] == 0 && test(src + i * 4); }
+};
+struct Paint {
+    uint8_t* pixels;
+    uint32_t word;
+    void operator()(size_t i) const { std::memcpy(pixels + i * 4, &word, 4); }
+};
+struct PaintAndMark {
+    uint8_t* pixels;
+    uint8_t* marks;
+    uint32_t word;
+    void operator()(size_t i) const {
+        std::memcpy(pixels + i * 4, &word, 4);
+        marks[i] = 1;
+    }
+};
+struct Mark {
+    uint8_t* marks;
+    void operator()(size_t i) const { marks[i] = 1; }
+};
+
+// The marks cleared: only where they may be set, when that is known.
+void ClearMarks(RegionLayers& L) {
+    if (!L.marked) {
+        std::memset(L.marks.data(), 0, L.marks.size());
+        return;
+    }
+    const PixelRect r = *L.marked;
+    for (int y = r.y0; y < r.y1 && !r.empty(); ++y)
+        std::memset(L.marks.data() + static_cast<size_t>(y) * static_cast<size_t>(L.width) + r.x0, 0,
+                    static_cast<size_t>(r.width()));
+    *L.marked = {};
+}
+
+// The counting lock's figures: the marked pixels of the region's rectangle,
+// and of these those painted in the paint colour's RGB.
+void CountMarked(const RegionLayers& L, const PixelRect& r, Rgba paint, RegionResult& result) {
+    int full = 0, filled = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(L.width) + static_cast<size_t>(x);
+            if (!L.marks[i]) continue;
+            ++full;
+            if (ReadRgba(L.pixels.data() + i * 4).sameRgb(paint)) ++filled;
+        }
+    result.fullArea = full;
+    result.filledArea = filled;
+}
+
 template <class TestFn>
 RegionResult Search(const Spec& spec, RegionLayers& L, const RegionSwitches& s, int x, int y, TestFn test,
                     RegionResult result) {
     const uint8_t* src = spec.layer == Layer::Mask ? L.mask.data() : L.pixels.data();
     const int w = L.width, h = L.height;
-    if (spec.marks) std::memset(L.marks.data(), 0, L.marks.size());
+    if (spec.marks) ClearMarks(L);
 
-    auto passes = [&](int nx, int ny) { return test(src + PixelIndex(w, nx, ny)); };
-    const bool joins = (y > 0 && passes(x, y - 1)) || (x + 1 < w && passes(x + 1, y)) || (x > 0 && passes(x - 1, y)) ||
-                       (y + 1 < h && passes(x, y + 1));
+    const Passes<TestFn> passes{src, test};
+    auto at = [w](int px, int py) { return static_cast<size_t>(py) * static_cast<size_t>(w) + px; };
+    const bool joins = (y > 0 && passes(at(x, y - 1))) || (x + 1 < w && passes(at(x + 1, y))) ||
+                       (x > 0 && passes(at(x - 1, y))) || (y + 1 < h && passes(at(x, y + 1)));
     if (!joins) return result;
 
     uint8_t* pixels = L.pixels.data();
     uint8_t* marks = L.marks.data();
-    const Rgba paint = s.paintColor;
+    const uint8_t bytes[4] = {s.paintColor.r, s.paintColor.g, s.paintColor.b, s.paintColor.a};
+    const uint32_t word = Word(bytes);
     if (!spec.marks) {
-        // Copies, not references: a byte store may alias whatever a
-        // reference points at, which would be read again at every pixel.
-        const uint8_t bytes[4] = {paint.r, paint.g, paint.b, paint.a};
-        const uint32_t word = Word(bytes);
         if constexpr (std::is_same_v<TestFn, ExactTest>) {
             if (src == pixels) {
                 result.painted = SpanFill(w, h, x, y, WordSteps{pixels, test.seed, word});
                 return result;
             }
         }
-        result.painted = SpanFill(
-            w, h, x, y, [src, test](size_t i) { return test(src + i * 4); },
-            [pixels, word](size_t i) { std::memcpy(pixels + i * 4, &word, 4); });
+        result.painted = SpanFill(w, h, x, y, passes, Paint{pixels, word});
         return result;
     }
-    int full = 0, filled = 0;
-    auto inside = [&](size_t i) { return marks[i] == 0 && test(src + i * 4); };
-    if (spec.counts) {
-        SpanFill(w, h, x, y, inside, [&](size_t i) {
-            marks[i] = 1;
-            ++full;
-            if (ReadRgba(pixels + i * 4).sameRgb(paint)) ++filled;
-        });
-    } else if (spec.paints) {
-        result.painted = SpanFill(w, h, x, y, inside, [&](size_t i) {
-            WriteRgba(pixels + i * 4, paint);
-            marks[i] = 1;
-        });
+    PixelRect region;
+    if constexpr (std::is_same_v<TestFn, ThresholdTest>) {
+        if (spec.paints)
+            region = SpanFill(w, h, x, y, ThresholdSteps<true>{src, marks, pixels, word, test});
+        else
+            region = SpanFill(w, h, x, y, ThresholdSteps<false>{src, marks, pixels, word, test});
     } else {
-        SpanFill(w, h, x, y, inside, [&](size_t i) { marks[i] = 1; });
+        const PassesUnmarked<TestFn> inside{src, marks, test};
+        if (spec.paints)
+            region = SpanFill(w, h, x, y, inside, PaintAndMark{pixels, marks, word});
+        else
+            region = SpanFill(w, h, x, y, inside, Mark{marks});
     }
-    result.fullArea = full;
-    result.filledArea = filled;
+    if (L.marked) *L.marked = region;
+    if (spec.paints) result.painted = region;
+    if (spec.counts) CountMarked(L, region, s.paintColor, result);
     return result;
 }
 

@@ -43,12 +43,15 @@ RegionVariant ChooseFloodFill(const RegionSwitches& s);
 RegionVariant ChooseLock(const RegionSwitches& s);
 
 // The layers a search reads and writes. marks holds width * height bytes;
-// it is cleared (not reallocated) by every variant that marks.
+// it is cleared (not reallocated) by every variant that marks: all of it,
+// or, given `marked` (the rectangle that holds every mark set), only that
+// rectangle, which is then set to the new region's.
 struct RegionLayers {
     int width = 0, height = 0;
     Bytes& pixels;
     const Bytes& mask;
     Bytes& marks;
+    PixelRect* marked = nullptr;
 };
 
 struct RegionResult {

@@ -445,27 +445,52 @@ TEST(RegionVariants, MatchTheBreadthFirstSearchOnRandomImages) {
     }
 }
 
-// The plain fill walks rows several pixels at a time: rows wider than its
-// steps, with long runs that end anywhere in a step, at either edge or
-// right at the seed.
-TEST(RegionVariants, PlainFillMatchesTheBreadthFirstSearchOnWideRows) {
+// The plain and the tolerant fills and locks walk rows several pixels at a
+// time: rows wider than their steps, with long runs that end anywhere in a
+// step, at either edge or right at the seed. The searches follow one
+// another on the same marks, each told where the last one marked (as the
+// canvas does), and clear what it left.
+TEST(RegionVariants, WideRowsMatchTheBreadthFirstSearch) {
+    const V variants[] = {V::FloodFill, V::FloodFillWithTreshold, V::FloodFillMaskOnlyWithThreshold,
+                          V::LockAreaFillWithThresholdMaskOnly, V::LockAreaFillWithThresholdMaskOnlyGetArea};
+    const Rgba palette[] = {kWhite, kClear, kBlack, kNear, kFar, kGrey};
     std::mt19937 rng(23);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    for (int round = 0; round < 1500; ++round) {
-        const int w = 1 + pick(40), h = 1 + pick(6);
-        Bytes pixels;
-        for (int i = 0; i < w * h; ++i) {
-            const Rgba p = pick(7) == 0 ? kBlack : kWhite;
-            pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+    for (V v : variants)
+        for (int round = 0; round < 400; ++round) {
+            const int w = 1 + pick(70), h = 1 + pick(6), colours = 2 + pick(5);
+            Bytes pixels, mask;
+            for (int i = 0; i < w * h; ++i) {
+                const Rgba p = pick(7) == 0 ? palette[pick(colours)] : kWhite;
+                const Rgba m = pick(5) == 0 ? palette[pick(colours)] : kClear;
+                pixels.insert(pixels.end(), {p.r, p.g, p.b, p.a});
+                mask.insert(mask.end(), {m.r, m.g, m.b, m.a});
+            }
+            Bytes marks(static_cast<size_t>(w * h));
+            for (auto& m : marks) m = static_cast<uint8_t>(pick(2));
+            PixelRect marked{0, 0, w, h};
+            RegionSwitches s;
+            s.paintColor = kRed;
+            s.paintThreshold = static_cast<uint8_t>(pick(2) ? 128 : pick(256));
+            for (int search = 0; search < 3; ++search) {
+                const int x = pick(w), y = pick(h);
+                const Reference want = ReferenceSearch(v, w, h, pixels, mask, marks, s, x, y);
+                const RegionResult got = RunRegion(v, {w, h, pixels, mask, marks, &marked}, s, x, y);
+                const std::string where = std::string(VariantName(v)) + " round " + std::to_string(round) +
+                                          ", search " + std::to_string(search) + ", " + std::to_string(w) + " x " +
+                                          std::to_string(h);
+                ASSERT_EQ(pixels, want.pixels) << where;
+                ASSERT_EQ(marks, want.marks) << where;
+                ASSERT_EQ(got.fullArea, want.full) << where;
+                ASSERT_EQ(got.filledArea, want.filled) << where;
+                for (int py = 0; py < h; ++py)
+                    for (int px = 0; px < w; ++px) {
+                        const bool inRect = px >= marked.x0 && px < marked.x1 && py >= marked.y0 && py < marked.y1;
+                        ASSERT_TRUE(inRect || !marks[static_cast<size_t>(py * w + px)])
+                            << where << ": a mark outside the rectangle told";
+                    }
+            }
         }
-        Bytes mask, marks;
-        RegionSwitches s;
-        s.paintColor = kRed;
-        const int x = pick(w), y = pick(h);
-        const Reference want = ReferenceSearch(V::FloodFill, w, h, pixels, mask, marks, s, x, y);
-        RunRegion(V::FloodFill, {w, h, pixels, mask, marks}, s, x, y);
-        ASSERT_EQ(pixels, want.pixels) << "round " << round << ", " << w << " x " << h;
-    }
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ using canvas::DrawMode;
 using canvas::EraserMode;
 using canvas::Vec2f;
 
-int Trazalia::NumeroMandala = 0;
-
 namespace {
 
 canvas::RgbaImage ImageOf(const engine::Texture& t) {
@@ -681,7 +679,7 @@ void Trazalia::MousePaint() {
 void Trazalia::AreaReport() {
     const canvas::RegionResult r = painting.AreaReport();
     if (!r.ran || AreaPaintedEvent.empty()) return;
-    AreaPaintedEvent.invoke(r.fullArea, r.filledArea, canvas::PercentageFilled(r.fullArea, r.filledArea),
+    AreaPaintedEvent.invoke(*this, r.fullArea, r.filledArea, canvas::PercentageFilled(r.fullArea, r.filledArea),
                             PixelToWorld(static_cast<float>(r.seedX), static_cast<float>(r.seedY)));
 }
 

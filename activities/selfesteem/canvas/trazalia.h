@@ -11,6 +11,7 @@
 
 #include "activities/selfesteem/canvas/canvas_setup.h"
 #include "activities/selfesteem/canvas/pixel_canvas.h"
+#include "core/data/handoff.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -39,8 +40,9 @@ class Trazalia : public engine::Component, public canvas::CanvasSettings {
 public:
     static constexpr int kFingerSlots = 20;
 
-    // The mandala the chooser picked; read when the canvas starts.
-    static int NumeroMandala;
+    // The mandala the chooser picked; read when the canvas starts (a
+    // hand-off, handoff.h).
+    static inline int& NumeroMandala = handoff::numeroMandala;
     // Makes the buffers of a width x height canvas ahead, while a screen
     // rests (the chooser), so that the next canvas of that size starts
     // without fresh memory; nothing when the spare buffers hold them.

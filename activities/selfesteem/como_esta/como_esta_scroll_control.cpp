@@ -2,9 +2,6 @@
 
 #include "activities/selfesteem/puntos_autoestima.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -24,7 +21,7 @@ bool ComoEstaScrollControl::cuenta(const std::string& boton, int fase) {
 
 void ComoEstaScrollControl::start() {
     actividad::inicioActividad(app());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     for (size_t i = 0; i < objetosIteracion.size(); ++i)
         if (objetosIteracion[i] && i < iteracionDatosPreguntas.size())

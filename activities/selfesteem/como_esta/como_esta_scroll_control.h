@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,10 +17,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class ComoEstaScrollControl : public engine::Component {
 public:
@@ -41,10 +38,10 @@ public:
     std::vector<DatosRecomendaciones> iteracionDatosRecomendaciones;  // one per band
     std::vector<RecomendacionIteracion> recomendacionIteracion;
     engine::Handle<engine::Object> textoFase, instruccion, cabecera, fader, btnContinuar;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     std::shared_ptr<engine::AudioClip> seleccionarbtn, CambiarIteracion, TerminarActividad;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     engine::Handle<engine::AudioSource> audioS;
     int fase = 0;
     std::string nombre;

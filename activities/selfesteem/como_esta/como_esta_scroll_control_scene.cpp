@@ -6,8 +6,6 @@
 #include "activities/selfesteem/como_esta/como_esta_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -25,12 +23,10 @@ void pregunta(Object& p, Control& c) {
     c.objetosIteracion.emplace_back(&actividad::label(
         p, "Pregunta", "", {0, 110, 1000, 180},
         {actividad::kFontTitulo - 8, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
-    Handle<Control> h(&c);
-    auto responder = [h](Object& boton) {
-        if (!h) return;
-        h->Seleccionar(boton);
-        h->SonidoIteracion();
-    };
+    auto responder = engine::bound(c, [](Control& control, Object& boton) {
+        control.Seleccionar(boton);
+        control.SonidoIteracion();
+    });
     actividad::opcion(p, "BotonSi", "Sí", {-200, -90, 300, 110}, responder);
     actividad::opcion(p, "BotonNo", "No", {200, -90, 300, 110}, responder);
 }
@@ -48,12 +44,11 @@ void recomendaciones(Object& p, Control& c) {
             {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true});
         c.recomendacionIteracion.push_back({Handle<engine::Text>(&t), Handle<engine::Image>(&img)});
     }
-    Handle<Control> h(&c);
-    Boton& continuar = actividad::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90}, [h] {
-        if (!h) return;
-        h->SonidoTerminar();
-        h->Terminar();
-    });
+    Boton& continuar = actividad::textButton(p, "BotonContinuar", "Continuar", {0, -168, 320, 90},
+                                             engine::bound(c, [](Control& control) {
+                                                 control.SonidoTerminar();
+                                                 control.Terminar();
+                                             }));
     continuar.object().setActive(false);
     c.btnContinuar = Handle<Object>(&continuar.object());
 }
@@ -83,7 +78,7 @@ void buildAutoestimaYComoEsta(engine::App& app) {
                           {0, 185, 1160, 44}, {actividad::kFontPequena, actividad::color::texto})
              .object());
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, kPaginas, {0, -90, 1240, 480});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPreguntas; ++i) pregunta(*v.pages[static_cast<size_t>(i)], c);
     recomendaciones(*v.pages.back(), c);
     c.fader = Handle<Object>(&actividad::fader(app));

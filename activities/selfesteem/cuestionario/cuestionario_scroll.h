@@ -12,7 +12,7 @@
 
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 #include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
-#include "core/widgets/boton.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

@@ -8,7 +8,6 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "activities/selfesteem/cuestionario_comun/cuestionario_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -50,18 +49,12 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
     for (int k = 0; k < n; ++k) {
         const std::string sprite = static_cast<size_t>(k) < sprites.size() ? sprites[static_cast<size_t>(k)] : "";
         autoestima::imagenCuestionario(autoestima::paginaTira(strip, k), k, sprite,
-                                       d.imagenes[static_cast<size_t>(k)].linea, {0, 0, 420, 420}, [h](Object& o) {
-                                           if (h) h->Seleccionar(o);
-                                       });
+                                       d.imagenes[static_cast<size_t>(k)].linea, {0, 0, 420, 420},
+                                       engine::bound(h, &C::Seleccionar));
     }
-    autoestima::PaginaTexto t = autoestima::paginaTexto(
-        autoestima::paginaTira(strip, n), content,
-        [h] {
-            if (h) h->TextChanged();
-        },
-        [h] {
-            if (h) h->SeleccionarContinuar();
-        });
+    autoestima::PaginaTexto t = autoestima::paginaTexto(autoestima::paginaTira(strip, n), content,
+                                                        engine::bound(h, &C::TextChanged),
+                                                        engine::bound(h, &C::SeleccionarContinuar));
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
 
@@ -76,10 +69,7 @@ void construir(engine::App& app, const char* escena, const char* tituloDefecto) 
             if (hs) hs->nextPanel();
             if (h) h->AudioCambiarIteracion();
         }));
-    if (!d.faseCadaPaso)
-        strip.onPanelChanged.add([h](int) {
-            if (h) h->ActualizarFase();
-        });
+    if (!d.faseCadaPaso) strip.onPanelChanged.bind(c, &C::ActualizarFase);
 
     autoestima::resumenDe(c, m.resumen, content, n + 1, false);
     c.fader = Handle<Object>(&actividad::fader(app));

@@ -4,8 +4,6 @@
 
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -132,9 +130,8 @@ Object& imagenCuestionario(Object& parent, int k, const std::string& sprite, con
     engine::AnimClip soltar = engine::clips::colorChange(kElegida, engine::Color::white(), 0.15f);
     engine::clips::append(soltar, engine::clips::scalePop(1.05f, 1, 1, 0.15f));
     anim.addState("Deseleccionar", soltar);
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([self, alTocar = std::move(alTocar)] {
-        if (self && alTocar) alTocar(*self);
+    o.addComponent<EventoBotonScript>().myEvent.add([alTocar = std::move(alTocar)](Object& self) {
+        if (alTocar) alTocar(self);
     });
     return o;
 }
@@ -213,21 +210,14 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
 }
 
 void resumenDe(ResumenCuestionario& c, engine::Object& resumen, const ContentFile& content, int n, bool rich) {
-    engine::Handle<ResumenCuestionario> h(&c);
-    for (auto& l : lineasResumen(resumen, n, rich, [h] {
-             if (h) h->AdelantarEscribirResultado();
-         }))
+    for (auto& l : lineasResumen(resumen, n, rich, engine::bound(c, &ResumenCuestionario::AdelantarEscribirResultado)))
         c.textoResultado.push_back(l);
-    controlesResumen(
-        resumen, content,
-        [h] {
-            if (h) h->OcultarResultados();
-        },
-        [h] {
-            if (!h || h->terminando()) return;
-            h->AudioTerminarActividad();
-            h->SelectTerminar();
-        });
+    controlesResumen(resumen, content, engine::bound(c, &ResumenCuestionario::OcultarResultados),
+                     engine::bound(c, [](ResumenCuestionario& r) {
+                         if (r.terminando()) return;
+                         r.AudioTerminarActividad();
+                         r.SelectTerminar();
+                     }));
 }
 
 }  // namespace ondrel::autoestima

@@ -9,7 +9,6 @@
 
 #include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 

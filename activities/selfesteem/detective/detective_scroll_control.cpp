@@ -4,8 +4,6 @@
 
 #include "activities/selfesteem/puntos_autoestima.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -94,7 +92,7 @@ int DetectiveScrollControl::slotDe(int pagina) const {
 void DetectiveScrollControl::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     engine::Random& rng = engine::Random::forClass(kClase);
     for (auto* lista : {&datosIteraciones1a3, &datosIteraciones4a5, &datosIteraciones6a9, &datosIteraciones10a11})
         engine::pairSwapShuffle(*lista, rng);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -18,10 +19,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class DetectiveScrollControl : public engine::Component {
 public:
@@ -47,8 +44,8 @@ public:
         objetosIteraciones10a11;
     std::vector<AlmacenadorDePalabras> almacenadorDePalabras;
     int fase = 0;
-    engine::Handle<Velmar::IndexTableManager> index;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::IndexTableManager> index;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     engine::Handle<engine::Object> fader, correctoImage;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::vector<std::shared_ptr<engine::AudioClip>> sonidoIntentalo;

@@ -7,7 +7,6 @@
 #include "activities/selfesteem/detective/detective_scroll_control.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -70,16 +69,13 @@ void teclado(Object& canvas, Handle<Control> h) {
             const std::string mayuscula = letra == U'ñ' ? "Ñ" : std::string(1, static_cast<char>(letra - U'a' + U'A'));
             const std::string nombre = "Button" + mayuscula;
             actividad::opcion(canvas, nombre, engine::encodeCodePoint(letra),
-                              {x0 + paso * static_cast<float>(i), y, lado, lado}, [h, nombre](Object&) {
-                                  if (h) h->PresionarTecla(nombre);
-                              });
+                              {x0 + paso * static_cast<float>(i), y, lado, lado},
+                              engine::bound(h, [nombre](Control& control) { control.PresionarTecla(nombre); }));
         }
         if (f == 2)
             actividad::opcion(canvas, "Borrar", "⌫",
                               {x0 + paso * static_cast<float>(fila.size()) + paso / 2, y, lado * 2, lado},
-                              [h](Object&) {
-                                  if (h) h->Backspace();
-                              });
+                              engine::bound(h, &Control::Backspace));
     }
 }
 
@@ -119,7 +115,7 @@ void buildAutoestimaDetective(engine::App& app) {
     const actividad::Box caja{0, 105, 1100, 180};
     c.lineas = recuadro(p.canvas, caja);
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, Control::kPaginas, {0, 60, 1080, 290});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (int i = 0; i < Control::kPaginas; ++i) {
         const actividad::LabelStyle estilo{actividad::kFontTitulo - 12, actividad::color::texto,
                                            engine::Text::Align::MiddleCenter, true};

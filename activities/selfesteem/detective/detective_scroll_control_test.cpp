@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/selfesteem/selfesteem_fixture.h"
-#include "core/widgets/paged_scroll_rect.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
 

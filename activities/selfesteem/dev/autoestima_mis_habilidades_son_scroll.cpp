@@ -3,8 +3,6 @@
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "activities/selfesteem/cuestionario_comun/escritura_resumen.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 
@@ -48,9 +46,9 @@ AutoestimaMisHabilidadesSonScroll::lineas() {
 
 void AutoestimaMisHabilidadesSonScroll::start() {
     app().setTargetFrameRate(30);
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     if (Object* o = app().find("Scroll contenido"))
-        ScrollContenido = Handle<Velmar::PagedScrollRect>(o->getComponent<Velmar::PagedScrollRect>());
+        ScrollContenido = Handle<actividad::PagedScrollRect>(o->getComponent<actividad::PagedScrollRect>());
     if (!index || !ScrollContenido)
         engine::Log::write(object().name() + ": falta \"Index Table\" o \"Scroll contenido\"");
     lineaGris = engine::Color::bytes(100, 100, 100, 255);
@@ -62,7 +60,7 @@ void AutoestimaMisHabilidadesSonScroll::start() {
 }
 
 void AutoestimaMisHabilidadesSonScroll::update() {
-    auto* vista = object().getComponent<Velmar::PagedScrollRect>();
+    auto* vista = object().getComponent<actividad::PagedScrollRect>();
     scrolling = vista && vista->isScrolling;
     if (bloquearInputs) bloquearInputs->raycastTarget = scrolling;
 }

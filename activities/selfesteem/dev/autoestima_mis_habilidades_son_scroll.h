@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/boton.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -20,11 +20,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class AutoestimaMisHabilidadesSonScroll : public engine::Component {
 public:
@@ -40,8 +35,8 @@ public:
     std::vector<engine::Handle<engine::Text>> textoResultado;
     std::shared_ptr<engine::AudioClip> sel, des, cambiarIteracion;
 
-    engine::Handle<Velmar::IndexTableManager> index;
-    engine::Handle<Velmar::PagedScrollRect> ScrollContenido;
+    engine::Handle<actividad::IndexTableManager> index;
+    engine::Handle<actividad::PagedScrollRect> ScrollContenido;
     std::vector<bool> seleccionado = std::vector<bool>(kImagenes, false);
     std::vector<bool> Escrito = std::vector<bool>(kImagenes + 1, false);
     int c = 0;

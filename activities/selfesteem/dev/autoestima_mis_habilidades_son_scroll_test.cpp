@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "activities/selfesteem/dev/dev_habilidades_fixture.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
+#include "core/actividad/actividad.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/image.h"
 
@@ -172,7 +171,7 @@ TEST_F(DevHabilidadesPaginasTest, CounterAndPageButtonsFollowThePageIndicator) {
     };
     const Paso pasos[] = {{0, "1/20", false, true},   {1, "2/20", true, true},   {18, "19/20", true, true},
                           {19, "20/20", true, false}, {18, "19/20", true, true}, {0, "1/20", false, true}};
-    auto& vista = component<Velmar::PagedScrollRect>("Paginas");
+    auto& vista = component<actividad::PagedScrollRect>("Paginas");
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.pagina);
         vista.ScrollTo(p.pagina);

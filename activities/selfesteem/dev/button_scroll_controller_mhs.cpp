@@ -18,11 +18,7 @@ void ButtonScrollControllerMHS::start() {
     for (size_t i = 0; i < Imagenes.size() && i < kImagenes; ++i) {
         auto* boton = Imagenes[i] ? Imagenes[i]->getComponent<engine::Button>() : nullptr;
         if (!boton) continue;
-        Handle<ButtonScrollControllerMHS> self(this);
-        Handle<Object> h = Imagenes[i];
-        boton->onClick.add([self, h] {
-            if (self && h) self->Seleccionar(*h);
-        });
+        boton->onClick.bind(*this, &ButtonScrollControllerMHS::Seleccionar);  // with the picture
     }
 }
 

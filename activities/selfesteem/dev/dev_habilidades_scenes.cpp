@@ -14,8 +14,6 @@
 #include "activities/selfesteem/dev/mis_habilidades_son_resultados_script.h"
 #include "activities/selfesteem/dev/scroll_control_mhs.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/evento_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/core/app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/events.h"
@@ -97,10 +95,7 @@ void paginaImagen(Object& pagina, int k, const std::string& sprite, const std::s
     Object& o = img.object();
     marco(o, 300, 300, engine::Color::bytes(100, 100, 100));
     leyenda(o, texto, -190);
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([h, self] {
-        if (h && self) h->Seleccionar(*self);
-    });
+    o.addComponent<EventoBotonScript>().myEvent.bind(h, &AutoestimaMisHabilidadesSonScroll::Seleccionar);
 }
 
 }  // namespace
@@ -111,13 +106,13 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         app, Area::kAutoestima, kActividad, actividad::contentText(d.content, "titulo", "Mis habilidades son..."));
     const actividad::Box caja{0, -48, 1280, 624};
     actividad::PagedViewOptions exterior;
-    exterior.layoutMode = Velmar::LayoutMode::Linear;
+    exterior.layoutMode = actividad::LayoutMode::Linear;
     exterior.draggable = false;
     exterior.indexTable = false;
     actividad::PagedView contenidoV = actividad::pagedView(p.canvas, "Scroll contenido", caja, 2, exterior);
 
     actividad::PagedViewOptions interior;
-    interior.layoutMode = Velmar::LayoutMode::Linear;
+    interior.layoutMode = actividad::LayoutMode::Linear;
     actividad::PagedView fotos = actividad::pagedView(*contenidoV.pages[0], "Paginas", {0, 0, 1000, 600},
                                                       AutoestimaMisHabilidadesSonScroll::kPaginas, interior);
     Object& vista = fotos.scroll.object();
@@ -134,16 +129,11 @@ void buildDevHabilidadesPaginas(engine::App& app) {
         paginaImagen(*fotos.pages[static_cast<size_t>(k)], k, d.sprites[static_cast<size_t>(k)],
                      lineas[static_cast<size_t>(k)], h);
     autoestima::PaginaTexto t = autoestima::paginaTexto(
-        *fotos.pages.back(), d.content,
-        [h] {
-            if (h) h->TextChanged();
-        },
-        [h] {
-            if (h) h->SeleccionarContinuar();
-        });
+        *fotos.pages.back(), d.content, engine::bound(h, &AutoestimaMisHabilidadesSonScroll::TextChanged),
+        engine::bound(h, &AutoestimaMisHabilidadesSonScroll::SeleccionarContinuar));
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
-    Handle<Velmar::PagedScrollRect> hv(&fotos.scroll);
+    Handle<actividad::PagedScrollRect> hv(&fotos.scroll);
     c.botonAtras = Handle<Boton>(
         &actividad::textButton(*contenidoV.pages[0], "BotonAtras", "◀", {-570, 0, 100, 100}, [hv, h] {
             if (hv) hv->ScrollBack();
@@ -159,19 +149,13 @@ void buildDevHabilidadesPaginas(engine::App& app) {
     actividad::panel(resumen, "Fondo", autoestima::kPizarra).raycastTarget = false;
     actividad::heading(resumen, "TituloResumen", actividad::contentText(d.content, "tituloResumen", "Tus habilidades"),
                        {0, 270, 700, 70}, actividad::kFontTitulo - 12);
-    for (auto& l : autoestima::lineasResumen(resumen, kHabilidades + 1, false, [h] {
-             if (h) h->AdelantarEscribirResultado();
-         }))
+    for (auto& l :
+         autoestima::lineasResumen(resumen, kHabilidades + 1, false,
+                                   engine::bound(h, &AutoestimaMisHabilidadesSonScroll::AdelantarEscribirResultado)))
         c.textoResultado.push_back(l);
     autoestima::controlesResumen(
-        resumen, d.content,
-        [h] {
-            if (h) h->OcultarResultados();
-        },
-        [h] {
-            if (h) h->SelectTerminar();
-        },
-        -caja.h / 2 + 60);
+        resumen, d.content, engine::bound(h, &AutoestimaMisHabilidadesSonScroll::OcultarResultados),
+        engine::bound(h, &AutoestimaMisHabilidadesSonScroll::SelectTerminar), -caja.h / 2 + 60);
 
     engine::Image& bloqueo = actividad::image(p.canvas, "BloquearInputs", caja, color::transparente);
     bloqueo.raycastTarget = false;
@@ -291,11 +275,9 @@ void buildDevHabilidadesCamara(engine::App& app) {
     auto& fotos = control.addComponent<ScrollControlMHS>();
     Object& resumenObj = app.createObject("ResumenHabilidades", &cam.mundo.resumen);
     auto& resumen = resumenObj.addComponent<MisHabilidadesSonResultadosScript>();
-    Handle<MisHabilidadesSonResultadosScript> hr(&resumen);
 
-    Carrusel r = carrusel(cam.mundo.paginas, d.content, d.sprites, textosCamara(), [hr] {
-        if (hr) hr->TemaFavoritoContinuar();
-    });
+    Carrusel r = carrusel(cam.mundo.paginas, d.content, d.sprites, textosCamara(),
+                          engine::bound(resumen, &MisHabilidadesSonResultadosScript::TemaFavoritoContinuar));
     fotosCamara(fotos, cam, r);
 
     // The template line and its list: Space adds an empty line to it.
@@ -322,15 +304,9 @@ void buildDevHabilidadesCamara(engine::App& app) {
         Handle<engine::Image>* lineas[4] = {&b.linea1, &b.linea2, &b.linea3, &b.linea4};
         for (size_t i = 0; i < 4; ++i)
             *lineas[i] = Handle<engine::Image>(imagen->child(i)->getComponent<engine::Image>());
-        Handle<BotonMisHabilidadesSonScript> hb(&b);
         imagen->addComponent<engine::EventTrigger>()
-            .on(engine::PointerEventType::Down,
-                [hb](Object&) {
-                    if (hb) hb->Click();
-                })
-            .on(engine::PointerEventType::Up, [hb](Object&) {
-                if (hb) hb->Release();
-            });
+            .on(engine::PointerEventType::Down, engine::bound(b, &BotonMisHabilidadesSonScript::Click))
+            .on(engine::PointerEventType::Up, engine::bound(b, &BotonMisHabilidadesSonScript::Release));
     }
 
     resumen.ScrollController = Handle<Object>(&control);
@@ -340,14 +316,9 @@ void buildDevHabilidadesCamara(engine::App& app) {
     resumen.camara = Handle<Object>(&cam.mundo.camara);
     resumen.posicionCamara1 = Handle<Object>(&cam.arriba);
     resumen.posicionCamara2 = Handle<Object>(&cam.abajo);
-    autoestima::controlesResumen(
-        cam.mundo.resumen, d.content,
-        [hr] {
-            if (hr) hr->AtrasResultados();
-        },
-        [hr] {
-            if (hr) hr->ContinuarResultados();
-        });
+    autoestima::controlesResumen(cam.mundo.resumen, d.content,
+                                 engine::bound(resumen, &MisHabilidadesSonResultadosScript::AtrasResultados),
+                                 engine::bound(resumen, &MisHabilidadesSonResultadosScript::ContinuarResultados));
     resumen.Fader = Handle<Object>(&actividad::fader(app));
 }
 
@@ -362,10 +333,8 @@ void buildDevHabilidadesVeinte(engine::App& app) {
     Camara cam = mundoCamara(app, d.content);
     Object& control = app.createObject("ScrollController", &cam.mundo.paginas);
     auto& fotos = control.addComponent<ScrollControlerHabilidades>();
-    Handle<ScrollControlerHabilidades> h(&fotos);
-    Carrusel r = carrusel(cam.mundo.paginas, d.content, sprites, textos, [h] {
-        if (h) h->ContinuarClick();
-    });
+    Carrusel r = carrusel(cam.mundo.paginas, d.content, sprites, textos,
+                          engine::bound(fotos, &ScrollControlerHabilidades::ContinuarClick));
     fotosCamara(fotos, cam, r);
     actividad::fader(app);
 }

@@ -26,7 +26,6 @@
 #include "activities/selfesteem/mandala/toggle_mode_ui.h"
 #include "activities/selfesteem/mandala/toggle_pan_zoom_mode_ui.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
 #include "engine/core/app.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -135,9 +134,7 @@ void botones(Object& canvas, Trazalia& t) {
         s->painter = Handle<Trazalia>(&t);
         for (int k = 0; k < 3; ++k) s->images.push_back(mandala::Contorno(k));
         Handle<SetNewImages> h(s);
-        s->object().getComponent<engine::Button>()->onClick.add([h] {
-            if (h) h->NextImage();
-        });
+        s->object().getComponent<engine::Button>()->onClick.bind(h, &SetNewImages::NextImage);
     }
     engine::Image& inicio = actividad::image(canvas, "ColorInicial", {-560, -60, 80, 80}, Color::white());
     inicio.cornerRadius = 40;
@@ -175,10 +172,7 @@ void dialogoPinceles(Object& canvas) {
     rejilla.addComponent<CustomBrushPicker>().dialog = Handle<CustomBrushDialog>(&d);
     boton(v.object(), "Cerrar", "Cerrar", {0, -120, 200, 56}).addComponent<CloseCustomBrushDialog>().dialog =
         Handle<CustomBrushDialog>(&d);
-    Handle<CustomBrushDialog> h(&d);
-    abre.onClick.add([h] {
-        if (h) h->ToggleDialog();
-    });
+    abre.onClick.bind(d, &CustomBrushDialog::ToggleDialog);
 }
 
 // The palette picker: a window with the palette, a swatch of the chosen
@@ -203,10 +197,7 @@ void selectorPaleta(Object& canvas) {
     cp.alphaSlider = Handle<engine::Slider>(&s.slider);
     cp.panel = Handle<Object>(&v.object());
     v.object().setActive(false);
-    Handle<ColorPicker> h(&cp);
-    abre.onClick.add([h] {
-        if (h) h->Open();
-    });
+    abre.onClick.bind(cp, &ColorPicker::Open);
 }
 
 void buildDevLienzoHerramientas(engine::App& app) {

@@ -102,10 +102,7 @@ ImagenPrevia imagen(Object& e, int k, const std::string& sprite, const std::stri
     button.colors = {w, w, w, w, 1};
     Handle<BotonT> hb(&boton);
     o.addComponent<engine::EventTrigger>()
-        .on(engine::PointerEventType::Down,
-            [hb](Object&) {
-                if (hb) hb->Click();
-            })
+        .on(engine::PointerEventType::Down, engine::bound(hb, &BotonT::Click))
         .on(engine::PointerEventType::Up, [hb](Object&, engine::PointerEvent& e) {
             // The up of a press the strip's drag took over is no release:
             // it would mark a picture that stays un-chosen.
@@ -145,8 +142,6 @@ void construir(engine::App& app, const Forma& f) {
         engine::Log::write(std::string("Contenido ") + f.escena + ": \"imagenes\" tiene " +
                            std::to_string(sprites.size()) + " de " + std::to_string(n));
     engine::ScrollRect& strip = tira(m.paginas, n + 1);
-    Handle<Pagina> hp(&pagina);
-    Handle<Resumen> hr(&resumen);
 
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<size_t>(k);
@@ -159,16 +154,11 @@ void construir(engine::App& app, const Forma& f) {
         iman.Imagen.emplace_back(&o);
         // The likes page is bound here; the difficulties page binds itself.
         if constexpr (requires { pagina.Seleccionar(o); })
-            o.getComponent<engine::Button>()->onClick.add([hp, ho = Handle<Object>(&o)] {
-                if (hp && ho) hp->Seleccionar(*ho);
-            });
+            o.getComponent<engine::Button>()->onClick.bind(pagina, &Pagina::Seleccionar);  // with the picture
     }
-    autoestima::PaginaTexto t = autoestima::paginaTexto(
-        elemento(strip, n, "ElementoCampo"), content, nullptr,
-        [hr] {
-            if (hr) hr->TemaFavoritoContinuar();
-        },
-        kPaso - 40);
+    autoestima::PaginaTexto t = autoestima::paginaTexto(elemento(strip, n, "ElementoCampo"), content, nullptr,
+                                                        engine::bound(resumen, &Resumen::TemaFavoritoContinuar),
+                                                        kPaso - 40);
     t.continuar.Enable();
     for (int i = 0; i <= n; ++i) iman.posicionesScroll.push_back(static_cast<float>(i) / static_cast<float>(n));
     iman.scroll = Handle<engine::ScrollRect>(&strip);
@@ -198,14 +188,8 @@ void construir(engine::App& app, const Forma& f) {
         l->alignment = engine::Text::Align::UpperLeft;
         resumen.textoResultado.push_back(l);
     }
-    autoestima::controlesResumen(
-        m.resumen, content,
-        [hr] {
-            if (hr) hr->AtrasResultados();
-        },
-        [hr] {
-            if (hr) hr->ContinuarResultados();
-        });
+    autoestima::controlesResumen(m.resumen, content, engine::bound(resumen, &Resumen::AtrasResultados),
+                                 engine::bound(resumen, &Resumen::ContinuarResultados));
     resumen.Fader = Handle<Object>(&actividad::fader(app));
 }
 

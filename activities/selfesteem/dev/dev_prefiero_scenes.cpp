@@ -31,46 +31,26 @@ void buildDevPrefieroPares(engine::App& app) {
     Object& root = app.createObject("Cuestionario", &m.paginas);
     actividad::audioSource(root);
     auto& c = root.addComponent<ScrollControllPrefiero>();
-    Handle<ScrollControllPrefiero> h(&c);
     c.camara = Handle<Object>(&m.camara);
     c.sel = engine::AudioClip::load("positivo1", 0.3f);
     c.des = engine::AudioClip::load("tick", 0.1f);
     c.click = engine::AudioClip::load("click", 0.1f);
     engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, false);
-    c.Opciones = autoestima::paginasDePares(strip, content, [h](Object& b) {
-        if (h) h->Seleccionar(b);
-    });
+    c.Opciones = autoestima::paginasDePares(strip, content, engine::bound(c, &ScrollControllPrefiero::Seleccionar));
     autoestima::PaginaTexto t = autoestima::paginaTexto(
-        autoestima::paginaTira(strip, 6), content,
-        [h] {
-            if (h) h->TextChanged();
-        },
-        [h] {
-            if (h) h->SeleccionarContinuar();
-        });
+        autoestima::paginaTira(strip, 6), content, engine::bound(c, &ScrollControllPrefiero::TextChanged),
+        engine::bound(c, &ScrollControllPrefiero::SeleccionarContinuar));
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
-    Handle<engine::SnapStrip> hs(&strip);
-    c.botonAtras = Handle<Object>(
-        &autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs] {
-            if (hs) hs->previousPanel();
-        }));
-    c.botonAdelante = Handle<Object>(
-        &autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs] {
-            if (hs) hs->nextPanel();
-        }));
-    for (auto& l : autoestima::lineasResumen(m.resumen, 8, true, [h] {
-             if (h) h->AdelantarEscribirResultado();
-         }))
+    c.botonAtras = Handle<Object>(&autoestima::flechaCuestionario(
+        m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, engine::bound(strip, &engine::SnapStrip::previousPanel)));
+    c.botonAdelante = Handle<Object>(&autoestima::flechaCuestionario(
+        m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, engine::bound(strip, &engine::SnapStrip::nextPanel)));
+    for (auto& l : autoestima::lineasResumen(m.resumen, 8, true,
+                                             engine::bound(c, &ScrollControllPrefiero::AdelantarEscribirResultado)))
         c.textoResultado.push_back(l);
-    autoestima::controlesResumen(
-        m.resumen, content,
-        [h] {
-            if (h) h->OcultarResultados();
-        },
-        [h] {
-            if (h) h->SelectTerminar();
-        });
+    autoestima::controlesResumen(m.resumen, content, engine::bound(c, &ScrollControllPrefiero::OcultarResultados),
+                                 engine::bound(c, &ScrollControllPrefiero::SelectTerminar));
     c.fader = Handle<Object>(&actividad::fader(app));
 }
 
@@ -82,25 +62,20 @@ void buildDevPrefieroResultados(engine::App& app) {
     marca.transform.localPosition = {0, 0, -20};
     Object& root = app.createObject("Cuestionario", &m.resumen);
     auto& c = root.addComponent<PrefieroResultadosController>();
-    Handle<PrefieroResultadosController> h(&c);
     c.camara = Handle<Object>(&m.camara);
     c.posicionCamara1 = Handle<Object>(&marca);
     for (int i : {1, 2, 9}) c.imagenesSel[static_cast<size_t>(i)] = true;
     for (auto& l : autoestima::lineasResumen(m.resumen, 7, true, nullptr)) c.textoResultado.push_back(l);
-    c.inputText = Handle<Object>(&autoestima::campoTexto(m.resumen, {-180, -190, 560, 80}, [h] {
-        if (h) h->TextChanged();
-    }));
-    Boton& continuar = actividad::textButton(m.resumen, "BotonContinuar", "Continuar", {330, -190, 260, 80}, [h] {
-        if (h) h->MostrarResultados();
-    });
+    c.inputText = Handle<Object>(&autoestima::campoTexto(m.resumen, {-180, -190, 560, 80},
+                                                         engine::bound(c, &PrefieroResultadosController::TextChanged)));
+    Boton& continuar = actividad::textButton(m.resumen, "BotonContinuar", "Continuar", {330, -190, 260, 80},
+                                             engine::bound(c, &PrefieroResultadosController::MostrarResultados));
     continuar.Disable();
     c.botonContinuar = Handle<Boton>(&continuar);
-    actividad::textButton(m.resumen, "BotonRegresar", "Regresar", {-200, -290, 300, 84}, [h] {
-        if (h) h->AtrasResultados();
-    });
-    actividad::textButton(m.resumen, "BotonTerminar", "Terminar", {200, -290, 300, 84}, [h] {
-        if (h) h->ContinuarResultados();
-    });
+    actividad::textButton(m.resumen, "BotonRegresar", "Regresar", {-200, -290, 300, 84},
+                          engine::bound(c, &PrefieroResultadosController::AtrasResultados));
+    actividad::textButton(m.resumen, "BotonTerminar", "Terminar", {200, -290, 300, 84},
+                          engine::bound(c, &PrefieroResultadosController::ContinuarResultados));
     c.Fader = Handle<Object>(&actividad::fader(app));
 }
 

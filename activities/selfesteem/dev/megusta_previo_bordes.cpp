@@ -15,7 +15,6 @@ void BordesPrevio::start() {
     if (Imagenes.size() < n)
         engine::Log::write(object().name() + ": " + std::to_string(Imagenes.size()) + " imágenes de " +
                            std::to_string(n));
-    Handle<BordesPrevio> self(this);
     for (size_t k = 0; k < std::min(n, Imagenes.size()); ++k) {
         engine::Object* imagen = Imagenes[k].get();
         auto* button = imagen ? imagen->getComponent<engine::Button>() : nullptr;
@@ -24,10 +23,8 @@ void BordesPrevio::start() {
             engine::Log::write(object().name() + ": la imagen " + std::to_string(k) + " no tiene botón o borde");
             continue;
         }
-        Handle<engine::Button> hb(button);
-        Handle<engine::Image> ho(outline);
-        button->onClick.add([self, hb, ho] {
-            if (self && hb && ho) self->Borde(*hb, *ho);
+        button->onClick.bind(*this, [ho = Handle<engine::Image>(outline)](BordesPrevio& b, engine::Button& boton) {
+            if (ho) b.Borde(boton, *ho);
         });
     }
 }

@@ -64,14 +64,10 @@ void ScrollControl::Seleccionar(Object& imagen) {
 
 void ScrollControlMRD::start() {
     PaginaPrevia::start();
-    Handle<ScrollControlMRD> self(this);
     for (auto& imagen : Imagenes) {
         auto* button = imagen ? imagen->getComponent<engine::Button>() : nullptr;
         if (!button) continue;
-        Handle<engine::Button> hb(button);
-        button->onClick.add([self, hb] {
-            if (self && hb) self->Seleccionar(*hb);
-        });
+        button->onClick.bind(*this, &ScrollControlMRD::Seleccionar);  // with the button
     }
 }
 

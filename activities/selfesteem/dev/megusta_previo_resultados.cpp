@@ -54,10 +54,7 @@ bool editando(const Handle<Object>& campo) {
 
 void ResumenPrevio::start() {
     if (auto* f = InputText ? InputText->getComponent<engine::InputField>() : nullptr) {
-        Handle<ResumenPrevio> self(this);
-        f->onEndEdit.add([self](const std::string&) {
-            if (self) self->editadoEn_ = self->app().time().frameCount;
-        });
+        f->onEndEdit.bind(*this, [](ResumenPrevio& r) { r.editadoEn_ = r.app().time().frameCount; });
     }
     const size_t necesarias = forma().lineas.size() + 1;
     if (textoResultado.size() < necesarias)

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "core/widgets/boton.h"
+#include "core/actividad/actividad.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"

@@ -24,11 +24,7 @@ void ScrollControlMHS::start() {
     for (auto& imagen : Imagenes) {
         auto* boton = imagen ? imagen->getComponent<engine::Button>() : nullptr;
         if (!boton) continue;
-        Handle<ScrollControlMHS> self(this);
-        Handle<Object> h = imagen;
-        boton->onClick.add([self, h] {
-            if (self && h) self->Seleccionar(*h);
-        });
+        boton->onClick.bind(*this, &ScrollControlMHS::Seleccionar);  // with the picture
     }
 }
 

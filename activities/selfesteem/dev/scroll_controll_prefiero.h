@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/widgets/boton.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

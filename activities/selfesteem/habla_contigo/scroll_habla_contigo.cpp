@@ -2,8 +2,6 @@
 
 #include "core/actividad/actividad.h"
 #include "core/data/profile_keys.h"
-#include "core/widgets/boton_flecha3_script.h"
-#include "core/widgets/index_table_manager.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
@@ -59,7 +57,7 @@ std::string ScrollHablaContigo::generoGuardado() {
 void ScrollHablaContigo::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     const bool hombre = esHombre(generoGuardado());
     for (auto* h : {&n1textoh, &n3textoh, &n6textoh}) setActive(h->get(), hombre);
     for (auto* m : {&n1textom, &n3textom, &n6textom}) setActive(m->get(), !hombre);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,9 +17,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-}
 
 class ScrollHablaContigo : public engine::Component {
 public:
@@ -31,7 +29,7 @@ public:
     std::shared_ptr<engine::AudioClip> Sonido, exit, cambiarIteracion;
     engine::Handle<engine::Object> nubeFondo, nubeCh1Fondo, nubeCh2Fondo;
     engine::Handle<engine::Object> n1textoh, n1textom, n3textoh, n3textom, n6textoh, n6textom;
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     bool Presionado = false;
     engine::Handle<engine::AudioSource> audioS;
     engine::Handle<engine::Text> textoFase;

@@ -5,9 +5,6 @@
 #include "activities/selfesteem/habla_contigo/scroll_habla_contigo.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -58,11 +55,7 @@ void nube(Object& pagina, int n, actividad::Box b, const ContentFile& j, Control
         (n == 1 ? c.n1textoh : n == 3 ? c.n3textoh : c.n6textoh) = h;
         (n == 1 ? c.n1textom : n == 3 ? c.n3textom : c.n6textom) = m;
     }
-    Handle<Control> hc(&c);
-    Handle<Object> self(&o);
-    o.addComponent<EventoBotonScript>().myEvent.add([hc, self] {
-        if (hc && self) hc->NubesSonidos(*self);
-    });
+    o.addComponent<EventoBotonScript>().myEvent.bind(c, &Control::NubesSonidos);  // with the cloud
 }
 
 }  // namespace
@@ -85,8 +78,8 @@ void buildAutoestimaHablaContigo(engine::App& app) {
         nube(*v.pages[static_cast<size_t>((n - 1) / 3)], n, lugares[(n - 1) % 3], nubes[static_cast<size_t>(n - 1)], c);
 
     Handle<Control> h(&c);
-    Velmar::PagedScrollRect* scroll = &v.scroll;
-    Handle<Velmar::PagedScrollRect> hs(scroll);
+    actividad::PagedScrollRect* scroll = &v.scroll;
+    Handle<actividad::PagedScrollRect> hs(scroll);
     c.botonAtras = Handle<Object>(&actividad::flecha(p.canvas, "FlechaAtras", false, {-580, -40, 90, 90}, [h, hs] {
         if (h) h->CambiarIteracion(false);
         if (hs) hs->ScrollBack();
@@ -98,17 +91,13 @@ void buildAutoestimaHablaContigo(engine::App& app) {
         }
         if (hs) hs->ScrollForward();
     }));
-    c.modalGuardar = Handle<Object>(&saveDialog(
-        app, actividad::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
-        [h] {
-            if (h) h->Terminar();
-        },
-        [h] {
-            if (!h) return;
-            h->DesactivarModalRegresar();
-            h->MostrarSprites();
-            h->ActivarModalSalir();
-        }));
+    c.modalGuardar = Handle<Object>(
+        &saveDialog(app, actividad::contentText(content, "guardarPregunta", "¿Quieres terminar la actividad?"),
+                    engine::bound(h, &Control::Terminar), engine::bound(h, [](Control& control) {
+                        control.DesactivarModalRegresar();
+                        control.MostrarSprites();
+                        control.ActivarModalSalir();
+                    })));
     c.fader = Handle<Object>(&actividad::fader(app));
 }
 

@@ -15,9 +15,7 @@ void BrushSizeUI::start() {
     if (!slider) engine::Log::write("No slider assigned at " + object().name());
     if (!canvas_ || !slider) return;
     slider->setValue(static_cast<float>(canvas_->painting.brushSize));
-    slider->onValueChanged.add([h = canvas_](float v) {
-        if (h) h->SetBrushSize(static_cast<int>(v));
-    });
+    slider->onValueChanged.bind(canvas_, [](Trazalia& t, float v) { t.SetBrushSize(static_cast<int>(v)); });
 }
 
 }  // namespace ondrel

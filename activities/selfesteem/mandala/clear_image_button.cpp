@@ -13,9 +13,7 @@ void ClearImageButton::start() {
     engine::Handle<Trazalia> canvas(PaintManager::current());
     if (!canvas) engine::Log::write("No Trazalia assigned");
     if (auto* b = object().getComponent<engine::Button>())
-        b->onClick.add([canvas] {
-            if (canvas) canvas->ClearImage(true);
-        });
+        b->onClick.bind(canvas, [](Trazalia& t) { t.ClearImage(true); });
 }
 
 }  // namespace ondrel

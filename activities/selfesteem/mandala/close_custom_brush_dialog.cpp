@@ -10,9 +10,7 @@ void CloseCustomBrushDialog::start() {
     auto* b = object().getComponent<engine::Button>();
     if (!b) return;
     engine::Handle<CustomBrushDialog> d = dialog;
-    b->onClick.add([d] {
-        if (d) d->CloseDialog();
-    });
+    b->onClick.bind(d, &CustomBrushDialog::CloseDialog);
 }
 
 }  // namespace ondrel

@@ -28,10 +28,7 @@ void ColorPicker::start() {
     }
     if (alphaSlider) {
         alphaSlider->setValueWithoutNotify(alpha);
-        engine::Handle<ColorPicker> self(this);
-        alphaSlider->onValueChanged.add([self](float v) {
-            if (self) self->alpha = v;
-        });
+        alphaSlider->onValueChanged.bind(*this, [](ColorPicker& c, float v) { c.alpha = v; });
     }
 }
 

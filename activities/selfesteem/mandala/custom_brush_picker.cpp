@@ -24,7 +24,6 @@ void CustomBrushPicker::start() {
     const int n = static_cast<int>(brushes.size()), cols = std::max(1, columns);
     const int rows = (n + cols - 1) / cols;
     const float step = cellSize + padding;
-    engine::Handle<CustomBrushPicker> self(this);
     for (int i = 0; i < n; ++i) {
         const float x = (static_cast<float>(i % cols) - static_cast<float>(std::min(n, cols) - 1) / 2) * step;
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / cols)) * step;
@@ -35,9 +34,7 @@ void CustomBrushPicker::start() {
                                               engine::Color::white());
         pic.texture = brushes[static_cast<size_t>(i)];
         pic.raycastTarget = false;
-        cell.object().addComponent<engine::Button>().onClick.add([self, i] {
-            if (self) self->Pick(i);
-        });
+        cell.object().addComponent<engine::Button>().onClick.bind(*this, [i](CustomBrushPicker& p) { p.Pick(i); });
     }
 }
 

@@ -25,7 +25,6 @@ void CustomImagesUI::start() {
     auto* plantilla = buttonTemplate->getComponent<engine::RectTransform>();
     const engine::Vec2 origen = plantilla ? plantilla->anchoredPosition : engine::Vec2{};
     const float paso = (plantilla ? plantilla->sizeDelta.x : 0) + padding;
-    engine::Handle<CustomImagesUI> self(this);
     for (size_t i = 0; i < list.size(); ++i) {
         engine::Object& b = app().instantiate(*buttonTemplate, &object());
         b.setName(buttonTemplate->name() + " " + std::to_string(i));
@@ -33,9 +32,7 @@ void CustomImagesUI::start() {
             r->anchoredPosition = {origen.x + paso * static_cast<float>(i), origen.y};
         if (auto* img = b.getComponent<engine::Image>()) img->texture = list[i];
         if (auto* button = b.getComponent<engine::Button>())
-            button->onClick.add([self, i] {
-                if (self) self->pick(static_cast<int>(i));
-            });
+            button->onClick.bind(*this, [i](CustomImagesUI& ui) { ui.pick(static_cast<int>(i)); });
         b.setActive(true);
     }
 }

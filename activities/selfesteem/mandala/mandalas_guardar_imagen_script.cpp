@@ -15,14 +15,9 @@
 namespace ondrel {
 
 void MandalasGuardarImagenScript::onEnable() {
-    engine::Handle<MandalasGuardarImagenScript> h(this);
     suscripcion_ = engine::ScreenCapture::current().subscribe(
-        [h](const std::string& s) {
-            if (h) h->OnSuccess(s);
-        },
-        [h](const std::string& e) {
-            if (h) h->OnError(e);
-        });
+        engine::bound(*this, &MandalasGuardarImagenScript::OnSuccess),
+        engine::bound(*this, &MandalasGuardarImagenScript::OnError));
 }
 
 void MandalasGuardarImagenScript::onDisable() {
@@ -37,16 +32,15 @@ void MandalasGuardarImagenScript::TomarCaptura() {
         capturar();
         return;
     }
-    engine::Handle<MandalasGuardarImagenScript> h(this);
-    device.requestPermission(kPermiso, [h](engine::PermissionAnswer a) {
-        if (!h) return;
-        if (a == engine::PermissionAnswer::Granted) {
-            h->capturar();
-            return;
-        }
-        engine::Log::write("Permiso denegado");
-        h->mostrar(kTextoPermiso);
-    });
+    device.requestPermission(kPermiso,
+                             engine::bound(*this, [](MandalasGuardarImagenScript& s, engine::PermissionAnswer a) {
+                                 if (a == engine::PermissionAnswer::Granted) {
+                                     s.capturar();
+                                     return;
+                                 }
+                                 engine::Log::write("Permiso denegado");
+                                 s.mostrar(kTextoPermiso);
+                             }));
 }
 
 void MandalasGuardarImagenScript::capturar() {

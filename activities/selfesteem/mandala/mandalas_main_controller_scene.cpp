@@ -25,7 +25,6 @@
 #include "activities/selfesteem/mandala/paint_manager.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -197,27 +196,17 @@ BotonMandalasScript& scriptBoton(Object& o, Pantalla& p) {
     s.tamanoPincel = Handle<Object>(p.tamano);
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);
-    Handle<BotonMandalasScript> h(&s);
     auto& trig = o.addComponent<engine::EventTrigger>();
-    trig.on(T::Enter, [h](Object& b) {
-        if (h) h->Enter(b);
-    });
-    trig.on(T::Exit, [h](Object& b) {
-        if (h) h->Exit(b);
-    });
+    trig.on(T::Enter, engine::bound(s, &BotonMandalasScript::Enter));
+    trig.on(T::Exit, engine::bound(s, &BotonMandalasScript::Exit));
     return s;
 }
 
 // Down and Up on a button that is not a tool.
 void bajarSubir(Object& o, BotonMandalasScript& s) {
-    Handle<BotonMandalasScript> h(&s);
     auto* trig = o.getComponent<engine::EventTrigger>();
-    trig->on(T::Down, [h](Object& b) {
-        if (h) h->Down(b);
-    });
-    trig->on(T::Up, [h](Object& b) {
-        if (h) h->Up(b);
-    });
+    trig->on(T::Down, engine::bound(s, &BotonMandalasScript::Down));
+    trig->on(T::Up, engine::bound(s, &BotonMandalasScript::Up));
 }
 
 // The brush panel: its child 2 holds the slider 1..64 with the size read-out.
@@ -242,11 +231,7 @@ void panelPincel(Pantalla& p, MandalasMainController& main) {
         {actividad::kFontPequena, color::texto, engine::Text::Align::MiddleCenter, true});
     main.sizeText = Handle<Object>(&t.object());
     main.sizeCircle = Handle<Object>(&circulo.object());
-    Handle<MandalasMainController> hm(&main);
-    engine::Slider* sl = &s.slider;
-    s.slider.onValueChanged.add([hm, sl](float) {
-        if (hm) hm->UpdateBrushSize(*sl);
-    });
+    s.slider.onValueChanged.bind(main, &MandalasMainController::UpdateBrushSize);  // with the slider
     s.slider.object().addComponent<BrushSizeUI>();
     panel.transform.localScale = {1, 0, 1};
     panel.addComponent<engine::Animator>().addState("Expander", engine::clips::scalePop(0, 1.05f, 1, 0.25f));
@@ -271,13 +256,14 @@ void herramientas(Pantalla& p) {
     }
     for (int i = 0; i < 3; ++i) {
         s[i]->botonVecino = Handle<Object>(o[(i + 1) % 3]);
-        Handle<BotonMandalasScript> self(s[i]), tercero(s[(i + 2) % 3]);
-        Handle<Object> yo(o[i]), otro(o[(i + 2) % 3]);
-        o[i]->getComponent<engine::Button>()->onClick.add([self, tercero, yo, otro] {
-            if (!self || !tercero || !yo || !otro) return;
-            self->Activar(*yo);
-            tercero->Desactivar(*otro);
-        });
+        Handle<BotonMandalasScript> tercero(s[(i + 2) % 3]);
+        Handle<Object> otro(o[(i + 2) % 3]);
+        o[i]->getComponent<engine::Button>()->onClick.bind(*s[i],
+                                                           [tercero, otro](BotonMandalasScript& self, Object& yo) {
+                                                               if (!tercero || !otro) return;
+                                                               self.Activar(yo);
+                                                               tercero->Desactivar(*otro);
+                                                           });
     }
 }
 
@@ -312,10 +298,7 @@ ColorUIManager& paleta(Pantalla& p) {
         Object& c = crayon(o, "Crayon" + std::to_string(i + 1), kCrayones[i]);
         m.colores.push_back({Handle<Object>(&c)});
         p.piezas.crayones.push_back(Handle<Object>(&c));
-        Handle<Object> hc(&c);
-        c.getComponent<engine::Button>()->onClick.add([h, hc] {
-            if (h && hc) h->SetCurrentColor(*hc);
-        });
+        c.getComponent<engine::Button>()->onClick.bind(m, &ColorUIManager::SetCurrentColor);  // with the crayon
     }
     p.piezas.paleta = Handle<Object>(&o);
     p.piezas.colores = h;
@@ -386,13 +369,9 @@ void dialogoColor(Pantalla& p, ColorUIManager& m) {
     auto& anim = modal.addComponent<engine::Animator>();
     anim.addState("AbrirModal", std::move(abrir));
     anim.addState("CerrarModal", std::move(cerrar));
-    Handle<ModalColorPicker> h(&mc);
-    multi.object().getComponent<engine::Button>()->onClick.add([h] {
-        if (h) h->SeleccionarCrayonMulticolor();
-    });
-    actividad::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56}, [h] {
-        if (h) h->CerrarModal();
-    });
+    multi.object().getComponent<engine::Button>()->onClick.bind(mc, &ModalColorPicker::SeleccionarCrayonMulticolor);
+    actividad::textButton(modal, "BotonCerrarColor", p.texto("cerrar", "Cerrar"), {0, -200, 220, 56},
+                          engine::bound(mc, &ModalColorPicker::CerrarModal));
     // In the units of the screen's canvas (the layout sets both), so the dialog sits on the drawing.
     p.piezas.dialogoColor = Handle<Object>(&canvas);
     p.piezas.modal = Handle<Object>(&modal);
@@ -425,10 +404,7 @@ void botonesAbajo(Pantalla& p) {
     Object& deshacer = boton(p.ui, "BotonDeshacer", p.texto("deshacer", "Deshacer"));
     BotonMandalasScript& sd = scriptBoton(deshacer, p);
     bajarSubir(deshacer, sd);
-    Handle<BotonMandalasScript> hd(&sd);
-    deshacer.getComponent<engine::Button>()->onClick.add([hd] {
-        if (hd) hd->BotonUndo();
-    });
+    deshacer.getComponent<engine::Button>()->onClick.bind(sd, &BotonMandalasScript::BotonUndo);
 
     Object& guardar = boton(p.ui, "BotonGuardar", p.texto("guardar", "Guardar"));
     p.piezas.deshacer = Handle<Object>(&deshacer);
@@ -440,10 +416,7 @@ void botonesAbajo(Pantalla& p) {
     g.mensaje = Handle<Object>(&panelMensaje(p));
     g.botonGuardar = Handle<Object>(&guardar);
     g.lienzo = Handle<Trazalia>(&p.lienzo);
-    Handle<MandalasGuardarImagenScript> hg(&g);
-    guardar.getComponent<engine::Button>()->onClick.add([hg] {
-        if (hg) hg->TomarCaptura();
-    });
+    guardar.getComponent<engine::Button>()->onClick.bind(g, &MandalasGuardarImagenScript::TomarCaptura);
 }
 
 // Back to the chooser, through its dialog; nothing is handed over.
@@ -452,19 +425,13 @@ void regresar(Pantalla& p) {
     p.piezas.regresar = Handle<Object>(&b);
     BotonMandalasScript& s = scriptBoton(b, p);
     bajarSubir(b, s);
-    Handle<BotonMandalasScript> h(&s);
-    Object& modal = yesNoDialog(
-        p.app, "ModalRegresar", p.texto("preguntaRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará."),
-        [h] {
-            if (h) h->BotonRegresar();
-        },
-        [h] {
-            if (h) cerrarDialogo(h->modalRegresar.get());
-        });
+    Object& modal = yesNoDialog(p.app, "ModalRegresar",
+                                p.texto("preguntaRegresar", "¿Quieres elegir otro mandala? Tu dibujo no se guardará."),
+                                engine::bound(s, &BotonMandalasScript::BotonRegresar),
+                                engine::bound(s, [](BotonMandalasScript& r) { cerrarDialogo(r.modalRegresar.get()); }));
     s.modalRegresar = Handle<Object>(&modal);
-    b.getComponent<engine::Button>()->onClick.add([h] {
-        if (h) abrirDialogo(h->modalRegresar.get());
-    });
+    b.getComponent<engine::Button>()->onClick.bind(s,
+                                                   [](BotonMandalasScript& r) { abrirDialogo(r.modalRegresar.get()); });
 }
 
 // Leave with the full points, through its dialog.
@@ -474,29 +441,16 @@ void salir(Pantalla& p) {
     auto& s = b.addComponent<AutoestimaMandalasBotonRegresar>();
     s.fader = Handle<Object>(p.fader);
     s.click = engine::AudioClip::load("click", 0.1f);
-    Handle<AutoestimaMandalasBotonRegresar> h(&s);
     Object& modal = yesNoDialog(
         p.app, "ModalSalir", p.texto("preguntaSalir", "¿Terminaste de colorear tu mandala?"),
-        [h] {
-            if (h) h->Terminar();
-        },
-        [h] {
-            if (h) cerrarDialogo(h->modalSalir.get());
-        });
+        engine::bound(s, &AutoestimaMandalasBotonRegresar::Terminar),
+        engine::bound(s, [](AutoestimaMandalasBotonRegresar& r) { cerrarDialogo(r.modalSalir.get()); }));
     s.modalSalir = Handle<Object>(&modal);
     auto& trig = b.addComponent<engine::EventTrigger>();
-    trig.on(T::Down, [h](Object& o) {
-        if (h) h->Down(o);
-    });
-    trig.on(T::Up, [h](Object& o) {
-        if (h) h->Up(o);
-    });
-    trig.on(T::Enter, [h](Object& o) {
-        if (h) h->Enter(o);
-    });
-    trig.on(T::Exit, [h](Object& o) {
-        if (h) h->Exit(o);
-    });
+    trig.on(T::Down, engine::bound(s, &AutoestimaMandalasBotonRegresar::Down));
+    trig.on(T::Up, engine::bound(s, &AutoestimaMandalasBotonRegresar::Up));
+    trig.on(T::Enter, engine::bound(s, &AutoestimaMandalasBotonRegresar::Enter));
+    trig.on(T::Exit, engine::bound(s, &AutoestimaMandalasBotonRegresar::Exit));
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/dialogs.h"
-#include "core/widgets/evento_boton_script.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/ui/image.h"
@@ -46,13 +44,10 @@ void tarjeta(Object& contenido, int k, Control& c) {
     dibujo.raycastTarget = false;
     c.iteracionMandalas.push_back({{{mandala::Tarjeta(k)}}});
     c.objetosIteracion.push_back({Handle<Object>(&dibujo.object())});
-    Handle<Control> h(&c);
-    Handle<Object> self(&img.object());
-    img.object().addComponent<EventoBotonScript>().myEvent.add([h, self, k] {
-        if (!h || !self) return;
-        h->IndicarMandala(k);
-        h->Seleccionar(*self);
-        h->deshabilitarBoton(*self);
+    img.object().addComponent<EventoBotonScript>().myEvent.bind(c, [k](Control& control, Object& tarjeta) {
+        control.IndicarMandala(k);
+        control.Seleccionar(tarjeta);
+        control.deshabilitarBoton(tarjeta);
     });
 }
 
@@ -78,10 +73,7 @@ void buildMenuMandalas(engine::App& app) {
     c.CambiarIteracion = engine::AudioClip::load("pagina", 0.3f);
     Object& contenido = *strip.object().childByName("Contenido");
     for (int k = 0; k < Control::kPaginas; ++k) tarjeta(contenido, k, c);
-    Handle<Control> h(&c);
-    strip.onPanelChanged.add([h](int) {
-        if (h) h->SonidoIteracion();
-    });
+    strip.onPanelChanged.bind(c, &Control::SonidoIteracion);
     engine::Text& fase = actividad::label(
         canvas, "TextoFase", "1/10", {0, -280, 200, 50},
         {actividad::kFontBoton, color::texto, engine::Text::Align::MiddleCenter, true});

@@ -17,10 +17,7 @@ void ToggleModeUI::start() {
         return;
     }
     toggle_ = engine::Handle<engine::Toggle>(t);
-    engine::Handle<ToggleModeUI> self(this);
-    t->onValueChanged.add([self](bool on) {
-        if (self) self->changed(on);
-    });
+    t->onValueChanged.bind(*this, &ToggleModeUI::changed);
     if (panel) panel->setActive(t->isOn());
 }
 

@@ -17,9 +17,7 @@ void TogglePanZoomModeUI::start() {
         engine::Log::write("No toggle at " + object().name());
         return;
     }
-    t->onValueChanged.add([canvas](bool on) {
-        if (canvas) canvas->SetPanZoomMode(on);
-    });
+    t->onValueChanged.bind(canvas, &Trazalia::SetPanZoomMode);
 }
 
 }  // namespace ondrel

@@ -27,7 +27,6 @@ void buildAutoestimaPrefiero(engine::App& app) {
     Object& root = app.createObject("Cuestionario", &m.paginas);
     actividad::audioSource(root);
     auto& c = root.addComponent<Control>();
-    Handle<Control> h(&c);
     c.camara = Handle<Object>(&m.camara);
     c.textoFase = Handle<engine::Text>(&m.textoFase);
     c.sel = engine::AudioClip::load("positivo1", 0.3f);
@@ -38,34 +37,27 @@ void buildAutoestimaPrefiero(engine::App& app) {
     actividad::label(m.paginas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1100, 60});
 
     engine::SnapStrip& strip = autoestima::tiraPaginas(m.paginas, false);
-    c.Imagen = autoestima::paginasDePares(strip, content, [h](Object& b) {
-        if (h) h->Seleccionar(b);
-    });
-    autoestima::PaginaTexto t = autoestima::paginaTexto(
-        autoestima::paginaTira(strip, Control::kPares), content,
-        [h] {
-            if (h) h->TextChanged();
-        },
-        [h] {
-            if (h) h->SeleccionarContinuar();
-        });
+    c.Imagen = autoestima::paginasDePares(strip, content, engine::bound(c, &Control::Seleccionar));
+    autoestima::PaginaTexto t = autoestima::paginaTexto(autoestima::paginaTira(strip, Control::kPares), content,
+                                                        engine::bound(c, &Control::TextChanged),
+                                                        engine::bound(c, &Control::SeleccionarContinuar));
     c.inputText = Handle<Object>(&t.campo);
     c.botonContinuar = Handle<Boton>(&t.continuar);
 
     // The strip follows `fase`, so the page shown is always the one it names.
     Handle<engine::SnapStrip> hs(&strip);
-    c.flechaAtras = Handle<Object>(
-        &autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96}, [hs, h] {
-            if (!h || !h->MoverHaciaIzquierda()) return;
-            if (hs) hs->goToPanel(h->fase);
-            h->AudioCambiarIteracion();
-        }));
-    c.flechaAdelante = Handle<Object>(
-        &autoestima::flechaCuestionario(m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, [hs, h] {
-            if (!h || !h->MoverHaciaDerecha()) return;
-            if (hs) hs->goToPanel(h->fase);
-            h->AudioCambiarIteracion();
-        }));
+    c.flechaAtras = Handle<Object>(&autoestima::flechaCuestionario(m.paginas, "FlechaAtras", false, {-580, -30, 96, 96},
+                                                                   engine::bound(c, [hs](Control& control) {
+                                                                       if (!control.MoverHaciaIzquierda()) return;
+                                                                       if (hs) hs->goToPanel(control.fase);
+                                                                       control.AudioCambiarIteracion();
+                                                                   })));
+    c.flechaAdelante = Handle<Object>(&autoestima::flechaCuestionario(
+        m.paginas, "FlechaAdelante", true, {580, -30, 96, 96}, engine::bound(c, [hs](Control& control) {
+            if (!control.MoverHaciaDerecha()) return;
+            if (hs) hs->goToPanel(control.fase);
+            control.AudioCambiarIteracion();
+        })));
 
     autoestima::resumenDe(c, m.resumen, content, Control::kPares + 1, true);
     c.fader = Handle<Object>(&actividad::fader(app));

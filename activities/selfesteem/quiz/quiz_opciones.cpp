@@ -4,10 +4,6 @@
 
 #include "activities/selfesteem/puntos_autoestima.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/boton.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,7 +34,7 @@ const char* QuizOpciones::clase() const {
 
 void QuizOpciones::start() {
     actividad::inicioActividad(app());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     verde = {0.098f, 1, 0, 1};
     rojo = {1, 0, 0, 1};
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());

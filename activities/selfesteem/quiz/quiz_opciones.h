@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -21,10 +22,6 @@ class Random;
 }
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class QuizOpciones : public engine::Component {
 public:
@@ -68,12 +65,12 @@ public:
     std::vector<DatosPreguntas> iteracionDatosPreguntas;
     std::vector<ObjetosIteracion> objetosIteracion;
     engine::Handle<engine::Text> textoFase;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     engine::Handle<engine::Object> fader;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, seleccionarbtn;
 
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     engine::Color verde, rojo;
     engine::Handle<engine::AudioSource> audioS;

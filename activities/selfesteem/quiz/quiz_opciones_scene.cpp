@@ -7,7 +7,6 @@
 #include "activities/selfesteem/quiz/quiz_opciones.h"
 #include "activities/selfesteem/selfesteem_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -62,9 +61,8 @@ QuizOpciones::ObjetosIteracion pagina(Object& p, int opciones, Lugar l, Handle<Q
                           {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < opciones; ++i) {
         Object& b = actividad::opcion(p, "Opcion" + std::to_string(i + 1), "",
-                                      {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82}, [c](Object& self) {
-                                          if (c) c->Seleccionar(self);
-                                      });
+                                      {l.x, 45.f - 95.f * static_cast<float>(i), l.ancho - 80, 82},
+                                      engine::bound(c, &QuizOpciones::Seleccionar));
         if (!estadoBoton.empty())
             b.addComponent<engine::Animator>().addState(estadoBoton, engine::clips::scalePop(1, 1.08f, 1, 0.4f));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
@@ -84,7 +82,7 @@ void construir(engine::App& app, QuizOpciones& c, const ContentFile& content, co
     c.textoFase = Handle<engine::Text>(&p.textoFase);
     actividad::label(p.canvas, "Instruccion", actividad::contentText(content, "instruccion", ""), {0, 230, 1160, 60});
     actividad::PagedView v = actividad::paginasSinArrastre(p.canvas, QuizOpciones::kPaginas, {0, -70, 1240, 520});
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     const Lugar lugar = imagenes ? Lugar{210, 720} : Lugar{0, 1000};
     Handle<QuizOpciones> h(&c);
     for (int i = 0; i < QuizOpciones::kPaginas; ++i) {

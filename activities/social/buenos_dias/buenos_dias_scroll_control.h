@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -18,10 +19,6 @@
 #include "engine/ui/text.h"
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class BuenosDiasScrollControl : public engine::Component {
 public:
@@ -57,12 +54,12 @@ public:
     std::vector<ObjetosIteracion> objetosIteracion;
     engine::Handle<engine::Text> textoFase;
     engine::Handle<engine::Object> fader;
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     std::array<std::shared_ptr<engine::AudioClip>, 6> sonidoCorrecto;
     std::shared_ptr<engine::AudioClip> sonidoIncorrecto, seleccionarbtn;
 
     engine::Handle<engine::AudioSource> audioS;
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     int fase = 0;
     int sumaAciertos = 0;
     engine::Color verde, rojo;

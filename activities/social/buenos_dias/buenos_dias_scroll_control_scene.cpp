@@ -9,7 +9,6 @@
 #include "activities/social/controles_sociales.h"
 #include "activities/social/social_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"
@@ -73,9 +72,7 @@ Control::ObjetosIteracion pagina(Object& p, const Escena& e, Handle<Control> c) 
             {actividad::kFontBoton, actividad::color::texto, engine::Text::Align::MiddleCenter, true}));
     for (int i = 0; i < 3; ++i) {
         Object& b = social::opcion(p, "Opcion" + std::to_string(i + 1), {260, 130.f - 120.f * i, 520, 100},
-                                   [c](Object& self) {
-                                       if (c) c->Seleccionar(self);
-                                   });
+                                   engine::bound(c, &Control::Seleccionar));
         o.textoOpcion[static_cast<size_t>(i)] = Handle<engine::Text>(actividad::textoDe(&b));
     }
     return o;
@@ -106,7 +103,7 @@ void construir(engine::App& app, const Escena& e) {
     opciones.draggable = false;
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -60, 1240, 520}, e.ajustes.paginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     for (Object* pg : v.pages) c.objetosIteracion.push_back(pagina(*pg, e, h));
     c.fader = Handle<Object>(&actividad::fader(app));
 }

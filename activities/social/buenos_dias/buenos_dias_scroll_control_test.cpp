@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "activities/social/social_fixture.h"
-#include "core/widgets/widget_helpers.h"
+#include "core/actividad/actividad.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -41,9 +41,7 @@ std::vector<Control::IteracionDatos> leerDatos(const ContentFile& content) {
 }
 
 Control::IteracionObjetos pagina(Object& p, Handle<Control> c) {
-    auto alTocar = [c](Object& carta) {
-        if (c) c->Seleccionar(carta);
-    };
+    auto alTocar = engine::bound(c, &Control::Seleccionar);
     Control::IteracionObjetos o;
     o.boton1 = Handle<Object>(&actividad::tarjetaImagen(p, "Imagen1", {-270, 0, 430, 430}, alTocar, false));
     o.boton2 = Handle<Object>(&actividad::tarjetaImagen(p, "Imagen2", {270, 0, 430, 430}, alTocar, false));

@@ -3,9 +3,6 @@
 #include "activities/social/controles_sociales.h"
 #include "activities/social/puntos_sociales.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/index_table_manager.h"
-#include "core/widgets/paged_scroll_rect.h"
-#include "core/widgets/widget_helpers.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -37,7 +34,7 @@ bool DistanciaScrollControl::bandaValida(float valorLejos, float valorCerca) {
 void DistanciaScrollControl::start() {
     actividad::inicioActividad(app());
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    index = Velmar::IndexTableManager::deEscena(app());
+    index = actividad::IndexTableManager::deEscena(app());
     engine::pairSwapShuffle(datosIteraciones, engine::Random::forClass("DistanciaScrollControl"));
     for (int p = 0; p < kPaginas && p < static_cast<int>(iteracionObjetos.size()); ++p)
         if (const Imagenes* r = registro(p)) colocar(*r, iteracionObjetos[static_cast<size_t>(p)]);

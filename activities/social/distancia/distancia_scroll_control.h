@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -22,10 +23,6 @@ class Scrollbar;
 }
 
 namespace ondrel {
-namespace Velmar {
-class IndexTableManager;
-class PagedScrollRect;
-}  // namespace Velmar
 
 class DistanciaScrollControl : public engine::Component {
 public:
@@ -49,13 +46,13 @@ public:
     std::vector<DatosIteraciones> datosIteraciones;
     std::vector<ObjetosIteraciones> iteracionObjetos;
     std::array<float, kPaginas> valor{};
-    engine::Handle<Velmar::PagedScrollRect> scroll;
+    engine::Handle<actividad::PagedScrollRect> scroll;
     engine::Handle<engine::Object> fader, ImagenBloqueo;
     engine::Handle<engine::Text> textoFase;
     std::shared_ptr<engine::AudioClip> Cerca, Lejos, BuenaDistancia, sonidoFinish;
 
     int fase = 0;
-    engine::Handle<Velmar::IndexTableManager> index;
+    engine::Handle<actividad::IndexTableManager> index;
     engine::Handle<engine::AudioSource> audioS;
     float sumaAciertos = 0;
     float puntosObtenidos = 0;

@@ -8,7 +8,6 @@
 #include "activities/social/distancia/distancia_scroll_control.h"
 #include "activities/social/social_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/paged_scroll_rect.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -125,10 +124,7 @@ Control::ObjetosIteraciones pagina(Object& p, int numero) {
     engine::Scrollbar& bar = barra(p);
     // The bar drives the view (not bound as its scrollbar, which would size
     // the handle to the view and leave too short a travel for the band).
-    Handle<engine::ScrollRect> vistaH(&sr);
-    bar.onValueChanged.add([vistaH](float valor) {
-        if (vistaH) vistaH->setHorizontalNormalizedPosition(valor);
-    });
+    bar.onValueChanged.bind(sr, &engine::ScrollRect::setHorizontalNormalizedPosition);
     o.scrollbar = Handle<Object>(&bar.object());
     return o;
 }
@@ -160,16 +156,13 @@ void buildDistancia(engine::App& app) {
     opciones.draggable = false;
     actividad::PagedView v = actividad::pagedView(p.canvas, "Paginas", {0, -40, 1240, 480}, Control::kPaginas,
                                                   opciones);
-    c.scroll = Handle<Velmar::PagedScrollRect>(&v.scroll);
+    c.scroll = Handle<actividad::PagedScrollRect>(&v.scroll);
     int n = 0;
     for (Object* pg : v.pages) c.iteracionObjetos.push_back(pagina(*pg, ++n));
     engine::Image& bloqueo = actividad::image(p.canvas, "ImagenBloqueo", {0, 0, 0, 0}, engine::Color::clear());
     c.ImagenBloqueo = Handle<Object>(&bloqueo.object());
-    Handle<Control> h(&c);
     actividad::textButton(p.canvas, "BotonChecar", actividad::contentText(content, "boton", "¡Listo!"),
-                          {500, -250, 200, 80}, [h] {
-                              if (h) h->ChecarScroll();
-                          });
+                          {500, -250, 200, 80}, engine::bound(c, &Control::ChecarScroll));
     c.fader = Handle<Object>(&actividad::fader(app));
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "activities/social/social_fixture.h"
-#include "core/widgets/widget_helpers.h"
+#include "core/actividad/actividad.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/scrollbar.h"
 

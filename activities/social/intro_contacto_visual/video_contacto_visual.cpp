@@ -16,7 +16,7 @@ void VideoContactoVisual::start() {
 void VideoContactoVisual::update() {
     if (!ReproducirAudio) {
         actividad::reproducirVoz(audioS.get(), audio);
-        ComenzoAReproducirElAudio.invoke();
+        ComenzoAReproducirElAudio.invoke(*this);
         ReproducirAudio = true;
     }
     if (!terminando_ && (!audioS || !audioS->isPlaying())) {

@@ -9,7 +9,6 @@
 #include "activities/social/intro_contacto_visual/video_contacto_visual.h"
 #include "activities/social/social_scenes.h"
 #include "core/actividad/actividad.h"
-#include "core/widgets/dialogs.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/audio/audio_source.h"

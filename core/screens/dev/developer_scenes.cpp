@@ -11,7 +11,7 @@
 #include "core/data/set_prefs_script.h"
 #include "core/screens/button_script.h"
 #include "core/screens/dev/return_test_button.h"
-#include "core/screens/dev/test.h"
+#include "core/screens/dev/toggle_tester.h"
 #include "core/screens/menu_manager.h"
 #include "core/screens/nombre_device_y_res.h"
 #include "core/screens/startup_scenes.h"
@@ -74,20 +74,17 @@ void listaDeEntradas(Object& canvas, MenuManager& menu) {
     r.anchorMin = r.anchorMax = r.pivot = {0.5f, 1};
     r.sizeDelta = {420, 100.f * MenuManager::kEntradas + 10};
     scroll.content = Handle<engine::RectTransform>(&r);
-    Handle<MenuManager> self(&menu);
     for (int i = 0; i < MenuManager::kEntradas; ++i) {
         const float y = 100.f * MenuManager::kEntradas / 2 - 55 - 100.f * static_cast<float>(i);
         kit::textButton(contenido, "Entrada" + std::to_string(i), "Actividad " + std::to_string(i), {0, y, 380, 88},
-                        [self, i] {
-                            if (self) self->MostrarImagen(i);
-                        });
+                        engine::bound(menu, [i](MenuManager& m) { m.MostrarImagen(i); }));
     }
     menu.scrollRect = Handle<engine::ScrollRect>(&scroll);
 
     auto flecha = [&](const std::string& nombre, const std::string& texto, float y, bool abajo) {
         Boton& b = kit::textButton(canvas, nombre, texto, {-380, y, 260, 60}, nullptr);
         auto& s = b.object().addComponent<ButtonScript>();
-        s.menumanager = self;
+        s.menumanager = Handle<MenuManager>(&menu);
         s.estaButtonDown = abajo;
     };
     flecha("BotonSubir", "Subir", 260, false);
@@ -132,11 +129,7 @@ void pruebaDeCasilla(Object& canvas) {
     auto& anim = caja.object().addComponent<engine::Animator>();
     anim.addState("Seleccionar", clips::scalePop(1, 1.2f, 1, 0.2f));
     anim.addState("Deseleccionar", clips::scalePop(1, 0.85f, 1, 0.2f));
-    Handle<test> self(&prueba);
-    Handle<Object> objeto(&caja.object());
-    toggle.onValueChanged.add([self, objeto](bool) {
-        if (self && objeto) self->seleccionar(*objeto);
-    });
+    toggle.onValueChanged.bind(prueba, &test::seleccionar);  // with the toggle's object
     kit::label(canvas, "TextoToggle", "Prueba de casilla", {-330, -320, 300, 50},
                {kit::kFontPequena, color::texto, engine::Text::Align::MiddleLeft, false});
 }
@@ -148,10 +141,7 @@ void buildSubmenuActividades(engine::App& app) {
     Object& canvas = pantalla(app, "Actividades (prototipo)");
     listaDeEntradas(canvas, menu);
     panelDeEntrada(canvas, menu);
-    Handle<MenuManager> self(&menu);
-    kit::textButton(canvas, "Abrir", "Abrir", {250, -270, 300, 80}, [self] {
-        if (self) self->IrAOtraEscena();
-    });
+    kit::textButton(canvas, "Abrir", "Abrir", {250, -270, 300, 80}, engine::bound(menu, &MenuManager::IrAOtraEscena));
     pruebaDeCasilla(canvas);
     engine::Text& dispositivo = kit::label(canvas, "NombreDispositivo", "", {300, -330, 640, 44},
                                            {kit::kFontPequena, color::texto, engine::Text::Align::MiddleRight, false});
@@ -164,10 +154,7 @@ void buildActTest(engine::App& app, int n) {
     Object& canvas = pantalla(app, "Prueba de la actividad " + std::to_string(n));
     Boton& b = kit::textButton(canvas, "Regresar", "Regresar", {0, -200, 320, 90}, nullptr);
     auto& back = b.object().addComponent<ReturnTest>();
-    Handle<ReturnTest> self(&back);
-    b.object().getComponent<engine::Button>()->onClick.add([self] {
-        if (self) self->Regresa();
-    });
+    b.object().getComponent<engine::Button>()->onClick.bind(back, &ReturnTest::Regresa);
     kit::fader(app);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Developer toggle test: logs and animates a toggle's state.
+// The developer menu's toggle tester, the component `test`: it logs and
+// animates a toggle's state. (Not a test of the build's: it runs in the
+// prototype menu.)
 #include "engine/core/component.h"
 
 namespace engine {

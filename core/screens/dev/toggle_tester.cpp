@@ -1,4 +1,4 @@
-#include "core/screens/dev/test.h"
+#include "core/screens/dev/toggle_tester.h"
 
 #include "core/widgets/ui_kit.h"
 #include "engine/core/log.h"
