@@ -67,7 +67,7 @@ private:
     bool emptied_ = false;
     std::string stamp_;  // the files as the last check that passed found them
     int unchanged_ = 0;  // checks since, with nothing written
-    int rows_ = 0;  // score rows after the last event
+    int rows_ = 0;       // score rows after the last event
     int diaryRows_ = 0;
 };
 
