@@ -22,12 +22,14 @@
 
 #include "app/explore_copy.h"
 #include "app/explore_known_faults.h"
+#include "app/explore_leave.h"
 #include "app/explore_screen.h"
 #include "app/explore_stores.h"
 #include "app/layout_exceptions.h"
 #include "app/runner.h"
 #include "app/spawn.h"
 #include "core/screens/core_scenes.h"
+#include "core/widgets/modal_salir_script.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
@@ -56,6 +58,8 @@ constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
 constexpr std::string_view kFirstStep = "wait 0.05";  // a frame or two, at any frame rate
 constexpr int kWayOutBlocked = 10;                    // the copy's code when its way out fails
+constexpr int kLeaveBroken = 11;                      // the copy's code when leaving breaks its promise
+constexpr std::string_view kLeaveButton = "BotonSalir", kLeaveYes = "BotonSiSalir";
 
 // Log lines of a fault: a component, sequence or scene that threw.
 constexpr std::string_view kCrashLines[] = {"Error in ", " failed to build: ", "Sequence stopped by an error"};
@@ -128,6 +132,12 @@ constexpr std::string_view kNoWayOut[] = {"DevGraficas",
 bool noWayOut(const std::string& scene) {
     return std::find(std::begin(kNoWayOut), std::end(kNoWayOut), scene) != std::end(kNoWayOut);
 }
+
+// Developer screens that empty a store on purpose: past one, the rows the
+// folder held and the keys (which the next start sets from the rows) are
+// not held to the history.
+constexpr std::string_view kEmptyStores[] = {"DevBorrarCalificaciones", "DevBorrarDiario", "DevBorrarPreferencias",
+                                             "DevReiniciarPreferencias"};
 
 bool canvasScene(const std::string& scene) {
     return scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43";
@@ -243,24 +253,50 @@ private:
     std::thread thread_;
 };
 
+// The record's name without its ending: explore-SCENE-WxH-SEED.
+std::string recordStem(const Options& o) {
+    return "explore-" + o.scene + "-" + sizeText(o.width, o.height) + "-" + std::to_string(*o.seed);
+}
+
+// Copies of the data and gallery folders as the run found them (an empty
+// path: the run starts on a fresh folder).
+struct StartFolders {
+    fs::path data, gallery;
+};
+
+// A copy of `folder` at `copy` when it holds anything; else nothing.
+fs::path keepAsFound(const std::string& folder, const fs::path& copy) {
+    std::error_code ec;
+    if (folder.empty() || fs::is_empty(folder, ec) || ec) return {};
+    fs::remove_all(copy, ec);
+    copyFolder(folder, copy);
+    return copy;
+}
+
 class Explorer {
 public:
-    Explorer(engine::App& app, engine::Renderer& renderer, const Options& o, std::vector<std::string>& log)
+    Explorer(engine::App& app, engine::Renderer& renderer, const Options& o, const StartFolders& start,
+             std::vector<std::string>& log)
         : app_(app),
           renderer_(renderer),
           o_(o),
+          start_(start),
           log_(log),
           picker_(*o.seed, {std::begin(kShapes), std::end(kShapes)}),
           runner_(app, &renderer),
           stores_(engine::Paths::current().data),
-          recordPath_("explore-" + o.scene + "-" + sizeText(o.width, o.height) + "-" + std::to_string(*o.seed) +
-                      ".txt") {}
+          leave_(app, stores_),
+          leaveRng_(*o.seed ^ 0xD6E8FEB86659FD93ull),
+          recordPath_(recordStem(o) + ".txt") {
+        picker_.leaveBy(std::string(kLeaveButton), std::string(kLeaveYes));
+    }
 
     int play();
 
 private:
     struct Failure {
-        std::string check, message, expect;  // expect: the script check that shows it ("" none)
+        std::string check, message;
+        std::vector<std::string> expect;  // the script checks that show it (none: nothing but the steps)
     };
 
     std::string replayCommand(const std::string& script) const;
@@ -281,9 +317,21 @@ private:
         bool operator==(const Behind& o) const;
     };
     Behind behindDialog(const engine::Object& dialog) const;
+    // Runs `body` on a copy of the app as it stands (explore_copy.h), which
+    // writes what it found to the verdict; whether the copy was made, its
+    // code (nothing: it did not end in time) and the verdict.
+    struct CopyVerdict {
+        bool made = false;
+        std::optional<int> code;
+        std::string verdict;
+    };
+    CopyVerdict onCopy(const std::function<int(std::ostream&)>& body);
     std::optional<Failure> wayOutReplay();
     std::optional<Failure> wayOutCopy();
     std::optional<Failure> wayOutHere();
+    // `sequencesBefore`: the sequences running before the event (a screen
+    // may run some all along).
+    std::optional<Failure> leaveCopy(size_t sequencesBefore);
     // A known fault, told once.
     bool known(const Failure& f);
     // True when the failure ends the run (a known fault does not).
@@ -293,6 +341,7 @@ private:
     engine::App& app_;
     engine::Renderer& renderer_;
     const Options& o_;
+    const StartFolders& start_;
     std::vector<std::string>& log_;
     size_t logRead_ = 0;
     Watchdog* watchdog_ = nullptr;
@@ -300,6 +349,9 @@ private:
     engine::script::EventPicker picker_;
     engine::script::ScriptRunner runner_;
     StoreWatch stores_;
+    LeaveWatch leave_;
+    std::mt19937_64 leaveRng_;  // the moments a copy tries leaving, drawn apart from the events
+    int leaveCopies_ = 0;
     std::string recordPath_;
     std::ofstream record_;            // the record, open to add the steps played since
     size_t recorded_ = 0;             // the steps in it
@@ -314,10 +366,20 @@ private:
     double slowest_ = 0, slowestEver_ = 0;  // processor seconds of the slowest frame, this event and the run
 };
 
+// A folder of the start's copy, as the shell command makes it: a fresh one,
+// or a fresh one holding the copy.
+std::string folderWord(const fs::path& copy, const char* var, std::string& before) {
+    if (copy.empty()) return "\"$(mktemp -d)\"";
+    before += std::string(var) + "=$(mktemp -d) && cp -a " + copy.filename().string() + "/. \"$" + var + "\" && ";
+    return std::string("\"$") + var + "\"";
+}
+
 std::string Explorer::replayCommand(const std::string& script) const {
-    return "ondrel --headless --scene " + o_.scene + " --size " + sizeText(o_.width, o_.height) + " --seed " +
-           std::to_string(*o_.seed) + " --now " + nowText(*o_.now) + " --data-dir \"$(mktemp -d)\" --gallery-dir " +
-           "\"$(mktemp -d)\" --script " + script;
+    std::string before;
+    const std::string data = folderWord(start_.data, "d", before), gallery = folderWord(start_.gallery, "g", before);
+    return before + "ondrel --headless --scene " + o_.scene + " --size " + sizeText(o_.width, o_.height) + " --seed " +
+           std::to_string(*o_.seed) + " --now " + nowText(*o_.now) + " --data-dir " + data + " --gallery-dir " +
+           gallery + " --script " + script;
 }
 
 // The whole record, then kept open to add to.
@@ -344,6 +406,9 @@ void Explorer::frameEnded() {
     slowest_ = std::max(slowest_, now - frameStart_);
     slowestEver_ = std::max(slowestEver_, slowest_);
     frameStart_ = now;
+    leave_.frameEnded();
+    if (std::find(std::begin(kEmptyStores), std::end(kEmptyStores), app_.activeSceneName()) != std::end(kEmptyStores))
+        stores_.emptiedOnPurpose();
     if (app_.activeSceneName() == kResultados) {
         if (!atResults_) ++visits_;
         atResults_ = true;
@@ -363,21 +428,22 @@ bool Explorer::playEvent(const std::vector<std::string>& lines, std::optional<Fa
     const engine::script::Result r = runner_.run(engine::script::parse(text));
     if (r.ok() || app_.quitRequested()) return true;  // a child may close the app
     const bool threw = r.message.starts_with("the app threw");
-    failed = Failure{threw ? "crash" : "play", r.message, ""};
+    failed = Failure{threw ? "crash" : "play", r.message, {}};
     return false;
 }
 
 std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::string>& log) {
     for (const std::string& line : log) {
-        if (matchesAny(line, kCrashLines)) return Failure{"crash", line, ""};
-        if (matchesAny(line, kUnknownLines)) return Failure{"log", line, ""};
+        if (matchesAny(line, kCrashLines)) return Failure{"crash", line, {}};
+        if (matchesAny(line, kUnknownLines)) return Failure{"log", line, {}};
     }
     if (slowest_ > kSlowFrame)
         return Failure{"frame",
                        "a frame took " + std::to_string(slowest_) + " s of processor time (bound " +
                            std::to_string(kSlowFrame) + " s)",
-                       ""};
-    for (const std::string& s : stores_.check({visits_, atResults_, log})) return Failure{"stores", s, ""};
+                       {}};
+    if (auto broken = leave_.take()) return Failure{"leave", broken->message, broken->checks};
+    for (const std::string& s : stores_.check({visits_, atResults_, log})) return Failure{"stores", s, {}};
     return layout();
 }
 
@@ -396,7 +462,7 @@ std::optional<Explorer::Failure> Explorer::layout() {
         auto faults = engine::checkLayout(app_, check);
         if (tries == kSettleSteps)  // each known fault is told once; the others fail
             std::erase_if(faults, [&](const engine::LayoutFault& f) {
-                return known({"layout", engine::describe(f), ""});
+                return known({"layout", engine::describe(f), {}});
             });
         if (faults.empty()) {
             laidOut_.insert(key);
@@ -406,7 +472,8 @@ std::optional<Explorer::Failure> Explorer::layout() {
             std::string message = std::to_string(faults.size()) + " layout fault(s) on " + app_.activeSceneName() +
                                   " at " + sizeText(engine::Screen::width(), engine::Screen::height()) + ":";
             for (const auto& f : faults) message += "\n  " + engine::describe(f);
-            return Failure{"layout", message, rules.empty() ? "expect layout" : ""};
+            return Failure{"layout", message,
+                           rules.empty() ? std::vector<std::string>{"expect layout"} : std::vector<std::string>{}};
         }
         const std::string wait = "wait " + std::to_string(kSettleStep).substr(0, 3);
         steps_.push_back(wait);
@@ -450,7 +517,7 @@ std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::stri
     return Failure{"dialog",
                    "the dialog " + pathOf(*dialog->object) + " is open, and a tap on it reaches " + pathOf(*control) +
                        " (" + lines.front() + ")",
-                   ""};
+                   {}};
 }
 
 std::string Explorer::Behind::text() const {
@@ -495,6 +562,8 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
         std::ofstream f(script, std::ios::binary);
         for (const std::string& l : lines) f << l << "\n";
     }
+    if (!start_.data.empty()) copyFolder(start_.data, scratch.path() / "data");
+    if (!start_.gallery.empty()) copyFolder(start_.gallery, scratch.path() / "gallery");
     watchdog_->hold(true);
     const int code = spawnProgram(
         fs::read_symlink("/proc/self/exe"),
@@ -507,39 +576,92 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
     const std::string summary = summaryOf(out);
     const std::string wayOutLine = "script: line " + std::to_string(lines.size()) + ": ";
     if (code == 1 && summary.starts_with(wayOutLine))
-        return Failure{"way-out", summary.substr(wayOutLine.size()), "expect way-out"};
-    return Failure{"replay",
-                   "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary, ""};
+        return Failure{"way-out", summary.substr(wayOutLine.size()), {"expect way-out"}};
+    return Failure{
+        "replay", "the steps so far do not play again the same (exit " + std::to_string(code) + "): " + summary, {}};
+}
+
+Explorer::CopyVerdict Explorer::onCopy(const std::function<int(std::ostream&)>& body) {
+    ScratchFolder scratch;
+    if (scratch.path().empty()) return {};
+    const fs::path verdict = scratch.path() / "verdict.txt";
+    watchdog_->hold(true);
+    const std::optional<int> code = inCopy(scratch.path(), kBlockedSeconds, [&] {
+        copy_ = true;
+        stores_.movedTo(engine::Paths::current().data);
+        std::ofstream out(verdict, std::ios::binary);
+        return body(out);
+    });
+    watchdog_->hold(false);
+    std::ifstream in(verdict);
+    return {true, code, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
 }
 
 // The way out tried on a copy of the app as it stands.
 std::optional<Explorer::Failure> Explorer::wayOutCopy() {
     if (noWayOut(app_.activeSceneName())) return std::nullopt;
-    ScratchFolder scratch;
-    if (scratch.path().empty()) return std::nullopt;
-    const fs::path verdict = scratch.path() / "verdict.txt";
-    watchdog_->hold(true);
-    const std::optional<int> code = inCopy(scratch.path(), kBlockedSeconds, [&] {
-        copy_ = true;
+    const auto [made, code, message] = onCopy([this](std::ostream& verdict) {
         const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
-        std::ofstream(verdict, std::ios::binary) << r.message;
+        verdict << r.message;
         return r.ok() ? 0 : kWayOutBlocked;
     });
-    watchdog_->hold(false);
-    if (code == 0) return std::nullopt;
-    std::ifstream in(verdict);
-    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (code == kWayOutBlocked) return Failure{"way-out", message, "expect way-out"};
+    if (!made || code == 0) return std::nullopt;
+    if (code == kWayOutBlocked) return Failure{"way-out", message, {"expect way-out"}};
     return Failure{"way-out",
                    code ? "the copy trying the way out ended with code " + std::to_string(*code)
                         : "the copy trying the way out did not end in " + std::to_string(kBlockedSeconds) + " s",
-                   "expect way-out"};
+                   {"expect way-out"}};
 }
 
 std::optional<Explorer::Failure> Explorer::wayOutHere() {
     const engine::script::Result r = runner_.run(engine::script::parse("expect way-out"));
     if (r.ok()) return std::nullopt;
-    return Failure{"way-out", r.message, "expect way-out"};
+    return Failure{"way-out", r.message, {"expect way-out"}};
+}
+
+// Leaving tried on a copy of the app as it stands, at a moment the event
+// left a step of the screen pending (a delayed call, or a sequence it
+// started: a page's feedback, its turn, the last page's hand-off): after a
+// drawn delay "Salir", then "Sí". The promise broken there fails the run
+// with the steps that repeat it and the checks that hold it.
+std::optional<Explorer::Failure> Explorer::leaveCopy(size_t sequencesBefore) {
+    const bool delayed = app_.pendingInvokeCount() > 0;
+    const bool pending = delayed || app_.runningSequenceCount() > sequencesBefore;
+    ModalSalirScript* dialog = pending ? leave_.closedDialog() : nullptr;
+    if (!dialog || leaveCopies_ >= kLeaveCopies || !dialog->botonSi) return std::nullopt;
+    auto draw = [this](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(leaveRng_() >> 11) / static_cast<double>(1ull << 53);
+    };
+    if (!delayed && draw(0, 1) >= kLeaveCopyChance) return std::nullopt;
+    const std::string button = engine::script::scriptPathOf(app_, *dialog->botonSalir);
+    const std::string yes = engine::script::scriptPathOf(app_, *dialog->botonSi);
+    if (button.empty() || yes.empty()) return std::nullopt;
+    ++leaveCopies_;
+    char wait[2][32];
+    std::snprintf(wait[0], sizeof wait[0], "wait %.2f", draw(0.02, 1.6));
+    std::snprintf(wait[1], sizeof wait[1], "wait %.2f", draw(0.35, 1.0));
+    const std::vector<std::string> lines{wait[0], "tap " + button, wait[1], "tap " + yes,
+                                         "wait " + std::to_string(static_cast<int>(kLeaveSeconds))};
+    const auto [made, code, verdict] = onCopy([&](std::ostream& out) {
+        std::string text;
+        for (const std::string& l : lines) text += l + "\n";
+        runner_.run(engine::script::parse(text));
+        const auto broken = leave_.take();
+        if (!broken) return 0;
+        out << broken->message;
+        for (const std::string& c : broken->checks) out << "\n\t" << c;
+        return kLeaveBroken;
+    });
+    if (!made || code != kLeaveBroken) return std::nullopt;  // a copy that ended otherwise tells nothing
+    std::istringstream in(verdict);
+    std::string message, line;
+    std::vector<std::string> expect = lines;
+    while (std::getline(in, line))
+        if (line.starts_with("\t"))
+            expect.push_back(line.substr(1));
+        else
+            message += (message.empty() ? "" : "\n") + line;
+    return Failure{"leave", message, expect};
 }
 
 bool Explorer::known(const Failure& f) {
@@ -555,8 +677,7 @@ bool Explorer::known(const Failure& f) {
 
 bool Explorer::fails(const std::optional<Failure>& f) {
     if (!f || known(*f)) return false;
-    std::vector<std::string> extra;
-    if (!f->expect.empty()) extra.push_back(f->expect);
+    std::vector<std::string> extra = f->expect;
     extra.push_back("# event " + std::to_string(events_) + ", " + f->check + ": " +
                     f->message.substr(0, f->message.find('\n')));
     writeRecord(extra);
@@ -613,6 +734,7 @@ int Explorer::play() {
     if (!playEvent({steps_.back()}, failed) && fails(failed)) return 1;
     if (fails(afterEvent(takeLog()))) return 1;
     while (events_ < o_.explore && !app_.quitRequested()) {
+        leave_.eventStarts();
         const std::vector<std::string> lines = picker_.next(app_);
         const auto dialog = engine::openDialog(app_);
         const Behind before = dialog ? behindDialog(*dialog->object) : Behind();
@@ -624,6 +746,7 @@ int Explorer::play() {
         slowest_ = 0;
         frameStart_ = threadSeconds();
         failed.reset();
+        const size_t sequences = app_.runningSequenceCount();
         if (!playEvent(lines, failed) && fails(failed)) return 1;
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
             const Behind after = behindDialog(*dialog->object);
@@ -631,13 +754,14 @@ int Explorer::play() {
                 fails(Failure{"dialog",
                               "behind the open dialog " + pathOf(*dialog->object) +
                                   " something changed:\n  before: " + before.text() + "\n  after:  " + after.text(),
-                              ""}))
+                              {}}))
                 return 1;
         }
         if (fails(afterEvent(takeLog()))) return 1;
         noteState();
         if (app_.quitRequested()) break;
         if (events_ % kWayOutEvery == 0 && events_ < o_.explore && fails(wayOutCopy())) return 1;
+        if (fails(leaveCopy(sequences))) return 1;
         if (events_ == kReplayAt && *o_.seed % kReplayEvery == 1 && fails(wayOutReplay())) return 1;
         away = app_.activeSceneName() == o_.scene ? 0 : away + 1;
         if (away >= kAwayEvents) break;
@@ -649,10 +773,13 @@ int Explorer::play() {
     record_.close();
     std::error_code ec;
     fs::remove(recordPath_, ec);
+    for (const fs::path& copy : {start_.data, start_.gallery})
+        if (!copy.empty()) fs::remove_all(copy, ec);
     std::printf(
         "explore: %d events on %s at %s from seed %llu: %zu states, 0 failures, %d known; slowest frame %.2f s\n",
         events_, o_.scene.c_str(), sizeText(o_.width, o_.height).c_str(), static_cast<unsigned long long>(*o_.seed),
         states_.size(), knownCount_, slowestEver_);
+    std::printf("explore: leaves %d here, %d tried on copies\n", leave_.accepted(), leaveCopies_);
     std::string hashes;
     for (uint64_t h : states_) {
         if (!hashes.empty()) hashes += ' ';
@@ -671,12 +798,16 @@ int explore(const Options& given) {
     if (!o.now) o.now = nowFor(*o.seed);
     if (o.scene.empty()) o.scene = std::string(kFirstScene);
     ScratchFolder scratch;
+    // A folder given with something in it is a history the run starts on:
+    // kept as it was, beside the record, for the replays to start from.
+    const StartFolders start{keepAsFound(o.dataDir, recordStem(o) + ".data"),
+                             keepAsFound(o.galleryDir, recordStem(o) + ".gallery")};
     if (o.dataDir.empty()) o.dataDir = (scratch.path() / "data").string();
     if (o.galleryDir.empty()) o.galleryDir = (scratch.path() / "gallery").string();
     std::vector<std::string> log;
     engine::ScopedLogSink sink([&log](std::string_view line) { log.emplace_back(line); });
     const int code = run(
-        o, [&](engine::App& app, engine::Renderer& renderer) { return Explorer(app, renderer, o, log).play(); });
+        o, [&](engine::App& app, engine::Renderer& renderer) { return Explorer(app, renderer, o, start, log).play(); });
     std::fflush(stdout);
     return code;
 }

@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder's files, without SQLite's shared-memory index (the copy's
-// connections build their own from the write-ahead log).
-void copyFolder(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::create_directories(to, ec);
-    for (auto it = fs::directory_iterator(from, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (!it->path().string().ends_with("-shm"))
-            fs::copy(it->path(), to / it->path().filename(), fs::copy_options::recursive, ec);
-}
-
 void moveStores(const fs::path& scratch) {
     engine::Paths p = engine::Paths::current();
     copyFolder(p.data, scratch / "data");
@@ -37,6 +27,14 @@ void moveStores(const fs::path& scratch) {
 }
 
 }  // namespace
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    for (auto it = fs::directory_iterator(from, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (!it->path().string().ends_with("-shm"))
+            fs::copy(it->path(), to / it->path().filename(), fs::copy_options::recursive, ec);
+}
 
 std::optional<int> inCopy(const fs::path& scratch, double seconds, const std::function<int()>& body) {
     std::fflush(stdout);

@@ -15,4 +15,8 @@ namespace ondrel {
 // ran out of `seconds` (it is ended then).
 std::optional<int> inCopy(const std::filesystem::path& scratch, double seconds, const std::function<int()>& body);
 
+// A folder's files into `to` (made when missing), without SQLite's
+// shared-memory index, which a connection builds again from the log.
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace ondrel

@@ -10,7 +10,7 @@ namespace ondrel {
 
 struct KnownFault {
     std::string_view scene;   // "" any
-    std::string_view check;   // crash, frame, layout, dialog, way-out, stores, log
+    std::string_view check;   // crash, frame, layout, dialog, way-out, leave, stores, log
     std::string_view detail;  // a fragment of the check's message ("" any)
     std::string_view issue;   // the issue that mends it
     std::string_view reason;

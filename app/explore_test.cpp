@@ -17,6 +17,7 @@
 #include "app/scenes.h"
 #include "app/spawn.h"
 #include "engine/core/app.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_BINARY
@@ -101,6 +102,49 @@ TEST(ExploreDialog, ATurnOfTheScreenChangesNothingBehindTheDialog) {
         ONDREL_BINARY, {"--explore", "3", "--scene", "Comunicacion_Entrevista", "--size", "1080x2340", "--seed", "1"},
         out);
     EXPECT_EQ(code, 0) << textOf(out);
+}
+
+// The command a shell runs, in `folder`: "cd FOLDER && COMMAND".
+int inFolder(const std::filesystem::path& folder, const std::string& command, const std::filesystem::path& out) {
+    return spawnProgram("/bin/sh", {"-c", "cd '" + folder.string() + "' && " + command}, out);
+}
+
+// A run on a child's history. The rows the folder holds at the start are
+// the history's, not the run's: a run on a month of use passes from its
+// first event. A fault the stored data shows (a name longer than any field
+// takes, planted in the history) fails the run, and the command its record
+// prints plays it again from a copy of the folder as it was: the run's own
+// folder, changed by the run, is not used.
+TEST(ExploreHistory, ARunOnStoredDataChecksAgainstWhatTheFolderHeld) {
+    namespace fs = std::filesystem;
+    engine::TempFolder folder("explore-history");
+    const fs::path history = folder.path() / "history", out = folder.path() / "out.txt";
+    const std::string binary = ONDREL_BINARY, now = "--now 2024-05-28T16:00:00";
+    ASSERT_EQ(spawnProgram(binary, {"--make-history", "month", "--data-dir", history.string()}, out), 0) << textOf(out);
+    fs::copy(history, folder.path() / "run", fs::copy_options::recursive);
+    const std::string run = binary + " --explore 12 --scene SubmenuResultados --seed 2 " + now + " --data-dir run";
+    EXPECT_EQ(inFolder(folder.path(), run, out), 0) << textOf(out);
+
+    {
+        engine::PrefsStore planted(history / "prefs.db");
+        planted.setString("Nombre", std::string(60, 'W'));
+    }
+    fs::copy(history, folder.path() / "planted", fs::copy_options::recursive);
+    const std::string found = binary + " --explore 12 --scene PerfilResultados --seed 1 " + now + " --data-dir planted";
+    ASSERT_EQ(inFolder(folder.path(), found, out), 1) << textOf(out);
+    const fs::path record = folder.path() / "explore-PerfilResultados-1280x720-1.txt";
+    ASSERT_TRUE(fs::exists(folder.path() / "explore-PerfilResultados-1280x720-1.data" / "prefs.db"));
+    fs::remove_all(folder.path() / "planted");
+    std::ifstream in(record);
+    std::string header, command;
+    std::getline(in, header);
+    std::getline(in, command);
+    ASSERT_TRUE(command.starts_with("#   d=$(mktemp -d) && cp -a explore-PerfilResultados-1280x720-1.data/. \"$d\""))
+        << command;
+    command = command.substr(4);
+    command.replace(command.find("ondrel --headless"), 6, binary);
+    EXPECT_EQ(inFolder(folder.path(), command, out), 1) << textOf(out);
+    EXPECT_NE(textOf(out).find("layout fault"), std::string::npos) << textOf(out);
 }
 
 // A run the player found a fault in, kept as a script: its header line

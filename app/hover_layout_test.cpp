@@ -1,22 +1,22 @@
 // Every registered scene with the pointer resting, in turn, on each thing
 // that changes when hovered: a control's highlight, a chart's slices,
 // points and bars with their tooltips. At 1280x720 and upright at
-// 1080x2340, over a data folder with a month of diary rows and scores, so
-// the charts have values to show; the frame at rest is checked with them
-// too, with the rules the all-scenes layout test uses for the shape.
+// 1080x2340, over a month of a child's use (app/explore_history.h: diary
+// rows past fifteen days with one busy day, scores, the profile, every
+// typed text at its limit), so the charts have values to show; the frame
+// at rest is checked with them too, with the rules the all-scenes layout
+// test uses for the shape.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "activities/selfesteem/mandala/menu_colorea_scroll_controler.h"
+#include "app/explore_history.h"
 #include "app/layout_exceptions.h"
 #include "app/scenes.h"
 #include "app/testing/painted_scene.h"
-#include "core/data/calificacion_data_service.h"
-#include "core/data/diario_data_service.h"
 #include "engine/script/hover_check.h"
 #include "engine/script/layout_check.h"
 #include "engine/testing/param_name.h"
@@ -33,44 +33,7 @@ struct Shape {
 
 constexpr Shape kShapes[] = {{1280, 720, true}, {1080, 2340, false}};
 
-constexpr int kYear = 2024, kMonth = 5, kToday = 28;
-
-// Days of the month with each emotion's entries: past fifteen days the
-// diary's line chart widens beyond its view, and one busy day puts a
-// point at the top of the plot.
-struct DiaryDay {
-    int day, alegre, enojado, miedoso, triste;
-};
-constexpr DiaryDay kDiario[] = {
-    {1, 1, 0, 0, 1},  {2, 2, 1, 0, 0},  {3, 0, 0, 1, 0},  {5, 1, 1, 1, 1},  {6, 3, 0, 0, 0},  {7, 0, 2, 0, 1},
-    {8, 1, 0, 0, 0},  {9, 0, 0, 0, 2},  {12, 2, 0, 1, 0}, {13, 1, 1, 0, 0}, {14, 6, 0, 0, 0}, {15, 0, 0, 2, 1},
-    {16, 1, 0, 0, 0}, {19, 0, 1, 1, 0}, {20, 2, 0, 0, 0}, {21, 1, 0, 0, 3}, {22, 0, 0, 1, 0}, {26, 1, 2, 0, 0},
-};
-
-// Scores of the activity the reports open on, and of a few others.
-struct Score {
-    int apartado, actividad, puntaje, day;
-};
-constexpr Score kScores[] = {{0, 8, 1000, 2}, {0, 8, 450, 6},  {0, 8, 800, 14}, {0, 8, 120, 21},
-                             {1, 0, 900, 3},  {2, 1, 1000, 9}, {3, 2, 300, 15}, {4, 0, 700, 20}};
-
-std::string fecha(int day, const char* hour) {
-    char f[48];
-    std::snprintf(f, sizeof f, "%02d/%02d/%04d %s", day, kMonth, kYear, hour);
-    return f;
-}
-
-void storeMonth() {
-    Diario_DataService diario("OndrelDB.db");
-    for (const DiaryDay& d : kDiario) {
-        const std::pair<const char*, int> counts[] = {
-            {"Alegre", d.alegre}, {"Enojado", d.enojado}, {"Miedoso", d.miedoso}, {"Triste", d.triste}};
-        for (const auto& [emocion, n] : counts)
-            for (int i = 0; i < n; ++i) diario.Insertar(emocion, "", "", "", fecha(d.day, "04:07:09 p. m."), 0);
-    }
-    Calificacion_DataService scores("OndrelDB.db");
-    for (const Score& s : kScores) scores.Insertar(s.actividad, s.apartado, s.puntaje, fecha(s.day, "10:00:00 a. m."));
-}
+constexpr engine::DateTime kToday{2024, 5, 28, 10, 0, 0};
 
 struct Case {
     std::string scene;
@@ -94,9 +57,9 @@ class Hover : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Hover, ARestingPointerBringsNoFault) {
     const Case& c = GetParam();
-    testing::PaintedScene s(c.shape.width, c.shape.height, {kYear, kMonth, kToday, 10, 0, 0});
+    testing::PaintedScene s(c.shape.width, c.shape.height, kToday);
     ASSERT_TRUE(s.renderer());
-    storeMonth();
+    storeHistory(History::Month, kToday);
     s.open(c.scene);
     engine::App& app = s.app();
     engine::LayoutCheck check{layoutExceptions(), {}, s.renderer()};

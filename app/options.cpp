@@ -92,6 +92,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                         ->type_name("STEPS")
                         ->excludes(frames)
                         ->excludes("--script"));
+    texts.push_back(cli.add_option("--make-history", o.makeHistory,
+                                   "month or ten-years: write a child's history into --data-dir up to the day before "
+                                   "--now (default 2024-05-28), every typed text at the longest its field takes, "
+                                   "then exit")
+                        ->excludes("--script")
+                        ->excludes("--explore"));
     texts.push_back(cli.add_option("--screenshot", o.screenshot, "Headless: save the last frame as PNG"));
     auto* seedOpt = cli.add_option("--seed", seed, "Seed every random generator and shuffle, 0..2^64-1");
     auto* nowOpt = cli.add_option("--now", now, "Start the wall clock at YYYY-MM-DDTHH:MM:SS; it runs with app time");
@@ -114,6 +120,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                       ", not \"" + exploreText + "\"");
     if (std::string why; !o.screenshot.empty() && !engine::usableOutputPath(o.screenshot, why))
         return refuse("--screenshot: " + o.screenshot + " is " + why + "; give a PNG file to write");
+    if (!o.makeHistory.empty() && o.makeHistory != "month" && o.makeHistory != "ten-years")
+        return refuse("--make-history: expected month or ten-years, not \"" + o.makeHistory + "\"");
+    if (!o.makeHistory.empty() && o.dataDir.empty())
+        return refuse("--make-history: give the folder to write it in with --data-dir");
     if (!size.empty() && !parseSize(size, o.width, o.height))
         return refuse("--size: expected WxH, each side 1 to 8192, not \"" + size + "\"");
     if (!o.renderer.empty() && !engine::parseRendererMode(o.renderer))

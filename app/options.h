@@ -25,6 +25,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock
     std::string renderer;                 // window: auto, software or accelerated; empty: $ONDREL_RENDERER, else auto
+    std::string makeHistory;              // month or ten-years: write that history into --data-dir, then exit
 };
 
 inline constexpr int kLargestSide = 8192;

@@ -50,6 +50,8 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_NE(parse({"--explore", "5", "--frames", "5"}).code.value_or(0), 0) << "one or the other";
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
     EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
+    EXPECT_EQ(parse({"--make-history", "ten-years", "--data-dir", "d"}).o.makeHistory, "ten-years");
+    EXPECT_EQ(parse({"--make-history", "month"}).code, 2) << "a history needs its folder";
 }
 
 TEST(Options, ABadValueOfAnyFlagIsRefusedWithOneLineAndTwo) {
@@ -72,6 +74,7 @@ TEST(Options, ABadValueOfAnyFlagIsRefusedWithOneLineAndTwo) {
         {"--now", "2024-05-10T08:00:00Z"},
         {"--now", "2024-5-10T08:00:00"},
         {"--renderer", "gpu"},
+        {"--make-history", "decade"},
         {"--now", "9999-12-31T00:00:00"},
         {"--now", "9999-12-31T23:59:59"},  // the clock would reach year 10000
         // An empty value is refused like any bad one, never read as unset.
@@ -94,6 +97,7 @@ TEST(Options, ABadValueOfAnyFlagIsRefusedWithOneLineAndTwo) {
         {"--explore", "0"},
         {"--explore", "1000001"},
         {"--explore", "+5"},
+        {"--make-history", ""},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(std::string(args[0]) + " " + args[1]);

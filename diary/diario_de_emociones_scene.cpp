@@ -152,7 +152,7 @@ engine::InputField& otroField(Builder& b, Object& toggle, kit::Box at) {
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&text);
     field.placeholder = Handle<engine::Graphic>(&hint);
-    kit::limiteVisible(field, 60);
+    kit::limiteVisible(field, diario::kLimiteOtro);
     o.setActive(false);
     return field;
 }

@@ -12,6 +12,8 @@ namespace ondrel::diario {
 enum Emocion { Alegre = 0, Triste = 1, Enojado = 2, Miedoso = 3 };
 inline constexpr int kEmociones = 4;
 inline constexpr int kPreguntas = 3;
+// The letters an "otro" answer takes.
+inline constexpr int kLimiteOtro = 60;
 inline constexpr int kCaras = 4;
 
 // "Alegre", "Triste", "Enojado", "Miedoso"; empty out of range.

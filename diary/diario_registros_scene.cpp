@@ -46,9 +46,12 @@ Fila::Lineas group(Object& row, const std::string& name, const std::string& titl
     engine::Image& v = kit::image(p.object(), "viewport" + name, {0, -18, 290, 216}, color::transparente);
     v.raycastTarget = false;
     viewport = Handle<Object>(&v.object());
+    // The lines scroll inside the window; a row lays them out by their length (Fila).
+    Object& contenido = row.app().createObject("Contenido", &v.object());
+    kit::place(contenido, {0, 0, 290, 216});
     Fila::Lineas lines;
     for (int k = 0; k < Fila::kLineas; ++k) {
-        engine::Text& t = kit::label(v.object(), name + "ResultadoText" + std::to_string(k + 1), "",
+        engine::Text& t = kit::label(contenido, name + "ResultadoText" + std::to_string(k + 1), "",
                                      {0, 90 - k * 31.f, 290, 30}, {22, color::texto, Align::MiddleLeft});
         t.raycastTarget = false;
         lines[static_cast<size_t>(k)] = Handle<engine::Text>(&t);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/data/diario_data_service.h"
 #include "core/widgets/boton_flecha2_script.h"
@@ -91,6 +92,40 @@ TEST(DiarioRegistros, AnswerLinesShowAsTypedAndManyLinesTakeInput) {
     Fila& few = r.fila(0);
     EXPECT_FALSE(few.panelSenti->getComponent<engine::Image>()->raycastTarget);
     EXPECT_FALSE(few.rostro->enabled()) << "an unknown emotion or face index shows no face";
+}
+
+// The top and bottom of an object on screen (y up).
+std::pair<float, float> span(engine::Object& o) {
+    engine::Vec2 c[4];
+    engine::rectOf(o).screenCorners(c);
+    return {std::max(c[0].y, c[1].y), std::min(c[0].y, c[1].y)};
+}
+
+// An answer typed to its limit in wide letters wraps over several lines:
+// each line's box holds its text and pushes the next answer down, and the
+// group scrolls within its window until its last line shows whole.
+TEST(DiarioRegistros, ALongAnswerPushesTheNextDownAndItsGroupScrollsToTheEnd) {
+    Registros r;
+    const std::string wide = "MÑWMÑWMÑW MÑWMÑWMÑW MÑWMÑWMÑW MÑWMÑWMÑW MÑWMÑWMÑW MÑWMÑWMÑWM";  // 60 letters
+    r.add("05/03/2020 04:07:09 p. m.", "Enojado",
+          "Mi cuerpo duro~Ganas de gritar~Ganas de golpear~Molestia~Siento presión en la cabeza~Tension~" + wide);
+    r.open();
+    Fila& f = r.fila(0);
+    float above = span(*f.viewportSenti).first;
+    for (const auto& line : f.sentiResultadoText) {
+        SCOPED_TRACE(line->text);
+        const auto [top, bottom] = span(line->object());
+        EXPECT_GE(top - bottom, line->preferredHeight()) << "the box holds its wrapped text";
+        EXPECT_LE(top, above + 0.5f) << "below the answer above";
+        above = bottom;
+    }
+    engine::Object& last = f.sentiResultadoText[6]->object();
+    const auto [viewTop, viewBottom] = span(*f.viewportSenti);
+    ASSERT_LT(span(last).second, viewBottom) << "the long group reaches past its window";
+    r.h.drag(f.viewportSenti->name(), {0, 600}, 10);
+    r.h.advance(2);
+    EXPECT_GE(span(last).second, viewBottom - 0.5f) << "scrolled up to its last line";
+    EXPECT_LE(span(last).first, viewTop + 0.5f);
 }
 
 // A girl reads her entries in the feminine and the stored options spelt

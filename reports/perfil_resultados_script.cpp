@@ -8,6 +8,7 @@
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/rich_text.h"
+#include "reports/report_kit.h"
 
 namespace ondrel {
 namespace {
@@ -67,6 +68,10 @@ constexpr std::array<ParPerfil, 6> kPrefiero{{
     {"JugarJuegosDeMesa/Dibujar", "Jugar juegos de mesa que dibujar.", "Dibujar que jugar juegos de mesa."},
 }};
 
+// The smallest the greeting's letters get: 24 wide letters ("W", "Ñ") in one
+// word fit its box.
+constexpr int kMenorSaludo = 12;
+
 // The closing line of the preferences always sits after the six pairs.
 constexpr size_t kCierrePrefiero = kPrefiero.size();
 
@@ -115,7 +120,10 @@ std::optional<engine::Color> leerColorTexto(std::string_view texto) {
 
 void perfilResultadosScript::start() {
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
-    if (textoNombre) textoNombre->text = "Hola, yo soy " + engine::escapeRichText(pref(profile_keys::kNombre));
+    if (textoNombre) {
+        textoNombre->text = "Hola, yo soy " + engine::escapeRichText(pref(profile_keys::kNombre));
+        reportes::nombreSinCortes(*textoNombre, kMenorSaludo);  // a name typed to its limit in wide letters fits
+    }
     pintarFigura();
     pintar(colorFavorito.get(), pref(profile_keys::kHexColorCamisa));
     llenar(meGustaLista, "meGustaLista", kMeGusta, "Tema favorito: " + pref("TemaFavorito"));

@@ -11,8 +11,6 @@
 
 namespace ondrel::reportes {
 
-constexpr int kMenorNombre = 20;
-
 void camera(engine::App& app) { app.createObject("Main Camera").addComponent<engine::Camera>(); }
 
 Pantalla screen(engine::App& app, engine::Color band, const std::string& title) {
@@ -22,19 +20,20 @@ Pantalla screen(engine::App& app, engine::Color band, const std::string& title) 
     return {canvas, kit::heading(canvas, "Titulo", title, {80, 300, 980, 80}, 46)};
 }
 
-void nombreSinCortes(engine::Text& label) {
+void nombreSinCortes(engine::Text& label, int menor) {
     const std::string nombre = label.text;
-    const float ancho = engine::rectOf(label.object()).rect().w;
+    const engine::Rect caja = engine::rectOf(label.object()).rect();
     auto cabe = [&] {
         for (size_t desde = 0; desde <= nombre.size();) {
             const size_t blanco = std::min(nombre.find(' ', desde), nombre.size());
             label.text = nombre.substr(desde, blanco - desde);
-            if (label.preferredWidth() > ancho) return false;
+            if (label.preferredWidth() > caja.w) return false;
             desde = blanco + 1;
         }
-        return true;
+        label.text = nombre;
+        return label.preferredHeight() <= caja.h;
     };
-    while (label.fontSize > kMenorNombre && !cabe()) label.fontSize = std::max(kMenorNombre, label.fontSize - 2);
+    while (label.fontSize > menor && !cabe()) label.fontSize = std::max(menor, label.fontSize - 2);
     label.text = nombre;
 }
 

@@ -23,10 +23,10 @@ struct Pantalla {
 // A cream screen canvas with a band of `band` across the top and its title.
 Pantalla screen(engine::App& app, engine::Color band, const std::string& title);
 
-// Shrinks an area name's label (down to 20 px) until its widest word fits
-// the label's width, so that no word breaks ("Comunicación" and
-// "Reconocimiento" are wider than their boxes at 28 px). Call it once the
-// label has its text, size and box.
-void nombreSinCortes(engine::Text& label);
+// Shrinks an area name's label (down to `menor` px) until its widest word
+// fits the label's width and its lines its height, so that no word breaks
+// ("Comunicación" and "Reconocimiento" are wider than their boxes at 28 px)
+// and no line is lost. Call it once the label has its text, size and box.
+void nombreSinCortes(engine::Text& label, int menor = 20);
 
 }  // namespace ondrel::reportes

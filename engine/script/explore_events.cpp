@@ -89,7 +89,12 @@ std::string scriptPathOf(const App& app, const Object& object) {
 }
 
 EventPicker::EventPicker(uint64_t seed, std::vector<ScreenShape> shapes)
-    : rng_(seed ^ 0x9E3779B97F4A7C15ull), shapes_(std::move(shapes)) {}
+    : rng_(seed ^ 0x9E3779B97F4A7C15ull), leaveRng_(seed ^ 0xC2B2AE3D27D4EB4Full), shapes_(std::move(shapes)) {}
+
+void EventPicker::leaveBy(std::string button, std::string yes) {
+    leaveButton_ = std::move(button);
+    leaveYes_ = std::move(yes);
+}
 
 int EventPicker::below(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
 
@@ -200,9 +205,51 @@ std::vector<std::string> EventPicker::resize() {
     return {"resize " + std::to_string(s.width) + "x" + std::to_string(s.height)};
 }
 
+// The tap of a leave step, when what it taps shows now; else nothing
+// (the screen went on), and the rest of the plan is dropped.
+std::vector<std::string> EventPicker::leaveStep(const App& app) {
+    const LeaveStep step = leavePlan_.front();
+    leavePlan_.erase(leavePlan_.begin());
+    const std::vector<Touchable> all = touchables(app);
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const Touchable& t) { return t.object->name() == step.name && !t.drags; });
+    const std::string path = it == all.end() ? std::string() : scriptPathOf(app, *it->object);
+    if (path.empty()) {
+        leavePlan_.clear();
+        return {};
+    }
+    return {"tap " + path, "wait " + number(step.waitAfter)};
+}
+
+// Leaving, drawn while the leave button shows: the button, a moment for the
+// dialog to open, "Sí", each an event of its own played only if what it
+// taps shows by then; half of the time after a tap on a control and a wait
+// of up to a page's feedback.
+std::vector<std::string> EventPicker::leaveNow(const App& app) {
+    constexpr double kChance = 0.015;
+    if (!leavePlan_.empty()) return leaveStep(app);
+    if (leaveButton_.empty()) return {};
+    const std::vector<Touchable> all = touchables(app);
+    if (std::none_of(all.begin(), all.end(),
+                     [&](const Touchable& t) { return t.object->name() == leaveButton_ && !t.drags; }))
+        return {};
+    auto draw = [this](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(leaveRng_() >> 11) / static_cast<double>(1ull << 53);
+    };
+    if (draw(0, 1) >= kChance) return {};
+    const bool answerFirst = draw(0, 1) < 0.5;
+    const double feedback = draw(0.05, 2.5), opening = draw(0.35, 1.2), after = draw(0.05, 0.6);
+    leavePlan_ = {{leaveButton_, opening}, {leaveYes_, after}};
+    if (!answerFirst) return leaveStep(app);
+    std::vector<std::string> lines = tapSomething(app);
+    lines.push_back("wait " + number(feedback));
+    return lines;
+}
+
 std::vector<std::string> EventPicker::next(const App& app) {
+    std::vector<std::string> lines = leaveNow(app);
+    if (!lines.empty()) return lines;
     const int roll = below(100);
-    std::vector<std::string> lines;
     if (roll < 55)
         lines = tapSomething(app);
     else if (roll < 70)

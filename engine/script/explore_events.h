@@ -36,6 +36,13 @@ public:
     // The script lines of the next event, picked from what the app shows.
     std::vector<std::string> next(const App& app);
 
+    // The app's leave button and its dialog's yes, by object name: now and
+    // then, while the button shows, the next events tap it and then the
+    // yes after a drawn delay, some of them right after a tap on a control
+    // (an answer, then a change of mind). Drawn apart from the other
+    // events, so a run where no leave is drawn plays as without.
+    void leaveBy(std::string button, std::string yes);
+
 private:
     int below(int n);
     double between(double lo, double hi);
@@ -47,9 +54,17 @@ private:
     std::vector<std::string> dragSomething(const App& app);
     std::vector<std::string> typeSomething(const App& app);
     std::vector<std::string> resize();
+    std::vector<std::string> leaveNow(const App& app);
+    std::vector<std::string> leaveStep(const App& app);
 
-    std::mt19937_64 rng_;
+    std::mt19937_64 rng_, leaveRng_;
     std::vector<ScreenShape> shapes_;
+    std::string leaveButton_, leaveYes_;
+    struct LeaveStep {
+        std::string name;  // the object to tap
+        double waitAfter;
+    };
+    std::vector<LeaveStep> leavePlan_;  // the taps still to come of a leave drawn
 };
 
 }  // namespace script

@@ -313,10 +313,13 @@ void checkOverlaps(Scene& s) {
                 std::fabs(a.inkBounds.y - b.inkBounds.y) <= 0.25f * font)
                 continue;
             const float depth = std::max(kSlack, kOverlapDepth * font);
+            // What a mask cuts of a letter is not drawn: it overlaps nothing.
+            auto drawn = [](const Ink& i, const Label& l) { return l.clip ? intersection(i.box, *l.clip) : i.box; };
             std::optional<Rect> hit;
             for (const Ink& p : a.ink)
                 for (const Ink& q : b.ink)
-                    if (auto x = intersection(p.box, q.box); x && std::min(x->w, x->h) > depth)
+                    if (auto x = drawn(p, a) && drawn(q, b) ? intersection(*drawn(p, a), *drawn(q, b)) : std::nullopt;
+                        x && std::min(x->w, x->h) > depth)
                         if (coverAlpha(s, std::min(a.order, b.order), *x) < kHidingAlpha)
                             hit = hit ? unite(*hit, *x) : *x;
             if (hit)

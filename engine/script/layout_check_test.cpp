@@ -15,6 +15,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/paint_surface.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -110,6 +111,22 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              label(a, c, "L", "Hola", {0, 0}, {300, 60});
          },
          {}},
+        {"a row of a scroll area cut at its edge, under a label beside the area",
+         [](App& a, Object& c) {
+             Object& vista = panel(a, c, "Vista", {0, -100}, {600, 200}, Color::clear()).object();
+             vista.addComponent<RectMask>();
+             vista.addComponent<ScrollRect>();
+             label(a, c, "Titulo", "Primero", {0, 20}, {300, 40});
+             label(a, vista, "Renglon", "Segundo", {0, 110}, {300, 40});  // mostly above the view's top
+         },
+         {}},
+        {"the same row with no mask",
+         [](App& a, Object& c) {
+             Object& vista = panel(a, c, "Vista", {0, -100}, {600, 200}, Color::clear()).object();
+             label(a, c, "Titulo", "Primero", {0, 20}, {300, 40});
+             label(a, vista, "Renglon", "Segundo", {0, 110}, {300, 40});
+         },
+         {"text-overlap Canvas/Vista/Renglon"}},
         {"a label hidden under a panel drawn after it",
          [](App& a, Object& c) {
              label(a, c, "A", "Primero", {0, 0}, {300, 60});

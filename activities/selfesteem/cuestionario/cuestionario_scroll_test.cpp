@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_fixture.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "core/actividad/actividad.h"
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/refused_key.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ondrel {
 namespace {
@@ -123,6 +125,32 @@ TEST_F(CuestionarioScrollTest, AllChosenFillTheLinesInPictureOrderWithTheTextLas
     EXPECT_EQ(r[19], "Cantar");
     EXPECT_EQ(c.textoResultado[19]->color, engine::Color::bytes(0, 255, 255, 255));
     EXPECT_EQ(c.textoResultado[0]->color, engine::Color::bytes(255, 255, 255, 255));
+}
+
+// An answer typed to the field's limit in wide letters, every picture
+// chosen: each summary line shows its text whole in its box (a single line
+// wider than the box wraps), the answer too.
+TEST_F(CuestionarioScrollTest, AnAnswerAtItsLimitInWideLettersFitsItsSummaryLine) {
+    std::string anchas;
+    for (int i = 1; i <= autoestima::kLimiteRespuesta; ++i) anchas += i % 10 == 0 ? " " : i % 2 ? "W" : "Ñ";
+    anchas.back() = 'M';
+    for (const char* escena : {"Autoestima_MeGusta", "Autoestima_MeResultaDificil", "Autoestima_Habilidades"}) {
+        SCOPED_TRACE(escena);
+        CuestionarioScroll& c = abrir(escena);
+        std::set<int> todas;
+        for (int k = 0; k < static_cast<int>(c.datos->imagenes.size()); ++k) todas.insert(k);
+        elegir(c, todas);
+        escribir(anchas);
+        c.SeleccionarContinuar();
+        h.advance(30);
+        const std::string respuesta = c.datos->prefijoTexto + component<engine::InputField>("InputText").text();
+        ASSERT_TRUE(std::any_of(c.textoResultado.begin(), c.textoResultado.end(),
+                                [&](const auto& l) { return l->text == respuesta; }));
+        for (const auto& linea : c.textoResultado) {
+            SCOPED_TRACE(linea->text);
+            EXPECT_LE(linea->preferredHeight(), linea->rect().size().y);
+        }
+    }
 }
 
 TEST_F(CuestionarioScrollTest, BackAndContinueOrTwoContinuesTypeOneChain) {

@@ -4,6 +4,7 @@
 
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
+#include "core/widgets/ajustar_texto.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr float kBanda = 96;
 constexpr float kAnchoPagina = 1000;
+// The least size of a summary line: 40 wide letters on one line of the
+// two-column summary.
+constexpr int kMenorResumen = 16;
 constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
 
 Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo, float orto) {
@@ -177,7 +181,7 @@ Object& campoTexto(Object& parent, actividad::Box b, std::function<void()> alCam
     t.richText = false;
     auto& field = o.addComponent<engine::InputField>();
     field.textComponent = Handle<engine::Text>(&t);
-    actividad::limiteVisible(field, 40);
+    actividad::limiteVisible(field, kLimiteRespuesta);
     field.onValueChanged.add([alCambiar = std::move(alCambiar)](const std::string&) {
         if (alCambiar) alCambiar();
     });
@@ -204,6 +208,10 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
                                             engine::Color::white(), engine::Text::Align::MiddleLeft, true});
         t.richText = rich;
         t.outline = true;
+        // An answer typed to its limit in wide letters shows whole in its line.
+        auto& ajuste = t.object().addComponent<AjustarTexto>();
+        ajuste.tamanoMaximo = t.fontSize;
+        ajuste.tamanoMinimo = kMenorResumen;
         lineas.emplace_back(&t);
     }
     return lineas;

@@ -25,6 +25,8 @@ namespace ondrel::autoestima {
 inline constexpr float kOrthoCuestionario = 240;
 // The summary is white and cyan on a dark board.
 inline constexpr engine::Color kPizarra = engine::Color::bytes(55, 42, 70);
+// The letters the last page's answer field takes.
+inline constexpr int kLimiteRespuesta = 40;
 
 struct MundoCuestionario {
     engine::Object& camara;   // "Main Camera"
