@@ -143,7 +143,8 @@ TEST(Texture, RgbaPicturesReadAsSdlConvertsThem) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w * 4; ++x) static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>(y * 60 + x);
+        for (int x = 0; x < w * 4; ++x)
+            static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>(y * 60 + x);
     const std::string file = (dir.path() / "rgba.png").string();
     ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
     SDL_FreeSurface(s);
