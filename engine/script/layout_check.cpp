@@ -172,6 +172,13 @@ void fault(Scene& s, LayoutRule rule, const Object& o, Rect box, std::string det
     s.faults.push_back({rule, objectPath(o), std::move(other), box, std::move(detail)});
 }
 
+// While a leave question is open the scene's glides hold where they stood
+// (App::holdScene): a page caught mid-slide behind the dialog is a moment,
+// not where it rests, so it is not told off screen then.
+bool heldBehind(const App& app, const std::optional<OpenDialog>& dialog, const Object& o) {
+    return app.sceneHeld() && dialog && !inside(o, *dialog->object);
+}
+
 std::vector<Ink> inkOf(const Text& t, const TextLayout& layout, const Affine2& m) {
     std::vector<Ink> out;
     for (const GlyphBox& g : layout.glyphs) {
@@ -212,7 +219,7 @@ bool typed(const Text& t) {
     return false;
 }
 
-void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2& m) {
+void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2& m, bool held) {
     const Text& t = *l.text;
     const Rect box = mapped(m, t.rect().rect());
     // Letters may reach a little past the box's top and bottom (a label
@@ -232,7 +239,7 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
     const auto& up = s.shownByPointer;
     const bool inScroll = scrolled(*l.object) && std::find(up.begin(), up.end(), l.object) == up.end();
     const bool inView = !l.clip || covers(*l.clip, l.inkBounds) || inScroll;
-    if ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView)
+    if (!held && ((!covers(screenRect(), l.inkBounds) && !inScroll) || !inView))
         fault(
             s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
             std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
@@ -372,7 +379,7 @@ void checkControls(const App& app, Scene& s) {
         if (covers(c.box, screen)) continue;  // a catch-all area
         const Rect seen = c.clip ? intersection(c.box, *c.clip).value_or(Rect{}) : c.box;
         if (seen.w < 1 || seen.h < 1) continue;  // scrolled out of its view
-        if (!scrolled(*c.object) && !covers(screen, c.box)) {
+        if (!scrolled(*c.object) && !covers(screen, c.box) && !heldBehind(app, dialog, *c.object)) {
             const bool wholly = !intersection(c.box, screen);
             fault(s, LayoutRule::ControlOffScreen, *c.object, c.box,
                   wholly ? "wholly off screen" : "partly off screen");
@@ -690,7 +697,9 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     });
     // A label wholly hidden by an image drawn after it is not seen.
     std::erase_if(s.labels, [&](const Label& l) { return coverAlpha(s, l.order, l.inkBounds) >= kHidingAlpha; });
-    for (const Label& l : s.labels) checkFit(s, l, l.text->layout(), l.text->rect().localToScreen());
+    const std::optional<OpenDialog> dialog = openDialog(app);
+    for (const Label& l : s.labels)
+        checkFit(s, l, l.text->layout(), l.text->rect().localToScreen(), heldBehind(app, dialog, *l.object));
     checkOverlaps(s);
     checkControls(app, s);
     checkPanelsOverDragAreas(app, s);

@@ -356,6 +356,27 @@ TEST(LayoutCheck, AControlWhollyOffScreenIsAFaultWhereTheSceneHasItsOwnLayout) {
     }
 }
 
+// Under a leave question the scene's glides hold where they stood: what a
+// held page leaves half off screen behind the dialog is not told, and the
+// same page, not held, is.
+TEST(LayoutCheck, APageHeldMidSlideBehindAQuestionIsNotOffScreen) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        Harness h;
+        Object& canvas = makeCanvas(h.app());
+        button(h.app(), canvas, "Opcion", {0, 380}, {200, 100});
+        Object& dialog = panel(h.app(), canvas, "Dialogo", {0, 0}, {0, 0}, Color{0, 0, 0, 0.5f}).object();
+        rectOf(dialog).stretch();
+        button(h.app(), dialog, "Si", {0, 0}, {300, 120});
+        h.step();
+        if (held) h.app().holdScene(dialog);
+        LayoutCheck check;
+        check.ownLayout = true;
+        const std::vector<std::string> offScreen{"control-off-screen Canvas/Opcion"};
+        EXPECT_EQ(found(checkLayout(h.app(), check)), held ? std::vector<std::string>{} : offScreen);
+    }
+}
+
 // A row of the table lets its fault pass, by scene, rule and the end of the
 // object's path, and no other: in a name "#" stands for a run of digits, a
 // final "*" for any ending.
