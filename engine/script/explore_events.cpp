@@ -158,6 +158,14 @@ std::vector<std::string> EventPicker::hurried(const App& app, std::string_view t
     std::erase_if(others, [&](const Touchable& t) {
         return t.drags || (!tapped.starts_with("tap-point") && tapped.substr(4) == centred(app, *t.object));
     });
+    // Mostly one of those the tap set moving (a page sliding away), when any.
+    std::vector<Touchable> moving = others;
+    std::erase_if(moving, [&](const Touchable& t) {
+        const auto was = std::find_if(shown_.begin(), shown_.end(),
+                                      [&](const Touchable& s) { return s.object == t.object; });
+        return was == shown_.end() || (was->box.x == t.box.x && was->box.y == t.box.y);
+    });
+    if (!moving.empty() && chance(0.7)) others = moving;
     if (others.empty()) return {};
     const Touchable& t = others[static_cast<size_t>(below(static_cast<int>(others.size())))];
     const std::string wait = "wait " + number(between(0.02, 0.1));
@@ -271,6 +279,7 @@ std::vector<std::string> EventPicker::leaveNow(const App& app) {
 
 std::vector<std::string> EventPicker::next(const App& app) {
     leaveTapped_ = false;
+    shown_ = touchables(app);
     std::vector<std::string> lines = leaveNow(app);
     if (!lines.empty()) return lines;
     const int roll = below(100);

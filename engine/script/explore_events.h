@@ -12,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/script/controls.h"
+
 namespace engine {
 
 class App;
 class Object;
-struct Touchable;
 
 namespace script {
 
@@ -75,6 +76,7 @@ private:
     };
     std::vector<LeaveStep> leavePlan_;  // the taps still to come of a leave drawn
     bool leaveTapped_ = false;          // the last event was a tap of a leave
+    std::vector<Touchable> shown_;      // what could be touched when the last event was drawn
 };
 
 }  // namespace script
