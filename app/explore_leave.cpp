@@ -49,7 +49,7 @@ void LeaveWatch::frameEnded() {
         open_.reset();
         return;
     }
-    if (app_.isInvoking(*m, "Salir")) {
+    if (app_.leaving()) {
         ++accepted_;
         leaving_ = Leaving{scene_, m->escenarioObjetivo, m->UltimaActividad, app_.time().unscaledTime,
                            open_ ? *open_ : stores_.snapshot()};

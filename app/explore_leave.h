@@ -3,7 +3,7 @@
 // leave dialog ("Lo que llevas no se guardará."), the next scene is the
 // one the dialog names, opened on its card, and between the press and the
 // arrival no score or diary row is written and no key changes. The press
-// is seen as the dialog's own step to leave being scheduled, whatever
+// is seen as the app's leave starting while the dialog is open, whatever
 // tapped it.
 #include <optional>
 #include <string>

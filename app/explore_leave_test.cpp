@@ -10,6 +10,7 @@
 #include <cctype>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "core/data/calificacion_data_service.h"
@@ -34,8 +35,8 @@ struct Case {
 
 const Case kCases[] = {
     {"nothing pending", [](engine::App&) {}, "", ""},
-    {"the hand-off to the results", [](engine::App& app) { app.loadScene("Resultados"); },
-     "the next scene is Resultados, not SubmenuHabilidades", "expect scene SubmenuHabilidades"},
+    // The app drops a load asked for during a leave: a late hand-off keeps nothing.
+    {"the hand-off to the results", [](engine::App& app) { app.loadScene("Resultados"); }, "", ""},
     {"a score row", [](engine::App&) { Calificacion_DataService("OndrelDB.db").Insertar(2, 3, 1000, "05/03/2020"); },
      "calificacion_actividades holds 1 rows, 0 before", "expect rows calificacion_actividades 0"},
     {"a diary row", [](engine::App&) { Diario_DataService("OndrelDB.db").Insertar("Alegre", "", "", "", "x", 0); },
@@ -46,8 +47,10 @@ const Case kCases[] = {
      "Nombre holds \"Ana \\\"la\\\" grande\"", "expect pref \"Nombre\" \"Sofía\""},
     {"another card",
      [](engine::App& app) {
-         app.addSystem(engine::Phase::EndOfFrame, [](engine::App& a) {
-             if (a.loadPending()) handoff::ultimaActividad = 9;  // after the dialog's own hand-off
+         // The submenu is opened on another card than the dialog's.
+         app.registerScene("SubmenuHabilidades", [](engine::App& a) {
+             a.createObject("Destino");
+             handoff::ultimaActividad = 9;
          });
      },
      "SubmenuHabilidades opens on card 9, not 2", ""},
@@ -126,14 +129,23 @@ TEST_F(LeaveFixture, NoPromisesNothing) {
     EXPECT_TRUE(watch.closedDialog());
 }
 
-// A screen that never leaves after "Sí" breaks it too.
+// A screen that never leaves after "Sí" breaks it too: here the dialog's
+// scene fails to build, so the screen left comes back.
 TEST_F(LeaveFixture, AScreenThatStaysBreaksIt) {
+    h.app().registerScene("Roto", [](engine::App&) { throw std::runtime_error("roto"); });
+    h.app().registerScene("ActividadRota", [](engine::App& app) {
+        leaveActivityDialog(kit::screenCanvas(app), 2, "Roto");
+        kit::fader(app);
+    });
+    h.load("ActividadRota");
+    h.advance(0.6);
     h.tap("BotonSalir");
     h.advance(0.5);
     h.tap("BotonSiSalir");
     h.step();
-    h.app().cancelInvokesOf(*h.obj("ModalSalir").getComponent<ModalSalirScript>());
+    ASSERT_TRUE(watch.leaving());
     h.advance(kLeaveSeconds + 0.5);
+    EXPECT_EQ(h.app().activeSceneName(), "ActividadRota");
     const auto broken = watch.take();
     ASSERT_TRUE(broken);
     EXPECT_NE(broken->message.find("the screen stays"), std::string::npos) << broken->message;

@@ -10,6 +10,7 @@
 #include "core/actividad/areas.h"
 #include "core/actividad/pantalla_actividad.h"
 #include "core/actividad/raiz_actividad.h"
+#include "core/widgets/ajustar_texto.h"
 #include "core/widgets/area_horizontal.h"
 #include "core/widgets/bocina.h"
 #include "core/widgets/bocina_boton_script.h"
@@ -103,6 +104,7 @@ using Velmar::SnapMode;
 
 // The buttons, the dialogs and the helpers of ondrel:: itself, which an
 // activity may also write bare.
+using ondrel::AjustarTexto;
 using ondrel::backButton;
 using ondrel::BocinaBotonScript;
 using ondrel::Boton;

@@ -37,6 +37,13 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
       id_(g_nextId++) {}
 
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels) : Texture(1, 1) {
+    if (width < 1 || height < 1 || pixels.size() != static_cast<size_t>(width) * height * 4) return;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+}
+
 const std::vector<uint8_t>& Texture::pixelsToCopy() const {
     ++copies_;
     if (!pixels_.empty()) return pixels_;
@@ -154,21 +161,35 @@ bool paletteColours(SDL_Surface* picture, uint8_t (&out)[256][4]) {
     return true;
 }
 
+// A picture's rows appended bottom row first (image rows are top-down), each
+// written by ROW(y, out) into a row-sized scratch: the pixels are written
+// once, with no zeroed buffer under them (4 MiB for a mandala outline).
+template <class Row>
+std::vector<uint8_t> bottomUp(int w, int h, Row row) {
+    const size_t bytes = static_cast<size_t>(w) * 4;
+    std::vector<uint8_t> pixels, scratch(bytes);
+    pixels.reserve(bytes * static_cast<size_t>(h));
+    for (int y = h - 1; y >= 0; --y) {
+        row(y, scratch.data());
+        pixels.insert(pixels.end(), scratch.begin(), scratch.end());
+    }
+    return pixels;
+}
+
 // A palette picture read straight into a texture through its colours,
 // without a whole RGBA copy in between (the mandala outlines: 4 MiB each).
 std::shared_ptr<Texture> fromPalette(SDL_Surface* picture) {
     uint8_t colours[256][4];
     if (!paletteColours(picture, colours)) return nullptr;
-    auto tex = std::make_shared<Texture>(picture->w, picture->h);
+    uint32_t lookup[256];  // a pixel's four bytes in one load and store
+    std::memcpy(lookup, colours, sizeof lookup);
     SDL_LockSurface(picture);
-    const size_t row = static_cast<size_t>(picture->w) * 4;
-    for (int y = 0; y < picture->h; ++y) {  // image rows are top-down
+    auto pixels = bottomUp(picture->w, picture->h, [&](int y, uint8_t* out) {
         const auto* src = static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
-        uint8_t* dst = &tex->pixels()[static_cast<size_t>(picture->h - 1 - y) * row];
-        for (int x = 0; x < picture->w; ++x) std::memcpy(dst + static_cast<size_t>(x) * 4, colours[src[x]], 4);
-    }
+        for (int x = 0; x < picture->w; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, &lookup[src[x]], 4);
+    });
     SDL_UnlockSurface(picture);
-    return tex;
+    return std::make_shared<Texture>(picture->w, picture->h, std::move(pixels));
 }
 
 // A PNG decodes as RGBA already: no converted copy of a large picture.
@@ -176,14 +197,13 @@ std::shared_ptr<Texture> fromConverted(SDL_Surface* picture) {
     const bool already = picture->format->format == SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* rgba = already ? picture : SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {  // image rows are top-down
-        auto* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&tex->pixels()[static_cast<size_t>(rgba->h - 1 - y) * row], src, row);
-    }
+    auto pixels = bottomUp(rgba->w, rgba->h, [&](int y, uint8_t* out) {
+        std::memcpy(out, static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, row);
+    });
     SDL_UnlockSurface(rgba);
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
     if (!already) SDL_FreeSurface(rgba);
     return tex;
 }

@@ -25,6 +25,9 @@ class Texture {
 public:
     // Transparent black pixels; sizes below 1 become 1.
     Texture(int width, int height);
+    // These pixels (RGBA, bottom row first); the wrong number of bytes gives
+    // one transparent black pixel.
+    Texture(int width, int height, std::vector<uint8_t> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

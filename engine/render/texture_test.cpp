@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -131,6 +132,37 @@ TEST(Texture, PalettePicturesReadAsSdlConvertsThem) {
         ASSERT_TRUE(tex) << k;
         EXPECT_EQ(tex->width(), w);
         EXPECT_TRUE(tex->pixels() == convertedBySdl(file)) << "palette " << k;
+    }
+}
+
+// A four-channel picture of odd size and distinct pixels: its rows land
+// bottom row first, as SDL's conversion gives them.
+TEST(Texture, RgbaPicturesReadAsSdlConvertsThem) {
+    TempFolder dir("rgba");
+    const int w = 5, h = 3;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w * 4; ++x)
+            static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>(y * 60 + x);
+    const std::string file = (dir.path() / "rgba.png").string();
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+    const auto tex = Texture::loadFile(file);
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->getPixel(0, 0), Color::bytes(120, 121, 122, 123));  // the file's last row
+    EXPECT_TRUE(tex->pixels() == convertedBySdl(file));
+}
+
+// Pixels handed over whole are taken only when they fill the size given.
+TEST(Texture, GivenPixelsMustFillTheSize) {
+    const Texture given(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(given.width(), 2);
+    EXPECT_EQ(given.getPixel(1, 0), Color::bytes(5, 6, 7, 8));
+    for (const auto& [w, h, bytes] : {std::tuple{2, 1, 7}, std::tuple{2, 2, 8}, std::tuple{0, 2, 0}}) {
+        const Texture wrong(w, h, std::vector<uint8_t>(static_cast<size_t>(bytes), 9));
+        EXPECT_EQ(wrong.width() * wrong.height(), 1) << w << "x" << h;
+        EXPECT_EQ(wrong.getPixel(0, 0), Color::clear());
     }
 }
 

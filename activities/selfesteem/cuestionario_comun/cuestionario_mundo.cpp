@@ -4,7 +4,6 @@
 
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
-#include "core/widgets/ajustar_texto.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/clips.h"
 #include "engine/core/app.h"
@@ -209,7 +208,7 @@ std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool ric
         t.richText = rich;
         t.outline = true;
         // An answer typed to its limit in wide letters shows whole in its line.
-        auto& ajuste = t.object().addComponent<AjustarTexto>();
+        auto& ajuste = t.object().addComponent<actividad::AjustarTexto>();
         ajuste.tamanoMaximo = t.fontSize;
         ajuste.tamanoMinimo = kMenorResumen;
         lineas.emplace_back(&t);
