@@ -169,7 +169,10 @@ std::vector<std::string> EventPicker::hurried(const App& app, std::string_view t
     if (others.empty()) return {};
     const Touchable& t = others[static_cast<size_t>(below(static_cast<int>(others.size())))];
     const std::string wait = "wait " + number(between(0.02, 0.1));
-    return {wait, tapOn(app, t)};
+    // At a point of the screen: a control gliding away may be off it by then.
+    std::string point;
+    tapOn(app, t, &point);
+    return {wait, point};
 }
 
 std::vector<std::string> EventPicker::dragSomething(const App& app) {
