@@ -52,7 +52,9 @@ namespace fs = std::filesystem;
 using engine::script::ScreenShape;
 using Clock = std::chrono::steady_clock;
 
-constexpr ScreenShape kShapes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {1536, 2048}, {1080, 2340}};
+// The shapes the layout test covers, and the colouring screens' upright 4:3.
+constexpr ScreenShape kShapes[] = {{1280, 720},  {1920, 1080}, {2340, 1080}, {2048, 1536},
+                                   {1536, 2048}, {1080, 2340}, {1080, 1920}, {800, 1280}};
 constexpr double kSettleStep = 0.5;  // seconds a layout fault is given to go, at a time...
 constexpr int kSettleSteps = 6;      // ...this many times
 constexpr const char* kResultados = "Resultados";
@@ -305,6 +307,8 @@ private:
     void frameEnded();
     std::vector<std::string> takeLog();
     bool playEvent(const std::vector<std::string>& lines, std::optional<Failure>& failed);
+    bool playTaps(const std::vector<std::string>& lines, std::optional<Failure>& failed);
+    void record(const std::vector<std::string>& lines);
     std::optional<Failure> afterEvent(const std::vector<std::string>& log);
     std::optional<Failure> layout();
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
@@ -430,6 +434,33 @@ bool Explorer::playEvent(const std::vector<std::string>& lines, std::optional<Fa
     const bool threw = r.message.starts_with("the app threw");
     failed = Failure{threw ? "crash" : "play", r.message, {}};
     return false;
+}
+
+// The lines of an event, written down before they are played (a crash
+// leaves them in the record too).
+void Explorer::record(const std::vector<std::string>& lines) {
+    steps_.insert(steps_.end(), lines.begin(), lines.end());
+    appendRecord();
+}
+
+// Plays an event. A tap and its pause: the tap first, and when it set
+// something going (a glide, a page turn, a delayed step), now and then a
+// hurried tap on another control before the pause.
+bool Explorer::playTaps(const std::vector<std::string>& lines, std::optional<Failure>& failed) {
+    const bool oneTap = lines.size() == 2 && lines[0].starts_with("tap") && lines[1].starts_with("wait ");
+    if (!oneTap) {
+        record(lines);
+        return playEvent(lines, failed);
+    }
+    const size_t sequences = app_.runningSequenceCount(), invokes = app_.pendingInvokeCount();
+    record({lines[0]});
+    if (!playEvent({lines[0]}, failed)) return false;
+    std::vector<std::string> rest;
+    if (!app_.quitRequested() && (app_.runningSequenceCount() > sequences || app_.pendingInvokeCount() > invokes))
+        rest = picker_.hurried(app_, lines[0]);
+    rest.push_back(lines[1]);
+    record(rest);
+    return playEvent(rest, failed);
 }
 
 std::optional<Explorer::Failure> Explorer::afterEvent(const std::vector<std::string>& log) {
@@ -739,15 +770,13 @@ int Explorer::play() {
         const auto dialog = engine::openDialog(app_);
         const Behind before = dialog ? behindDialog(*dialog->object) : Behind();
         if (fails(dialogTap(lines))) return 1;
-        steps_.insert(steps_.end(), lines.begin(), lines.end());
-        appendRecord();
         ++events_;
         atResults_ = app_.activeSceneName() == kResultados;
         slowest_ = 0;
         frameStart_ = threadSeconds();
         failed.reset();
         const size_t sequences = app_.runningSequenceCount();
-        if (!playEvent(lines, failed) && fails(failed)) return 1;
+        if (!playTaps(lines, failed) && fails(failed)) return 1;
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
             const Behind after = behindDialog(*dialog->object);
             if (!(after == before) &&

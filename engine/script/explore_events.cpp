@@ -129,17 +129,50 @@ std::vector<std::string> EventPicker::tapSomething(const App& app) {
     std::erase_if(all, [](const Touchable& t) { return t.drags; });
     if (all.empty() || chance(0.12)) return {"tap-point " + fractions()};
     const Touchable& t = all[static_cast<size_t>(below(static_cast<int>(all.size())))];
-    const std::string path = centred(app, *t.object);
-    // Where the finger lands in the part of the box on screen.
-    const float fx = static_cast<float>(between(0.2, 0.8)), fy = static_cast<float>(between(0.2, 0.8));
-    const Vec2 p{t.box.x + fx * t.box.w, t.box.y + fy * t.box.h};
-    const std::string point = "tap-point " + number(p.x / static_cast<float>(Screen::width())) + " " +
-                              number(1 - p.y / static_cast<float>(Screen::height()));
-    const std::string tap = path.empty() ? point : "tap " + path;
+    std::string point;
+    const std::string tap = tapOn(app, t, &point);
+    const std::string path = tap == point ? std::string() : tap.substr(4);
     const int kind = below(10);
     if (kind == 0) return {point, point};  // two taps where one was meant, at one place
     if (kind == 1 && !path.empty()) return {"press " + path, "wait " + number(between(0.5, 2)), "release"};
     return {kind < 5 ? tap : point};
+}
+
+// A tap on the control: at its middle by its path when that is on screen,
+// else at a point drawn in the part of its box on screen (`point`: that
+// point's tap, drawn either way).
+std::string EventPicker::tapOn(const App& app, const Touchable& t, std::string* point) {
+    const std::string path = centred(app, *t.object);
+    const float fx = static_cast<float>(between(0.2, 0.8)), fy = static_cast<float>(between(0.2, 0.8));
+    const Vec2 p{t.box.x + fx * t.box.w, t.box.y + fy * t.box.h};
+    const std::string at = "tap-point " + number(p.x / static_cast<float>(Screen::width())) + " " +
+                           number(1 - p.y / static_cast<float>(Screen::height()));
+    if (point) *point = at;
+    return path.empty() ? at : "tap " + path;
+}
+
+std::vector<std::string> EventPicker::hurried(const App& app, std::string_view tapped) {
+    constexpr double kChance = 0.3;
+    if (leaveTapped_ || !leavePlan_.empty() || !chance(kChance)) return {};
+    std::vector<Touchable> others = touchables(app);
+    std::erase_if(others, [&](const Touchable& t) {
+        return t.drags || (!tapped.starts_with("tap-point") && tapped.substr(4) == centred(app, *t.object));
+    });
+    // Mostly one of those the tap set moving (a page sliding away), when any.
+    std::vector<Touchable> moving = others;
+    std::erase_if(moving, [&](const Touchable& t) {
+        const auto was = std::find_if(shown_.begin(), shown_.end(),
+                                      [&](const Touchable& s) { return s.object == t.object; });
+        return was == shown_.end() || (was->box.x == t.box.x && was->box.y == t.box.y);
+    });
+    if (!moving.empty() && chance(0.7)) others = moving;
+    if (others.empty()) return {};
+    const Touchable& t = others[static_cast<size_t>(below(static_cast<int>(others.size())))];
+    const std::string wait = "wait " + number(between(0.02, 0.1));
+    // At a point of the screen: a control gliding away may be off it by then.
+    std::string point;
+    tapOn(app, t, &point);
+    return {wait, point};
 }
 
 std::vector<std::string> EventPicker::dragSomething(const App& app) {
@@ -218,6 +251,7 @@ std::vector<std::string> EventPicker::leaveStep(const App& app) {
         leavePlan_.clear();
         return {};
     }
+    leaveTapped_ = true;
     return {"tap " + path, "wait " + number(step.waitAfter)};
 }
 
@@ -247,6 +281,8 @@ std::vector<std::string> EventPicker::leaveNow(const App& app) {
 }
 
 std::vector<std::string> EventPicker::next(const App& app) {
+    leaveTapped_ = false;
+    shown_ = touchables(app);
     std::vector<std::string> lines = leaveNow(app);
     if (!lines.empty()) return lines;
     const int roll = below(100);

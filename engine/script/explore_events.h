@@ -3,13 +3,16 @@
 // tap on a control it sees (mostly) or anywhere, double taps, long presses,
 // drags along what takes drags and between controls, typing of every kind
 // into a field, keys, swipes, a turn of the screen to another shape now and
-// then, and waits of any length. Each event is written as lines of the
+// then, a hurried second tap right after one that set something going, and
+// waits of any length. Each event is written as lines of the
 // script language, so a run is a script that plays again exactly.
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/script/controls.h"
 
 namespace engine {
 
@@ -43,6 +46,12 @@ public:
     // events, so a run where no leave is drawn plays as without.
     void leaveBy(std::string button, std::string yes);
 
+    // Called right after a tap (`tapped`, its line) that set something
+    // going: a glide, a page turn, a delayed step. Now and then the lines
+    // of a hurried second tap on another control within about 0.1 s (a
+    // short wait, the tap); else nothing. Never in the middle of a leave.
+    std::vector<std::string> hurried(const App& app, std::string_view tapped);
+
 private:
     int below(int n);
     double between(double lo, double hi);
@@ -51,6 +60,7 @@ private:
     std::string fractions();
     std::string typed();
     std::vector<std::string> tapSomething(const App& app);
+    std::string tapOn(const App& app, const Touchable& t, std::string* point = nullptr);
     std::vector<std::string> dragSomething(const App& app);
     std::vector<std::string> typeSomething(const App& app);
     std::vector<std::string> resize();
@@ -65,6 +75,8 @@ private:
         double waitAfter;
     };
     std::vector<LeaveStep> leavePlan_;  // the taps still to come of a leave drawn
+    bool leaveTapped_ = false;          // the last event was a tap of a leave
+    std::vector<Touchable> shown_;      // what could be touched when the last event was drawn
 };
 
 }  // namespace script
