@@ -445,7 +445,8 @@ void Explorer::record(const std::vector<std::string>& lines) {
 
 // Plays an event. A tap and its pause: the tap first, and when it set
 // something going (a glide, a page turn, a delayed step), now and then a
-// hurried tap on another control before the pause.
+// hurried tap on another control or a wait until the screen rests before
+// the pause.
 bool Explorer::playTaps(const std::vector<std::string>& lines, std::optional<Failure>& failed) {
     const bool oneTap = lines.size() == 2 && lines[0].starts_with("tap") && lines[1].starts_with("wait ");
     if (!oneTap) {
@@ -457,7 +458,7 @@ bool Explorer::playTaps(const std::vector<std::string>& lines, std::optional<Fai
     if (!playEvent({lines[0]}, failed)) return false;
     std::vector<std::string> rest;
     if (!app_.quitRequested() && (app_.runningSequenceCount() > sequences || app_.pendingInvokeCount() > invokes))
-        rest = picker_.hurried(app_, lines[0]);
+        rest = picker_.followUp(app_, lines[0]);
     rest.push_back(lines[1]);
     record(rest);
     return playEvent(rest, failed);

@@ -151,9 +151,15 @@ std::string EventPicker::tapOn(const App& app, const Touchable& t, std::string* 
     return path.empty() ? at : "tap " + path;
 }
 
+std::vector<std::string> EventPicker::followUp(const App& app, std::string_view tapped) {
+    constexpr double kHurried = 0.3, kListens = 0.35;
+    if (leaveTapped_ || !leavePlan_.empty()) return {};
+    if (chance(kHurried)) return hurried(app, tapped);
+    if (chance(kListens)) return {"wait-rest " + number(between(4, 12))};
+    return {};
+}
+
 std::vector<std::string> EventPicker::hurried(const App& app, std::string_view tapped) {
-    constexpr double kChance = 0.3;
-    if (leaveTapped_ || !leavePlan_.empty() || !chance(kChance)) return {};
     std::vector<Touchable> others = touchables(app);
     std::erase_if(others, [&](const Touchable& t) {
         return t.drags || (!tapped.starts_with("tap-point") && tapped.substr(4) == centred(app, *t.object));

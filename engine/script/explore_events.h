@@ -3,8 +3,8 @@
 // tap on a control it sees (mostly) or anywhere, double taps, long presses,
 // drags along what takes drags and between controls, typing of every kind
 // into a field, keys, swipes, a turn of the screen to another shape now and
-// then, a hurried second tap right after one that set something going, and
-// waits of any length. Each event is written as lines of the
+// then, a hurried second tap right after one that set something going or
+// a wait until what it set going ends, and waits of any length. Each event is written as lines of the
 // script language, so a run is a script that plays again exactly.
 #include <cstdint>
 #include <random>
@@ -47,10 +47,12 @@ public:
     void leaveBy(std::string button, std::string yes);
 
     // Called right after a tap (`tapped`, its line) that set something
-    // going: a glide, a page turn, a delayed step. Now and then the lines
-    // of a hurried second tap on another control within about 0.1 s (a
-    // short wait, the tap); else nothing. Never in the middle of a leave.
-    std::vector<std::string> hurried(const App& app, std::string_view tapped);
+    // going: a glide, a page turn, a delayed step, a voice. Now and then
+    // the lines of a hurried second tap on another control within about
+    // 0.1 s (a short wait, the tap); now and then a wait until the screen
+    // rests (a voice heard to its end, a page come in); else nothing.
+    // Never in the middle of a leave.
+    std::vector<std::string> followUp(const App& app, std::string_view tapped);
 
 private:
     int below(int n);
@@ -63,6 +65,7 @@ private:
     std::string tapOn(const App& app, const Touchable& t, std::string* point = nullptr);
     std::vector<std::string> dragSomething(const App& app);
     std::vector<std::string> typeSomething(const App& app);
+    std::vector<std::string> hurried(const App& app, std::string_view tapped);
     std::vector<std::string> resize();
     std::vector<std::string> leaveNow(const App& app);
     std::vector<std::string> leaveStep(const App& app);

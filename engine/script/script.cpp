@@ -326,6 +326,7 @@ const std::vector<Entry>& steps() {
     static const std::vector<Entry> table{
         {"wait", Op::Wait, parseWait},
         {"wait-scene", Op::WaitScene, parseWaitScene},
+        {"wait-rest", Op::WaitRest, parseWait},
         {"tap", Op::Tap, parseObjectAt},
         {"tap-text", Op::TapText, parseTapText},
         {"tap-point", Op::TapPoint, parseTapPoint},

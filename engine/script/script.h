@@ -47,6 +47,7 @@ std::string quote(std::string_view s);
 enum class Op {
     Wait,
     WaitScene,
+    WaitRest,
     Tap,
     TapText,
     TapPoint,

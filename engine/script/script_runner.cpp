@@ -219,7 +219,8 @@ Result ScriptRunner::run(const Script& script) {
         try {
             if (app_.quitRequested()) fail("the app quit before this step");
             perform(step);
-            if (layoutEveryStep_ && step.op == Op::Wait && !app_.quitRequested()) expectLayout("after this wait, ");
+            if (layoutEveryStep_ && (step.op == Op::Wait || step.op == Op::WaitRest) && !app_.quitRequested())
+                expectLayout("after this wait, ");
         } catch (const std::exception& e) {
             result.failedLine = step.line;
             result.message = dynamic_cast<const StepFailed*>(&e) ? e.what() : std::string("the app threw: ") + e.what();
@@ -237,6 +238,8 @@ void ScriptRunner::perform(const Step& s) {
             return runFor(s.number);
         case Op::WaitScene:
             return waitScene(s);
+        case Op::WaitRest:
+            return waitRest(s.number);
         case Op::Tap:
             return tap(s);
         case Op::TapText:
@@ -308,6 +311,18 @@ void ScriptRunner::waitScene(const Step& s) {
         if (app_.time().unscaledTime >= until)
             fail("scene " + quote(s.subject) + " not reached in " + formatFloat(s.number) +
                  " s (active: " + quote(app_.activeSceneName()) + ")");
+        frame();
+    }
+}
+
+// At rest: nothing moves, sounds or waits for a frame, and nothing is due
+// within a second (a voice heard to its end, its line typed, a page in).
+void ScriptRunner::waitRest(double seconds) {
+    constexpr double kQuiet = 1;
+    const double until = app_.time().unscaledTime + seconds - kTimeEpsilon;
+    while (app_.time().unscaledTime < until && !app_.quitRequested()) {
+        const std::optional<double> idle = app_.idleFor();
+        if (idle && *idle > kQuiet) return;
         frame();
     }
 }

@@ -80,6 +80,7 @@ private:
     // Frames until `seconds` of app time have passed (or the app quits).
     void runFor(double seconds);
     void waitScene(const Step& step);
+    void waitRest(double seconds);
     Object& locate(const std::string& path);
     Vec2 onScreenPoint(const std::string& path);
     // The point `at` (fractions from the top left) of the object's box.

@@ -182,6 +182,47 @@ TEST(ScriptRunner, WaitSceneGivesUpAfterItsTimeoutOfAppTime) {
     EXPECT_NEAR(f.h.app().time().time - t0, 2, 1.0 / 60);
 }
 
+// Delayed calls 0.8 s apart, three in a row: something stays due within a
+// second until the last has run at 2.4 s.
+class Chain : public Component {
+public:
+    int left = 3;
+    void start() override { next(); }
+    void next() {
+        if (left-- > 0) invoke("next", 0.8, [this] { next(); });
+    }
+};
+
+class Restless : public Component {
+public:
+    void update() override {}
+};
+
+TEST(ScriptRunner, WaitRestEndsWhenNothingIsDueWithinASecondOrAtItsBound) {
+    struct Case {
+        bool restless;
+        const char* script;
+        double seconds;  // of app time the wait took
+    } cases[] = {
+        {false, "wait-rest 10", 2.4},
+        {false, "wait-rest 1", 1},
+        {true, "wait-rest 3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Harness h;
+        h.app().registerScene("Calma", [&](App& app) {
+            Object& o = app.createObject("Cadena");
+            o.addComponent<Chain>();
+            if (c.restless) o.addComponent<Restless>();
+        });
+        h.load("Calma");
+        const double t0 = h.app().time().time;
+        ASSERT_TRUE(ScriptRunner(h.app()).run(parse(c.script)).ok());
+        EXPECT_NEAR(h.app().time().time - t0, c.seconds, 2.0 / 60);
+    }
+}
+
 TEST(ScriptRunner, TypesIntoTheFieldOneCodePointAFrame) {
     Fixture f;
     const Result r = f.run("type Nombre \"Añó\"\nexpect text Nombre \"Añó\"\n");
