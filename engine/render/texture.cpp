@@ -44,8 +44,16 @@ Texture::Texture(int width, int height, std::vector<uint8_t> pixels) : Texture(1
     pixels_ = std::move(pixels);
 }
 
+std::vector<uint8_t>& Texture::stored() const {
+    const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
+    if (borrowed_ && borrowed_->size() == bytes) return *borrowed_;
+    if (pixels_.size() != bytes && !remake_) pixels_.assign(bytes, 0);
+    return pixels_;
+}
+
 const std::vector<uint8_t>& Texture::pixelsToCopy() const {
     ++copies_;
+    if (borrowed_ || !remake_) return stored();
     if (!pixels_.empty()) return pixels_;
     const size_t bytes = static_cast<size_t>(width_) * height_ * 4;
     if (!remake_ || !remake_(pixels_) || pixels_.size() != bytes) pixels_.assign(bytes, 0);
@@ -61,12 +69,28 @@ void Texture::keepPixels() const {
 
 const std::vector<uint8_t>& Texture::pixels() const {
     keepPixels();
-    return pixels_;
+    return stored();
 }
 
 std::vector<uint8_t>& Texture::pixels() {
     keepPixels();
-    return pixels_;
+    return stored();
+}
+
+void Texture::stopBorrowing() {
+    if (!borrowed_) return;
+    if (borrowed_->size() == static_cast<size_t>(width_) * height_ * 4) pixels_ = std::move(*borrowed_);
+    borrowed_->clear();
+    borrowed_ = nullptr;
+}
+
+std::shared_ptr<Texture> Texture::borrowing(int width, int height, std::vector<uint8_t>* source) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->width_ = std::max(width, 1);
+    t->height_ = std::max(height, 1);
+    t->pixels_.clear();
+    t->borrowed_ = source;
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::unread(int width, int height, Remake remake) {

@@ -55,13 +55,21 @@ public:
     void setRemake(Remake remake) { remake_ = std::move(remake); }
     // A picture of that size whose pixels are first made when needed.
     static std::shared_ptr<Texture> unread(int width, int height, Remake remake);
+    // A picture of that size shown from pixels someone else keeps and
+    // changes (a canvas shown as it is painted, with no copy of its own):
+    // every read and write of its pixels goes to `source`, which must hold
+    // width * height * 4 bytes, bottom row first, whenever they are read.
+    static std::shared_ptr<Texture> borrowing(int width, int height, std::vector<uint8_t>* source);
+    // The keeper calls it before `source` goes or is resized: the picture
+    // keeps what it showed, taking the bytes (`source` is left empty).
+    void stopBorrowing();
     // Lets the pixels go when they can be made again and only copies were
     // made of them since (pixels() keeps them for good); they are made again
     // when next asked for. A renderer calls it once it holds a copy of the
     // picture as it is shown. False when they stay.
     bool letGoPixels() const;
     bool mayLetGo() const { return remake_ != nullptr; }
-    bool pixelsHeld() const { return !pixels_.empty(); }
+    bool pixelsHeld() const { return borrowed_ || !pixels_.empty(); }
     // The pixels to copy (a renderer's copy): made again if they were let go,
     // and left free to go again. Each call counts as a copy made.
     const std::vector<uint8_t>& pixelsToCopy() const;
@@ -110,8 +118,12 @@ public:
 private:
     void keepPixels() const;
     int width_, height_;
+    // The pixels as they stand: the borrowed ones while they have the
+    // size, else this picture's own (clear when the borrowed do not fit).
+    std::vector<uint8_t>& stored() const;
     mutable std::vector<uint8_t> pixels_;  // empty while let go
-    mutable Remake remake_;                // none once the pixels are kept
+    std::vector<uint8_t>* borrowed_ = nullptr;
+    mutable Remake remake_;  // none once the pixels are kept
     mutable uint64_t copies_ = 0;
     uint64_t version_ = 1;
     uint64_t id_;

@@ -166,6 +166,24 @@ TEST(Texture, GivenPixelsMustFillTheSize) {
     }
 }
 
+// A picture shown from pixels someone else keeps reads and writes them,
+// never a copy; pixels of another size read as clear; let go, it keeps
+// what it showed and the keeper's bytes are gone.
+TEST(Texture, ABorrowingPictureShowsItsKeepersPixelsAndKeepsThemWhenLetGo) {
+    std::vector<uint8_t> kept(2 * 1 * 4, 7);
+    auto t = Texture::borrowing(2, 1, &kept);
+    EXPECT_EQ(t->pixelsToCopy().data(), kept.data());
+    t->setPixel(1, 0, Color::bytes(1, 2, 3, 4));
+    EXPECT_EQ(kept[4], 1);
+    kept.resize(12);
+    EXPECT_EQ(t->pixelsToCopy(), std::vector<uint8_t>(8, 0));
+    kept.resize(8);
+    t->stopBorrowing();
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(t->getPixel(1, 0), Color::bytes(1, 2, 3, 4));
+    EXPECT_EQ(t->getPixel(0, 0), Color::bytes(7, 7, 7, 7));
+}
+
 TEST(Texture, SpritesTakeTheirLargeVersionWhenDrawnLarger) {
     TempAssets assets("sprites");
     assets.picture("images/a/cara.png", 100, 100);

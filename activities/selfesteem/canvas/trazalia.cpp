@@ -52,7 +52,6 @@ engine::Color ColourOf(canvas::Rgba c) { return engine::Color::bytes(c.r, c.g, c
 // canvas that ends leaves them here for the next one.
 struct SpareBuffers {
     canvas::Bytes pixels, marks;
-    std::shared_ptr<engine::Texture> texture;
 };
 SpareBuffers& Spare() {
     static SpareBuffers spare;
@@ -165,31 +164,24 @@ void Trazalia::PrepareBuffers(int width, int height) {
     const size_t count = static_cast<size_t>(std::max(1, width)) * static_cast<size_t>(std::max(1, height));
     if (spare.pixels.capacity() < count * 4) spare.pixels.assign(count * 4, 0);
     if (spare.marks.capacity() < count) spare.marks.assign(count, 0);
-    const auto& t = spare.texture;
-    if (!t || t.use_count() != 1 || t->width() != width || t->height() != height)
-        spare.texture = std::make_shared<engine::Texture>(width, height);
 }
 
 bool Trazalia::BuffersReady(int width, int height) {
     const SpareBuffers& spare = Spare();
     const size_t count = static_cast<size_t>(std::max(1, width)) * static_cast<size_t>(std::max(1, height));
-    const auto& t = spare.texture;
-    return spare.pixels.capacity() >= count * 4 && spare.marks.capacity() >= count && t && t.use_count() == 1 &&
-           t->width() == width && t->height() == height;
+    return spare.pixels.capacity() >= count * 4 && spare.marks.capacity() >= count;
 }
 
-// The painting sized, with the spare buffers' memory when there are some;
-// the spare texture only when it has this size and nothing else holds it.
+// The painting sized, with the spare buffers' memory when there are some.
+// The drawing texture shows the painting's own pixels: no copy of 4 MiB to
+// make, fill and keep in step.
 void Trazalia::TakeBuffers(int width, int height) {
+    if (drawingTexture) drawingTexture->stopBorrowing();  // a holder of the last one keeps its picture
     SpareBuffers& spare = Spare();
     if (painting.pixels.empty()) painting.pixels.swap(spare.pixels);
     if (painting.lockMaskPixels.empty()) painting.lockMaskPixels.swap(spare.marks);
     painting.Resize(width, height);
-    const auto& t = spare.texture;
-    if (t && t.use_count() == 1 && t->width() == painting.texWidth && t->height() == painting.texHeight)
-        drawingTexture = std::move(spare.texture);
-    else
-        drawingTexture = std::make_shared<engine::Texture>(painting.texWidth, painting.texHeight);
+    drawingTexture = engine::Texture::borrowing(painting.texWidth, painting.texHeight, &painting.pixels);
     spare = {};
 }
 
@@ -343,34 +335,28 @@ void Trazalia::SetCanvasImage(std::shared_ptr<engine::Texture> texture) {
     InitializeEverything();
 }
 
+Trazalia::~Trazalia() {
+    if (drawingTexture) drawingTexture->stopBorrowing();
+}
+
 // A canvas that never started has nothing to leave: it keeps the spare
 // buffers for the next one.
 void Trazalia::onDestroy() {
+    if (drawingTexture) drawingTexture->stopBorrowing();
     SpareBuffers& spare = Spare();
     if (painting.pixels.capacity() > spare.pixels.capacity()) spare.pixels = std::move(painting.pixels);
     if (painting.lockMaskPixels.capacity() > spare.marks.capacity()) spare.marks = std::move(painting.lockMaskPixels);
-    if (drawingTexture) spare.texture = std::move(drawingTexture);
     painting = canvas::PixelCanvas{};
 }
 
 // ---- operations ------------------------------------------------------------
 
-// Only the rectangle painted since the last upload is copied and sent.
+// The texture shows the painting's pixels: only the rectangle painted since
+// the last upload is marked for the renderer to send.
 void Trazalia::Upload() {
     textureNeedsUpdate = false;
     const canvas::PixelRect r = painting.TakeChanged();
-    auto& out = drawingTexture->pixels();
-    if (r.empty()) return;
-    if (out.size() != painting.pixels.size()) {
-        if (drawingTexture->loadRaw(painting.pixels)) drawingTexture->apply();
-        return;
-    }
-    const size_t part = static_cast<size_t>(r.width()) * 4;
-    for (int y = r.y0; y < r.y1; ++y) {
-        const size_t at = canvas::PixelIndex(painting.texWidth, r.x0, y);
-        std::copy_n(&painting.pixels[at], part, &out[at]);
-    }
-    drawingTexture->applyRegion(r.x0, r.y0, r.width(), r.height());
+    if (!r.empty()) drawingTexture->applyRegion(r.x0, r.y0, r.width(), r.height());
 }
 
 bool Trazalia::resting() const {

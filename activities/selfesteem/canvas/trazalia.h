@@ -73,6 +73,9 @@ public:
     // No pointer, touch or key to paint with, and no upload waiting.
     bool resting() const override;
     void onDestroy() override;
+    // The drawing texture may outlive the canvas (a renderer's cache): it
+    // keeps the painting as it was.
+    ~Trazalia() override;
 
     void SetDrawModeBrush() { drawMode = canvas::DrawMode::Default; }
     void SetDrawModeShapes() { drawMode = canvas::DrawMode::CustomBrush; }

@@ -96,6 +96,21 @@ TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) 
 
 // A canvas takes the memory of the one before it: it must start clear, on
 // its own outline, and leave alone a texture something else still holds.
+// The drawing texture is the painting itself: a fill shows with no copy,
+// and the renderer is sent only the rectangle it changed.
+TEST_F(TrazaliaTest, TheDrawingTextureShowsThePaintingAndSendsWhatAFillChanged) {
+    ASSERT_EQ(t->drawingTexture->pixelsToCopy().data(), t->painting.pixels.data());
+    const uint64_t before = t->drawingTexture->version();
+    t->SetDrawModeFill();
+    t->SetPaintColor(kBlue);
+    stroke({{float(seeds.petalX), float(seeds.petalY)}});
+    const auto sent = t->drawingTexture->changedSince(before);
+    ASSERT_TRUE(sent);
+    EXPECT_GT(sent->w * sent->h, 0);
+    EXPECT_LT(sent->w * sent->h, kDevOutlineSize * kDevOutlineSize / 2);
+    EXPECT_EQ(at(seeds.petalX, seeds.petalY), kBlue);
+}
+
 TEST_F(TrazaliaTest, ACanvasLoadedAfterAPaintedOneStartsClear) {
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "old texture held" : "old texture free");
