@@ -30,7 +30,7 @@ void PixelCanvas::Resize(int width, int height) {
     texHeight = std::max(1, height);
     const size_t count = static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight);
     pixels.assign(count * 4, 0);
-    lockMaskPixels.assign(count, 0);
+    lockMaskPixels.clear();  // made when a fill or a lock first needs them
     marksHeld = {};
     found.held = false;
     changed = {};
@@ -64,9 +64,10 @@ void PixelCanvas::UpdateBrushValues() {
 template <class Paint>
 void PixelCanvas::ForCircle(int x, int y, bool obeyLock, Paint paint) {
     const int s = brushSize;
-    const bool locked = obeyLock && useLockArea && lockMaskPixels.size() == pixels.size() / 4;
+    const bool locked = obeyLock && useLockArea;
     const int dyFrom = std::max(-s, -y), dyTo = std::min(s - 1, texHeight - 1 - y);
     Mark(x - s, y - s, x + s, y + s);
+    if (locked && !MarksMade()) return;  // nothing is marked yet: the lock lets nothing through
     for (int dy = dyFrom; dy <= dyTo; ++dy) {
         const int reach = static_cast<int>(std::sqrt(static_cast<double>(s) * s - static_cast<double>(dy) * dy));
         const int dxFrom = std::max({-s, -reach, -x}), dxTo = std::min({s - 1, reach, texWidth - 1 - x});
@@ -157,8 +158,9 @@ void PixelCanvas::DrawCustomBrush(int x, int y) {
     if (bx + brush.width >= texWidth) bx = texWidth - brush.width;
     if (by < 1) by = 1;
     if (by + brush.height >= texHeight) by = texHeight - brush.height;
-    const bool locked = useLockArea && lockMaskPixels.size() == pixels.size() / 4;
+    const bool locked = useLockArea;
     Mark(bx, by, bx + brush.width, by + brush.height);
+    if (locked && !MarksMade()) return;
     for (int j = 0; j < brush.height; ++j) {
         for (int i = 0; i < brush.width; ++i) {
             const Rgba b = brush.at(i, j);
@@ -202,6 +204,16 @@ RegionSwitches PixelCanvas::Switches() const {
     return RegionSwitches{useThreshold, useMaskLayerOnly, getAreaSize, canDrawOnBlack, paintThreshold, paintColor};
 }
 
+bool PixelCanvas::MarksMade() const { return lockMaskPixels.size() == pixels.size() / 4; }
+
+Bytes& PixelCanvas::Marks() {
+    if (!MarksMade()) {
+        lockMaskPixels.assign(pixels.size() / 4, 0);
+        marksHeld = {};
+    }
+    return lockMaskPixels;
+}
+
 const Bytes& PixelCanvas::Mask() const {
     static const Bytes none;
     return maskPixels ? *maskPixels : none;
@@ -211,7 +223,7 @@ RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
     marksHeld = {std::max(marksHeld.x0, 0), std::max(marksHeld.y0, 0), std::min(marksHeld.x1, texWidth),
                  std::min(marksHeld.y1, texHeight)};
     if (maskRuns.follow(maskPixels, texWidth, texHeight)) found.held = false;  // another outline
-    RegionLayers layers{texWidth, texHeight, pixels, Mask(), lockMaskPixels, &marksHeld, &maskRuns, &found};
+    RegionLayers layers{texWidth, texHeight, pixels, Mask(), Marks(), &marksHeld, &maskRuns, &found};
     const RegionResult r = RunRegion(v, layers, Switches(), x, y);
     changed.add(r.painted);
     return r;

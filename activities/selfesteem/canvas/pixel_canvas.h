@@ -49,8 +49,10 @@ public:
     // The outline, null without one; shared, as outlines are read-only and
     // large (the canvas may hold the outline texture's own bytes).
     std::shared_ptr<const Bytes> maskPixels;
-    Bytes clearPixels;     // the clearing image, empty without one
-    Bytes lockMaskPixels;  // region marks, one byte per pixel
+    Bytes clearPixels;  // the clearing image, empty without one
+    // Region marks, one byte per pixel: empty until a fill or a lock needs
+    // them (Marks), so a canvas only painted with the brush never holds them.
+    Bytes lockMaskPixels;
     // The rectangle that holds every mark set, so that a search clears only
     // it; the whole canvas unless Resize or a search set it. Code that sets
     // marks by hand widens it.
@@ -67,7 +69,8 @@ public:
     // Where the painting operations have written since the last TakeChanged.
     PixelRect changed;
 
-    // New zeroed painting and marks of this size (at least 1 x 1).
+    // A new zeroed painting of this size (at least 1 x 1), its marks not
+    // made yet.
     void Resize(int width, int height);
 
     void SetBrushSize(int newSize);
@@ -96,6 +99,9 @@ public:
 
     // The outline's bytes; empty without one.
     const Bytes& Mask() const;
+    // The region marks, made all clear when first asked for.
+    Bytes& Marks();
+    bool MarksMade() const;
     RegionSwitches Switches() const;
     RegionResult CallFloodFill(int x, int y);
     RegionResult CreateAreaLockMask(int x, int y);

@@ -84,11 +84,26 @@ TEST(PixelBrush, LineWalkVisitsEveryPointAndStampsEverySeventh) {
     EXPECT_EQ(at, (std::vector<int>{6, 13, 20}));
 }
 
+// The marks are made when a fill or a lock first needs them: until then a
+// stroke under the lock finds no region marked and paints nothing, as over
+// marks all clear.
+TEST(PixelBrush, UnderALockWithNoRegionMarkedYetAStrokePaintsNothing) {
+    PixelCanvas c = Blank(8, 8);
+    c.SetBrushSize(8);
+    c.useLockArea = true;
+    c.DrawCircle(4, 4);
+    EXPECT_TRUE(Painted(c, kRed).empty());
+    EXPECT_FALSE(c.MarksMade());
+    c.useLockArea = false;
+    c.DrawCircle(4, 4);
+    EXPECT_FALSE(Painted(c, kRed).empty());
+}
+
 TEST(PixelBrush, StampsObeyTheLockAndBlendWhenAdditive) {
     PixelCanvas c = Blank(8, 8);
     c.SetBrushSize(8);
     c.useLockArea = true;
-    for (int x = 0; x < 8; ++x) c.lockMaskPixels[static_cast<size_t>(2 * 8 + x)] = 1;  // row 2 only
+    for (int x = 0; x < 8; ++x) c.Marks()[static_cast<size_t>(2 * 8 + x)] = 1;  // row 2 only
     c.DrawCircle(4, 4);
     EXPECT_EQ(Painted(c, kRed).size(), 8u);
     c.clearColor = kBlue;

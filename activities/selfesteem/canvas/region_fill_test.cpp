@@ -582,7 +582,7 @@ TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
         const auto [x, y] = seeds[i];
         c.paintColor = colours[i % 3];
         const Reference want = ReferenceSearch(V::FloodFillMaskOnlyWithThreshold, kSide, kSide, c.pixels, c.Mask(),
-                                               c.lockMaskPixels, c.Switches(), x, y);
+                                               c.Marks(), c.Switches(), x, y);
         c.CreateAreaLockMask(x, y);
         c.CallFloodFill(x, y);
         ASSERT_EQ(c.pixels, want.pixels) << "tap " << i;
