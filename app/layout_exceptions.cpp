@@ -14,6 +14,10 @@ constexpr std::string_view kGuardado =
     "the message of a save shows on the drawing's foot for a moment and goes; it takes no hits, so the child "
     "paints on under it";
 
+constexpr std::string_view kPaleta =
+    "the tools' developer screen opens its palette window over the drawing's left side, the one place clear of "
+    "its pickers and buttons, while a colour is picked; a pick closes it";
+
 constexpr std::string_view kCirculo = "a drop on an example's circle or on its blank links the same example";
 
 // scene ("" any), rule, object (the end of its path), other ("" any), reason.
@@ -25,6 +29,10 @@ constexpr engine::LayoutException kTable[] = {
      "the crayons lie out of the screen's left edge; the chosen one slides further in"},
     {"Autoestima_mandalas", R::PanelOverDrawing, "AreaDibujo", "Mensaje", kGuardado},
     {"Autoestima_mandalas43", R::PanelOverDrawing, "AreaDibujo", "Mensaje", kGuardado},
+    {"Dev_LienzoHerramientas", R::PanelOverDrawing, "AreaDibujo", "PanelPaleta", kPaleta},
+    {"Dev_LienzoHerramientas", R::PanelOverDrawing, "AreaDibujo", "PanelPaleta/*", kPaleta},
+    {"Dev_LienzoHerramientas", R::PanelOverDrawing, "AreaDibujo", "PanelPaleta/*/*", kPaleta},
+    {"Dev_LienzoHerramientas", R::PanelOverDrawing, "AreaDibujo", "PanelPaleta/*/*/*", kPaleta},
     {"DevGraficas", R::OverControlEdge, "LegendItem (Clone)", "",
      "known fault: the demo charts' category labels reach into the legend's buttons under the axis at shapes "
      "from 1920 wide (a developer screen)"},

@@ -44,6 +44,10 @@ constexpr const char* kEscena = "DiarioDeEmociones";
 constexpr int kPaginas = 6;
 constexpr float kOpcionAncho = 500, kOpcionAlto = 66;
 
+// Four cards a row, their middles 276 apart: the first and the last, grown
+// when chosen, stay clear of the arrows beside the row.
+float enFila(int i) { return -414 + static_cast<float>(i) * 276; }
+
 struct Builder {
     engine::App& app;
     ContentFile content;
@@ -68,7 +72,7 @@ std::string textoEmocion(const Builder& b, int e, const std::string& key, const 
 void emotionButton(Builder& b, Object& page, int e) {
     const std::string word(diario::palabra(e));
     const std::string etiqueta = textoEmocion(b, e, "etiqueta", word);
-    engine::Image& bg = card(page, diario::nombreBoton(e), {-420 + e * 280.f, -30, 240, 280});
+    engine::Image& bg = card(page, diario::nombreBoton(e), {enFila(e), -30, 240, 280});
     Object& o = bg.object();
     engine::Image& face = kit::image(o, "Cara", {0, 30, 170, 170}, Color::white(), "diario/Boton" + word, etiqueta);
     face.preserveAspect = true;
@@ -108,7 +112,7 @@ void facesPage(Builder& b, Object& page, int e) {
                {0, 190, 1060, 100}, {38, color::texto, Align::MiddleCenter, true});
     const std::string letra = diario::nombreCara(e, 1).substr(7);
     for (int k = 1; k <= diario::kCaras; ++k) {
-        engine::Image& bg = card(o, diario::nombreCara(e, k), {-420 + (k - 1) * 280.f, -30, 230, 230});
+        engine::Image& bg = card(o, diario::nombreCara(e, k), {enFila(k - 1), -30, 230, 230});
         Object& f = bg.object();
         engine::Image& face = kit::image(f, "Cara", {0, 0, 180, 180}, Color::white(),
                                          "diario/caras/" + letra + std::to_string(k), "Carita " + std::to_string(k));
