@@ -85,10 +85,7 @@ void Texture::stopBorrowing() {
 }
 
 std::shared_ptr<Texture> Texture::borrowing(int width, int height, std::vector<uint8_t>* source) {
-    auto t = std::make_shared<Texture>(1, 1);
-    t->width_ = std::max(width, 1);
-    t->height_ = std::max(height, 1);
-    t->pixels_.clear();
+    auto t = unread(width, height, nullptr);
     t->borrowed_ = source;
     return t;
 }

@@ -342,9 +342,8 @@ Trazalia::~Trazalia() {
 // A canvas that never started has nothing to leave: it keeps the spare
 // buffers for the next one.
 void Trazalia::onDestroy() {
-    if (drawingTexture) drawingTexture->stopBorrowing();
+    if (drawingTexture) drawingTexture->stopBorrowing();  // the painting's pixels go with it
     SpareBuffers& spare = Spare();
-    if (painting.pixels.capacity() > spare.pixels.capacity()) spare.pixels = std::move(painting.pixels);
     if (painting.lockMaskPixels.capacity() > spare.marks.capacity()) spare.marks = std::move(painting.lockMaskPixels);
     painting = canvas::PixelCanvas{};
 }
