@@ -15,23 +15,25 @@
 # twice in one run, with the peak RSS after each pass, and once at
 # 2048x1536. With several --app, one column each (say, before and after).
 #
-#   scripts/bench --window [--seconds N] [--runs N] [--moving] [--app LABEL=PATH]... [--out FILE]
+#   scripts/bench --window [--seconds N] [--runs N] [--moving | --first-visit] [--app LABEL=PATH]... [--out FILE]
 #
 # --runs N measures each screen N times, the apps alternated in each round
 # (and their order turned round by round), and gives the median and the
-# spread; --moving measures only the floors and the screens that move.
+# spread; --moving measures only the floors and the screens that move;
+# --first-visit only the colouring screen's first visit.
 # Without --app the release build of this tree (build/release) is measured.
 # With --out the tables go to FILE as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=10 settle=4 runs=1 moving_only="" apps=() out=""
-usage="usage: scripts/bench --window [--seconds N] [--runs N] [--moving] [--app LABEL=PATH]... [--out FILE]"
+seconds=10 settle=4 runs=1 moving_only="" first_only="" apps=() out=""
+usage="usage: scripts/bench --window [--seconds N] [--runs N] [--moving | --first-visit] [--app LABEL=PATH]... [--out FILE]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift ;;
     --runs) runs="$2"; shift ;;
     --moving) moving_only=1 ;;
+    --first-visit) first_only=1 ;;
     --app) apps+=("$2"); shift ;;
     --out) out="$2"; shift ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -187,11 +189,13 @@ done
 # The floors first: each screen's CPU is given as a multiple of the idle
 # one at the frames a second the screen runs at, and the painting's CPU a
 # frame as a multiple of the painting floor's.
-floor_cpu=([60]="$(floor 60)" [120]="$(floor 120)")
-echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
-echo "|---|---|---|"
-echo "| CPU | ${floor_cpu[60]}% | ${floor_cpu[120]}% |"
-echo
+if [ -z "$first_only" ]; then
+  floor_cpu=([60]="$(floor 60)" [120]="$(floor 120)")
+  echo "| the window loop with nothing in its frames, 1280x720 | 60 frames a second | 120 frames a second |"
+  echo "|---|---|---|"
+  echo "| CPU | ${floor_cpu[60]}% | ${floor_cpu[120]}% |"
+  echo
+fi
 
 # name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"|hour
 rows=("main menu (clouds moving, night), 1920x1080|MenuDeOpciones|1920x1080||60|moving|"
@@ -206,6 +210,7 @@ rows=("main menu (clouds moving, night), 1920x1080|MenuDeOpciones|1920x1080||60|
         "activity screen at rest (Yo siento), 1280x720|Reconocimiento_YoSiento|1280x720||60||"
         "activity screen at rest (Buenos días), 1280x720|HabilidadesSociales_BuenosDias|1280x720||60||"
         "${rows[@]}")
+[ -z "$first_only" ] || rows=()
 
 # first_frame APP SIZE [SCENE]: the processor time (ms, all threads) from
 # the start of the process to its first presented frame, on the logo
@@ -223,7 +228,8 @@ first_frame() {
 # turn, the order of the apps turned every round.
 declare -A cells=() pfloor=()
 for round in $(seq "$runs"); do
-  for size in 1920x1080 2048x1536; do pfloor[$size]+="$(ms_a_frame "$(paint_floor "$size")") "; done
+  [ -n "$first_only" ] ||
+    for size in 1920x1080 2048x1536; do pfloor[$size]+="$(ms_a_frame "$(paint_floor "$size")") "; done
   order=("${apps[@]}")
   if [ $((round % 2)) -eq 0 ]; then
     order=()
@@ -252,43 +258,46 @@ for round in $(seq "$runs"); do
   done
 done
 
-echo "| a plain SDL program painting a brush into a streaming texture the size of its window, 120 frames a second | CPU a presented frame, ms |"
-echo "|---|---|"
-for size in 1920x1080 2048x1536; do echo "| $size | $(spread "${pfloor[$size]}") |"; done
-echo
-
 header="| measure |"
 rule="|---|"
 for a in "${apps[@]}"; do header+=" ${a%%=*} |"; rule+="---|"; done
-[ "$runs" -gt 1 ] && echo "Median (min–max) of $runs runs, the apps alternated."
-echo "$header"
-echo "$rule"
-for r in "${!rows[@]}"; do
-  IFS='|' read -r name scene size paint rate moving hour <<<"${rows[$r]}"
-  line="| $name |"
-  for a in "${apps[@]}"; do
-    label=${a%%=*}
-    cpu=$(spread "${cells[$r,$label,cpu]}" | cut -d' ' -f1)
-    cell="$cpu% CPU"
-    floor=${floor_cpu[$rate]:-}
-    if [ -n "$floor" ]; then
-      cell+=" ($(awk -v c="$cpu" -v f="$floor" 'BEGIN {if (f > 0) printf "%.1f", c / f; else printf "-"}')× the floor)"
-    fi
-    if [ -n "$moving" ]; then
-      ms=$(spread "${cells[$r,$label,ms]}")
-      cell+=", $ms ms a presented frame at $(spread "${cells[$r,$label,fps]}" | cut -d' ' -f1) frames a second"
-      if [ -n "$paint" ]; then
-        pf=$(spread "${pfloor[$size]}" | cut -d' ' -f1)
-        cell+=" ($(awk -v m="${ms%% *}" -v f="$pf" 'BEGIN {if (f > 0) printf "%.2f", m / f; else printf "-"}')× the painting floor)"
-      fi
-    fi
-    cell+=", peak RSS $(spread "${cells[$r,$label,rss]}" | cut -d' ' -f1) MB"
-    line+=" $cell |"
-  done
-  echo "$line"
-done
+if [ -z "$first_only" ]; then
+  echo "| a plain SDL program painting a brush into a streaming texture the size of its window, 120 frames a second | CPU a presented frame, ms |"
+  echo "|---|---|"
+  for size in 1920x1080 2048x1536; do echo "| $size | $(spread "${pfloor[$size]}") |"; done
+  echo
 
-echo
+  [ "$runs" -gt 1 ] && echo "Median (min–max) of $runs runs, the apps alternated."
+  echo "$header"
+  echo "$rule"
+  for r in "${!rows[@]}"; do
+    IFS='|' read -r name scene size paint rate moving hour <<<"${rows[$r]}"
+    line="| $name |"
+    for a in "${apps[@]}"; do
+      label=${a%%=*}
+      cpu=$(spread "${cells[$r,$label,cpu]}" | cut -d' ' -f1)
+      cell="$cpu% CPU"
+      floor=${floor_cpu[$rate]:-}
+      if [ -n "$floor" ]; then
+        cell+=" ($(awk -v c="$cpu" -v f="$floor" 'BEGIN {if (f > 0) printf "%.1f", c / f; else printf "-"}')× the floor)"
+      fi
+      if [ -n "$moving" ]; then
+        ms=$(spread "${cells[$r,$label,ms]}")
+        cell+=", $ms ms a presented frame at $(spread "${cells[$r,$label,fps]}" | cut -d' ' -f1) frames a second"
+        if [ -n "$paint" ]; then
+          pf=$(spread "${pfloor[$size]}" | cut -d' ' -f1)
+          cell+=" ($(awk -v m="${ms%% *}" -v f="$pf" 'BEGIN {if (f > 0) printf "%.2f", m / f; else printf "-"}')× the painting floor)"
+        fi
+      fi
+      cell+=", peak RSS $(spread "${cells[$r,$label,rss]}" | cut -d' ' -f1) MB"
+      line+=" $cell |"
+    done
+    echo "$line"
+  done
+  echo
+fi
+
+[ -z "$first_only" ] || [ "$runs" -le 1 ] || echo "Median (min–max) of $runs runs, the apps alternated."
 echo "| the colouring screen's first visit: processor ms from the process's start to its first presented frame |${header#| measure |}"
 echo "|---|${rule#|---|}"
 for size in 1280x720 1920x1080; do
@@ -298,7 +307,7 @@ for size in 1280x720 1920x1080; do
     echo "$line"
   done
 done
-[ -z "$moving_only" ] || exit 0
+[ -z "$moving_only$first_only" ] || exit 0
 
 # The full walk in the window: twice at 1280x720 in one run (the second
 # pass without its checks, which hold for a fresh data folder only, with

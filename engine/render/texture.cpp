@@ -197,6 +197,24 @@ std::vector<uint8_t> bottomUp(int w, int h, Row row) {
     return pixels;
 }
 
+// One row through the palette, eight pixels of one colour in one go: most
+// of an outline is a clear run.
+void paletteRow(const uint8_t* src, int width, const uint32_t (&lookup)[256], uint8_t* out) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, src + x, 8);
+        if (eight == src[x] * 0x0101010101010101ull) {
+            const uint32_t c = lookup[src[x]];
+            const uint32_t run[8] = {c, c, c, c, c, c, c, c};
+            std::memcpy(out + static_cast<size_t>(x) * 4, run, sizeof run);
+            continue;
+        }
+        for (int k = x; k < x + 8; ++k) std::memcpy(out + static_cast<size_t>(k) * 4, &lookup[src[k]], 4);
+    }
+    for (; x < width; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, &lookup[src[x]], 4);
+}
+
 // A palette picture read straight into a texture through its colours,
 // without a whole RGBA copy in between (the mandala outlines: 4 MiB each).
 std::shared_ptr<Texture> fromPalette(SDL_Surface* picture) {
@@ -206,8 +224,8 @@ std::shared_ptr<Texture> fromPalette(SDL_Surface* picture) {
     std::memcpy(lookup, colours, sizeof lookup);
     SDL_LockSurface(picture);
     auto pixels = bottomUp(picture->w, picture->h, [&](int y, uint8_t* out) {
-        const auto* src = static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch;
-        for (int x = 0; x < picture->w; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, &lookup[src[x]], 4);
+        paletteRow(static_cast<const uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch, picture->w,
+                   lookup, out);
     });
     SDL_UnlockSurface(picture);
     return std::make_shared<Texture>(picture->w, picture->h, std::move(pixels));

@@ -107,7 +107,8 @@ std::vector<uint8_t> convertedBySdl(const std::string& file) {
 
 // Palette pictures are read through their colours: the same pixels as a
 // whole conversion, with a clear entry whose colour an opaque one shares
-// (the outlines' black), a translucent entry, and odd sizes.
+// (the outlines' black), a translucent entry, odd sizes, and runs of one
+// colour shorter and longer than eight pixels.
 TEST(Texture, PalettePicturesReadAsSdlConvertsThem) {
     TempFolder dir("paleta");
     const std::vector<std::vector<SDL_Color>> palettes = {
@@ -117,14 +118,15 @@ TEST(Texture, PalettePicturesReadAsSdlConvertsThem) {
         {{10, 20, 30, 255}, {40, 50, 60, 255}},
     };
     for (size_t k = 0; k < palettes.size(); ++k) {
-        const int w = 7 + static_cast<int>(k) * 3, h = 5 + static_cast<int>(k);
+        const int w = 7 + static_cast<int>(k) * 6, h = 5 + static_cast<int>(k);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 8, SDL_PIXELFORMAT_INDEX8);
         ASSERT_NE(s, nullptr);
         const auto& colours = palettes[k];
         SDL_SetPaletteColors(s->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>((x * 3 + y) % colours.size());
+                static_cast<uint8_t*>(s->pixels)[y * s->pitch + x] = static_cast<uint8_t>(
+                    (x * 3 + y) / (y % 4 * 12 + 1) % colours.size());
         const std::string file = (dir.path() / ("p" + std::to_string(k) + ".png")).string();
         ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
         SDL_FreeSurface(s);

@@ -1,6 +1,10 @@
 #include "engine/text/font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -41,6 +45,36 @@ fs::path fontFile(bool bold) {
     return fs::path(kSystemFonts) / name;
 }
 
+// A font file mapped once for every size opened from it: a font opened
+// from its file reads its tables and glyphs a seek and a read at a time.
+// The pages are the system's file cache, shared and read only.
+struct MappedFile {
+    const void* data = nullptr;
+    size_t size = 0;
+};
+
+const MappedFile* mapped(const fs::path& file) {
+    static std::map<std::string, MappedFile> files;
+    if (auto it = files.find(file.string()); it != files.end()) return &it->second;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    MappedFile m;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+        void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) m = {at, static_cast<size_t>(st.st_size)};
+    }
+    close(fd);
+    if (!m.data) return nullptr;
+    return &(files[file.string()] = m);
+}
+
+TTF_Font* openFont(const fs::path& file, int size) {
+    const MappedFile* m = mapped(file);
+    SDL_RWops* rw = m ? SDL_RWFromConstMem(m->data, static_cast<int>(m->size)) : nullptr;
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
 bool ensureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() == 0) return true;
@@ -62,7 +96,7 @@ Font* Font::get(int size, bool bold) {
     }
     if (!ensureTtf()) return nullptr;
     fs::path file = fontFile(bold);
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    TTF_Font* f = openFont(file, size);
     if (!f) {
         static bool logged = false;
         if (!logged) Log::write("Font missing: " + file.string());
