@@ -181,10 +181,12 @@ spread() {
     }'
 }
 
-for tool in idle_floor paint_floor; do
-  c++ -std=c++20 -O2 -Wall -Wextra "bench/floor/$tool.cpp" $(sdl2-config --cflags --libs) -o "$work/$tool" \
-    2>"$work/floor.log"
-done
+# The floors' programs; the first visit alone needs neither.
+[ -n "$first_only" ] ||
+  for tool in idle_floor paint_floor; do
+    c++ -std=c++20 -O2 -Wall -Wextra "bench/floor/$tool.cpp" $(sdl2-config --cflags --libs) -o "$work/$tool" \
+      2>"$work/floor.log"
+  done
 
 # The floors first: each screen's CPU is given as a multiple of the idle
 # one at the frames a second the screen runs at, and the painting's CPU a

@@ -200,6 +200,7 @@ std::vector<uint8_t> bottomUp(int w, int h, Row row) {
 // One row through the palette, eight pixels of one colour in one go: most
 // of an outline is a clear run.
 void paletteRow(const uint8_t* src, int width, const uint32_t (&lookup)[256], uint8_t* out) {
+    auto one = [&](int x) { std::memcpy(out + static_cast<size_t>(x) * 4, &lookup[src[x]], 4); };
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         uint64_t eight;
@@ -210,9 +211,9 @@ void paletteRow(const uint8_t* src, int width, const uint32_t (&lookup)[256], ui
             std::memcpy(out + static_cast<size_t>(x) * 4, run, sizeof run);
             continue;
         }
-        for (int k = x; k < x + 8; ++k) std::memcpy(out + static_cast<size_t>(k) * 4, &lookup[src[k]], 4);
+        for (int k = x; k < x + 8; ++k) one(k);
     }
-    for (; x < width; ++x) std::memcpy(out + static_cast<size_t>(x) * 4, &lookup[src[x]], 4);
+    for (; x < width; ++x) one(x);
 }
 
 // A palette picture read straight into a texture through its colours,

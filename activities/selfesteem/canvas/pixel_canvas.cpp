@@ -242,7 +242,7 @@ RegionResult PixelCanvas::AreaReport() {
 }
 
 bool PixelCanvas::IsMarked(int x, int y) const {
-    if (!Inside(x, y) || lockMaskPixels.size() != static_cast<size_t>(texWidth) * texHeight) return false;
+    if (!Inside(x, y) || !MarksMade()) return false;
     return lockMaskPixels[static_cast<size_t>(y) * texWidth + x] == 1;
 }
 
