@@ -300,6 +300,61 @@ DrawQuad quadOver(Rect r, std::shared_ptr<Texture> t = nullptr) {
     return q;
 }
 
+// Every pair of kinds one index can hold from one frame to the next: the
+// comparison never reads a picture the new command lacks, and reports a
+// change exactly when the two paint differently.
+TEST(PaintedFrame, EveryPairOfKindsAtOneIndexIsComparedSafely) {
+    auto pictureA = std::make_shared<Texture>(4, 4), pictureB = std::make_shared<Texture>(4, 4);
+    auto quad = [](std::shared_ptr<Texture> t) {
+        DrawCommand c;
+        c.quad = quadOver({10, 10, 20, 20}, std::move(t));
+        return c;
+    };
+    auto polygon = [](std::shared_ptr<Texture> t) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Polygon;
+        c.polygon.points = {{10, 10}, {10, 30}, {30, 30}, {30, 10}};
+        c.polygon.color = Color::white();
+        if (t) c.polygon.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        c.polygon.texture = std::move(t);
+        return c;
+    };
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text.text = "Hola";
+    const std::vector<std::pair<const char*, DrawCommand>> kinds{
+        {"plain quad", quad(nullptr)},       {"picture A", quad(pictureA)},
+        {"picture B", quad(pictureB)},       {"text", text},
+        {"plain polygon", polygon(nullptr)}, {"polygon with picture A", polygon(pictureA)},
+    };
+    for (bool versionChanged : {false, true})
+        for (const auto& [oldName, oldCommand] : kinds)
+            for (const auto& [newName, newCommand] : kinds) {
+                SCOPED_TRACE(std::string(oldName) + " -> " + newName + (versionChanged ? ", A repainted" : ""));
+                auto listOf = [](const DrawCommand& c) {
+                    DrawList l;
+                    l.quad(quadOver({0, 0, 100, 100}));  // a backdrop: the lists keep one length
+                    if (c.kind == DrawCommand::Kind::Text)
+                        l.text(c.text);
+                    else if (c.kind == DrawCommand::Kind::Polygon)
+                        l.polygon(c.polygon);
+                    else
+                        l.quad(c.quad);
+                    return l;
+                };
+                PaintedFrame memo;
+                DrawList before = listOf(oldCommand);
+                memo.remember(before);
+                if (versionChanged) pictureA->apply();
+                const auto areas = memo.damage(listOf(newCommand));
+                const auto& drawn = newCommand.kind == DrawCommand::Kind::Polygon ? newCommand.polygon.texture
+                                                                                  : newCommand.quad.texture;
+                const bool drawsA = newCommand.kind != DrawCommand::Kind::Text && drawn == pictureA;
+                const bool same = oldCommand == newCommand && !(versionChanged && drawsA);
+                EXPECT_EQ(areas && areas->empty(), same);
+            }
+}
+
 // The areas of a change: where a quad was and is, whole pixels and one
 // more; a picture the area cuts across joins it; text, clips and a list of
 // another shape repaint everything.

@@ -146,7 +146,9 @@ bool PaintedFrame::changed(size_t i, const DrawCommand& next, size_t& textured, 
     const bool same = old == next;
     if (!textureOf(old)) return !same;
     const uint64_t version = versions_[textured++];
-    if (textureOf(next)->version() != version) return true;
+    // The same place may now draw no picture at all (a picture become a plain quad).
+    const Texture* now = textureOf(next);
+    if (!now || now->version() != version) return true;
     return !same && !(textureOf(next) == textureOf(old) && paintsAlike && paintsAlike(old, next));
 }
 
