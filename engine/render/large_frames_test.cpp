@@ -245,9 +245,35 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, LargeFrames,
                                                               FrameSize{1, 8192}, FrameSize{7680, 4320})),
                          caseName);
 
+// The slice of the diary's pie that took the app down at 3840x2160: its
+// second triangle's texel lookup wrapped and read outside its picture.
+TEST(SoftwareCut, ThePieSliceThatFaultedAt3840x2160PaintsWhole) {
+    const int w = Screen::width(), h = Screen::height();
+    auto renderer = Renderer::openOffscreen(3840, 2160);
+    ASSERT_TRUE(renderer);
+    const Rect pie{907, 241, 1196, 1195};  // the slice's picture, y up
+    DrawPolygon p = polygon({{1505, 839}, {1505, 1436}, {2103, 1436}, {2103, 241}, {1588, 241}}, kRed);
+    for (Vec2 pt : p.points) p.uvs.push_back({(pt.x - pie.x) / pie.w, (pt.y - pie.y) / pie.h});
+    p.texture = white(796, 796);
+    DrawList list;
+    list.polygon(p);
+    renderer->execute(list);
+    for (const auto& [at, want] : {std::pair{Vec2{1800, 1200}, kRed},
+                                   {Vec2{2000, 400}, kRed},
+                                   {Vec2{1700, 300}, kRed},
+                                   {Vec2{1400, 1000}, kBlack},
+                                   {Vec2{1530, 300}, kBlack}}) {
+        const auto got = renderer->readPixels({at.x, at.y, 1, 1});
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->getPixel(0, 0), want) << at.x << "," << at.y;
+    }
+    renderer.reset();
+    Screen::setSize(w, h);
+}
+
 // A translucent picture cut into tiles is one even layer: no pixel is
 // left out or blended twice along the tiles' edges or the fan's.
-TEST(LargeFramesCut, ATranslucentCutDrawIsOneEvenLayer) {
+TEST(SoftwareCut, ATranslucentCutDrawIsOneEvenLayer) {
     const int w = Screen::width(), h = Screen::height();
     constexpr int kSide = 1000;
     auto renderer = Renderer::openOffscreen(kSide, kSide);
@@ -276,7 +302,7 @@ TEST(LargeFramesCut, ATranslucentCutDrawIsOneEvenLayer) {
 }
 
 // A quarter-turned picture cut into tiles keeps its turn in every tile.
-TEST(LargeFramesCut, ACutQuarterTurnedPictureKeepsItsTurn) {
+TEST(SoftwareCut, ACutQuarterTurnedPictureKeepsItsTurn) {
     const int w = Screen::width(), h = Screen::height();
     constexpr int kSide = 1000, kRows = 128, kStripe = 8;  // stripes of 8 rows, 62.5 pixels wide once turned
     auto renderer = Renderer::openOffscreen(kSide, kSide);
