@@ -26,6 +26,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Color;
 struct SDL_Rect;
+struct SDL_FRect;
 union SDL_Event;
 
 namespace engine {
@@ -34,6 +35,9 @@ class App;
 class Texture;
 namespace renderer_parts {
 struct ReadyDraw;
+}
+namespace software_limits {
+struct Copy;
 }
 
 class Renderer {
@@ -131,6 +135,10 @@ private:
     void drawQuad(const DrawQuad& q);
     bool fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs, Color c,
                   const std::shared_ptr<Texture>* source);
+    void fillRect(SDL_FRect r, SDL_Color col);
+    void copyRect(SDL_Texture* tex, const software_limits::Copy& whole, const std::vector<Vec2>& pts,
+                  const std::vector<Vec2>& uvs, SDL_Color col);
+    SDL_Rect drawnRegion() const;
     SDL_Texture* readyCopy(const std::shared_ptr<Texture>& source, const SDL_Rect& src, const SDL_Rect& to,
                            SDL_Color col);
     std::optional<renderer_parts::ReadyDraw> readyDraw(const DrawCommand& c) const;

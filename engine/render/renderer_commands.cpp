@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_parts.h"
 #include "engine/render/shapes.h"
+#include "engine/render/software_limits.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -17,6 +18,18 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kSnap = 0.01f;
 bool same(float a, float b) { return std::fabs(a - b) < kSnap; }
+
+// The corner discs: the largest (64 MB), past which a box is drawn as a
+// polygon, and how many and how many bytes of them are kept.
+constexpr int kMaxDiscRadius = 2048;
+constexpr size_t kMaxDiscs = 64, kMaxDiscBytes = size_t{64} << 20;
+size_t discBytes(int radius) { return size_t{16} * radius * radius; }
+
+// An upright rectangle's corners (lower-left, upper-left, upper-right,
+// lower-right, y up) as SDL's rectangle, y down.
+SDL_FRect uprightArea(const std::vector<Vec2>& p, int outH) {
+    return {p[0].x, outH - p[1].y, p[3].x - p[0].x, p[1].y - p[0].y};
+}
 
 std::vector<int> fanIndices(size_t n) {
     std::vector<int> idx;
@@ -69,10 +82,9 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
                         const std::shared_ptr<Texture>* source) {
     if (!uprightRect(pts, uvs, tex || source)) return false;
     const SDL_Color col = toSdl(c);
-    const SDL_FRect dst{pts[0].x, outH_ - pts[1].y, pts[3].x - pts[0].x, pts[1].y - pts[0].y};
+    const SDL_FRect dst = uprightArea(pts, outH_);
     if (!tex && !source) {
-        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        fillRect(dst, col);
         return true;
     }
     int w = 0, h = 0;
@@ -82,17 +94,55 @@ bool Renderer::fastRect(SDL_Texture* tex, const std::vector<Vec2>& pts, const st
         SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
     const auto [src, to] = renderer_parts::placed(pts, uvs, w, h, outH_);
     if (src.w <= 0 || src.h <= 0) return false;
-    if (SDL_Texture* ready = source ? readyCopy(*source, src, to, col) : nullptr) {
+    const bool near = software_limits::near(dst);
+    if (SDL_Texture* ready = source && near ? readyCopy(*source, src, to, col) : nullptr) {
         drawReady(ready, {0, 0, to.w, to.h}, to);
         return true;
     }
     if (!tex && !(tex = textureFor(*source))) return true;
+    copyRect(tex, {src, dst}, pts, uvs, col);
+    return true;
+}
+
+// An opaque or blended fill; one reaching far past the frame is first
+// clipped to what is drawn (SDL sums its corners in int).
+void Renderer::fillRect(SDL_FRect r, SDL_Color col) {
+    if (software_ && !software_limits::near(r)) {
+        const SDL_Rect a = drawnRegion();
+        const float x0 = std::max(r.x, float(a.x)), y0 = std::max(r.y, float(a.y));
+        const float x1 = std::min(r.x + r.w, float(a.x + a.w)), y1 = std::min(r.y + r.h, float(a.y + a.h));
+        if (!(x1 > x0 && y1 > y0)) return;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+// A picture's rectangle scaled to an upright one (`pts`, `uvs` its corners).
+// A scaled copy the software renderer cannot take whole is cropped to what
+// is drawn, and one still too large (a few texels over the frame) is drawn
+// as triangles.
+void Renderer::copyRect(SDL_Texture* tex, const software_limits::Copy& whole, const std::vector<Vec2>& pts,
+                        const std::vector<Vec2>& uvs, SDL_Color col) {
+    std::optional<software_limits::Copy> c = whole;
+    if (software_ && !software_limits::fits(whole, outW_, outH_)) c = software_limits::crop(whole, drawnRegion());
+    if (!c) return;
+    if (software_ && !software_limits::fits(*c, outW_, outH_))
+        return drawTriangles(tex, pts, uvs, col, {0, 1, 2, 0, 2, 3});
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_RenderCopyF(renderer_, tex, &c->src, &c->dst);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
-    return true;
+}
+
+// The pixels a draw can reach: the frame within the clip.
+SDL_Rect Renderer::drawnRegion() const {
+    SDL_Rect frame{0, 0, outW_, outH_}, clip;
+    if (!SDL_RenderIsClipEnabled(renderer_)) return frame;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&frame, &clip, &clip)) return {0, 0, 0, 0};
+    return clip;
 }
 
 // A picture scaled or tinted, drawn by the software renderer: its ready
@@ -129,7 +179,7 @@ std::optional<renderer_parts::ReadyDraw> Renderer::readyDraw(const DrawCommand& 
         t = &c.polygon.texture;
         colour = c.polygon.color;
     }
-    if (!t || !uprightRect(pts, uvs, true)) return std::nullopt;
+    if (!t || !uprightRect(pts, uvs, true) || !software_limits::near(uprightArea(pts, outH_))) return std::nullopt;
     const auto [src, to] = renderer_parts::placed(pts, uvs, (*t)->width(), (*t)->height(), outH_);
     const SDL_Color col = toSdl(colour);
     const ReadyPictures::Tint tint{col.r, col.g, col.b, col.a};
@@ -227,15 +277,32 @@ bool Renderer::outsideArea(const DrawCommand& c) const {
     return c.kind == DrawCommand::Kind::Polygon && !pts.empty() && outside(pts.data(), pts.size(), *area_);
 }
 
+// On the software renderer, a draw with a triangle SDL cannot take is
+// handed over cut (software_limits.h), each piece on its own so that SDL
+// merges none of them into a copy.
 void Renderer::drawTriangles(SDL_Texture* tex, const std::vector<Vec2>& pts, const std::vector<Vec2>& uvs,
                              SDL_Color col, const std::vector<int>& indices) {
-    std::vector<SDL_Vertex> v(pts.size());
+    std::vector<software_limits::Corner> corners(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) {
-        v[i].position = {pts[i].x, outH_ - pts[i].y};  // y up to SDL's y down
-        v[i].color = col;
-        if (tex && i < uvs.size()) v[i].tex_coord = {uvs[i].x, 1 - uvs[i].y};  // texture rows are bottom-up
+        corners[i].x = pts[i].x;
+        corners[i].y = outH_ - pts[i].y;                                                  // y up to SDL's y down
+        if (tex && i < uvs.size()) corners[i].u = uvs[i].x, corners[i].v = 1 - uvs[i].y;  // texture rows are bottom-up
     }
-    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
+    int w = 0, h = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    const int side = std::max(w, h);
+    auto vertex = [col](const software_limits::Corner& c) { return SDL_Vertex{{c.x, c.y}, col, {c.u, c.v}}; };
+    if (!software_ || software_limits::fits(corners, indices, side)) {
+        std::vector<SDL_Vertex> v;
+        for (const auto& c : corners) v.push_back(vertex(c));
+        SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), indices.data(), int(indices.size()));
+        return;
+    }
+    const std::vector<software_limits::Corner> pieces = software_limits::cut(corners, indices, drawnRegion(), side);
+    for (size_t i = 0; i + 2 < pieces.size(); i += 3) {
+        const SDL_Vertex v[3] = {vertex(pieces[i]), vertex(pieces[i + 1]), vertex(pieces[i + 2])};
+        SDL_RenderGeometry(renderer_, tex, v, 3, nullptr, 0);
+    }
 }
 
 // A textured quad that covers an upright rectangle but whose texture runs
@@ -275,13 +342,14 @@ SDL_Rect Renderer::roundedBox(const DrawQuad& q) const {
 // quarters of an anti-aliased disc, the rest three plain rectangles.
 bool Renderer::drawRoundedRect(const DrawQuad& q) {
     const std::vector<Vec2> pts(q.corners, q.corners + 4);
-    if (!uprightRect(pts, {}, false)) return false;
+    if (!uprightRect(pts, {}, false) || !software_limits::near(uprightArea(pts, outH_))) return false;
     const SDL_Color col = toSdl(q.color);
     if (col.a == 0 || offFrame(pts)) return true;
     const SDL_Rect box = roundedBox(q);
     const int x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h, w = box.w, h = box.h;
     if (w <= 0 || h <= 0) return true;
     const int r = std::min({static_cast<int>(std::lround(q.cornerRadius)), w / 2, h / 2});
+    if (r > kMaxDiscRadius) return false;
     const std::shared_ptr<Texture>* discPicture = r > 0 ? &discFor(r) : nullptr;
     const SDL_Rect whole{0, 0, 2 * r, 2 * r};
     SDL_Texture* disc = discPicture ? readyCopy(*discPicture, whole, whole, col) : nullptr;
@@ -320,9 +388,7 @@ void Renderer::drawReady(SDL_Texture* ready, const SDL_Rect& from, const SDL_Rec
     int pitch = 0;
     if (blendsOnto(target) && SDL_LockTexture(ready, &from, &pixels, &pitch) == 0) {
         SDL_RenderFlush(renderer_);  // what SDL holds back is drawn first
-        SDL_Rect clip{0, 0, outW_, outH_};
-        if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-        const bool done = blendOnto(target, clip, static_cast<const uint8_t*>(pixels), pitch, to);
+        const bool done = blendOnto(target, drawnRegion(), static_cast<const uint8_t*>(pixels), pitch, to);
         SDL_UnlockTexture(ready);
         if (done) return;
     }
@@ -349,8 +415,10 @@ void drawDisc(std::vector<uint8_t>& px, int radius) {
 // Drawn again whenever a copy needs it: the copies are what is kept.
 const std::shared_ptr<Texture>& Renderer::discFor(int radius) {
     if (auto it = discs_.find(radius); it != discs_.end()) return it->second;
-    constexpr size_t kMaxDiscs = 64;
-    if (discs_.size() >= kMaxDiscs) discs_.clear();  // their uploads and ready copies go with them
+    size_t bytes = discBytes(radius);
+    for (const auto& [r, disc] : discs_) bytes += discBytes(r);
+    if (discs_.size() >= kMaxDiscs || bytes > kMaxDiscBytes)
+        discs_.clear();  // their uploads and ready copies go with them
     auto t = std::make_shared<Texture>(2 * radius, 2 * radius);
     drawDisc(t->pixels(), radius);
     t->setRemake([radius](std::vector<uint8_t>& px) {
@@ -405,6 +473,8 @@ void Renderer::drawText(const DrawText& t) {
     const Vec2 centre = (pts[0] + pts[2]) * 0.5f;
     const float w = right * k * t.scaleX, h = static_cast<float>(e->h);
     const SDL_FRect dst{centre.x - w / 2, outH_ - centre.y - h / 2, w, h};
+    if (software_ && !software_limits::turnedFits(dst, t.angle))  // too large to turn: as triangles
+        return geometry(e->sdl, pts, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, t.color, {0, 1, 2, 0, 2, 3});
     const SDL_Color col = toSdl(t.color);
     SDL_SetTextureColorMod(e->sdl, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(e->sdl, col.a);
