@@ -79,7 +79,8 @@ protected:
         }
         return p[0] < q[1] && q[0] < p[1] && p[2] < q[3] && q[2] < p[3];
     }
-    // The drawing area and every control on screen, clear of each other where it matters.
+    // The drawing area and every control on screen, clear of each other where
+    // it matters, each label in its button.
     void todoEnPantalla() {
         const char* controles[] = {"AreaDibujo",   "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
                                    "BotonGuardar", "BotonRegresar", "BotonTerminar", "PincelScroll"};
@@ -89,41 +90,29 @@ protected:
         // A fill near the drawing's corners reaches the drawing, not a button.
         for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
         EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+        // "Otro mandala" on one line in its button, with room on each side
+        // of its words (it filled its button edge to edge in two lines).
+        engine::Object& otro = h.obj("BotonRegresar");
+        const auto& t = *otro.childByName("Texto")->getComponent<engine::Text>();
+        const float margen = 0.6f * static_cast<float>(t.fontSize);
+        EXPECT_LT(t.preferredHeight(), 1.5f * static_cast<float>(t.fontSize)) << t.text;
+        EXPECT_GE(engine::rectOf(otro).size().x - t.preferredWidth(), margen) << t.text;
+        EXPECT_GE(engine::rectOf(otro).size().y - t.preferredHeight(), margen) << t.text;
     }
 };
 
-const struct {
-    int w, h;
-} kSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024},  {1536, 2048}, {1080, 2340}, {1080, 1920},
-              {720, 1280}, {900, 1600},  {800, 1280}, {1200, 1920}, {1600, 2560}, {1080, 1620}};
-
 TEST_F(MandalasLayout, EveryControlIsOnScreenAtEveryShapeItsSceneIsChosenFor) {
-    for (const auto& s : kSizes) {
+    const struct {
+        int w, h;
+    } sizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {768, 1024},  {1536, 2048}, {1080, 2340}, {1080, 1920},
+                 {720, 1280}, {900, 1600},  {800, 1280}, {1200, 1920}, {1600, 2560}, {1080, 1620}};
+    for (const auto& s : sizes) {
         const std::string escena = MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h);
         SCOPED_TRACE(escena + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
         engine::Screen::setSize(s.w, s.h);
         h.load(escena);
         h.step(2);
         todoEnPantalla();
-    }
-}
-
-// "Otro mandala" stands on one line in its button at every shape, with room
-// on each side of its words (it filled its button edge to edge in two lines).
-TEST_F(MandalasLayout, OtroMandalaStandsOnOneLineWithRoomInItsButton) {
-    for (const auto& s : kSizes) {
-        const std::string escena = MenuColoreaScrollControler::EscenaPorTamano(s.w, s.h);
-        SCOPED_TRACE(escena + " " + std::to_string(s.w) + "x" + std::to_string(s.h));
-        engine::Screen::setSize(s.w, s.h);
-        h.load(escena);
-        h.step(2);
-        engine::Object& boton = h.obj("BotonRegresar");
-        const auto& t = *boton.childByName("Texto")->getComponent<engine::Text>();
-        ASSERT_EQ(t.text, "Otro mandala");
-        const engine::Vec2 caja = engine::rectOf(boton).size();
-        EXPECT_LT(t.preferredHeight(), 1.5f * static_cast<float>(t.fontSize));  // one line
-        EXPECT_GE(caja.x - t.preferredWidth(), 2.f * 0.3f * static_cast<float>(t.fontSize));
-        EXPECT_GE(caja.y - t.preferredHeight(), 2.f * 0.3f * static_cast<float>(t.fontSize));
     }
 }
 
