@@ -2,6 +2,7 @@
 // area tables stacked on the right.
 #include "reports/general_scene.h"
 
+#include <iterator>
 #include <string>
 
 #include "charts/chart_builder.h"
@@ -47,33 +48,37 @@ struct AreaCampo {
 constexpr AreaCampo kAreas[] = {
     {0, "Autoestima"}, {3, "Comunicacion"}, {4, "Habilidades"}, {2, "Literalidad"}, {1, "Reconocimiento"}};
 
-// Centres and widths of the four cells of a table's first row, from the card's middle.
-// Wide enough apart that the heads over them ("En 1000", "Estrellas") read apart.
-constexpr float kColumnas[] = {-140, 10, 145, 305}, kAnchos[] = {180, 110, 110, 110};
+// The diary's panel on the left, the five area cards beside it.
+constexpr float kPanelX = -487, kPanelAncho = 290;
+constexpr float kTablaX = 150, kTablaAncho = 964;
+// Centres and widths of the five figures of a card's first row, from the
+// card's middle: two plain counts, then the three figures whose share an
+// achievement bar shows, each bar under its own figure. Wide enough apart
+// that the heads over them read apart ("Hechas", "En 1000", "Estrellas").
+constexpr float kColumnas[] = {-188, -43, 91, 236, 364}, kAnchos[] = {168, 110, 130, 132, 124};
+// The heads' boxes, each as wide as its word: the words themselves stand apart.
+constexpr float kAnchosCabecera[] = {160, 122, 132, 144, 100};
+constexpr float kBandaX = -377, kBandaAncho = 210, kEstrellaX = 452;
 // The five cards, stacked under the heads, the last clear of the screen's foot.
 constexpr float kAltoTabla = 100, kPasoTabla = 110;
-// An achievement's share and, under it, its bar, each under the column
-// whose figure it is the share of: bar 1 under "En 1000", bar 3 under
-// "Estrellas"; bar 2, the stars against a goal no column shows, under the
-// average with its caption after the share ("12% de 8 ★").
-constexpr float kValorY = -14, kBarraY = -38, kAnchoLogro = 76;
-constexpr float kLogroX[] = {145, -178, 305};
-constexpr float kMetaX = -138, kMetaAncho = 92;
+// Each achievement's share and, under it, its bar, under the figure it is
+// the share of: bar 1 under "En 1000", bar 2 under "Meta", bar 3 under
+// "Estrellas". The counts "Promedio" and "Hechas" have none.
+constexpr float kValorY = -14, kBarraY = -38, kAnchoLogro = 90;
+constexpr size_t kColumnaDeLogro[] = {2, 4, 3};
 constexpr kit::LabelStyle kValor{24, color::texto, Align::MiddleCenter, true};
-constexpr kit::LabelStyle kMeta{20, color::texto, Align::MiddleLeft, true};
 
 engine::Text& cell(Object& parent, const std::string& name, kit::Box b) {
     return kit::label(parent, name, "", b, kCelda);
 }
 
-ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo,
-                                          const std::string& meta) {
+ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, float y, const std::string& titulo) {
     const std::string w = a.palabra;
-    engine::Image& card = kit::image(canvas, "Tabla" + w, {190, y, 860, kAltoTabla}, color::fondoPanel);
+    engine::Image& card = kit::image(canvas, "Tabla" + w, {kTablaX, y, kTablaAncho, kAltoTabla}, color::fondoPanel);
     card.cornerRadius = 18;
     card.raycastTarget = false;
     Object& o = card.object();
-    engine::Image& band = kit::image(o, "Banda" + w, {-325, 0, 210, kAltoTabla}, kit::areaColor(a.apartado));
+    engine::Image& band = kit::image(o, "Banda" + w, {kBandaX, 0, kBandaAncho, kAltoTabla}, kit::areaColor(a.apartado));
     band.cornerRadius = 18;
     band.raycastTarget = false;
     reportes::nombreSinCortes(kit::label(band.object(), "Nombre", titulo, {0, 0, 200, 96},
@@ -84,31 +89,28 @@ ResultadosGeneralesScript::Area areaTable(Object& canvas, const AreaCampo& a, fl
     // The two names the page keeps in their older spelling.
     const std::string estrellasCampo = a.apartado == 1 ? "estrellasObtenidaReconocimiento" : "estrellasObtenidas" + w;
     const std::string contornoCampo = a.apartado == 4 ? "estrellaContornoaHabilidades" : "estrellaContorno" + w;
-    // The cells hold their widest values on one line ("1000/1000", "100%")
+    // The cells hold their widest values on one line ("1000/1000", "25/25 ★")
     // clear of the band on the left and the star on the right.
-    for (int i = 0; i < 4; ++i) {
-        const std::string campo = i == 0   ? "puntajeMaximoPromedio" + w
-                                  : i == 1 ? "totalActividadesRealizadas" + w
-                                  : i == 2 ? "totalActividadesTerminadas" + w
-                                           : estrellasCampo;
-        Handle<engine::Text>* destino[] = {&f.puntajeMaximoPromedio, &f.totalActividadesRealizadas,
-                                           &f.totalActividadesTerminadas, &f.estrellasObtenidas};
-        *destino[i] = Handle<engine::Text>(&cell(o, campo, {kColumnas[i], 22, kAnchos[i], 40}));
-    }
+    const std::string campos[] = {"puntajeMaximoPromedio" + w, "totalActividadesRealizadas" + w,
+                                  "totalActividadesTerminadas" + w, estrellasCampo, "metaEstrellas" + w};
+    Handle<engine::Text>* destino[] = {&f.puntajeMaximoPromedio, &f.totalActividadesRealizadas,
+                                       &f.totalActividadesTerminadas, &f.estrellasObtenidas, &f.metaEstrellas};
+    for (size_t i = 0; i < std::size(campos); ++i)
+        *destino[i] = Handle<engine::Text>(&cell(o, campos[i], {kColumnas[i], 22, kAnchos[i], 40}));
     for (size_t i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
+        const float x = kColumnas[kColumnaDeLogro[i]];
         f.logroValor[i] = Handle<engine::Text>(
-            &kit::label(o, w + "Logro" + n + "Valor", "", {kLogroX[i], kValorY, kAnchoLogro, 30}, kValor));
-        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {kLogroX[i], kBarraY, kAnchoLogro - 8, 10}, 0, 100);
+            &kit::label(o, w + "Logro" + n + "Valor", "", {x, kValorY, kAnchoLogro, 30}, kValor));
+        kit::SliderParts bar = kit::slider(o, w + "BarraLogro" + n, {x, kBarraY, kAnchoLogro - 8, 10}, 0, 100);
         bar.slider.wholeNumbers = true;
         bar.fondo.cornerRadius = bar.relleno.cornerRadius = 5;
         f.barraLogro[i] = Handle<engine::Slider>(&bar.slider);
     }
-    kit::label(o, "MetaLogro2" + w, meta + " " + std::to_string(metaBarra2(a.apartado)) + " ★",
-               {kMetaX + kMetaAncho / 2, kValorY, kMetaAncho, 30}, kMeta);
-    engine::Image& contorno = kit::image(o, contornoCampo, {385, -20, 58, 58}, color::texto, "ui/estrella", "Estrella");
+    engine::Image& contorno = kit::image(o, contornoCampo, {kEstrellaX, 0, 52, 52}, color::texto, "ui/estrella",
+                                         "Estrella");
     contorno.raycastTarget = false;
-    engine::Image& estrella = kit::image(o, "estrella" + w, {385, -20, 46, 46}, color::texto, "ui/estrella",
+    engine::Image& estrella = kit::image(o, "estrella" + w, {kEstrellaX, 0, 42, 42}, color::texto, "ui/estrella",
                                          "Estrella");
     estrella.raycastTarget = false;
     f.estrella = Handle<engine::Image>(&estrella);
@@ -130,8 +132,9 @@ void buildResultadosGenerales(engine::App& app) {
 
     // The emotions: a pie of four series, each count under it.
     // The panel starts below "Regresar" and ends above the screen's foot.
-    kit::image(canvas, "FondoGrafica", {-445, -40, 380, 520}, color::fondoPanel).cornerRadius = 24;
-    charts::ChartParts chart = charts::addChart(canvas, "Grafica", {-450, 55, 330, 320}, charts::ChartType::PieChart);
+    kit::image(canvas, "FondoGrafica", {kPanelX, -64, kPanelAncho, 568}, color::fondoPanel).cornerRadius = 24;
+    charts::ChartParts chart = charts::addChart(canvas, "Grafica", {kPanelX, 60, kPanelAncho, 320},
+                                                charts::ChartType::PieChart);
     chart.options.title.enableMainTitle = true;
     chart.options.title.mainTitle = kit::contentText(content, "tituloGrafica", "Mi diario");
     chart.options.title.mainTitleFontSize = 26;
@@ -142,41 +145,42 @@ void buildResultadosGenerales(engine::App& app) {
     }
     s.grafica = Handle<charts::Chart>(&chart.chart);
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
-    float y = -130;
-    // Each emotion's colour, name and count under the pie, in place of the
-    // chart's own legend, which is too small to read and wider than the panel.
+    // Each emotion's colour and name under the pie, its count under the name,
+    // in place of the chart's own legend, which is too small to read and
+    // wider than the panel.
     chart.options.legend.enable = false;
+    constexpr float kIzquierda = kPanelX - kPanelAncho / 2 + 12, kAnchoCuenta = kPanelAncho - 24;
+    float y = -112;
     for (const Emocion& e : kEmociones) {
-        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {-612, y, 24, 24}, e.c);
+        engine::Image& muestra = kit::image(canvas, std::string("Color") + e.campo, {kIzquierda + 12, y, 24, 24}, e.c);
         muestra.cornerRadius = 6;
         muestra.raycastTarget = false;
-        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {-528, y, 130, 40},
+        kit::label(canvas, std::string("Nombre") + e.campo, e.nombre, {kIzquierda + 36 + 95, y, 190, 36},
                    {kit::kFontPequena, color::texto, Align::MiddleLeft, true});
         // Room for the widest count, "1000 (100.0%)".
-        engine::Text& t = kit::label(canvas, e.campo, "", {-366, y, 200, 40},
+        engine::Text& t = kit::label(canvas, e.campo, "", {kIzquierda + kAnchoCuenta / 2, y - 28, kAnchoCuenta, 32},
                                      {kit::kFontPequena, color::texto, Align::MiddleRight, false});
         s.*e.miembro = Handle<engine::Text>(&t);
-        y -= 42;
+        y -= 60;
     }
-    engine::Text& aviso = kit::label(canvas, "textoAdvertencia",
-                                     kit::contentText(content, "advertencia", "Todavía no hay registros en tu diario."),
-                                     {-450, 80, 320, 200}, {kit::kFontCuerpo, color::texto, Align::MiddleCenter, true});
+    engine::Text& aviso = kit::label(
+        canvas, "textoAdvertencia", kit::contentText(content, "advertencia", "Todavía no hay registros en tu diario."),
+        {kPanelX, 80, kPanelAncho - 20, 200}, {kit::kFontCuerpo, color::texto, Align::MiddleCenter, true});
     aviso.object().setActive(false);
     s.textoAdvertencia = Handle<Object>(&aviso.object());
 
     // Column heads over the five tables.
-    const char* cabeceras[] = {"Promedio", "Hechas", "En 1000", "Estrellas"};
-    for (int i = 0; i < 4; ++i)
+    const char* cabeceras[] = {"Promedio", "Hechas", "En 1000", "Estrellas", "Meta"};
+    for (size_t i = 0; i < std::size(cabeceras); ++i)
         kit::label(canvas, std::string("Cabecera") + cabeceras[i],
                    kit::contentText(content, cabeceras[i], cabeceras[i]),
-                   {190 + kColumnas[i], 222, i == 0 ? 170.f : 144.f, 34},
+                   {kTablaX + kColumnas[i], 222, kAnchosCabecera[i], 34},
                    {kit::kFontPequena, color::texto, Align::MiddleCenter, true});
-    const std::string meta = kit::contentText(content, "Meta", "de");
     float ty = 150;
     for (size_t i = 0; i < 5; ++i) {
         const AreaInfo* area = findArea(kAreas[i].apartado);
         s.areas[i] = areaTable(canvas, kAreas[i], ty,
-                               kit::contentText(content, kAreas[i].palabra, std::string(area->name)), meta);
+                               kit::contentText(content, kAreas[i].palabra, std::string(area->name)));
         ty -= kPasoTabla;
     }
     kit::fader(app);

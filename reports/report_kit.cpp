@@ -37,4 +37,13 @@ void nombreSinCortes(engine::Text& label, int menor) {
     label.text = nombre;
 }
 
+void nombresSinCortes(const std::vector<engine::Text*>& labels, int menor) {
+    int tamano = 0;
+    for (engine::Text* t : labels) {
+        nombreSinCortes(*t, menor);
+        tamano = tamano == 0 ? t->fontSize : std::min(tamano, t->fontSize);
+    }
+    for (engine::Text* t : labels) t->fontSize = tamano;
+}
+
 }  // namespace ondrel::reportes

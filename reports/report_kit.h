@@ -3,6 +3,7 @@
 // positions go through, the screen with its coloured title band, and
 // area names that do not break inside a word.
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -28,5 +29,9 @@ Pantalla screen(engine::App& app, engine::Color band, const std::string& title);
 // ("Comunicación" and "Reconocimiento" are wider than their boxes at 28 px)
 // and no line is lost. Call it once the label has its text, size and box.
 void nombreSinCortes(engine::Text& label, int menor = 20);
+// The same for labels that stand side by side as equals (the areas' cards):
+// each fitted so, then all at the smallest size any of them took, so they
+// share one size.
+void nombresSinCortes(const std::vector<engine::Text*>& labels, int menor = 20);
 
 }  // namespace ondrel::reportes

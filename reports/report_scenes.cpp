@@ -73,33 +73,62 @@ struct Candado {
     Object& opaca;
     Object& aviso;
 };
+constexpr float kTituloCandado = 40;
 // The dimming is opaque, so the card's own title does not show through the
-// notice: the title is written again, dimmed, at the top of the dimming
-// (hidden with it), and the notice fills the rest.
-Candado lockOver(engine::Image& card, const std::string& name, kit::Box b) {
+// notice: the title is written again at the top of the dimming (hidden with
+// it), white on the dimmed colour like every card's title, and the notice
+// fills the rest.
+Candado lockOver(engine::Image& card, const std::string& name, kit::Box b, bool ajustar = true) {
     const Color c = card.color, t = color::texto;
     const Color dim{c.r + (t.r - c.r) * 0.55f, c.g + (t.g - c.g) * 0.55f, c.b + (t.b - c.b) * 0.55f, 1};
     engine::Image& opaca = kit::image(card.object(), "ImagenOpaca" + name, {0, 0, b.w, b.h}, dim);
     opaca.cornerRadius = card.cornerRadius;
     opaca.raycastTarget = false;
-    constexpr float kTitulo = 40;
     const Object* propio = card.object().childByName("Texto");
     const engine::Text* texto = propio ? propio->getComponent<engine::Text>() : nullptr;
     std::string nombre = texto ? texto->text : "";
     std::replace(nombre.begin(), nombre.end(), '\n', ' ');  // one line over the notice
-    Color apagado = color::textoClaro;
-    apagado.a = 0.7f;
     engine::Text& titulo = kit::label(opaca.object(), "Titulo" + name, nombre,
-                                      {0, b.h / 2 - 8 - kTitulo / 2, b.w - 24, kTitulo},
-                                      {kit::kFontPequena - 4, apagado, Align::MiddleCenter, true});
+                                      {0, b.h / 2 - 8 - kTituloCandado / 2, b.w - 24, kTituloCandado},
+                                      {kit::kFontPequena - 4, color::textoClaro, Align::MiddleCenter, true});
     titulo.raycastTarget = false;
-    engine::Text& aviso = kit::label(card.object(), name + "Text", "", {0, -kTitulo / 2, b.w - 24, b.h - 16 - kTitulo},
+    engine::Text& aviso = kit::label(card.object(), name + "Text", "",
+                                     {0, -kTituloCandado / 2, b.w - 24, b.h - 16 - kTituloCandado},
                                      {kit::kFontPequena, color::textoClaro, Align::MiddleCenter, true});
-    // The list of missing activities runs long: it shrinks to fit its card.
-    auto& fit = aviso.object().addComponent<AjustarTexto>();
-    fit.tamanoMaximo = kit::kFontPequena;
-    fit.tamanoMinimo = 14;
+    // The notice runs long: it shrinks to fit its card.
+    if (ajustar) {
+        auto& fit = aviso.object().addComponent<AjustarTexto>();
+        fit.tamanoMaximo = kit::kFontPequena;
+        fit.tamanoMinimo = 14;
+    }
     return {opaca.object(), aviso.object()};
+}
+
+// The profile's notice as a list: its first line (the heading) in the
+// notice's own label at the top, and under it a row for each missing
+// activity, a dot before it and a rule over it ("Filas/Faltante1" ...,
+// filled by the results menu).
+void listaFaltantes(Object& aviso, kit::Box b) {
+    const float w = b.w - 24, h = b.h - 16 - kTituloCandado;
+    constexpr float kFila = 36, kLetra = kit::kFontPequena - 4;
+    auto& encabezado = *aviso.getComponent<engine::Text>();
+    encabezado.fontSize = static_cast<int>(kLetra);
+    encabezado.alignment = Align::UpperCenter;
+    Object& filas = aviso.app().createObject("Filas", &aviso);
+    kit::place(filas, {0, 0, w, h});
+    Color regla = color::textoClaro;
+    regla.a = 0.45f;
+    for (int i = 0; i < SubmenuResultadosScript::kMaxFaltantes; ++i) {
+        const float y = h / 2 - kFila - kFila / 2 - static_cast<float>(i) * kFila;
+        engine::Text& fila = kit::label(filas, "Faltante" + std::to_string(i + 1), "", {14, y, w - 28, kFila},
+                                        {static_cast<int>(kLetra), color::textoClaro, Align::MiddleLeft, false});
+        Object& o = fila.object();
+        engine::Image& punto = kit::image(o, "Punto", {-(w - 28) / 2 - 12, 0, 8, 8}, color::textoClaro);
+        punto.cornerRadius = 4;
+        punto.raycastTarget = false;
+        kit::image(o, "Regla", {-7, kFila / 2, w - 14, 2}, regla).raycastTarget = false;  // between the rows
+        o.setActive(false);
+    }
 }
 
 kit::Box gridBox(size_t i, size_t columns, float w, float h, float top) {
@@ -145,17 +174,25 @@ void buildSubmenuResultados(engine::App& app) {
                                     s.object(), o.escena));
         x += 410;
     }
-    x = -2 * 244;
+    // The five areas in one size of letter: as large as the longest word
+    // ("Reconocimiento") lets every card.
+    constexpr float kPasoArea = 246, kAnchoArea = 236;
+    x = -2 * kPasoArea;
+    std::vector<engine::Text*> nombres;
     for (const AreaInfo& a : areas()) {
         const std::string scene = reportes::submenuDeApartado(a.apartado);
         engine::Image& card = optionCard(canvas, "Boton" + scene, kit::contentText(content, scene, std::string(a.name)),
-                                         {x, -200, 228, 200}, kit::areaColor(a.apartado), s.object(), scene);
-        engine::Text& nombre = *card.object().childByName("Texto")->getComponent<engine::Text>();
+                                         {x, -200, kAnchoArea, 200}, kit::areaColor(a.apartado), s.object(), scene);
+        engine::Object& texto = *card.object().childByName("Texto");
+        kit::place(texto, {0, 0, kAnchoArea - 16, 180});
+        engine::Text& nombre = *texto.getComponent<engine::Text>();
         nombre.fontSize = kit::kFontPequena;
-        reportes::nombreSinCortes(nombre);
-        x += 244;
+        nombres.push_back(&nombre);
+        x += kPasoArea;
     }
-    const Candado perfil = lockOver(*cards[1], "Perfil", kLockBox);
+    reportes::nombresSinCortes(nombres);
+    const Candado perfil = lockOver(*cards[1], "Perfil", kLockBox, false);
+    listaFaltantes(perfil.aviso, kLockBox);
     const Candado diario = lockOver(*cards[2], "Diario", kLockBox);
     s.PerfilText = Handle<Object>(&perfil.aviso);
     s.ImagenOpacaPerfil = Handle<Object>(&perfil.opaca);

@@ -34,11 +34,6 @@ std::string cuentaYParte(int cuenta, float parte) {
 
 }  // namespace
 
-int metaBarra2(int apartado) {
-    const AreaInfo* area = findArea(apartado);
-    return area && area->activityCount > 0 ? divisorBarra2(apartado, area->activityCount) : 0;
-}
-
 TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores) {
     TablaArea t;
     const AreaInfo* area = findArea(apartado);
@@ -61,6 +56,7 @@ TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores) {
     t.realizadas = std::to_string(hechas) + sufijo;
     t.terminadas = std::to_string(perfectas) + sufijo;
     t.estrellas = std::to_string(estrellas) + "/" + std::to_string(5 * n);
+    t.meta = std::to_string(estrellas) + "/" + std::to_string(divisorBarra2(apartado, n)) + " ★";
     t.barras = {porcentaje(perfectas, n), porcentaje(estrellas, divisorBarra2(apartado, n)),
                 porcentaje(estrellas, 5 * n)};
     return t;
@@ -145,6 +141,7 @@ void ResultadosGeneralesScript::LlenarTabla(Area& area, Calificacion_DataService
     if (area.totalActividadesRealizadas) area.totalActividadesRealizadas->text = t.realizadas;
     if (area.totalActividadesTerminadas) area.totalActividadesTerminadas->text = t.terminadas;
     if (area.estrellasObtenidas) area.estrellasObtenidas->text = t.estrellas;
+    if (area.metaEstrellas) area.metaEstrellas->text = t.meta;
     int llenas = 0;
     for (size_t i = 0; i < 3; ++i) {
         engine::Slider* bar = area.barraLogro[i].get();

@@ -22,13 +22,11 @@ class Diario_DataService;
 // What one area's table shows.
 struct TablaArea {
     std::string promedio, realizadas, terminadas, estrellas;  // "300/1000", "3/5", "1/5", "1/25"
+    std::string meta;                                         // the stars against bar 2's goal: "1/10 ★"
     std::array<int, 3> barras{};                              // before the sliders clamp them
 };
 // Computes an area's table; 0..4, anything else gives an empty table.
 TablaArea calcularTablaArea(int apartado, Calificacion_DataService& scores);
-// The stars bar 2 measures against (25 for self-esteem, else twice the
-// area's activities); 0 for an unknown area.
-int metaBarra2(int apartado);
 
 // The star and outline colours for a number of full bars (0..3).
 struct ColoresEstrella {
@@ -43,6 +41,7 @@ public:
         int apartado = 0;
         engine::Handle<engine::Text> puntajeMaximoPromedio, totalActividadesRealizadas, totalActividadesTerminadas,
             estrellasObtenidas;
+        engine::Handle<engine::Text> metaEstrellas;  // the figure bar 2 is the share of
         std::array<engine::Handle<engine::Slider>, 3> barraLogro;
         std::array<engine::Handle<engine::Text>, 3> logroValor;
         engine::Handle<engine::Image> estrella, estrellaContorno;

@@ -29,13 +29,17 @@ TEST_F(GeneralResults, AreaTables) {
         int llenas;
     };
     const Case cases[] = {
-        {3, {{0, 1000}, {1, 500}, {2, 0}}, {1, 0, 0}, {"300/1000", "3/5", "1/5", "1/25", {20, 10, 4}}, 0},
-        {0, {}, {5, 5, 5, 5, 4}, {"0/1000", "0/11", "0/11", "24/55", {0, 96, 44}}, 0},
-        {0, {}, {5, 5, 5, 5, 5}, {"0/1000", "0/11", "0/11", "25/55", {0, 100, 45}}, 1},
-        {4, {}, {1}, {"0/1000", "0/4", "0/4", "1/20", {0, 12, 5}}, 0},  // 12.5 to even
-        {4, {}, {2}, {"0/1000", "0/4", "0/4", "2/20", {0, 25, 10}}, 0},
-        {2, {{0, 1000}, {1, 1000}, {2, 1000}}, {5, 5, 5}, {"1000/1000", "3/3", "3/3", "15/15", {100, 250, 100}}, 3},
-        {1, {}, {}, {"0/1000", "0/5", "0/5", "0/25", {0, 0, 0}}, 0},
+        {3, {{0, 1000}, {1, 500}, {2, 0}}, {1, 0, 0}, {"300/1000", "3/5", "1/5", "1/25", "1/10 ★", {20, 10, 4}}, 0},
+        {0, {}, {5, 5, 5, 5, 4}, {"0/1000", "0/11", "0/11", "24/55", "24/25 ★", {0, 96, 44}}, 0},
+        {0, {}, {5, 5, 5, 5, 5}, {"0/1000", "0/11", "0/11", "25/55", "25/25 ★", {0, 100, 45}}, 1},
+        {4, {}, {1}, {"0/1000", "0/4", "0/4", "1/20", "1/8 ★", {0, 12, 5}}, 0},  // 12.5 to even
+        {4, {}, {2}, {"0/1000", "0/4", "0/4", "2/20", "2/8 ★", {0, 25, 10}}, 0},
+        {2,
+         {{0, 1000}, {1, 1000}, {2, 1000}},
+         {5, 5, 5},
+         {"1000/1000", "3/3", "3/3", "15/15", "15/6 ★", {100, 250, 100}},
+         3},
+        {1, {}, {}, {"0/1000", "0/5", "0/5", "0/25", "0/10 ★", {0, 0, 0}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.apartado);
@@ -49,6 +53,7 @@ TEST_F(GeneralResults, AreaTables) {
         EXPECT_EQ(t.realizadas, c.esperada.realizadas);
         EXPECT_EQ(t.terminadas, c.esperada.terminadas);
         EXPECT_EQ(t.estrellas, c.esperada.estrellas);
+        EXPECT_EQ(t.meta, c.esperada.meta);
         EXPECT_EQ(t.barras, c.esperada.barras);
 
         h.load("ResultadosGenerales");
@@ -57,6 +62,7 @@ TEST_F(GeneralResults, AreaTables) {
             h.obj("ResultadosGeneralesScript").getComponent<ResultadosGeneralesScript>()->areas.end(),
             [&](const auto& a) { return a.apartado == c.apartado; });
         EXPECT_EQ(area.logroValor[1]->text, std::to_string(std::min(c.esperada.barras[1], 100)) + "%");
+        EXPECT_EQ(area.metaEstrellas->text, c.esperada.meta);
         EXPECT_EQ(area.estrella->color, coloresEstrella(c.llenas).estrella);
         EXPECT_EQ(area.estrellaContorno->color, coloresEstrella(c.llenas).contorno);
     }
@@ -131,22 +137,24 @@ TEST_F(GeneralResults, PanelHeadsAndTablesStandApart) {
     };
     EXPECT_LT(caja("FondoGrafica")[3], caja("BotonSalirMenus")[1]);
     EXPECT_GE(caja("TablaReconocimiento")[1], 12.f);
-    const char* cabeceras[] = {"CabeceraPromedio", "CabeceraHechas", "CabeceraEn 1000", "CabeceraEstrellas"};
+    const char* cabeceras[] = {"CabeceraPromedio", "CabeceraHechas", "CabeceraEn 1000", "CabeceraEstrellas",
+                               "CabeceraMeta"};
     auto tinta = [&](const char* name) {
         const auto b = caja(name);
         const float c = (b[0] + b[2]) / 2, w = h.obj(name).getComponent<engine::Text>()->preferredWidth();
         return std::pair{c - w / 2, c + w / 2};
     };
+
     for (size_t i = 0; i + 1 < std::size(cabeceras); ++i)
         EXPECT_GE(tinta(cabeceras[i + 1]).first - tinta(cabeceras[i]).second, 12.f)
             << cabeceras[i];  // wider than a space
 }
 
-// An achievement bar says what it measures by its place or its caption:
-// each share, its bar under it, stands under the column whose figure it is
-// the share of (bar 1 under the perfect runs, bar 3 under the stars), and
-// bar 2, the stars against a goal no column shows, under none of the
-// figures it does not measure, with its goal after its share ("de 8 ★").
+// An achievement bar says what it measures by its place: each share, its
+// bar under it, stands under the head and the figure it is the share of
+// (bar 1 under "En 1000", bar 2 under "Meta", bar 3 under "Estrellas"), and
+// nothing stands under the two counts that have no bar ("Promedio",
+// "Hechas"), so no share is read as one of them.
 TEST_F(GeneralResults, EachAchievementBarStandsUnderWhatItMeasures) {
     h.load("ResultadosGenerales");
     h.step(2);
@@ -162,34 +170,33 @@ TEST_F(GeneralResults, EachAchievementBarStandsUnderWhatItMeasures) {
     auto aparte = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
         return a[2] <= b[0] || b[2] <= a[0];
     };
-    const std::pair<const char*, int> areas[] = {
-        {"Autoestima", 25}, {"Comunicacion", 10}, {"Habilidades", 8}, {"Literalidad", 6}, {"Reconocimiento", 10}};
-    for (const auto& [w, meta] : areas) {
+    for (const char* w : {"Autoestima", "Comunicacion", "Habilidades", "Literalidad", "Reconocimiento"}) {
         SCOPED_TRACE(w);
-        const auto hechas = caja("totalActividadesRealizadas" + std::string(w));
-        const auto en1000 = caja("totalActividadesTerminadas" + std::string(w));
-        const auto estrellas = caja(std::string(w) == "Reconocimiento" ? "estrellasObtenidaReconocimiento"
-                                                                       : "estrellasObtenidas" + std::string(w));
-        for (const char* n : {"1", "2", "3"}) {
-            const auto barra = caja(w + std::string("BarraLogro") + n),
-                       valor = caja(w + std::string("Logro") + n + "Valor");
-            EXPECT_LE(barra[3], valor[1] + 0.5f) << n;  // the share over its bar
-            EXPECT_NEAR((barra[0] + barra[2]) / 2, (valor[0] + valor[2]) / 2, 1) << n;
+        const std::string a = w;
+        const auto columna = [&](const std::string& cabecera, const std::string& figura) {
+            const auto c = caja("Cabecera" + cabecera), f = caja(figura);
+            EXPECT_NEAR((f[0] + f[2]) / 2, (c[0] + c[2]) / 2, 1) << figura;  // each figure under its head
+            EXPECT_LE(f[3], c[1] + 0.5f) << figura;
+            return f;
+        };
+        const auto promedio = columna("Promedio", "puntajeMaximoPromedio" + a);
+        const auto hechas = columna("Hechas", "totalActividadesRealizadas" + a);
+        const std::array<float, 4> medidas[] = {
+            columna("En 1000", "totalActividadesTerminadas" + a), columna("Meta", "metaEstrellas" + a),
+            columna("Estrellas", a == "Reconocimiento" ? "estrellasObtenidaReconocimiento" : "estrellasObtenidas" + a)};
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i + 1);
+            const std::string n = std::to_string(i + 1);
+            const auto barra = caja(a + "BarraLogro" + n), valor = caja(a + "Logro" + n + "Valor");
+            EXPECT_LE(barra[3], valor[1] + 0.5f);  // the share over its bar
+            EXPECT_NEAR((barra[0] + barra[2]) / 2, (valor[0] + valor[2]) / 2, 1);
+            EXPECT_TRUE(debajo(valor, medidas[i]));
+            EXPECT_TRUE(debajo(barra, medidas[i]));
+            for (const auto& sinBarra : {promedio, hechas}) {
+                EXPECT_TRUE(aparte(valor, sinBarra));
+                EXPECT_TRUE(aparte(barra, sinBarra));
+            }
         }
-        EXPECT_TRUE(debajo(caja(w + std::string("Logro1Valor")), en1000));
-        EXPECT_TRUE(debajo(caja(w + std::string("BarraLogro1")), en1000));
-        EXPECT_TRUE(debajo(caja(w + std::string("Logro3Valor")), estrellas));
-        EXPECT_TRUE(debajo(caja(w + std::string("BarraLogro3")), estrellas));
-        const auto valor2 = caja(w + std::string("Logro2Valor")), meta2 = caja("MetaLogro2" + std::string(w));
-        for (const auto& columna : {hechas, en1000, estrellas}) {
-            EXPECT_TRUE(aparte(valor2, columna));
-            EXPECT_TRUE(aparte(caja(w + std::string("BarraLogro2")), columna));
-            EXPECT_TRUE(aparte(meta2, columna));
-        }
-        EXPECT_EQ(h.obj("MetaLogro2" + std::string(w)).getComponent<engine::Text>()->text,
-                  "de " + std::to_string(meta) + " ★");
-        EXPECT_GE(meta2[0], valor2[2]);  // read after the share, on its line
-        EXPECT_NEAR((meta2[1] + meta2[3]) / 2, (valor2[1] + valor2[3]) / 2, 1);
     }
 }
 

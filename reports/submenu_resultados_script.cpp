@@ -1,8 +1,10 @@
 #include "reports/submenu_resultados_script.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "core/data/calificacion_data_service.h"
 #include "core/data/diario_data_service.h"
@@ -18,11 +20,42 @@ namespace ondrel {
 namespace {
 
 constexpr std::string_view kRegla = "-------------------------------\n";
-constexpr std::array<std::string_view, 5> kFaltantes = {"-Yo soy...", "-Mis habilidades son...", "-Lo que prefiero",
-                                                        "-Me resulta difícil", "-Lo que me gusta"};
+constexpr std::array<std::string_view, SubmenuResultadosScript::kMaxFaltantes> kFaltantes = {
+    "-Yo soy...", "-Mis habilidades son...", "-Lo que prefiero", "-Me resulta difícil", "-Lo que me gusta"};
+
+// The lines of a notice, without the rules of hyphens between them and
+// with the hyphen that opens an entry dropped.
+std::vector<std::string> lineasDe(const std::string& texto) {
+    std::vector<std::string> lineas;
+    for (size_t desde = 0; desde < texto.size();) {
+        const size_t fin = std::min(texto.find('\n', desde), texto.size());
+        std::string linea = texto.substr(desde, fin - desde);
+        desde = fin + 1;
+        if (linea.find_first_not_of('-') == std::string::npos) continue;  // a rule, or empty
+        if (linea[0] == '-') linea.erase(0, 1);
+        lineas.push_back(std::move(linea));
+    }
+    return lineas;
+}
+
+// A notice laid out as a list: the heading in its label, an entry a row.
+bool escribirLista(engine::Object& aviso, const std::string& texto) {
+    engine::Object* filas = aviso.childByName("Filas");
+    engine::Text* encabezado = aviso.getComponent<engine::Text>();
+    if (!filas || !encabezado) return false;
+    const std::vector<std::string> lineas = lineasDe(texto);
+    encabezado->text = lineas.empty() ? "" : lineas[0];
+    for (size_t i = 0; i < filas->childCount(); ++i) {
+        engine::Object& fila = *filas->child(i);
+        const bool hay = i + 1 < lineas.size();
+        if (auto* t = fila.getComponent<engine::Text>()) t->text = hay ? lineas[i + 1] : "";
+        fila.setActive(hay);
+    }
+    return true;
+}
 
 void escribir(engine::Object* o, const std::string& texto) {
-    if (!o) return;
+    if (!o || escribirLista(*o, texto)) return;
     engine::Text* t = o->getComponent<engine::Text>();
     if (!t) t = o->getComponentInChildren<engine::Text>();
     if (!t) return;

@@ -17,6 +17,8 @@ namespace ondrel {
 class SubmenuResultadosScript : public engine::Component {
 public:
     static constexpr const char* kCabecera = "Actividades Faltantes:\n-------------------------------\n";
+    // The profile waits on the first five self-esteem activities.
+    static constexpr int kMaxFaltantes = 5;
 
     engine::Handle<engine::Object> fader;
     engine::Handle<engine::Object> PerfilText, DiarioText, ImagenOpacaPerfil, ImagenOpacaDiario;
@@ -40,7 +42,10 @@ private:
 };
 
 // Deactivates the notice and the dimming image (open), or writes the
-// notice and takes the taps from the option's image (locked).
+// notice and takes the taps from the option's image (locked). A notice laid
+// out as a list (a "Filas" child, as the profile's) shows the text's first
+// line in its own label and each further line in a row, without the rules
+// of hyphens and the leading hyphen the text draws them with.
 void aplicarCandado(bool abierto, engine::Object* aviso, engine::Object* opaca, engine::Image* boton,
                     const std::string& texto);
 

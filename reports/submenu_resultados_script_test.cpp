@@ -1,6 +1,7 @@
 #include "reports/submenu_resultados_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ namespace {
 using Menu = ReportFixture;
 
 const std::string kRegla = "-------------------------------\n";
+
+float contraste(engine::Color a, engine::Color b) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    auto luz = [&](engine::Color c) { return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b); };
+    const float x = luz(a), y = luz(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
 
 TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
     struct Case {
@@ -46,8 +54,21 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
             EXPECT_FALSE(shown("BotonPerfil", "ImagenOpacaPerfil"));
             EXPECT_EQ(tapAndWait("BotonPerfil"), "PerfilResultados");
         } else {
-            // Shown without its closing line break, which would set it half a line high.
-            EXPECT_EQ(text("PerfilText"), c.aviso.substr(0, c.aviso.size() - 1));
+            const auto& s = *h.obj("SubmenuResultadosScript").getComponent<SubmenuResultadosScript>();
+            EXPECT_EQ(s.PerfilString, c.aviso);
+            // Shown as a list: the heading, then a row for each missing
+            // activity in order, with drawn rules in place of the hyphens.
+            EXPECT_EQ(text("PerfilText"), "Actividades Faltantes:");
+            std::vector<std::string> filas, esperadas;
+            for (int k = 0; k < SubmenuResultadosScript::kMaxFaltantes; ++k) {
+                engine::Object& fila =
+                    *h.obj("PerfilText").childByName("Filas")->childByName("Faltante" + std::to_string(k + 1));
+                if (fila.activeInHierarchy()) filas.push_back(fila.getComponent<engine::Text>()->text);
+            }
+            for (size_t at = c.aviso.find("\n-"); at != std::string::npos; at = c.aviso.find("\n-", at + 1))
+                if (c.aviso[at + 2] != '-')
+                    esperadas.push_back(c.aviso.substr(at + 2, c.aviso.find('\n', at + 1) - at - 2));
+            EXPECT_EQ(filas, esperadas);
             EXPECT_FALSE(h.obj("BotonPerfil").getComponent<engine::Image>()->raycastTarget);
             EXPECT_EQ(tapAndWait("BotonPerfil"), "SubmenuResultados");
         }
@@ -56,7 +77,9 @@ TEST_F(Menu, ProfileNoticeListsTheMissingSelfEsteemActivities) {
 
 // The cards of the results menu and of each area's results lie below the
 // title band, and a locked card's own title does not show through its
-// notice: the lock writes it again, dimmed, above the notice.
+// notice: the lock writes it again above the notice, as readable on the
+// dimming as any card's title on its card. The five areas' names share one
+// size of letter.
 TEST_F(Menu, CardsStartBelowTheBandAndALockDimsTheTitle) {
     std::vector<std::string> escenas = {"SubmenuResultados"};
     for (const AreaInfo& a : areas()) escenas.push_back(reportes::submenuDeApartado(a.apartado));
@@ -92,7 +115,10 @@ TEST_F(Menu, CardsStartBelowTheBandAndALockDimsTheTitle) {
         SCOPED_TRACE(l.card);
         ASSERT_TRUE(h.obj(l.title).activeInHierarchy());
         const auto& titulo = *h.obj(l.title).getComponent<engine::Text>();
-        EXPECT_LT(titulo.color.a, 1);  // dimmed
+        const engine::Color fondo =
+            h.obj(std::string("ImagenOpaca") + (l.card + 5)).getComponent<engine::Image>()->color;
+        EXPECT_EQ(titulo.color.a, 1);
+        EXPECT_GE(contraste(titulo.color, fondo), 4.5f);
         // Above the notice, clear of it.
         engine::Vec2 t[4], n[4];
         engine::rectOf(h.obj(l.title)).screenCorners(t);
@@ -101,6 +127,14 @@ TEST_F(Menu, CardsStartBelowTheBandAndALockDimsTheTitle) {
     }
     EXPECT_EQ(text("TituloPerfil"), "Mi perfil");
     EXPECT_EQ(text("TituloDiario"), "Mi diario de emociones");
+    std::vector<int> tamanos;
+    for (const AreaInfo& a : areas())
+        tamanos.push_back(h.obj("Boton" + reportes::submenuDeApartado(a.apartado))
+                              .childByName("Texto")
+                              ->getComponent<engine::Text>()
+                              ->fontSize);
+    EXPECT_EQ(std::count(tamanos.begin(), tamanos.end(), tamanos[0]), 5) << tamanos[0];
+    EXPECT_GE(tamanos[0], 24);
 }
 
 TEST_F(Menu, DiaryResultsOpenOnceTheDiaryHoldsAnEntry) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Generates the app's sound clips into assets/audio/ (or the folder given as
 # the first argument) with sox and espeak-ng. Everything is synthesised
-# here: mono, 22050 Hz, 16-bit WAV, about 2.5 MB in all.
+# here: mono, 22050 Hz, 16-bit WAV, about 2.5 MB in all. Each clip ends on
+# sox's `norm` at -3 dBFS or below, under the -1 dBFS every clip of the app
+# keeps as headroom (app/audio_clips_test.cpp).
 #
 # Interface
 #   click, boton          taps on controls and text buttons

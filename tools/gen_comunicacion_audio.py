@@ -15,13 +15,15 @@ Writes mono 22050 Hz 16-bit WAV files under OUT-FOLDER/comunicacion/:
 """
 import json
 import pathlib
-import shutil
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from gen_narration import RATE, frames_of, speak, write  # noqa: E402  one voice and format for the app
+import espeak_voice  # noqa: E402  one voice and format for the app
+
+TOOL = "gen_comunicacion_audio"
+RATE = espeak_voice.RATE
+SPEED = 150  # words a minute: calm, for children
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "assets" / "content"
@@ -31,20 +33,18 @@ PRAISE = ["¡Muy bien!", "¡Excelente!", "¡Lo hiciste muy bien!", "¡Genial!", 
 TRY_AGAIN = ["¡Inténtalo otra vez!", "Piénsalo un poquito más. ¡Tú puedes!"]
 
 
-def spoken(text, tmp):
-    piece = tmp / "piece.wav"
-    speak(text, piece)
-    return frames_of(piece)
+def spoken(text):
+    return espeak_voice.speak(text, SPEED, TOOL)
 
 
-def intro(lines, tmp):
+def intro(lines):
     """The lines one after another, each from its question word's time."""
     out = b""
     for start, text in zip(INTRO_STARTS, lines):
         begin = int(start * RATE) * 2
         if len(out) > begin:
             sys.exit(f"gen_comunicacion_audio: the line before {text!r} runs past {start} s")
-        out += b"\0" * (begin - len(out)) + spoken(text, tmp)
+        out += b"\0" * (begin - len(out)) + spoken(text)
     return out + b"\0" * (int(INTRO_TAIL * RATE) * 2)
 
 
@@ -54,8 +54,7 @@ def load(scene):
 
 
 def main():
-    if not shutil.which("espeak-ng"):
-        sys.exit("gen_comunicacion_audio: espeak-ng is not installed")
+    espeak_voice.require(TOOL)
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "audio"
     clips = {f"comunicacion/correcto{i + 1}": t for i, t in enumerate(PRAISE)}
     clips.update({f"comunicacion/intentalo{i + 1}": t for i, t in enumerate(TRY_AGAIN)})
@@ -64,13 +63,11 @@ def main():
         clips[page["audio2"]] = page["dialogo2"]
     for person in load("Comunicacion_EscucharInformacionPersonal").get("personajes", []):
         clips[person["audio"]] = person["presentacion"]
-    with tempfile.TemporaryDirectory() as t:
-        tmp = pathlib.Path(t)
-        for name, text in clips.items():
-            write(out / f"{name}.wav", spoken(text, tmp))
-        guion = load("Comunicacion_IntroUsoDePreguntas").get("guion", [])
-        if guion:
-            write(out / "comunicacion" / "intro_preguntas.wav", intro(guion, tmp))
+    for name, text in clips.items():
+        espeak_voice.write(out / f"{name}.wav", spoken(text))
+    guion = load("Comunicacion_IntroUsoDePreguntas").get("guion", [])
+    if guion:
+        espeak_voice.write(out / "comunicacion" / "intro_preguntas.wav", intro(guion))
 
 
 if __name__ == "__main__":

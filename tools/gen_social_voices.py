@@ -9,9 +9,9 @@ distance hints and introContacto, the eye-contact intro's sentences.
 """
 import json
 import pathlib
-import shutil
-import subprocess
 import sys
+
+import espeak_voice
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SPEED = 150  # words a minute: calm, for children
@@ -28,15 +28,10 @@ def intro_text():
 
 
 def main():
-    if not shutil.which("espeak-ng") or not shutil.which("sox"):
-        sys.exit("gen_social_voices: espeak-ng and sox are needed")
+    espeak_voice.require("gen_social_voices")
     out = (pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "assets" / "audio") / "social"
-    out.mkdir(parents=True, exist_ok=True)
     for name, text in {**VOICES, "introContacto": intro_text()}.items():
-        raw = out / f"{name}.raw.wav"
-        subprocess.run(["espeak-ng", "-v", "es-419", "-s", str(SPEED), "-w", str(raw), text], check=True)
-        subprocess.run(["sox", str(raw), "-r", "22050", "-c", "1", "-b", "16", str(out / f"{name}.wav")], check=True)
-        raw.unlink()
+        espeak_voice.write(out / f"{name}.wav", espeak_voice.speak(text, SPEED, "gen_social_voices"))
 
 
 if __name__ == "__main__":

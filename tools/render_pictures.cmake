@@ -26,7 +26,7 @@ endforeach()
 
 set(PACKAGE ${CACHE}/openmoji-${VERSION})
 set(SVG_DIR ${PACKAGE}/package/color/svg)
-# Layers the package has no picture for, drawn by us: a part's code
+# Layers the package has no picture for, drawn by us: a layer's code
 # "drawn/NAME" is assets/drawn/NAME.svg.
 get_filename_component(DRAWN_DIR ${MAP} DIRECTORY)
 set(DRAWN_DIR ${DRAWN_DIR}/drawn)
@@ -172,6 +172,9 @@ foreach(i RANGE ${last})
   hex_colour("${background}" background)
   hex_colour("${ring}" ring)
   set(svg ${SVG_DIR}/${code}.svg)
+  if(code MATCHES "^drawn/(.+)$")
+    set(svg ${DRAWN_DIR}/${CMAKE_MATCH_1}.svg)
+  endif()
   if(NOT EXISTS ${svg})
     message(FATAL_ERROR "Pictures: ${name}: OpenMoji ${VERSION} has no picture ${code}")
   endif()

@@ -34,10 +34,13 @@ struct StarLook {
 };
 
 // By the star count stored before this attempt (5 or more: the last row).
+// Before the first star the bar fills in the app's orange, the colour of
+// every other bar, not in white: a white fill on the brown bar read as an
+// empty bar once it was full.
 const StarLook& starLook(int estrellas) {
     using engine::Color;
     static const std::array<StarLook, 6> looks{{
-        {Color::bytes(255, 255, 255), Color::bytes(0, 0, 0), nullptr},
+        {kit::color::acento, Color::bytes(0, 0, 0), nullptr},
         {Color::bytes(0, 255, 0), Color::bytes(255, 127, 39), "habilitar1estrella"},
         {Color::bytes(0, 0, 255), Color::bytes(255, 255, 255), "habilitar2estrellas"},
         {Color::bytes(87, 35, 100), Color::bytes(255, 255, 0), "habilitar3estrellas"},
@@ -147,7 +150,13 @@ void ResultadosController::tintByStars() {
     if (auto* img = componentOf<engine::Image>(barraFillArea)) img->color = look.barra;
     for (auto* h : {&particles1, &particles2, &particles3})
         if (*h) (*h)->color = look.barra;
-    if (auto* t = componentOf<engine::Text>(porcentajeBarra)) t->color = look.texto;
+    if (auto* t = componentOf<engine::Text>(porcentajeBarra)) {
+        t->color = look.texto;
+        // A dark figure is ringed in white, a light one in the text's brown:
+        // it reads on the fill and on the empty bar.
+        const float luz = 0.2126f * look.texto.r + 0.7152f * look.texto.g + 0.0722f * look.texto.b;
+        t->outlineColor = luz < 0.5f ? engine::Color::white() : kit::color::texto;
+    }
     if (look.estado) kit::playState(estrellas.get(), look.estado);
     engine::Log::write(std::to_string(std::clamp(cantidadEstrellas, 0, 5)) + " estrella");
 }

@@ -173,17 +173,20 @@ void Mixer::takeSnapshot() {
 
 void Mixer::render(float* out, int frames, int channels, int rate) {
     takeSnapshot();
-    mix(active_, out, frames, channels, rate);
+    mix(active_, out, frames, channels, rate, &limiter_);
 }
 
-void Mixer::mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate) {
+void Mixer::mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate, MixLimiter* limiter) {
     if (frames <= 0 || channels <= 0) return;
     std::fill(out, out + static_cast<size_t>(frames) * channels, 0.f);
-    if (rate <= 0 || std::none_of(voices.begin(), voices.end(), [](const MixVoice& v) { return v.clip != nullptr; }))
-        return;  // silence: nothing to add up
+    const bool silent = rate <= 0 ||
+                        std::none_of(voices.begin(), voices.end(), [](const MixVoice& v) { return v.clip != nullptr; });
+    if (silent && !limiter) return;  // nothing to add up
     std::vector<float> mono(static_cast<size_t>(frames), 0.f);
     for (auto& v : voices)
-        if (v.clip) mixVoice(v, mono.data(), frames, rate);
+        if (v.clip && rate > 0) mixVoice(v, mono.data(), frames, rate);
+    // Silence goes through the limiter too: it plays out what it holds.
+    if (limiter) limiter->process(mono.data(), frames, rate);
     for (int f = 0; f < frames; ++f) {
         float s = std::clamp(mono[f], -1.f, 1.f);
         for (int c = 0; c < channels; ++c) out[static_cast<size_t>(f) * channels + c] = s;

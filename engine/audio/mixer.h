@@ -1,12 +1,16 @@
 #pragma once
 // Sums the playing voices into the output: each at its volume, pitch by
-// linear resampling, the sum clamped to -1..1. The frame loop hands over a
+// linear resampling. What the device plays goes through the limiter, so
+// voices that add up past full scale are turned down rather than clipped;
+// without one the sum is clamped to -1..1. The frame loop hands over a
 // snapshot of the voices once per frame (submit); the SDL audio callback
 // renders from its own copy, so the main thread only ever waits for a swap.
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/audio/mixer_limiter.h"
 
 namespace engine {
 
@@ -50,11 +54,13 @@ public:
     void submit(std::vector<MixVoice> voices);
 
     // Audio thread (and tests): takes the latest snapshot, then renders
-    // `frames` frames of `channels` interleaved samples at `rate`.
+    // `frames` frames of `channels` interleaved samples at `rate`, limited.
     void render(float* out, int frames, int channels, int rate);
 
-    // Pure mixing: renders into `out` and moves each voice's position on.
-    static void mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate);
+    // Pure mixing: renders into `out` and moves each voice's position on;
+    // through `limiter` when given, else clamped.
+    static void mix(std::vector<MixVoice>& voices, float* out, int frames, int channels, int rate,
+                    MixLimiter* limiter = nullptr);
 
 private:
     Mixer() = default;
@@ -64,6 +70,7 @@ private:
     std::vector<MixVoice> pending_;
     bool hasPending_ = false;
     std::vector<MixVoice> active_;  // owned by the rendering thread
+    MixLimiter limiter_;            // owned by the rendering thread
     uint32_t device_ = 0;
     int rate_ = 0;
     int channels_ = 0;

@@ -76,7 +76,7 @@ TEST(MixerTest, ALoopWrapsAround) {
 
 TEST(MixerTest, RenderKeepsItsOwnPlayheadAcrossSnapshots) {
     Mixer& m = Mixer::current();
-    auto clip = tone(1.f);
+    auto clip = tone(1.f, 0.5f);
     std::vector<float> out(2205);
     m.submit({{7, clip, 0, 1, 1, false}});
     m.render(out.data(), 2205, 1, 22050);  // now 0.1 s in
@@ -86,11 +86,30 @@ TEST(MixerTest, RenderKeepsItsOwnPlayheadAcrossSnapshots) {
 
     m.submit({{7, clip, 0.09, 1, 1, false}});  // the frame loop is a little behind
     m.render(out.data(), 2205, 1, 22050);
-    for (size_t i = 0; i < out.size(); i += 100) ASSERT_NEAR(out[i], fresh[i], 1e-5);
+    // What the device plays runs the limiter's look-ahead behind the mix.
+    const size_t late = 44;
+    for (size_t i = late; i < out.size(); i += 100) ASSERT_NEAR(out[i], fresh[i - late], 1e-5);
 
-    m.submit({});  // the sound ended
+    m.submit({});  // the sound ended: the limiter plays out its last moment
     m.render(out.data(), 2205, 1, 22050);
-    EXPECT_EQ(peak(out), 0.f);
+    EXPECT_EQ(peak(std::vector<float>(out.begin() + late, out.end())), 0.f);
+}
+
+TEST(MixerTest, WhatTheDevicePlaysStaysUnderFullScaleWhereTheVoicesAddUpPastIt) {
+    // Three sounds at full volume, each at full scale: a plain sum would be
+    // cut flat at 1 for most of each cycle.
+    Mixer& m = Mixer::current();
+    auto clip = tone(1.f);
+    m.submit({{1, clip, 0, 1, 1, false}, {2, clip, 0, 1, 1, false}, {3, clip, 0, 1, 1, false}});
+    std::vector<float> out(2 * 4410);
+    for (int block = 0; block < 5; ++block) {
+        m.render(out.data(), 4410, 2, 44100);
+        EXPECT_LE(peak(out), MixLimiter::kCeiling);
+        EXPECT_EQ(std::count_if(out.begin(), out.end(), [](float v) { return std::abs(v) >= 1.f; }), 0);
+    }
+    EXPECT_GT(peak(out), 0.85f);
+    m.submit({});
+    m.render(out.data(), 4410, 2, 44100);
 }
 
 TEST(MixerTest, OpensTheDummyDeviceWhenSdlAudioIsUp) {

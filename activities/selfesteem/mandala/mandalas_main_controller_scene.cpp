@@ -70,20 +70,21 @@ struct Diseno {
 };
 constexpr engine::Vec2 kReferencia{1280, 720};
 // Wide screens (the leave button clear of the palette's chosen crayon), tall
-// ones (the drawing area above the controls),
+// ones (the drawing area above the controls), "Otro mandala" wide enough for
+// its words on one line, clear of its button's edges,
 // near-square ones, and upright near-square ones (the palette beside the
 // drawing area, the tools in two columns under it).
 constexpr Diseno kAncho{{-10, -30, 620, 620}, {-583, -20, 114, 660}, {480, 240, 300, 110},    96,
-                        {-330, 322, 300, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110},
+                        {-330, 322, 400, 90}, {440, 322, 300, 90},   {480, -57.2f, 260, 120}, {480, -191.6f, 300, 110},
                         kReferencia};
 constexpr Diseno kAlto{{0, 300, 600, 600},   {-263, -390, 114, 620}, {150, -120, 300, 110},    96,
-                       {-150, 650, 340, 90}, {190, 650, 280, 90},    {150, -427.2f, 260, 120}, {150, -561.6f, 300, 110},
+                       {-150, 650, 400, 90}, {190, 650, 280, 90},    {150, -427.2f, 260, 120}, {150, -561.6f, 300, 110},
                        {660, 1420}};
 constexpr Diseno k43{{30, 40, 560, 560},   {-478, 0, 114, 640}, {420, 230, 260, 110},    92,
-                     {-330, 370, 340, 90}, {360, 370, 280, 90}, {440, -64.4f, 240, 120}, {420, -193.2f, 260, 110},
+                     {-330, 370, 400, 90}, {360, 370, 280, 90}, {440, -64.4f, 240, 120}, {420, -193.2f, 260, 110},
                      kReferencia};
 constexpr Diseno k43Alto{{75, 150, 560, 560},  {-339, 90, 114, 660}, {-40, -205, 250, 100}, 95,
-                         {-190, 495, 340, 90}, {210, 495, 280, 90},  {250, -410, 250, 120}, {250, -205, 250, 100},
+                         {-190, 495, 400, 90}, {210, 495, 280, 90},  {250, -410, 250, 120}, {250, -205, 250, 100},
                          {800, 1060}};
 
 // The screen's scale for an upright layout shown whole.

@@ -79,7 +79,8 @@ protected:
         }
         return p[0] < q[1] && q[0] < p[1] && p[2] < q[3] && q[2] < p[3];
     }
-    // The drawing area and every control on screen, clear of each other where it matters.
+    // The drawing area and every control on screen, clear of each other where
+    // it matters, each label in its button.
     void todoEnPantalla() {
         const char* controles[] = {"AreaDibujo",   "BotonRellenar", "BotonPincel",   "BotonBorrar", "BotonDeshacer",
                                    "BotonGuardar", "BotonRegresar", "BotonTerminar", "PincelScroll"};
@@ -89,6 +90,14 @@ protected:
         // A fill near the drawing's corners reaches the drawing, not a button.
         for (const char* b : {"BotonRegresar", "BotonTerminar"}) EXPECT_FALSE(seCruzan(b, "AreaDibujo")) << b;
         EXPECT_FALSE(seCruzan(*h.obj("PincelScroll").childByName("Titulo"), h.obj("sizeText"), true));
+        // "Otro mandala" on one line in its button, with room on each side
+        // of its words (it filled its button edge to edge in two lines).
+        engine::Object& otro = h.obj("BotonRegresar");
+        const auto& t = *otro.childByName("Texto")->getComponent<engine::Text>();
+        const float margen = 0.6f * static_cast<float>(t.fontSize);
+        EXPECT_LT(t.preferredHeight(), 1.5f * static_cast<float>(t.fontSize)) << t.text;
+        EXPECT_GE(engine::rectOf(otro).size().x - t.preferredWidth(), margen) << t.text;
+        EXPECT_GE(engine::rectOf(otro).size().y - t.preferredHeight(), margen) << t.text;
     }
 };
 
