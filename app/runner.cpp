@@ -117,11 +117,12 @@ int runScript(engine::App& app, const engine::script::Script& script, engine::Re
     return r.ok() ? 0 : 1;
 }
 
-// The refusal names every scene there is, so a newcomer can pick one.
+// The refusal names every scene there is, so a newcomer can pick one, and
+// shows the name given as the terminal can show it.
 void refuseUnknownScene(const engine::App& app, const std::string& name) {
     std::string known;
     for (const std::string& scene : app.sceneNames()) known += (known.empty() ? "" : ", ") + scene;
-    std::fprintf(stderr, "Unknown scene: %s\nScenes: %s\n", name.c_str(), known.c_str());
+    std::fprintf(stderr, "--scene: no scene named %s; the scenes: %s\n", inQuotes(name).c_str(), known.c_str());
 }
 
 }  // namespace
