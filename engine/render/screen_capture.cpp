@@ -65,18 +65,22 @@ std::filesystem::path ScreenCapture::freeName(const std::filesystem::path& folde
 
 void ScreenCapture::capture(Renderer* renderer) {
     if (!renderer) {
-        fail("no hay pantalla que capturar");
+        fail("there is no screen to capture");
         return;
     }
     const std::filesystem::path folder = Paths::current().gallery;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (std::string why; !folderWritable(folder, why)) {
+        fail("the picture was not saved: the gallery " + folder.string() + " is " + why);
+        return;
+    }
     removeStaleTempsIn(folder);  // what a kill during an earlier save left
     const std::filesystem::path path = freeName(folder, Clock::current().now());
     if (renderer->saveScreenshot(path.string()))
         succeed(path.string());
     else
-        fail("no se pudo escribir " + path.string());
+        fail("the picture " + path.string() + " was not saved (the line before says why)");
 }
 
 void FakeScreenCapture::capture(Renderer*) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/harness.h"
@@ -76,15 +77,35 @@ TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
     ::umask(umaskBefore);
 }
 
-TEST_F(Capture, AnUnwritableGalleryIsAnError) {
-    Paths p = h.paths();
-    p.gallery = h.paths().data / "archivo";
-    std::ofstream(p.gallery) << "no es una carpeta";
-    Paths::set(p);
-    capture.requestCapture();
-    h.step(2);
-    EXPECT_TRUE(ok.empty());
-    ASSERT_EQ(errors.size(), 1u);
+// A gallery that is no folder: the start says so and the save fails, both
+// in plain words naming what is in its place.
+TEST_F(Capture, AnUnwritableGalleryIsAnErrorSaidInPlainWords) {
+    namespace fs = std::filesystem;
+    const fs::path file = h.paths().data / "archivo", link = h.paths().data / "enlace";
+    std::ofstream(file) << "no es una carpeta";
+    fs::create_symlink(h.paths().data / "no-esta", link);
+    const std::pair<fs::path, std::string> cases[] = {
+        {file, "a file, not a folder"},
+        {link, "a link to " + (h.paths().data / "no-esta").string() + ", which is not there"},
+        {file / "Ondrel", "inside " + file.string() + ", which is a file, not a folder"},
+    };
+    for (const auto& [gallery, why] : cases) {
+        SCOPED_TRACE(gallery.string());
+        Paths p = h.paths();
+        p.gallery = gallery;
+        Paths::set(p);
+        LogCapture log;
+        p.ensureFolders();
+        EXPECT_TRUE(log.contains("Gallery folder not writable: " + gallery.string() + " (" + why + ")"))
+            << (log.lines().empty() ? "" : log.lines().back());
+        ok.clear();
+        errors.clear();
+        capture.requestCapture();
+        h.step(2);
+        EXPECT_TRUE(ok.empty());
+        EXPECT_EQ(errors, std::vector<std::string>{"the picture was not saved: the gallery " + gallery.string() +
+                                                   " is " + why});
+    }
     Paths::set(h.paths());
 }
 
