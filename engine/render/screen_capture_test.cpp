@@ -1,5 +1,7 @@
 #include "engine/render/screen_capture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -7,11 +9,17 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/app.h"
 #include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_choice.h"
+#include "engine/render/texture.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/harness.h"
 #include "engine/time/datetime.h"
@@ -127,6 +135,64 @@ TEST_F(Capture, AFullGalleryIsAnErrorAndLeavesNoFile) {
     EXPECT_TRUE(ok.empty());
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(h.paths().gallery));
+}
+
+// A frame of half-transparent quads over an opaque one, plain and with a
+// picture: the blends a saved mandala holds.
+void translucentFrame(const App&, DrawList& list) {
+    static const std::shared_ptr<Texture> picture = [] {
+        auto t = std::make_shared<Texture>(4, 4);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                t->setPixel(x, y, Color::bytes(200, 40 + 50 * x, 90, static_cast<uint8_t>(60 + 40 * y)));
+        return t;
+    }();
+    auto quad = [](float x, float y, float w, float h, Color c, std::shared_ptr<Texture> t = nullptr) {
+        return DrawQuad{{{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}, c, std::move(t)};
+    };
+    list.quad(quad(0, 0, 64, 48, Color::bytes(250, 240, 220)));
+    list.quad(quad(4, 4, 40, 30, Color::bytes(30, 120, 200, 100)));
+    list.quad(quad(20, 10, 40, 34, Color::white(), picture));
+}
+
+// A saved picture is the same file whichever way it was made: the headless
+// frame and the window's framebuffer (the tests' dummy driver) save the
+// same bytes, every pixel opaque, as the screen showed it.
+TEST(SavedPicture, IsTheSameFileHeadlessAndFromTheWindow) {
+    namespace fs = std::filesystem;
+    const int w = Screen::width(), h = Screen::height();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const fs::path folder = fs::temp_directory_path() / ("ondrel-saved-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::string saved[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "headless" : "window");
+        auto renderer = i == 0 ? Renderer::openOffscreen(64, 48)
+                               : Renderer::openWindow("Prueba", 64, 48, RendererMode::Software);
+        ASSERT_NE(renderer, nullptr);
+        App app;
+        app.setFrameBuilder(translucentFrame);
+        renderer->renderFrame(app);
+        const fs::path file = folder / (std::to_string(i) + ".png");
+        ASSERT_TRUE(renderer->saveScreenshot(file.string()));
+        std::ifstream in(file, std::ios::binary);
+        saved[i].assign(std::istreambuf_iterator<char>(in), {});
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        int translucent = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                translucent += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] != 255;
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(translucent, 0);
+    }
+    EXPECT_FALSE(saved[0].empty());
+    EXPECT_TRUE(saved[0] == saved[1]) << "the headless save differs from the window's";
+    fs::remove_all(folder);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Screen::setSize(w, h);
 }
 
 }  // namespace
