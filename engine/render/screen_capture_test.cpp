@@ -47,23 +47,24 @@ protected:
     Capture() {
         installScreenCapture(h.app(), renderer.get());
         installRenderSystem(h.app(), *renderer);
-        id = capture.subscribe([this](const std::string& s) { ok.push_back(s); },
-                               [this](const std::string& e) { errors.push_back(e); });
     }
-    // The capture is process-wide: no later test may call into this one.
-    ~Capture() override { capture.unsubscribe(id); }
+    bool request() {
+        return capture.requestCapture([this](const std::string& s) { ok.push_back(s); },
+                                      [this](const std::string& e) { errors.push_back(e); });
+    }
     Harness h;
     std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(64, 48);
     ScreenCapture& capture = ScreenCapture::current();
     std::vector<std::string> ok, errors;
-    int id = 0;
 };
 
-TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
+TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToTheOneWhoAsked) {
     const mode_t umaskBefore = ::umask(022);
     h.clock().time = {2026, 3, 9, 10, 4, 5};
-    ASSERT_TRUE(capture.requestCapture());
-    EXPECT_FALSE(capture.requestCapture());  // one at a time
+    ASSERT_TRUE(request());
+    int other = 0;
+    EXPECT_FALSE(capture.requestCapture([&](const std::string&) { ++other; },
+                                        [&](const std::string&) { ++other; }));  // one at a time
     h.step();
     EXPECT_TRUE(ok.empty());  // written at the frame's end, raised the next
     h.step();
@@ -73,14 +74,14 @@ TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
     // A saved picture is the child's to share: others may read it, unlike the stores.
     using std::filesystem::perms;
     EXPECT_NE(std::filesystem::status(ok[0]).permissions() & perms::others_read, perms::none);
-    capture.requestCapture();  // the same second: a second file
+    request();  // the same second: a second file
     h.step(2);
     ASSERT_EQ(ok.size(), 2u);
     EXPECT_NE(ok[0], ok[1]);
-    capture.unsubscribe(id);
-    capture.requestCapture();
+    capture.requestCapture([&](const std::string&) { ++other; }, nullptr);
     h.step(2);
     EXPECT_EQ(ok.size(), 2u);
+    EXPECT_EQ(other, 1);
     EXPECT_TRUE(errors.empty());
     ::umask(umaskBefore);
 }
@@ -108,7 +109,7 @@ TEST_F(Capture, AnUnwritableGalleryIsAnErrorSaidInPlainWords) {
             << (log.lines().empty() ? "" : log.lines().back());
         ok.clear();
         errors.clear();
-        capture.requestCapture();
+        request();
         h.step(2);
         EXPECT_TRUE(ok.empty());
         EXPECT_EQ(errors, std::vector<std::string>{"the picture was not saved: the gallery " + gallery.string() +
@@ -127,7 +128,7 @@ TEST_F(Capture, AFullGalleryIsAnErrorAndLeavesNoFile) {
     rlimit small = saved;
     small.rlim_cur = 64;
     setrlimit(RLIMIT_FSIZE, &small);
-    capture.requestCapture();
+    request();
     h.step();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
