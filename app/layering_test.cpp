@@ -414,9 +414,55 @@ std::set<std::string> componentNames(const std::map<std::string, std::vector<Cla
     return components;
 }
 
-// Every header that declares more than one component, fixtures aside: a
-// class that derives from a component of the same header is a variant of
-// it, not a component of its own.
+// A class name in snake_case: "CustomBrushPicker" is "custom_brush_picker",
+// "botonFlecha2Script" "boton_flecha2_script", "ScrollControlMHS" "scroll_control_mhs".
+std::string snakeCase(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto at = [&](size_t k) { return static_cast<unsigned char>(name[k]); };
+        const bool upper = std::isupper(at(i));
+        const bool wordStart = i > 0 && upper &&
+                               (!std::isupper(at(i - 1)) || (i + 1 < name.size() && std::islower(at(i + 1))));
+        if (wordStart && name[i - 1] != '_') out += '_';
+        out += static_cast<char>(std::tolower(at(i)));
+    }
+    return out;
+}
+
+// The headers that keep another name than their component's, as the
+// screens or the engine named them (file, component).
+const std::pair<const char*, const char*> kOtherNames[] = {
+    {"engine/ui/events.h", "EventTrigger"},  // with the pointer events it takes
+    {"core/screens/submenu_autoestima_controller.h", "SubMenuAutoestimaController"},
+    {"core/screens/dev/return_test_button.h", "ReturnTest"},
+    {"core/screens/dev/toggle_tester.h", "test"},
+    {"activities/selfesteem/dev/megusta_previo_resultados.h", "ResumenPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_boton.h", "BotonPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_bordes.h", "BordesPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_iman.h", "ImanPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_pagina.h", "PaginaPrevia"},
+    {"activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h",
+     "ScrollControlEntiendiendoRefranes"},
+    {"activities/recognition/nombre_imagen.h", "NombreDeImagen"},
+    {"diary/diario_raycast_blocker.h", "diarioDeEmocionesRaycastBlocker"},
+};
+
+// Whether the header is named after one of `classes` in snake_case, or
+// keeps the other name the table gives it.
+bool namedAfter(const std::string& header, const std::set<std::string>& classes) {
+    const std::string stem = fs::path(header).stem().string();
+    for (const std::string& c : classes) {
+        if (snakeCase(c) == stem) return true;
+        for (const auto& [file, component] : kOtherNames)
+            if (header == file && c == component) return true;
+    }
+    return false;
+}
+
+// Every header that declares more than one component, or one that is not
+// named after its component or a variant of it in snake_case, fixtures
+// aside: a class that derives from a component of the same header is a
+// variant of it, not a component of its own.
 std::vector<std::string> componentFaults(const fs::path& root, int& headersRead) {
     const auto headers = headerClasses(root);
     const std::set<std::string> components = componentNames(headers);
@@ -430,6 +476,8 @@ std::vector<std::string> componentFaults(const fs::path& root, int& headersRead)
         std::vector<std::string> roots;
         for (const ClassDecl& c : classes)
             if (own.count(c.name) && !derivesFromOneOf(c, own)) roots.push_back(c.name);
+        if (roots.size() == 1 && !namedAfter(header, own))
+            found.push_back(header + " declares " + roots[0] + ": name it " + snakeCase(roots[0]) + ".h");
         if (roots.size() < 2) continue;
         std::string names;
         for (const std::string& r : roots) names += (names.empty() ? "" : ", ") + r;
@@ -442,6 +490,11 @@ TEST(Layering, AHeaderDeclaresOneComponentAndItsVariants) {
     int headers = 0;
     for (const std::string& f : componentFaults(ONDREL_SOURCE_DIR, headers)) ADD_FAILURE() << f;
     EXPECT_GT(headers, 100);
+    // A header the table names keeps a name other than its component's.
+    for (const auto& [file, component] : kOtherNames) {
+        EXPECT_TRUE(fs::exists(fs::path(ONDREL_SOURCE_DIR) / file)) << file;
+        EXPECT_NE(snakeCase(component), fs::path(file).stem().string()) << file;
+    }
 }
 
 void write(const fs::path& file, const std::string& text) {
@@ -502,9 +555,10 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
 }
 
 // One header per row beside a component of another header: the rule
-// refuses a second component, and lets through variants, plain types and
-// whatever a comment or a fixture holds.
-TEST(Layering, TheComponentRuleRefusesASecondComponent) {
+// refuses a second component and a header named otherwise than its
+// component, and lets through variants, plain types and whatever a comment
+// or a fixture holds.
+TEST(Layering, TheComponentRuleRefusesASecondComponentAndAnotherName) {
     struct Case {
         const char* file;
         const char* text;
@@ -530,6 +584,14 @@ TEST(Layering, TheComponentRuleRefusesASecondComponent) {
          false},
         {"activities/social/a/a_fixture.h",
          "class A : public engine::Component {};\nclass B : public engine::Component {};", false},
+        // Named after the component or a variant, in snake_case.
+        {"activities/social/a/otro_nombre.h", "class Alfa : public engine::Component {};", true},
+        {"activities/social/a/botonGrande.h", "class BotonGrande : public engine::Component {};", true},
+        {"activities/social/a/boton_grande.h",
+         "class BotonBase : public engine::Component {};\nclass BotonGrande : public BotonBase {};", false},
+        {"activities/social/a/scroll_control_mhs.h", "class ScrollControlMHS : public engine::Component {};", false},
+        {"activities/social/a/boton_flecha2_script.h", "class botonFlecha2Script : public engine::Component {};",
+         false},
     };
     for (const Case& c : cases) {
         engine::TempFolder tree("components");
