@@ -2,10 +2,7 @@
 // session manager or a parent at the terminal stops it: the real executable,
 // in the window (the tests' video driver) and headless, ends within seconds
 // as a quit does, and leaves both stores whole and closed.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,14 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "app/spawn.h"
 #include "engine/db/sqlite.h"
 #include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_BINARY
 #define ONDREL_BINARY "ondrel"
 #endif
-
-extern char** environ;
 
 namespace {
 
@@ -37,39 +33,6 @@ std::string textOf(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Starts the executable with `args`, its output to `out`, with the
-// signals at their defaults whatever the test was started with.
-pid_t start(const std::vector<std::string>& args, const fs::path& out) {
-    std::vector<std::string> all{ONDREL_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "DISPLAY=:0",
-                                 "ASAN_OPTIONS=detect_leaks=0"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGINT);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &files, &attr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attr);
-    return rc == 0 ? pid : -1;
 }
 
 // The exit code once the process ends within `limit`, 128 + the signal that
@@ -110,7 +73,9 @@ TEST(StopSignals, ARunEndsCleanlyOnTermAndIntDuringALongWait) {
         std::ofstream(script) << "wait 86400\n";
         std::vector<std::string> args{"--data-dir", data.string(), "--size", "320x180"};
         for (const std::string& a : c.args) args.push_back(a == "@wait" ? script.string() : a);
-        const pid_t pid = start(args, out);
+        args.insert(args.begin(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "DISPLAY=:0",
+                                   "ASAN_OPTIONS=detect_leaks=0", ONDREL_BINARY});
+        const pid_t pid = ondrel::startProgram("/usr/bin/env", args, out);
         ASSERT_GT(pid, 0);
         // Stopped once the first start has written its stores and is waiting.
         for (int i = 0; i < 600 && textOf(out).find("Database written") == std::string::npos; ++i)
