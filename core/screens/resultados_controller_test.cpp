@@ -151,7 +151,7 @@ TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
         EXPECT_EQ(r.h.obj("Fill").getComponent<engine::Image>()->color, c.bar);
         EXPECT_FLOAT_EQ(r.bar(), static_cast<float>(c.row));
         EXPECT_EQ(r.h.label("PuntosSobreBarra"), std::to_string(c.row));
-        EXPECT_EQ(ResultadosController::puntos, c.row);
+        EXPECT_EQ(ResultadosController::puntos, c.puntos);  // read, not written: the activity wrote it
     }
 }
 

@@ -60,6 +60,7 @@ ONDREL_APT_LOCK_WAIT=2 setup test >"$tmp/out" 2>&1
 status=$?
 set -e
 [ "$status" -eq 1 ] || fail "setup exited $status when the lock outlasted the wait"
-grep -q "still holds $tmp/lock-frontend after 0 min 2 s" "$tmp/out" || fail "the give-up is not said: $(cat "$tmp/out")"
+grep -q "still holds $tmp/lock-frontend after 0 min [0-9]* s; run scripts/setup again" "$tmp/out" ||
+  fail "the give-up is not said: $(cat "$tmp/out")"
 [ ! -s "$tmp/apt-calls" ] || fail "apt ran though the lock was held"
 echo "ok"
