@@ -234,7 +234,8 @@ void printHelp() {
     std::printf("Ondrel: actividades de habilidades sociales y emocionales\nUsage: ondrel [OPTIONS]\n\nOptions:\n");
     std::printf("  %-40s%s\n", "-h, --help", "Print this help and exit");
     for (const Flag& f : kFlags) {
-        const std::string left = std::string(f.name) + (f.value.empty() ? "" : " " + std::string(f.value));
+        std::string left(f.name);
+        if (!f.value.empty()) left.append(" ").append(f.value);
         std::printf("  %-40s%.*s\n", left.c_str(), static_cast<int>(f.help.size()), f.help.data());
     }
 }
@@ -266,7 +267,12 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + printable(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '"');
+    out += printable(text);
+    out += '"';
+    return out;
+}
 
 bool parseSize(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
