@@ -315,10 +315,11 @@ private:
     // The controls' values behind a dialog, each by the object itself (its
     // path as it was, to tell).
     struct Behind {
-        std::string where;
+        std::string scene, stores;
         std::map<const engine::Object*, std::pair<std::string, std::string>> values;
-        std::string text() const;
-        bool operator==(const Behind& o) const;
+        // What differs from `before`, each thing named: "the scene: A -> B",
+        // "PATH: off -> on", "PATH (off) is gone"; "" when nothing does.
+        std::string changesFrom(const Behind& before) const;
     };
     Behind behindDialog(const engine::Object& dialog) const;
     // Runs `body` on a copy of the app as it stands (explore_copy.h), which
@@ -552,17 +553,22 @@ std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::stri
                    {}};
 }
 
-std::string Explorer::Behind::text() const {
-    std::string s = where;
-    for (const auto& [object, v] : values) s += "; " + v.first + " " + v.second;
-    return s;
-}
-
-bool Explorer::Behind::operator==(const Behind& o) const {
-    return where == o.where &&
-           std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(), [](const auto& a, const auto& b) {
-               return a.first == b.first && a.second.second == b.second.second;
-           });
+std::string Explorer::Behind::changesFrom(const Behind& before) const {
+    std::vector<std::string> changes;
+    if (scene != before.scene) changes.push_back("the scene: " + before.scene + " -> " + scene);
+    if (stores != before.stores) changes.push_back("the stores: " + before.stores + " -> " + stores);
+    for (const auto& [object, was] : before.values) {
+        const auto now = values.find(object);
+        if (now == values.end())
+            changes.push_back(was.first + " (" + was.second + ") is gone");
+        else if (now->second.second != was.second)
+            changes.push_back(was.first + ": " + was.second + " -> " + now->second.second);
+    }
+    for (const auto& [object, now] : values)
+        if (!before.values.count(object)) changes.push_back(now.first + " (" + now.second + ") appeared");
+    std::string text;
+    for (const std::string& c : changes) text += (text.empty() ? "" : "; ") + c;
+    return text;
 }
 
 // What a tap behind a dialog would change: the scene, the controls' values
@@ -570,7 +576,8 @@ bool Explorer::Behind::operator==(const Behind& o) const {
 // of the screen may lay the screen out again under other parents.
 Explorer::Behind Explorer::behindDialog(const engine::Object& dialog) const {
     Behind b;
-    b.where = app_.activeSceneName() + "; " + stores_.fingerprint(engine::Paths::current().gallery);
+    b.scene = app_.activeSceneName();
+    b.stores = stores_.fingerprint(engine::Paths::current().gallery);
     app_.forEachObject([&](engine::Object& o) {
         if (!o.activeInHierarchy() || engine::inside(o, dialog)) return;
         std::string v;
@@ -779,12 +786,9 @@ int Explorer::play() {
         const size_t sequences = app_.runningSequenceCount();
         if (!playTaps(lines, failed) && fails(failed)) return 1;
         if (const auto now = engine::openDialog(app_); dialog && now && now->object == dialog->object) {
-            const Behind after = behindDialog(*dialog->object);
-            if (!(after == before) &&
-                fails(Failure{"dialog",
-                              "behind the open dialog " + pathOf(*dialog->object) +
-                                  " something changed:\n  before: " + before.text() + "\n  after:  " + after.text(),
-                              {}}))
+            const std::string changed = behindDialog(*dialog->object).changesFrom(before);
+            if (!changed.empty() &&
+                fails(Failure{"dialog", "behind the open dialog " + pathOf(*dialog->object) + ", " + changed, {}}))
                 return 1;
         }
         if (fails(afterEvent(takeLog()))) return 1;

@@ -19,7 +19,7 @@ TEST(IntroExit, EveryIntroLeavesForItsCardMidway) {
         registerAllScenes(h.app());
         h.load(intro.scene);
         h.advance(5);
-        SubmenuController::ultimaActividad = -1;
+        handoff::ultimaActividad = -1;
         h.tap("BotonSalir");
         h.advance(0.5);
         h.tap("BotonSiSalir");

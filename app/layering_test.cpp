@@ -235,8 +235,9 @@ TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
             const std::string name = fs::relative(entry.path(), root).string();
             if (std::find(std::begin(allowed), std::end(allowed), name) != std::end(allowed)) continue;
             std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);)
-                EXPECT_FALSE(std::regex_search(line, writes)) << name << ": " << line;
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n)
+                EXPECT_FALSE(std::regex_search(line, writes)) << name << ":" << n << ": " << line;
         }
     EXPECT_GT(files, 100);
 }
@@ -257,8 +258,10 @@ TEST(Layering, ActivitiesReachTheKitThroughActividad) {
         if (!isSource(entry.path())) continue;
         ++files;
         std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);)
-            EXPECT_FALSE(namesAroundActividad(line)) << fs::relative(entry.path(), root).string() << ": " << line;
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            EXPECT_FALSE(namesAroundActividad(line))
+                << fs::relative(entry.path(), root).string() << ":" << n << ": " << line;
     }
     EXPECT_GT(files, 100);
 }
@@ -309,18 +312,23 @@ TEST(Layering, WidgetsNoScreenUsesAreMarkedUnplaced) {
 
 // A file's code without its comments and the insides of its literals, with
 // continued macro lines joined, so a declaration is read where it is code.
+// Every line keeps its number: a comment's lines are kept as blank ones,
+// and the lines a macro joins follow it as blank ones.
 std::string codeOf(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
     std::string code;
+    size_t joined = 0;  // continued lines since the last newline
     for (size_t i = 0; i < s.size(); ++i) {
         if (s.compare(i, 2, "//") == 0) {
             i = std::min(s.find('\n', i), s.size()) - 1;
         } else if (s.compare(i, 2, "/*") == 0) {
-            i = std::min(s.find("*/", i + 2), s.size() - 2) + 1;
+            const size_t end = std::min(s.find("*/", i + 2), s.size() - 2);
             code += ' ';
+            code.append(std::count(s.begin() + i, s.begin() + end, '\n'), '\n');  // lines keep their numbers
+            i = end + 1;
         } else if (s[i] == '"' || s[i] == '\'') {
             const char quote = s[i];
             for (++i; i < s.size() && s[i] != quote; ++i)
@@ -328,8 +336,10 @@ std::string codeOf(const fs::path& file) {
             code += "\"\"";
         } else if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\n') {
             ++i;
+            ++joined;
         } else {
             code += s[i];
+            if (s[i] == '\n') code.append(std::exchange(joined, 0), '\n');
         }
     }
     return code;
@@ -404,9 +414,55 @@ std::set<std::string> componentNames(const std::map<std::string, std::vector<Cla
     return components;
 }
 
-// Every header that declares more than one component, fixtures aside: a
-// class that derives from a component of the same header is a variant of
-// it, not a component of its own.
+// A class name in snake_case: "CustomBrushPicker" is "custom_brush_picker",
+// "botonFlecha2Script" "boton_flecha2_script", "ScrollControlMHS" "scroll_control_mhs".
+std::string snakeCase(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto at = [&](size_t k) { return static_cast<unsigned char>(name[k]); };
+        const bool upper = std::isupper(at(i));
+        const bool wordStart = i > 0 && upper &&
+                               (!std::isupper(at(i - 1)) || (i + 1 < name.size() && std::islower(at(i + 1))));
+        if (wordStart && name[i - 1] != '_') out += '_';
+        out += static_cast<char>(std::tolower(at(i)));
+    }
+    return out;
+}
+
+// The headers that keep another name than their component's, as the
+// screens or the engine named them (file, component).
+const std::pair<const char*, const char*> kOtherNames[] = {
+    {"engine/ui/events.h", "EventTrigger"},  // with the pointer events it takes
+    {"core/screens/submenu_autoestima_controller.h", "SubMenuAutoestimaController"},
+    {"core/screens/dev/return_test_button.h", "ReturnTest"},
+    {"core/screens/dev/toggle_tester.h", "test"},
+    {"activities/selfesteem/dev/megusta_previo_resultados.h", "ResumenPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_boton.h", "BotonPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_bordes.h", "BordesPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_iman.h", "ImanPrevio"},
+    {"activities/selfesteem/dev/megusta_previo_pagina.h", "PaginaPrevia"},
+    {"activities/literal/entendiendo_refranes/scroll_control_entendiendo_refranes.h",
+     "ScrollControlEntiendiendoRefranes"},
+    {"activities/recognition/nombre_imagen.h", "NombreDeImagen"},
+    {"diary/diario_raycast_blocker.h", "diarioDeEmocionesRaycastBlocker"},
+};
+
+// Whether the header is named after one of `classes` in snake_case, or
+// keeps the other name the table gives it.
+bool namedAfter(const std::string& header, const std::set<std::string>& classes) {
+    const std::string stem = fs::path(header).stem().string();
+    for (const std::string& c : classes) {
+        if (snakeCase(c) == stem) return true;
+        for (const auto& [file, component] : kOtherNames)
+            if (header == file && c == component) return true;
+    }
+    return false;
+}
+
+// Every header that declares more than one component, or one that is not
+// named after its component or a variant of it in snake_case, fixtures
+// aside: a class that derives from a component of the same header is a
+// variant of it, not a component of its own.
 std::vector<std::string> componentFaults(const fs::path& root, int& headersRead) {
     const auto headers = headerClasses(root);
     const std::set<std::string> components = componentNames(headers);
@@ -420,6 +476,8 @@ std::vector<std::string> componentFaults(const fs::path& root, int& headersRead)
         std::vector<std::string> roots;
         for (const ClassDecl& c : classes)
             if (own.count(c.name) && !derivesFromOneOf(c, own)) roots.push_back(c.name);
+        if (roots.size() == 1 && !namedAfter(header, own))
+            found.push_back(header + " declares " + roots[0] + ": name it " + snakeCase(roots[0]) + ".h");
         if (roots.size() < 2) continue;
         std::string names;
         for (const std::string& r : roots) names += (names.empty() ? "" : ", ") + r;
@@ -432,6 +490,11 @@ TEST(Layering, AHeaderDeclaresOneComponentAndItsVariants) {
     int headers = 0;
     for (const std::string& f : componentFaults(ONDREL_SOURCE_DIR, headers)) ADD_FAILURE() << f;
     EXPECT_GT(headers, 100);
+    // A header the table names keeps a name other than its component's.
+    for (const auto& [file, component] : kOtherNames) {
+        EXPECT_TRUE(fs::exists(fs::path(ONDREL_SOURCE_DIR) / file)) << file;
+        EXPECT_NE(snakeCase(component), fs::path(file).stem().string()) << file;
+    }
 }
 
 void write(const fs::path& file, const std::string& text) {
@@ -492,9 +555,10 @@ TEST(Layering, TheRulesCatchEachKindOfFault) {
 }
 
 // One header per row beside a component of another header: the rule
-// refuses a second component, and lets through variants, plain types and
-// whatever a comment or a fixture holds.
-TEST(Layering, TheComponentRuleRefusesASecondComponent) {
+// refuses a second component and a header named otherwise than its
+// component, and lets through variants, plain types and whatever a comment
+// or a fixture holds.
+TEST(Layering, TheComponentRuleRefusesASecondComponentAndAnotherName) {
     struct Case {
         const char* file;
         const char* text;
@@ -520,6 +584,14 @@ TEST(Layering, TheComponentRuleRefusesASecondComponent) {
          false},
         {"activities/social/a/a_fixture.h",
          "class A : public engine::Component {};\nclass B : public engine::Component {};", false},
+        // Named after the component or a variant, in snake_case.
+        {"activities/social/a/otro_nombre.h", "class Alfa : public engine::Component {};", true},
+        {"activities/social/a/botonGrande.h", "class BotonGrande : public engine::Component {};", true},
+        {"activities/social/a/boton_grande.h",
+         "class BotonBase : public engine::Component {};\nclass BotonGrande : public BotonBase {};", false},
+        {"activities/social/a/scroll_control_mhs.h", "class ScrollControlMHS : public engine::Component {};", false},
+        {"activities/social/a/boton_flecha2_script.h", "class botonFlecha2Script : public engine::Component {};",
+         false},
     };
     for (const Case& c : cases) {
         engine::TempFolder tree("components");
@@ -534,9 +606,11 @@ TEST(Layering, TheComponentRuleRefusesASecondComponent) {
 // ---- hand-offs ---------------------------------------------------------------
 //
 // A value that outlives its scene is a hand-off, and every hand-off is kept
-// in core/data/handoff.h. So no class of the app has a static data member
-// that can change, but one that names a hand-off under the class's own name
-// by reference (`static inline int& puntos = handoff::puntos;`).
+// in core/data/handoff.h and written there by name (handoff::puntos = ...).
+// So no class of the app has a static data member that can change (a class
+// may read a hand-off under its own name through a const reference:
+// `static inline const int& puntos = handoff::puntos;`), and no header has a
+// variable at namespace scope that can change.
 
 std::string withoutTemplateArguments(std::string s) {
     static const std::regex innermost(R"(<[^<>]*>)");
@@ -555,50 +629,94 @@ bool opensClassBody(const std::string& before) {
     return std::regex_search(s, head) && !std::regex_search(s, enumHead);
 }
 
-// The declaration from `static` on, when `statement` (at class scope) declares
-// a static data member that can change and is not a reference to a hand-off;
-// otherwise "".
-std::string changingStatic(const std::string& statement) {
-    static const std::regex fromStatic(R"(\bstatic\b[\s\S]*$)");
+// Whether the code before a "{" opens a namespace (or an extern "C" block).
+bool opensNamespace(const std::string& before) {
+    static const std::regex head(R"(\b(namespace\b[\w:\s]*|extern\s*""\s*)$)");
+    return std::regex_search(before, head);
+}
+
+// `decl` with newlines and blanks run together, when it declares a variable
+// that can change; otherwise "" (a function, a constant, a type).
+std::string changeable(std::string decl) {
+    static const std::regex blanks(R"(\s+)");
     static const std::regex constexpr_(R"(\bconstexpr\b)");
     static const std::regex functionPointer(R"(\(\s*[*&])");
-    static const std::regex intoHandoff(R"(&\s*\w+\s*=\s*(::)?(ondrel::)?handoff::)");
-    std::smatch m;
-    if (!std::regex_search(statement, m, fromStatic)) return "";
-    std::string decl = m.str();
-    decl.erase(std::remove(decl.begin(), decl.end(), '\n'), decl.end());
+    static const std::regex notAVariable(
+        R"(^(extern\s+)?(template\s*)?(using|typedef|namespace|static_assert|friend|class|struct|union|enum|concept)\b)");
+    static const std::regex typeAndName(R"(^\w[\w:<>,*&\s]*[\s*&]\w+(\s*\[[^\]]*\])*\s*$)");
+    decl = std::regex_replace(decl, blanks, " ");
+    decl.erase(0, decl.find_first_not_of(' '));
+    while (!decl.empty() && decl.back() == ' ') decl.pop_back();
     const std::string type = withoutTemplateArguments(decl.substr(0, decl.find_first_of("={")));
+    if (std::regex_search(type, notAVariable) || !std::regex_search(type, typeAndName)) return "";
     if (type.find('(') != std::string::npos && !std::regex_search(type, functionPointer)) return "";  // a function
-    if (std::regex_search(type, constexpr_)) return "";
+    if (type.find("operator") != std::string::npos || std::regex_search(type, constexpr_)) return "";
     const size_t lastConst = type.rfind("const"), lastStar = type.rfind('*');
     if (lastConst != std::string::npos && (lastStar == std::string::npos || lastConst > lastStar)) return "";
-    if (std::regex_search(decl, intoHandoff)) return "";
     return decl;
 }
 
-// Every class-scope static data member of `code` that can change, as its
-// declaration.
-std::vector<std::string> changingStaticsIn(const std::string& code) {
+// Where in `statement` (at class scope) a static data member that can
+// change is declared, its declaration from `static` on; npos when none is.
+size_t changingStatic(const std::string& statement, std::string& decl) {
+    static const std::regex fromStatic(R"(\bstatic\b[\s\S]*$)");
+    std::smatch m;
+    if (!std::regex_search(statement, m, fromStatic)) return std::string::npos;
+    decl = changeable(m.str());
+    return decl.empty() ? std::string::npos : static_cast<size_t>(m.position(0));
+}
+
+// What can change and outlives a scene in `code`: every class-scope static
+// data member, and in a header every namespace-scope variable, each as
+// "line N: declaration". Preprocessor lines are not code here.
+std::vector<std::string> changingStaticsIn(const std::string& code, bool header) {
+    enum class Scope { Namespace, Class, Other };
     std::vector<std::string> found;
-    std::vector<bool> classBody;  // one per open brace
-    std::string statement;        // the code since the last ";", "{" or "}"
-    auto inClass = [&] { return !classBody.empty() && classBody.back(); };
+    std::vector<Scope> scopes;        // one per open brace
+    std::string statement;            // the code since the last ";", "{" or "}"
+    int line = 1, statementLine = 1;  // the line where the statement began
+    bool lineStart = true, preprocessor = false;
+    auto atNamespaceScope = [&] {
+        return std::all_of(scopes.begin(), scopes.end(), [](Scope s) { return s == Scope::Namespace; });
+    };
+    // A declaration found `at` in the statement, with its line.
+    auto note = [&](size_t at, const std::string& decl) {
+        if (at == std::string::npos) return;
+        const int n = statementLine + static_cast<int>(std::count(statement.begin(), statement.begin() + at, '\n'));
+        found.push_back("line " + std::to_string(n) + ": " + decl);
+    };
     for (char ch : code) {
-        if (ch != '{' && ch != '}' && ch != ';') {
-            statement += ch;
-            continue;
+        if (ch == '\n') {
+            lineStart = true;
+            preprocessor = false;
+        } else if (lineStart && ch == '#') {
+            preprocessor = true;
+        } else if (ch != ' ' && ch != '\t') {
+            lineStart = false;
         }
-        if (ch != '}' && inClass())  // ";" ends a declaration, "{" may open its initializer
-            if (std::string d = changingStatic(statement); !d.empty()) found.push_back(d);
-        if (ch == '{') classBody.push_back(opensClassBody(statement));
-        if (ch == '}' && !classBody.empty()) classBody.pop_back();
-        statement.clear();
+        if (ch != '{' && ch != '}' && ch != ';') {
+            if (statement.empty()) statementLine = line;
+            statement += preprocessor ? ' ' : ch;
+        } else {
+            std::string decl;
+            if (ch != '}' && !scopes.empty() && scopes.back() == Scope::Class)  // "{" may open an initializer
+                note(changingStatic(statement, decl), decl);
+            if (ch != '}' && header && atNamespaceScope() && !(decl = changeable(statement)).empty())
+                note(statement.find_first_not_of(" \t\n"), decl);
+            if (ch == '{')
+                scopes.push_back(opensNamespace(statement)   ? Scope::Namespace
+                                 : opensClassBody(statement) ? Scope::Class
+                                                             : Scope::Other);
+            if (ch == '}' && !scopes.empty()) scopes.pop_back();
+            statement.clear();
+        }
+        if (ch == '\n') ++line;
     }
     return found;
 }
 
-// The app's classes that keep a changing static, tests and fixtures aside,
-// as "file: declaration".
+// The app's classes that keep a changing static, and its headers that keep
+// a changing variable, tests and fixtures aside, as "file: line N: declaration".
 std::vector<std::string> staticFaults(const fs::path& root, int& files) {
     std::vector<std::string> found;
     for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile", "app"}) {
@@ -609,7 +727,9 @@ std::vector<std::string> staticFaults(const fs::path& root, int& files) {
                 name == "core/data/handoff.h")
                 continue;
             ++files;
-            for (const std::string& d : changingStaticsIn(codeOf(entry.path()))) found.push_back(name + ": " + d);
+            const bool header = entry.path().extension() == ".h";
+            for (const std::string& d : changingStaticsIn(codeOf(entry.path()), header))
+                found.push_back(name + ": " + d);
         }
     }
     return found;
@@ -619,53 +739,83 @@ TEST(Layering, HandOffsAreKeptInHandoffNotInClassStatics) {
     int files = 0;
     for (const std::string& f : staticFaults(ONDREL_SOURCE_DIR, files))
         ADD_FAILURE() << f << "\n  a value that outlives its scene is a hand-off: keep it in core/data/handoff.h "
-                      << "(the class may name it there: static inline int& x = handoff::x;), "
-                      << "or make it a member of its owner";
+                      << "and write it there by name (handoff::x = ...; a class may read it under its own name: "
+                      << "static inline const int& x = handoff::x;), or make it a member of its owner";
     EXPECT_GT(files, 500);
 }
 
-// One header per row: the rule refuses each spelling of a changing class
-// static and lets through constants, functions, references to hand-offs and
-// statics outside a class.
-TEST(Layering, TheHandOffRuleRefusesAChangingClassStatic) {
+// One file per row: the rule refuses each spelling of a changing class
+// static, and of a changing variable at a header's namespace scope, naming
+// its line; it lets through constants, functions, const references to
+// hand-offs, and what a function, a source file, a test or handoff.h keeps.
+TEST(Layering, TheHandOffRuleRefusesAChangingStaticOrHeaderVariable) {
     struct Case {
         const char* file;
         const char* text;
-        bool refused;
+        const char* fault;  // the first found, "" for none
     };
     const Case cases[] = {
         {"core/screens/a.h", "class A : public engine::Component {\npublic:\n    static inline int Control = 0;\n};",
-         true},
-        {"core/screens/a.h", "struct A {\n    static std::string nombre;\n};", true},
-        {"core/screens/a.h", "class A {\n    MACRO(A)\n    static inline engine::Handle<A> instance;\n};", true},
-        {"activities/social/a/a.h", "class A {\n    static inline std::vector<int> v{1, 2};\n};", true},
-        {"activities/social/a/a.h", "class A {\n    static inline const char* texto = \"\";\n};", true},
-        {"activities/social/a/a.h", "class A {\n    static std::function<void()> alTerminar;\n};", true},
-        {"activities/social/a/a.h", "class A {\n    static inline int& puntos = otro::puntos;\n};", true},
+         "core/screens/a.h: line 3: static inline int Control = 0"},
+        {"core/screens/a.h", "struct A {\n    static std::string nombre;\n};",
+         "core/screens/a.h: line 2: static std::string nombre"},
+        {"core/screens/a.h", "class A {\n    MACRO(A)\n    static inline engine::Handle<A> instance;\n};",
+         "core/screens/a.h: line 3: static inline engine::Handle<A> instance"},
+        {"activities/social/a/a.h", "class A {\n    static inline std::vector<int> v{1, 2};\n};",
+         "activities/social/a/a.h: line 2: static inline std::vector<int> v"},
+        {"activities/social/a/a.h", "class A {\n    static inline const char* texto = \"\";\n};",
+         "activities/social/a/a.h: line 2: static inline const char* texto = \"\""},
+        {"activities/social/a/a.h", "class A {\n    static std::function<void()> alTerminar;\n};",
+         "activities/social/a/a.h: line 2: static std::function<void()> alTerminar"},
+        // A reference to a hand-off that can write it: the write would not name handoff::.
+        {"core/screens/a.h", "class A {\n    static inline int& puntos = handoff::puntos;\n};",
+         "core/screens/a.h: line 2: static inline int& puntos = handoff::puntos"},
         {"activities/social/a/a.cpp",
-         "namespace {\nstruct B {\n    struct C {\n        static float suma;\n    };\n};\n}", true},
-        {"core/screens/a.h", "class A {\n    static inline int& puntos = handoff::puntos;\n};", false},
+         "namespace {\nstruct B {\n    struct C {\n        static float suma;\n    };\n};\n}",
+         "activities/social/a/a.cpp: line 4: static float suma"},
+        // At a header's namespace scope, past comments and the preprocessor.
+        {"core/screens/a.h", "namespace ondrel {\ninline int contador = 0;\n}",
+         "core/screens/a.h: line 2: inline int contador = 0"},
+        {"activities/social/a/a.h",
+         "#pragma once\n#include <string>\n\nnamespace ondrel::social {\n/* uno\n   dos */\nstatic std::string "
+         "ultimo;\n}",
+         "activities/social/a/a.h: line 7: static std::string ultimo"},
+        {"diary/a.h", "extern int vueltas;", "diary/a.h: line 1: extern int vueltas"},
+        {"diary/a.h", "#define DOS(a) \\\n    a a\n/* uno\n */\ninline int tres = 3;",
+         "diary/a.h: line 5: inline int tres = 3"},
+        {"reports/a.h", "namespace r {\ninline std::vector<int> filas{1, 2};\n}",
+         "reports/a.h: line 2: inline std::vector<int> filas"},
+        {"core/screens/a.h", "class A {\n    static inline const int& puntos = handoff::puntos;\n};", ""},
         {"core/screens/a.h",
          "class A {\n    static constexpr int kN = 8;\n    static const std::string kNombre;\n"
          "    static inline const char* const kTexto = \"x\";\n};",
-         false},
+         ""},
         {"core/screens/a.h",
          "class A {\n    static std::string rutaClip(const std::string& n);\n    static std::vector<int> lista() {\n"
          "        static std::vector<int> cache;\n        return cache;\n    }\n    static_assert(true);\n};",
-         false},
-        {"core/screens/a.h", "enum class Modo : int { Uno };\nstatic int contador = 0;\nvoid f() { static int n; }",
-         false},
+         ""},
+        {"core/screens/a.h",
+         "namespace ondrel {\ninline constexpr int kN = 3;\ninline const std::string kNombre = \"x\";\n"
+         "const char* const kT = \"y\";\ninline std::string nombre(int n);\n"
+         "inline int doble(int n) {\n    static int veces = 0;\n    return 2 * n;\n}\ntemplate <class T>\nT mayor(T a, "
+         "T b);\n"
+         "using Lista = std::vector<int>;\nstruct B;\nenum class C { D };\nextern template class std::vector<int>;\n"
+         "class E {\n    int miembro = 0;\n};\n}",
+         ""},
+        {"core/screens/a.cpp", "enum class Modo : int { Uno };\nstatic int contador = 0;\nvoid f() { static int n; }",
+         ""},
         {"core/screens/a.h", "// class A { static int x; };\nclass A {\n    const char* s = \"static int y;\";\n};",
-         false},
-        {"core/screens/a_test.cpp", "struct A {\n    static inline int made = 0;\n};", false},
-        {"core/data/handoff.h", "struct A {\n    static inline int x = 0;\n};", false},
+         ""},
+        {"core/screens/a_test.cpp", "struct A {\n    static inline int made = 0;\n};", ""},
+        {"core/screens/a_fixture.h", "inline int usados = 0;", ""},
+        {"core/data/handoff.h", "struct A {\n    static inline int x = 0;\n};\ninline int y = 0;", ""},
     };
     for (const Case& c : cases) {
         engine::TempFolder tree("statics");
         write(tree.path() / c.file, std::string(c.text) + "\n");
         int files = 0;
         const std::vector<std::string> found = staticFaults(tree.path(), files);
-        EXPECT_EQ(!found.empty(), c.refused) << c.file << ":\n" << c.text << (found.empty() ? "" : "\n" + found[0]);
+        EXPECT_EQ(found.empty() ? "" : found[0], c.fault) << c.file << ":\n" << c.text;
     }
 }
 

@@ -35,8 +35,15 @@ inline constexpr int kMostExploreSteps = 1000000;
 inline constexpr engine::DateTime kLatestNow{9999, 12, 30, 23, 59, 59};
 
 // Parses argv. Returns the exit code to use when the program should stop
-// at once (--help, bad arguments: one line and 2), or nothing to go on.
+// at once (--help: 0; a refused command line: one line on stderr and 2), or
+// nothing to go on. Each flag is one row of the table in options.cpp.
 std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+// The text as the terminal can show it whatever it holds: each byte of a
+// control character or of broken UTF-8 as \xNN, a backslash or a double
+// quote after a backslash; and the same in double quotes.
+std::string printable(std::string_view text);
+std::string inQuotes(std::string_view text);
 
 // "WxH", each side 1..kLargestSide, nothing after it.
 bool parseSize(std::string_view text, int& width, int& height);

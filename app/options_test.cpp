@@ -47,9 +47,7 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(parse({"--headless", "--frames", "0"}).o.frames, 0);
     EXPECT_EQ(parse({"--headless", "--frames", "90"}).o.frames, 90);
     EXPECT_EQ(parse({"--explore", "1000000"}).o.explore, 1000000);
-    EXPECT_NE(parse({"--explore", "5", "--frames", "5"}).code.value_or(0), 0) << "one or the other";
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
-    EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
     EXPECT_EQ(parse({"--make-history", "ten-years", "--data-dir", "d"}).o.makeHistory, "ten-years");
     EXPECT_EQ(parse({"--make-history", "month"}).code, 2) << "a history needs its folder";
 }
@@ -108,18 +106,61 @@ TEST(Options, ABadValueOfAnyFlagIsRefusedWithOneLineAndTwo) {
     }
 }
 
+// The command line itself refused, each in one line of the app's own
+// words, the value shown as the terminal can show it, and exit code 2.
+TEST(Options, EveryRefusalOfTheCommandLineIsOneLineAndTwo) {
+    const std::pair<std::vector<const char*>, std::string> refused[] = {
+        {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir: given twice; give it once"},
+        {{"--headless", "--headless"}, "--headless: given twice; give it once"},
+        {{"--bogus"}, "--bogus: no such option; ondrel --help lists them"},
+        {{"-x"}, "-x: no such option; ondrel --help lists them"},
+        {{"--bogus=1"}, "--bogus: no such option; ondrel --help lists them"},
+        {{"extra"}, "\"extra\": not an option; ondrel --help lists them"},
+        {{"--size"}, "--size: expected WxH after it"},
+        {{"--scene", "--headless"}, "--scene: expected NAME after it"},
+        {{"--size="}, "--size: expected a value, not an empty one"},
+        {{"--headless=yes"}, "--headless: takes no value, not \"yes\""},
+        {{"--frames", "5", "--script", "s.txt"}, "--script: not with --frames; give one or the other"},
+        {{"--explore", "5", "--frames", "5"}, "--explore: not with --frames; give one or the other"},
+        {{"--make-history", "month", "--explore", "5", "--data-dir", "d"},
+         "--make-history: not with --explore; give one or the other"},
+        {{"--headless", "--layout-every-step"},
+         "--layout-every-step: only with --script: it checks the layout after each of its steps"},
+        {{"--screenshot", "shot.jpg"},
+         "--screenshot: \"shot.jpg\" does not end in .png; the frame is saved as a PNG file"},
+        {{"--screenshot", "shot"}, "--screenshot: \"shot\" does not end in .png; the frame is saved as a PNG file"},
+        // Broken UTF-8 and control characters are escaped; accents are shown.
+        {{"--size", "\xff\x1b[2J640x480"}, "--size: expected WxH, each side 1 to 8192, not \"\\xFF\\x1B[2J640x480\""},
+        {{"--size", "año"}, "--size: expected WxH, each side 1 to 8192, not \"año\""},
+        {{"--renderer", "\"gpu\\"}, "--renderer: expected auto, software or accelerated, not \"\\\"gpu\\\\\""},
+        {{"\xc3"}, "\"\\xC3\": not an option; ondrel --help lists them"},
+    };
+    for (const auto& [args, line] : refused) {
+        SCOPED_TRACE(line);
+        const Parsed p = parse(args);
+        EXPECT_EQ(p.code, 2);
+        EXPECT_EQ(p.err, line + "\n");
+    }
+    for (const char* shot : {"a.png", "b.PNG"}) EXPECT_FALSE(parse({"--screenshot", shot}).code) << shot;
+    EXPECT_EQ(parse({"--size=640x480"}).o.width, 640);
+    const Parsed help = parse({"--scene", "Logo", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.err, "");
+}
+
 // --screenshot writes a regular file or a path where nothing is yet; a
 // FIFO, a device, a link or a folder there is refused before the run and
 // left as it is.
 TEST(Options, AScreenshotOverAnythingButARegularFileIsRefused) {
     namespace fs = std::filesystem;
     engine::TempFolder dir("options-shot");
-    const fs::path fifo = dir.path() / "fifo", link = dir.path() / "link.png", device = dir.path() / "null",
-                   file = dir.path() / "old.png";
+    const fs::path fifo = dir.path() / "fifo.png", link = dir.path() / "link.png", device = dir.path() / "null.png",
+                   file = dir.path() / "old.png", folder = dir.path() / "folder.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink(file, link);
     std::ofstream(file) << "png";
-    std::vector<fs::path> refused = {fifo, link, dir.path()};
+    fs::create_directory(folder);
+    std::vector<fs::path> refused = {fifo, link, folder};
     // A device node of our own (never one under /dev): only root may make one.
     if (::mknod(device.c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) refused.push_back(device);
     for (const fs::path& p : refused) {
@@ -127,7 +168,7 @@ TEST(Options, AScreenshotOverAnythingButARegularFileIsRefused) {
         const Parsed r = parse({"--headless", "--screenshot", p.c_str()});
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(r.err.rfind("--screenshot: " + p.string() + " is ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("--screenshot: \"" + p.string() + "\" is ", 0), 0u) << r.err;
     }
     struct stat st {};
     EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));

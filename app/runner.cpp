@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "app/stop_signals.h"
 #include "core/data/database_file.h"
 #include "core/data/first_run_prefs.h"
 #include "core/data/score_keys.h"
@@ -106,27 +107,44 @@ std::optional<engine::script::Script> loadScript(const Options& o, int& code) {
     }
 }
 
+// The exit code of a run a signal stopped, as a shell gives a killed one.
+int stoppedCode(int signal) { return 128 + signal; }
+
 // In a window as headless, frames of a fixed length, as fast as they run:
-// the window paints each one.
-int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer,
-              bool layoutEveryStep) {
+// the window paints each one. A stop ends it between two frames.
+int runScript(engine::App& app, const engine::script::Script& script, engine::Renderer& renderer, bool layoutEveryStep,
+              const StopSignals& stop) {
     engine::script::ScriptRunner runner(app, &renderer);
     runner.checkLayoutAfterEveryStep(layoutEveryStep);
     const engine::script::Result r = runner.run(script);
+    if (const int s = stop.signal()) {
+        printLine(std::string("script: stopped by ") + signalName(s));
+        return stoppedCode(s);
+    }
     printLine(engine::script::summaryLine(r));
     return r.ok() ? 0 : 1;
 }
 
-// The refusal names every scene there is, so a newcomer can pick one.
+// The window's turns until the app quits; a stop ends them as a closed
+// window does.
+void runWindow(engine::App& app, const StopSignals& stop) {
+    engine::WindowLoop loop(app);
+    SDL_StartTextInput();
+    while (!app.quitRequested() && !stop.check(app)) loop.turn();
+}
+
+// The refusal names every scene there is, so a newcomer can pick one, and
+// shows the name given as the terminal can show it.
 void refuseUnknownScene(const engine::App& app, const std::string& name) {
     std::string known;
     for (const std::string& scene : app.sceneNames()) known += (known.empty() ? "" : ", ") + scene;
-    std::fprintf(stderr, "Unknown scene: %s\nScenes: %s\n", name.c_str(), known.c_str());
+    std::fprintf(stderr, "--scene: no scene named %s; the scenes: %s\n", inQuotes(name).c_str(), known.c_str());
 }
 
 }  // namespace
 
 int run(const Options& o, const Player& player) {
+    const StopSignals stop;
     int refused = 0;
     const std::optional<engine::script::Script> script = loadScript(o, refused);
     if (refused) return refused;
@@ -168,6 +186,7 @@ int run(const Options& o, const Player& player) {
     int code = 0;
     {
         engine::App app;
+        stop.watch(app);
         engine::installEngineSystems(app);
         engine::installRenderSystem(app, *renderer);
         engine::installScreenCapture(app, renderer.get());
@@ -190,12 +209,18 @@ int run(const Options& o, const Player& player) {
             if (player)
                 code = player(app, *renderer);
             else if (script)
-                code = runScript(app, *script, *renderer, o.layoutEveryStep);
+                code = runScript(app, *script, *renderer, o.layoutEveryStep, stop);
             else if (o.headless)
                 runHeadless(app, o);
             else
-                engine::WindowLoop(app).run();
-            if (!o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
+                runWindow(app, stop);
+            // A stopped window ends as a closed one; any other run says so.
+            const int stopped = stop.signal();
+            if (stopped && !script && (o.headless || player)) {
+                std::fprintf(stderr, "Stopped by %s: what was saved is kept.\n", signalName(stopped));
+                code = stoppedCode(stopped);
+            }
+            if (!stopped && !o.screenshot.empty() && !renderer->saveScreenshot(o.screenshot)) code = 1;
         }
         if (o.now) engine::Clock::install(nullptr);  // it reads this app's time
     }

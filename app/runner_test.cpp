@@ -51,15 +51,17 @@ TEST_F(HeadlessRun, FirstRunWritesDefaultsAndCopiesTheDatabaseSecondChangesNothi
     EXPECT_EQ(prefs.query("select count(*) as n from prefs")[0].getInt("n"), 123);
 }
 
+// One line, the name shown safely (broken UTF-8 escaped), then every scene.
 TEST_F(HeadlessRun, UnknownSceneExitsWithAnErrorThatListsTheScenes) {
     ondrel::Options o;
     o.headless = true;
     o.dataDir = dir.string();
-    o.scene = "NoExiste";
+    o.scene = "NoExiste\xff";
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(ondrel::run(o), 2);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Unknown scene: NoExiste"), std::string::npos) << err;
+    EXPECT_EQ(err.rfind("--scene: no scene named \"NoExiste\\xFF\"; the scenes: ", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     for (const char* scene : {"Logo", "MenuDeOpciones", "Resultados", "DevLienzo"})
         EXPECT_NE(err.find(scene), std::string::npos) << scene;
 }

@@ -39,10 +39,10 @@ void writeFile(const fs::path& file, const std::string& text) { std::ofstream(fi
 
 // The hand-off and last card a fresh app starts with.
 void freshHandOff() {
-    ondrel::ResultadosController::puntos = 1000;
-    ondrel::ResultadosController::apartado = 3;
-    ondrel::ResultadosController::actividad = 2;
-    ondrel::SubmenuController::ultimaActividad = 0;
+    ondrel::handoff::puntos = 1000;
+    ondrel::handoff::apartado = 3;
+    ondrel::handoff::actividad = 2;
+    ondrel::handoff::ultimaActividad = 0;
 }
 
 struct ScriptedRun : ::testing::Test {

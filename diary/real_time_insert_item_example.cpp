@@ -35,7 +35,9 @@ std::string nombrePivote(size_t k) {
 
 }  // namespace
 
-void RealTimeInsertItemExample::awake() { I = engine::Handle<RealTimeInsertItemExample>(this); }
+void RealTimeInsertItemExample::awake() {
+    handoff::unicaCopia<RealTimeInsertItemExample> = engine::Handle<RealTimeInsertItemExample>(this);
+}
 
 void RealTimeInsertItemExample::start() {
     regreso_ = handoff::tomarRegreso("SubmenuDiarioDeEmociones");
@@ -47,7 +49,7 @@ void RealTimeInsertItemExample::start() {
 }
 
 void RealTimeInsertItemExample::onDestroy() {
-    if (I.get() == this) I = {};
+    if (I.get() == this) handoff::unicaCopia<RealTimeInsertItemExample> = {};
 }
 
 void RealTimeInsertItemExample::cargar() {

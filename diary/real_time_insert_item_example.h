@@ -41,7 +41,7 @@ class RealTimeInsertItemExample : public engine::Component {
 public:
     // The controller of the current screen, which the rows reach (kept with
     // the hand-offs, handoff.h).
-    static inline engine::Handle<RealTimeInsertItemExample>& I = handoff::unicaCopia<RealTimeInsertItemExample>;
+    static inline const engine::Handle<RealTimeInsertItemExample>& I = handoff::unicaCopia<RealTimeInsertItemExample>;
 
     std::vector<CustomData> data;
     engine::Handle<engine::RecyclingListView> scrollView;

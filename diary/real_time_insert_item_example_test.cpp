@@ -275,7 +275,7 @@ TEST(DiarioRegistros, ARowWithoutItsControllerDoesNothing) {
     r.open();
     Fila& f = r.fila(0);
     const std::string shown = f.emocionFecha->text;
-    RealTimeInsertItemExample::I = {};
+    handoff::unicaCopia<RealTimeInsertItemExample> = {};
     f.onUpdateItem(0);
     f.updateItem();
     EXPECT_EQ(f.emocionFecha->text, shown);

@@ -17,9 +17,9 @@ const char* const kKeys[] = {"Genero", "Nombre", "HexColorPelo", "HexColorPiel",
 engine::PrefsStore& store() { return engine::PrefsStore::current(); }
 
 void freshHandOff() {
-    ResultadosController::puntos = 7;
-    ResultadosController::actividad = 2;
-    ResultadosController::apartado = 3;
+    handoff::puntos = 7;
+    handoff::actividad = 2;
+    handoff::apartado = 3;
 }
 
 TEST(BotonSiNoScript, YesSavesTheSixKeysOneSecondLaterHandsOver1000AndOpensTheResults) {

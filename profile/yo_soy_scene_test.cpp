@@ -264,10 +264,10 @@ struct YoSoyScript : ::testing::Test {
     void SetUp() override {
         registerCoreScenes(h.app());
         registerProfileScenes(h.app());
-        ResultadosController::puntos = 1000;
-        ResultadosController::apartado = 3;
-        ResultadosController::actividad = 2;
-        SubmenuController::ultimaActividad = 0;
+        handoff::puntos = 1000;
+        handoff::apartado = 3;
+        handoff::actividad = 2;
+        handoff::ultimaActividad = 0;
     }
     void run(std::string_view scene, const char* file) {
         h.load(scene);

@@ -37,8 +37,8 @@ TEST_F(UngradedHistory, TimesAndFirstAndLastDates) {
         Calificacion_DataService("OndrelDB.db").EliminarTodo();
         for (const auto& f : c.fechas) score(0, 10, 1000, f);
         setPref(0, 10, 2);
-        ActividadNoCalificadaResultadosScript::apartado = 0;
-        ActividadNoCalificadaResultadosScript::actividad = 10;
+        handoff::reporteApartado = 0;
+        handoff::reporteActividad = 10;
         h.load("ResultadosActividadNoCalificada");
         EXPECT_EQ(text("Titulo"), "Resultados: Colorea la autoestima");
         EXPECT_EQ(text("textoEstrellasObtenidas"), "Estrellas: 2");
@@ -63,8 +63,8 @@ TEST_F(UngradedHistory, NamesAreShownWithTheirAccentsAndLoggedWithTheirLabels) {
     };
     for (const auto& c : casos) {
         setPref(0, c.actividad, 1);
-        ActividadNoCalificadaResultadosScript::apartado = 0;
-        ActividadNoCalificadaResultadosScript::actividad = c.actividad;
+        handoff::reporteApartado = 0;
+        handoff::reporteActividad = c.actividad;
         h.load("ResultadosActividadNoCalificada");
         EXPECT_EQ(text("Titulo"), c.titulo);
         EXPECT_TRUE(logged(c.log)) << c.log;

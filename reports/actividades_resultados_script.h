@@ -25,8 +25,8 @@ class ActividadesResultadosScript : public engine::Component {
 public:
     // Which activity to show: written by the area results submenu
     // (core/data/handoff.h).
-    static inline int& actividad = handoff::reporteActividad;
-    static inline int& apartado = handoff::reporteApartado;
+    static inline const int& actividad = handoff::reporteActividad;
+    static inline const int& apartado = handoff::reporteApartado;
 
     engine::Handle<engine::Text> textoCabecera, textoFecha, textoPuntajeMaximo, textoCantidadEstrellas,
         textoVecesTerminada, textoUltimaVezRealizada;

@@ -14,8 +14,8 @@ namespace {
 class GradedHistory : public ReportFixture {
 protected:
     ActividadesResultadosScript& open(int apartado, int actividad) {
-        ActividadesResultadosScript::apartado = apartado;
-        ActividadesResultadosScript::actividad = actividad;
+        handoff::reporteApartado = apartado;
+        handoff::reporteActividad = actividad;
         h.load("ResultadosActividad");
         return *h.obj("ActividadesResultadosScript").getComponent<ActividadesResultadosScript>();
     }

@@ -26,8 +26,8 @@ struct ReportScript : ReportFixture {
 
     // From the developer screen with the hand-off a fresh app starts with.
     void fromDevResultados() {
-        ResultadosController::apartado = 3;
-        ResultadosController::actividad = 2;
+        handoff::apartado = 3;
+        handoff::actividad = 2;
         h.load("DevResultados");
     }
     void run(const std::string& script) {

@@ -21,8 +21,8 @@ using AreaMenu = ReportFixture;
 
 TEST_F(AreaMenu, OnlyTheDoneActivityTakesTapsAndNamesItsPage) {
     score(4, 2, 834, "05/03/2020 04:07:09 p. m.");
-    ActividadesResultadosScript::apartado = ActividadNoCalificadaResultadosScript::apartado = 0;
-    ActividadesResultadosScript::actividad = ActividadNoCalificadaResultadosScript::actividad = 8;
+    handoff::reporteApartado = 0;
+    handoff::reporteActividad = 8;
     h.load("SubmenuResultadosHabilidadesSociales");
     for (const char* w : {"Contacto", "Distancia", "Pautas"}) {
         EXPECT_TRUE(shown(std::string(w) + "Boton", std::string(w) + "Texto")) << w;

@@ -22,7 +22,7 @@ TEST_F(SelfEsteemFixture, SubmenuCardsOpenTheActivities) {
                                                              {8, "Autoestima_HablaContigo"},
                                                              {9, "Autoestima_YComoEstaTuAutoestima"}};
     for (const auto& [carta, escena] : cartas) {
-        SubmenuController::ultimaActividad = carta;
+        handoff::ultimaActividad = carta;
         h.load("SubmenuAutoestima");
         const auto guion = h.paths().data / "jugar.txt";
         std::ofstream(guion) << "wait 2\ntap-text \"¡Jugar!\"\nwait-scene " << escena << " 5\n";

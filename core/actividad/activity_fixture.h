@@ -54,10 +54,10 @@ protected:
     explicit ActivityFixture(uint64_t seed) {
         engine::Random::setGlobalSeed(seed);
         registerCoreScenes(h.app());
-        SubmenuController::ultimaActividad = 0;
-        ResultadosController::puntos = 1000;
-        ResultadosController::actividad = 2;
-        ResultadosController::apartado = 3;
+        handoff::ultimaActividad = 0;
+        handoff::puntos = 1000;
+        handoff::actividad = 2;
+        handoff::apartado = 3;
     }
     ~ActivityFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
 

@@ -53,7 +53,7 @@ TEST(PantallaActividad, HandOffWritesTheCardWhereTheCatalogueSays) {
         h.app().registerScene(actividad::kResultados, [](engine::App&) {});
         h.app().registerScene("Actividad", [](engine::App&) {});
         h.load("Actividad");
-        SubmenuController::ultimaActividad = 0;
+        handoff::ultimaActividad = 0;
         actividad::entregarResultados(h.app(), Area::kTodas[static_cast<size_t>(c.apartado)], c.actividad, c.puntos);
         h.advance(1);
         EXPECT_EQ(h.app().activeSceneName(), actividad::kResultados);
@@ -62,7 +62,7 @@ TEST(PantallaActividad, HandOffWritesTheCardWhereTheCatalogueSays) {
         EXPECT_EQ(ResultadosController::actividad, c.actividad);
         EXPECT_EQ(ResultadosController::puntos, c.puntos);
     }
-    SubmenuController::ultimaActividad = 0;
+    handoff::ultimaActividad = 0;
 }
 
 }  // namespace

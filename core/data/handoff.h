@@ -1,8 +1,10 @@
 #pragma once
 // The hand-offs between screens, process-wide: what a screen that ends
-// leaves for the next one. Each screen reads them under its own names, which
-// are references to these. No other class keeps a static that outlives its
-// scene (app/layering_test.cpp holds it).
+// leaves for the next one. Every write names them here (handoff::puntos =
+// ...), so one search finds every writer; a screen may read one under its
+// own name, a const reference to it. No other class keeps a static that
+// can change, and no other header a variable (app/layering_test.cpp holds
+// both).
 #include <string>
 
 #include "engine/core/handle.h"

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/data/handoff.h"
 #include "core/data/prefs2.h"
 #include "core/screens/saltar_video.h"
 #include "core/widgets/menu_helpers.h"
@@ -63,7 +64,7 @@ void BotonSubmenuScript::Salir() {
     }
     kit::playState(fader.get(), "Fade_out_rapido");
     if (Prefs2::GetBool(intro->bandera)) {
-        SaltarVideo::nombreVideo = intro->nombreVideo;
+        handoff::nombreVideo = intro->nombreVideo;
         app().loadScene("ModalSaltarVideo");
         return;
     }

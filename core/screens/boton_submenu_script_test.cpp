@@ -46,17 +46,17 @@ TEST(BotonSubmenu, ATapCountsOnlyWithinFourTenthsOfTheViewport) {
 class Tarjetas : public ::testing::Test {
 protected:
     Tarjetas() {
-        SubmenuController::ultimaActividad = 0;
-        SaltarVideo::nombreVideo.clear();
+        handoff::ultimaActividad = 0;
+        handoff::nombreVideo.clear();
         registerSubmenuScenes(h.app());
     }
     ~Tarjetas() override {
-        SubmenuController::ultimaActividad = 0;
-        SaltarVideo::nombreVideo.clear();
+        handoff::ultimaActividad = 0;
+        handoff::nombreVideo.clear();
     }
     // Opens the submenu on the card and taps its picture.
     void tapCard(const std::string& submenu, int card, const std::string& word) {
-        SubmenuController::ultimaActividad = card;
+        handoff::ultimaActividad = card;
         h.load(submenu);
         h.tap("Imagen" + word);
         h.advance(1.1);
@@ -104,7 +104,7 @@ TEST_F(Tarjetas, OtherCardsLoadTheActivityAndTheStartButtonDoesTheSame) {
     h.app().registerScene("Autoestima_Detective", dummy);
     tapCard("SubmenuAutoestima", 7, "Detective");
     EXPECT_EQ(h.app().activeSceneName(), "Autoestima_Detective");
-    SubmenuController::ultimaActividad = 7;
+    handoff::ultimaActividad = 7;
     h.load("SubmenuAutoestima");
     h.tap("BotonDetective");
     h.advance(1.1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/handoff.h"
 #include "core/widgets/ui_kit.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -77,7 +78,7 @@ engine::Sequence MenuManager::cambiar(int n) {
         kit::playState(Canvas.get(), "Vanish");
         co_await engine::wait(0.5);
         if (entradaValida(n)) {
-            Control = n;
+            handoff::entradaPrototipo = n;
             mostrarImagenActual();
             kit::playState(Canvas.get(), "Reaparecer");
             escribirDescripcion();

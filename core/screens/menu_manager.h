@@ -23,7 +23,7 @@ namespace ondrel {
 class MenuManager : public engine::Component {
 public:
     static constexpr int kEntradas = 8;
-    static inline int& Control = handoff::entradaPrototipo;  // the chosen entry, 0 to 7 (a hand-off)
+    static inline const int& Control = handoff::entradaPrototipo;  // the chosen entry, 0 to 7 (a hand-off)
 
     engine::Handle<engine::Image> ActividadImage;
     std::vector<std::string> Imagenes;      // one picture per entry

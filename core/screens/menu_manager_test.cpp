@@ -18,7 +18,7 @@ using engine::Harness;
 struct DeveloperScreens : ::testing::Test {
     DeveloperScreens() {
         engine::Device::install(device);
-        MenuManager::Control = 0;
+        handoff::entradaPrototipo = 0;
         registerDeveloperScenes(h.app());
         registerStartupScenes(h.app());
     }

@@ -1,5 +1,6 @@
 #include "core/screens/menu_music_singleton.h"
 
+#include "core/data/handoff.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -18,7 +19,7 @@ void MenuMusicSingleton::awake() {
         object().destroy();
         return;
     }
-    instance = engine::Handle<MenuMusicSingleton>(this);
+    handoff::unicaCopia<MenuMusicSingleton> = engine::Handle<MenuMusicSingleton>(this);
     app().keepAcrossLoads(object());
 }
 

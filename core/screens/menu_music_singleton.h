@@ -19,7 +19,7 @@ public:
     ENGINE_CLONEABLE(MenuMusicSingleton)
 
     // The one live copy (kept with the hand-offs, handoff.h).
-    static inline engine::Handle<MenuMusicSingleton>& instance = handoff::unicaCopia<MenuMusicSingleton>;
+    static inline const engine::Handle<MenuMusicSingleton>& instance = handoff::unicaCopia<MenuMusicSingleton>;
 
     // Destroys the object named "BackgroundMusicMenus", if one exists. Needs
     // no attached component.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/handoff.h"
 #include "core/screens/menu_music_singleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
@@ -30,7 +31,7 @@ void ReproductorAleatorio::awake() {
         object().destroy();
         return;
     }
-    instance = engine::Handle<ReproductorAleatorio>(this);
+    handoff::unicaCopia<ReproductorAleatorio> = engine::Handle<ReproductorAleatorio>(this);
     app().keepAcrossLoads(object());
 }
 

@@ -22,7 +22,7 @@ namespace ondrel {
 class ReproductorAleatorio : public engine::Component {
 public:
     // The one live copy (kept with the hand-offs, handoff.h).
-    static inline engine::Handle<ReproductorAleatorio>& instance = handoff::unicaCopia<ReproductorAleatorio>;
+    static inline const engine::Handle<ReproductorAleatorio>& instance = handoff::unicaCopia<ReproductorAleatorio>;
 
     // The songs by clip name; only the one chosen is loaded, when it starts
     // (a second copy, destroyed at once, loads none).

@@ -5,6 +5,7 @@
 
 #include "core/data/activity_catalogue.h"
 #include "core/data/calificacion_data_service.h"
+#include "core/data/handoff.h"
 #include "core/data/score_keys.h"
 #include "core/screens/submenu_controller.h"
 #include "core/widgets/boton.h"
@@ -68,8 +69,7 @@ const char* ResultadosController::mensajePara(int p) {
 }
 
 void ResultadosController::start() {
-    if (puntos > kMaxPuntos) puntos = kMaxPuntos;
-    p_ = puntos;
+    p_ = std::min(puntos, kMaxPuntos);
     app().setTargetFrameRate(60);
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     setButtonsEnabled(false);
@@ -302,7 +302,7 @@ void ResultadosController::VolverAJugar() { leave("Atras", &ResultadosController
 void ResultadosController::IrASubmenu() {
     const AreaInfo* area = findArea(apartado);
     if (!area) return;
-    SubmenuController::ultimaActividad = actividad;
+    handoff::ultimaActividad = actividad;
     app().loadScene(area->submenuScene);
 }
 

@@ -31,9 +31,9 @@ struct ActivityInfo;
 class ResultadosController : public engine::Component {
 public:
     // Hand-off from the finishing activity (core/data/handoff.h).
-    static inline int& puntos = handoff::puntos;
-    static inline int& actividad = handoff::actividad;
-    static inline int& apartado = handoff::apartado;
+    static inline const int& puntos = handoff::puntos;
+    static inline const int& actividad = handoff::actividad;
+    static inline const int& apartado = handoff::apartado;
 
     int puntajeMaximo = 0;
     int cantidadEstrellas = 0;

@@ -51,7 +51,7 @@ struct Results {
         if (withActivityScenes)
             for (const auto& a : activities()) count(a.replayScene);
         h.clock().time = {2024, 3, 5, 16, 7, 9};
-        SubmenuController::ultimaActividad = 0;
+        handoff::ultimaActividad = 0;
     }
 
     // Hands over an attempt with the stored best and stars, and builds the scene.
@@ -60,9 +60,9 @@ struct Results {
             engine::PrefsStore::current().setInt(maxScoreKey(a->keyStem), best);
             engine::PrefsStore::current().setInt(estrellasKey(a->keyStem), stars);
         }
-        ResultadosController::puntos = puntos;
-        ResultadosController::apartado = apartado;
-        ResultadosController::actividad = actividad;
+        handoff::puntos = puntos;
+        handoff::apartado = apartado;
+        handoff::actividad = actividad;
         h.app().loadSceneNow("Resultados");
         return *h.obj("ResultadosController").getComponent<ResultadosController>();
     }
@@ -153,7 +153,7 @@ TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
         EXPECT_EQ(r.h.obj("Fill").getComponent<engine::Image>()->color, c.bar);
         EXPECT_FLOAT_EQ(r.bar(), static_cast<float>(c.row));
         EXPECT_EQ(r.h.label("PuntosSobreBarra"), std::to_string(c.row));
-        EXPECT_EQ(ResultadosController::puntos, c.row);
+        EXPECT_EQ(ResultadosController::puntos, c.puntos);  // read, not written: the activity wrote it
     }
 }
 
@@ -233,7 +233,7 @@ TEST(Resultados, FeedbackIsTypedTwoCodePointsAFrame) {
 
 TEST(Resultados, ContinueAnswersOnlyAfterTheFeedbackAndLoadsTheSubmenuOnce) {
     Results r;
-    SubmenuController::ultimaActividad = 4;
+    handoff::ultimaActividad = 4;
     r.open(900, 2, 0);  // an activity that never writes its last card itself
     r.h.advance(2.5);
     EXPECT_FALSE(r.answering("BotonContinuar"));
@@ -258,7 +258,7 @@ TEST(Resultados, ContinueAnswersOnlyAfterTheFeedbackAndLoadsTheSubmenuOnce) {
 
 TEST(Resultados, PlayAgainReloadsTheActivityAndKeepsTheLastCard) {
     Results r;
-    SubmenuController::ultimaActividad = 1;
+    handoff::ultimaActividad = 1;
     r.open(1000, 0, 1);
     r.runToEnd();
     r.h.tap("BotonVolver");
@@ -312,9 +312,9 @@ TEST(Resultados, KeysAKillLostAreRepairedFromTheRowsAtTheNextStart) {
     EXPECT_EQ(prefs.getInt("autoestima_detective_maxScore"), 0);
     EXPECT_TRUE(r.h.log().contains("autoestima_detective_estrellas = 2"));
 
-    ResultadosController::puntos = 900;
-    ResultadosController::apartado = 0;
-    ResultadosController::actividad = 7;
+    handoff::puntos = 900;
+    handoff::apartado = 0;
+    handoff::actividad = 7;
     r.h.app().loadSceneNow("Resultados");
     r.runToEnd();
     EXPECT_EQ(r.h.animState("Estrellas"), "habilitar2estrellas");

@@ -35,7 +35,7 @@ bool escenaDisponible(std::string_view escena);
 class SaltarVideo : public engine::Component {
 public:
     // Which intro the question is about (a hand-off, handoff.h).
-    static inline std::string& nombreVideo = handoff::nombreVideo;
+    static inline const std::string& nombreVideo = handoff::nombreVideo;
 
     engine::Handle<engine::Object> fader;
     std::shared_ptr<engine::AudioClip> salirActividad;

@@ -49,7 +49,7 @@ class SubmenuController : public engine::Component {
 public:
     // Card index (activity number) of the area's last activity; the value
     // lives in core/data so that widgets can hand it over.
-    static inline int& ultimaActividad = handoff::ultimaActividad;
+    static inline const int& ultimaActividad = handoff::ultimaActividad;
 
     int Apartado = 0;
     std::vector<ActividadDatos> actividadDatos;

@@ -24,10 +24,10 @@ using engine::Color;
 class Submenu : public ::testing::Test {
 protected:
     Submenu() {
-        SubmenuController::ultimaActividad = 0;
+        handoff::ultimaActividad = 0;
         registerSubmenuScenes(h.app());
     }
-    ~Submenu() override { SubmenuController::ultimaActividad = 0; }
+    ~Submenu() override { handoff::ultimaActividad = 0; }
     engine::SnapStrip& strip() { return *h.obj("Tarjetas").getComponent<engine::SnapStrip>(); }
     int litStars(const std::string& row) {
         int n = 0;
@@ -122,11 +122,11 @@ TEST_F(Submenu, EveryAreaHasOneFilledCardPerActivityAndOpensTheDatabase) {
 }
 
 TEST_F(Submenu, OpensOnTheCardOfTheLastActivity) {
-    SubmenuController::ultimaActividad = 3;
+    handoff::ultimaActividad = 3;
     h.load("SubmenuAutoestima");
     EXPECT_EQ(strip().currentPanel(), 3);
     // A card index past the area's cards is clamped and logged.
-    SubmenuController::ultimaActividad = 9;
+    handoff::ultimaActividad = 9;
     h.load("SubmenuLiteralidad");
     EXPECT_EQ(strip().currentPanel(), 2);
     EXPECT_TRUE(h.log().contains("Última actividad fuera de las tarjetas: 9"));

@@ -44,17 +44,11 @@ Object& bocina(Object& parent, const std::string& name, Box box, const EstiloBoc
     b.colorHover = estilo.hover;
     b.colorClick = estilo.click;
     b.colorDisable = color::botonDeshabilitado;
-    engine::Handle<BocinaBotonScript> h(&b);
-    auto& trigger = o.addComponent<engine::EventTrigger>();
-    auto bind = [&trigger, h](T type, void (BocinaBotonScript::*fn)()) {
-        trigger.on(type, std::function<void(Object&)>([h, fn](Object&) {
-                       if (h) (h.get()->*fn)();
-                   }));
-    };
-    bind(T::Enter, &BocinaBotonScript::Hover);
-    bind(T::Exit, &BocinaBotonScript::Exit);
-    bind(T::Down, &BocinaBotonScript::Down);
-    bind(T::Up, &BocinaBotonScript::Up);
+    o.addComponent<engine::EventTrigger>()
+        .on(T::Enter, engine::bound(b, &BocinaBotonScript::Hover))
+        .on(T::Exit, engine::bound(b, &BocinaBotonScript::Exit))
+        .on(T::Down, engine::bound(b, &BocinaBotonScript::Down))
+        .on(T::Up, engine::bound(b, &BocinaBotonScript::Up));
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -20,19 +21,12 @@ std::shared_ptr<ScreenCapture>& installed() {
 }
 }  // namespace
 
-bool ScreenCapture::requestCapture() {
+bool ScreenCapture::requestCapture(Handler onSaved, Handler onFailed) {
     if (busy()) return false;
     pending_ = true;
+    onSaved_ = std::move(onSaved);
+    onFailed_ = std::move(onFailed);
     return true;
-}
-
-int ScreenCapture::subscribe(Handler onSuccess, Handler onError) {
-    subscribers_.push_back({nextId_, std::move(onSuccess), std::move(onError)});
-    return nextId_++;
-}
-
-void ScreenCapture::unsubscribe(int id) {
-    std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
 }
 
 void ScreenCapture::frameRendered(Renderer* renderer) {
@@ -45,11 +39,9 @@ void ScreenCapture::deliver() {
     if (!result_) return;
     const Result r = *result_;
     result_.reset();
-    const auto subs = subscribers_;  // a handler may unsubscribe
-    for (const Subscriber& s : subs) {
-        const Handler& h = r.ok ? s.onSuccess : s.onError;
-        if (h) h(r.text);
-    }
+    const Handler saved = std::exchange(onSaved_, {}), failed = std::exchange(onFailed_, {});
+    const Handler& h = r.ok ? saved : failed;
+    if (h) h(r.text);
 }
 
 std::filesystem::path ScreenCapture::freeName(const std::filesystem::path& folder, const DateTime& t) {
@@ -65,18 +57,22 @@ std::filesystem::path ScreenCapture::freeName(const std::filesystem::path& folde
 
 void ScreenCapture::capture(Renderer* renderer) {
     if (!renderer) {
-        fail("no hay pantalla que capturar");
+        fail("there is no screen to capture");
         return;
     }
     const std::filesystem::path folder = Paths::current().gallery;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    if (std::string why; !folderWritable(folder, why)) {
+        fail("the picture was not saved: the gallery " + folder.string() + " is " + why);
+        return;
+    }
     removeStaleTempsIn(folder);  // what a kill during an earlier save left
     const std::filesystem::path path = freeName(folder, Clock::current().now());
     if (renderer->saveScreenshot(path.string()))
         succeed(path.string());
     else
-        fail("no se pudo escribir " + path.string());
+        fail("the picture " + path.string() + " was not saved (the line before says why)");
 }
 
 void FakeScreenCapture::capture(Renderer*) {

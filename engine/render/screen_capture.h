@@ -2,18 +2,17 @@
 // Screen capture to the picture gallery: the first frame rendered after a
 // request is written as a PNG in the gallery folder, named by the time
 // ("Ondrel_YYYYMMDD_HHMMSS.png", with "_2", "_3"... so no file is ever
-// overwritten), whole or not at all (see Renderer::saveScreenshot). Its result, the path or the reason it failed, is raised on
+// overwritten), whole or not at all (see Renderer::saveScreenshot). Its
+// result, the path or the reason it failed, goes to the one who asked, on
 // the main thread at the start of the next frame. One capture at a time.
 //
-//   int id = ScreenCapture::current().subscribe(onSuccess, onError);
-//   ScreenCapture::current().requestCapture();
-//   ...  ScreenCapture::current().unsubscribe(id);
+//   ScreenCapture::current().requestCapture(engine::bound(c, &Guardar::Exito),
+//                                           engine::bound(c, &Guardar::Error));  // while c lives
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -26,12 +25,11 @@ public:
     using Handler = std::function<void(const std::string&)>;
     virtual ~ScreenCapture() = default;
 
-    // False (and nothing) while a capture or its result is pending.
-    bool requestCapture();
+    // The next rendered frame, its path for `onSaved` or the reason for
+    // `onFailed`; false (and nothing asked) while a capture or its result is
+    // pending.
+    bool requestCapture(Handler onSaved, Handler onFailed);
     bool busy() const { return pending_ || result_.has_value(); }
-
-    int subscribe(Handler onSuccess, Handler onError);
-    void unsubscribe(int id);
 
     // The frame systems: after a frame is rendered, and at a frame's start.
     void frameRendered(Renderer* renderer);
@@ -54,14 +52,9 @@ private:
         bool ok;
         std::string text;
     };
-    struct Subscriber {
-        int id;
-        Handler onSuccess, onError;
-    };
     bool pending_ = false;
     std::optional<Result> result_;
-    std::vector<Subscriber> subscribers_;
-    int nextId_ = 1;
+    Handler onSaved_, onFailed_;  // the last request's
 };
 
 // A capture for tests: it succeeds with a made-up path, fails with a

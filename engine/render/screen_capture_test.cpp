@@ -1,5 +1,7 @@
 #include "engine/render/screen_capture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -7,10 +9,17 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/app.h"
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_choice.h"
+#include "engine/render/texture.h"
 #include "engine/storage/paths.h"
 #include "engine/testing/harness.h"
 #include "engine/time/datetime.h"
@@ -38,23 +47,24 @@ protected:
     Capture() {
         installScreenCapture(h.app(), renderer.get());
         installRenderSystem(h.app(), *renderer);
-        id = capture.subscribe([this](const std::string& s) { ok.push_back(s); },
-                               [this](const std::string& e) { errors.push_back(e); });
     }
-    // The capture is process-wide: no later test may call into this one.
-    ~Capture() override { capture.unsubscribe(id); }
+    bool request() {
+        return capture.requestCapture([this](const std::string& s) { ok.push_back(s); },
+                                      [this](const std::string& e) { errors.push_back(e); });
+    }
     Harness h;
     std::unique_ptr<Renderer> renderer = Renderer::openOffscreen(64, 48);
     ScreenCapture& capture = ScreenCapture::current();
     std::vector<std::string> ok, errors;
-    int id = 0;
 };
 
-TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
+TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToTheOneWhoAsked) {
     const mode_t umaskBefore = ::umask(022);
     h.clock().time = {2026, 3, 9, 10, 4, 5};
-    ASSERT_TRUE(capture.requestCapture());
-    EXPECT_FALSE(capture.requestCapture());  // one at a time
+    ASSERT_TRUE(request());
+    int other = 0;
+    EXPECT_FALSE(capture.requestCapture([&](const std::string&) { ++other; },
+                                        [&](const std::string&) { ++other; }));  // one at a time
     h.step();
     EXPECT_TRUE(ok.empty());  // written at the frame's end, raised the next
     h.step();
@@ -64,27 +74,47 @@ TEST_F(Capture, TheResultArrivesTheNextFrameAndOnlyToSubscribers) {
     // A saved picture is the child's to share: others may read it, unlike the stores.
     using std::filesystem::perms;
     EXPECT_NE(std::filesystem::status(ok[0]).permissions() & perms::others_read, perms::none);
-    capture.requestCapture();  // the same second: a second file
+    request();  // the same second: a second file
     h.step(2);
     ASSERT_EQ(ok.size(), 2u);
     EXPECT_NE(ok[0], ok[1]);
-    capture.unsubscribe(id);
-    capture.requestCapture();
+    capture.requestCapture([&](const std::string&) { ++other; }, nullptr);
     h.step(2);
     EXPECT_EQ(ok.size(), 2u);
+    EXPECT_EQ(other, 1);
     EXPECT_TRUE(errors.empty());
     ::umask(umaskBefore);
 }
 
-TEST_F(Capture, AnUnwritableGalleryIsAnError) {
-    Paths p = h.paths();
-    p.gallery = h.paths().data / "archivo";
-    std::ofstream(p.gallery) << "no es una carpeta";
-    Paths::set(p);
-    capture.requestCapture();
-    h.step(2);
-    EXPECT_TRUE(ok.empty());
-    ASSERT_EQ(errors.size(), 1u);
+// A gallery that is no folder: the start says so and the save fails, both
+// in plain words naming what is in its place.
+TEST_F(Capture, AnUnwritableGalleryIsAnErrorSaidInPlainWords) {
+    namespace fs = std::filesystem;
+    const fs::path file = h.paths().data / "archivo", link = h.paths().data / "enlace";
+    std::ofstream(file) << "no es una carpeta";
+    fs::create_symlink(h.paths().data / "no-esta", link);
+    const std::pair<fs::path, std::string> cases[] = {
+        {file, "a file, not a folder"},
+        {link, "a link to " + (h.paths().data / "no-esta").string() + ", which is not there"},
+        {file / "Ondrel", "inside " + file.string() + ", which is a file, not a folder"},
+    };
+    for (const auto& [gallery, why] : cases) {
+        SCOPED_TRACE(gallery.string());
+        Paths p = h.paths();
+        p.gallery = gallery;
+        Paths::set(p);
+        LogCapture log;
+        p.ensureFolders();
+        EXPECT_TRUE(log.contains("Gallery folder not writable: " + gallery.string() + " (" + why + ")"))
+            << (log.lines().empty() ? "" : log.lines().back());
+        ok.clear();
+        errors.clear();
+        request();
+        h.step(2);
+        EXPECT_TRUE(ok.empty());
+        EXPECT_EQ(errors, std::vector<std::string>{"the picture was not saved: the gallery " + gallery.string() +
+                                                   " is " + why});
+    }
     Paths::set(h.paths());
 }
 
@@ -98,7 +128,7 @@ TEST_F(Capture, AFullGalleryIsAnErrorAndLeavesNoFile) {
     rlimit small = saved;
     small.rlim_cur = 64;
     setrlimit(RLIMIT_FSIZE, &small);
-    capture.requestCapture();
+    request();
     h.step();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
@@ -106,6 +136,64 @@ TEST_F(Capture, AFullGalleryIsAnErrorAndLeavesNoFile) {
     EXPECT_TRUE(ok.empty());
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(h.paths().gallery));
+}
+
+// A frame of half-transparent quads over an opaque one, plain and with a
+// picture: the blends a saved mandala holds.
+void translucentFrame(const App&, DrawList& list) {
+    static const std::shared_ptr<Texture> picture = [] {
+        auto t = std::make_shared<Texture>(4, 4);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y)
+                t->setPixel(x, y, Color::bytes(200, 40 + 50 * x, 90, static_cast<uint8_t>(60 + 40 * y)));
+        return t;
+    }();
+    auto quad = [](float x, float y, float w, float h, Color c, std::shared_ptr<Texture> t = nullptr) {
+        return DrawQuad{{{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}}, c, std::move(t)};
+    };
+    list.quad(quad(0, 0, 64, 48, Color::bytes(250, 240, 220)));
+    list.quad(quad(4, 4, 40, 30, Color::bytes(30, 120, 200, 100)));
+    list.quad(quad(20, 10, 40, 34, Color::white(), picture));
+}
+
+// A saved picture is the same file whichever way it was made: the headless
+// frame and the window's framebuffer (the tests' dummy driver) save the
+// same bytes, every pixel opaque, as the screen showed it.
+TEST(SavedPicture, IsTheSameFileHeadlessAndFromTheWindow) {
+    namespace fs = std::filesystem;
+    const int w = Screen::width(), h = Screen::height();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    const fs::path folder = fs::temp_directory_path() / ("ondrel-saved-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::string saved[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "headless" : "window");
+        auto renderer = i == 0 ? Renderer::openOffscreen(64, 48)
+                               : Renderer::openWindow("Prueba", 64, 48, RendererMode::Software);
+        ASSERT_NE(renderer, nullptr);
+        App app;
+        app.setFrameBuilder(translucentFrame);
+        renderer->renderFrame(app);
+        const fs::path file = folder / (std::to_string(i) + ".png");
+        ASSERT_TRUE(renderer->saveScreenshot(file.string()));
+        std::ifstream in(file, std::ios::binary);
+        saved[i].assign(std::istreambuf_iterator<char>(in), {});
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        int translucent = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                translucent += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] != 255;
+        SDL_FreeSurface(rgba);
+        EXPECT_EQ(translucent, 0);
+    }
+    EXPECT_FALSE(saved[0].empty());
+    EXPECT_TRUE(saved[0] == saved[1]) << "the headless save differs from the window's";
+    fs::remove_all(folder);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Screen::setSize(w, h);
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ bool ensureFolder(const fs::path& folder, const char* what, bool privat) {
     // Writable means a file can really be created there (permission bits
     // alone say nothing when running as root or on read-only mounts).
     std::string why;
-    if (!ec && folderWritable(folder, why)) return true;
-    Log::write(std::string(what) + " folder not writable: " + folder.string() + " (" + (ec ? ec.message() : why) + ")");
+    if (folderWritable(folder, why) && !ec) return true;
+    if (why.empty()) why = ec.message();
+    Log::write(std::string(what) + " folder not writable: " + folder.string() + " (" + why + ")");
     return false;
 }
 

@@ -89,6 +89,27 @@ const char* kindOf(mode_t mode) {
     return "a special file";
 }
 
+// What a file of any kind is, in words: "a file", "a folder", "a FIFO"...
+const char* kindOfAny(mode_t mode) { return S_ISREG(mode) ? "a file" : kindOf(mode); }
+
+// The first of the path's parents that is there and is no folder.
+fs::path fileAbove(const fs::path& path) {
+    struct stat st {};
+    for (fs::path p = path.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+        if (::lstat(p.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return p;
+    return path.parent_path();
+}
+
+// Where a path cannot be reached (lstat failed with `error`), in words that
+// follow "PATH is".
+std::string unreachable(const fs::path& path, int error) {
+    if (error == ENOTDIR) return "inside " + fileAbove(path).string() + ", which is a file, not a folder";
+    if (error == ENOENT) return "not there";
+    if (error == ELOOP) return "behind a link that leads round in a loop";
+    if (error == EACCES) return "inside a folder closed to this user";
+    return std::string("out of reach (") + std::strerror(error) + ")";
+}
+
 std::string factsOf(const struct stat& st) {
     return " (owner " + userName(st.st_uid) + ", mode " + modeText(st.st_mode) + ")";
 }
@@ -262,19 +283,32 @@ std::string storeAccessProblem(const fs::path& file) {
     return {};
 }
 
+std::string notAFolder(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return unreachable(path, errno);
+    if (S_ISDIR(st.st_mode)) return "";
+    if (!S_ISLNK(st.st_mode)) return std::string(kindOfAny(st.st_mode)) + ", not a folder";
+    const std::string to = "a link to " + linkTarget(path).string();
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ELOOP ? "a link that leads round in a loop" : to + ", which is not there";
+    return S_ISDIR(st.st_mode) ? "" : to + ", which is " + kindOfAny(st.st_mode) + ", not a folder";
+}
+
 bool folderWritable(const fs::path& folder, std::string& why) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        why = ec ? ec.message() : "not a folder";
-        return false;
-    }
+    why = notAFolder(folder);
+    if (!why.empty()) return false;
     fs::path probe = folder / (std::string(kProbePrefix) + std::to_string(::getpid()));
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        why = std::strerror(errno);
+        const int error = errno;
+        why = error == EACCES || error == EPERM    ? "closed to this user"
+              : error == EROFS                     ? "on a disk that is read-only"
+              : error == ENOSPC || error == EDQUOT ? "on a full disk"
+                                                   : std::string("not writable (") + std::strerror(error) + ")";
         return false;
     }
     ::close(fd);
+    std::error_code ec;
     fs::remove(probe, ec);
     return true;
 }
@@ -377,7 +411,7 @@ bool usableOutputPath(const fs::path& file, std::string& why) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) != 0) {
         if (errno == ENOENT) return true;
-        why = std::strerror(errno);
+        why = unreachable(file, errno);
         return false;
     }
     if (S_ISREG(st.st_mode)) return true;
@@ -421,7 +455,8 @@ bool writeFileAtomically(const fs::path& file, const std::string& bytes, std::st
     tmp += ".tmp-" + std::to_string(::getpid());
     std::error_code ec;
     if (!usableOutputPath(file, why)) {
-        why = file.string() + " is " + why + ": not replaced";
+        struct stat st {};
+        why = file.string() + " is " + why + (::lstat(file.c_str(), &st) == 0 ? "; it is left as it is" : "");
         return false;
     }
     if (writeFileSynced(tmp, bytes, why, access)) {

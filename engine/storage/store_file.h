@@ -51,8 +51,14 @@ std::string storeAccessProblem(const std::filesystem::path& file);
 std::string ownFileRefusal(const std::filesystem::path& shown, const std::filesystem::path& real, unsigned mode,
                            int error, bool isImmutable);
 
+// What `path` is when it is no folder, in words that follow "PATH is": "a
+// file, not a folder", "a link to T, which is not there", "inside F, which
+// is a file, not a folder", "not there"; "" when it is a folder or a link to
+// one.
+std::string notAFolder(const std::filesystem::path& path);
 // True when a file can really be created in the folder; otherwise `why`
-// holds the system's reason.
+// says why in words that follow "FOLDER is" (notAFolder, "closed to this
+// user", "on a full disk"...).
 bool folderWritable(const std::filesystem::path& folder, std::string& why);
 
 // Removes the write probes (.write-probe-<pid>) that a killed process left in
@@ -79,8 +85,9 @@ enum class FileAccess { Private, Ordinary };
 // blocking or reading on, with `why` saying what it is.
 bool readRegularFile(const std::filesystem::path& file, size_t limit, std::string& out, std::string& why);
 // True when `file` may be written as an output: a regular file, or a path
-// where nothing is yet. A link, a FIFO, a device or a folder there is
-// refused, with `why` saying what it is.
+// where nothing is yet. A link, a FIFO, a device or a folder there, or a
+// path that cannot be reached, is refused, with `why` saying what it is in
+// words that follow "FILE is".
 bool usableOutputPath(const std::filesystem::path& file, std::string& why);
 
 // Writes the bytes to the file and flushes them to disk; every write, the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -28,15 +29,6 @@ void VideoPlayer::play() {
     if (Image* img = targetImage.get()) img->sprite = clip->still;
 }
 
-int VideoPlayer::subscribeEndReached(EndHandler handler) {
-    subscribers_.push_back({nextId_, std::move(handler)});
-    return nextId_++;
-}
-
-void VideoPlayer::unsubscribeEndReached(int id) {
-    std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
-}
-
 void VideoPlayer::awake() { app().track(kTrackKind, *this); }
 
 void VideoPlayer::start() {
@@ -45,7 +37,7 @@ void VideoPlayer::start() {
 
 void VideoPlayer::onDestroy() {
     app().untrack(kTrackKind, *this);
-    subscribers_.clear();
+    onEndReached.clear();
 }
 
 // Never in the frame that started the clip: a screen that subscribes in
@@ -56,21 +48,12 @@ bool VideoPlayer::over() const {
     return app().time().unscaledTime - startedAt_ + kEndEpsilon >= length;
 }
 
-// A handler may unsubscribe others (or itself): only those still
-// subscribed when their turn comes hear the end.
+// A listener may remove others (or itself): only those still there when
+// their turn comes hear the end.
 void VideoPlayer::raiseEnd() {
-    const auto keep = sharedSelf();  // a handler may destroy the scene
+    const auto keep = sharedSelf();  // a listener may destroy the scene
     playing_ = false;
-    std::vector<int> ids;
-    for (const Subscriber& s : subscribers_) ids.push_back(s.id);
-    for (int id : ids) {
-        auto it = std::find_if(subscribers_.begin(), subscribers_.end(),
-                               [id](const Subscriber& s) { return s.id == id; });
-        if (it == subscribers_.end()) continue;
-        const EndHandler handler = it->handler;
-        app().guarded(*this, "EndReached", [&] { handler(*this); });
-        if (!alive()) return;
-    }
+    app().guarded(*this, "EndReached", [&] { onEndReached.invoke(*this); });
 }
 
 void VideoPlayer::deliverEnds(App& app) {

@@ -10,17 +10,15 @@
 //
 //   auto& vp = object.addComponent<VideoPlayer>();
 //   vp.clip = VideoClip{"Intro", "social/intro", 12};
-//   int id = vp.subscribeEndReached([](VideoPlayer& p) { ... });
-//   ...  vp.unsubscribeEndReached(id);
+//   vp.onEndReached.bind(c, &Intro::Termino);   // Termino(VideoPlayer&), while c lives
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/event.h"
 
 namespace engine {
 
@@ -35,11 +33,10 @@ struct VideoClip {
 
 class VideoPlayer : public Component {
 public:
-    using EndHandler = std::function<void(VideoPlayer&)>;
     static constexpr std::string_view kTrackKind = "VideoPlayer";
 
     VideoPlayer() = default;
-    // Copies take the settings, not the playback or the subscribers.
+    // Copies take the settings, not the playback or the listeners.
     VideoPlayer(const VideoPlayer& o);
 
     std::optional<VideoClip> clip;
@@ -50,8 +47,8 @@ public:
     void play();
     bool isPlaying() const { return playing_; }
 
-    int subscribeEndReached(EndHandler handler);
-    void unsubscribeEndReached(int id);
+    // The clip's end, once per play, raised with the player as its sender.
+    Event<> onEndReached;
 
     void awake() override;
     void start() override;
@@ -67,12 +64,6 @@ private:
     bool over() const;
     void raiseEnd();
 
-    struct Subscriber {
-        int id;
-        EndHandler handler;
-    };
-    std::vector<Subscriber> subscribers_;
-    int nextId_ = 1;
     bool playing_ = false;
     double startedAt_ = 0;
     uint64_t startedFrame_ = 0;

@@ -32,7 +32,7 @@ protected:
             player = &o.addComponent<VideoPlayer>();
             player->clip = clip;
             player->targetImage = Handle<Image>(pantalla);
-            player->subscribeEndReached([this](VideoPlayer& p) {
+            player->onEndReached.add([this](VideoPlayer& p) {
                 ++ends;
                 heardFrom = &p;
                 endFrames.push_back(h.app().time().frameCount);
@@ -70,19 +70,24 @@ TEST_F(Video, TheEndComesOnceAfterTheLengthBetweenFrames) {
     EXPECT_EQ(ends, 2);
 }
 
-// Unsubscribed before the end, or by a handler earlier in the same delivery.
-TEST_F(Video, AnUnsubscribedHandlerIsNotCalled) {
+// Removed before the end, or by a listener earlier in the same raise; one
+// bound to an owner that is gone is not called either.
+TEST_F(Video, ARemovedListenerIsNotCalled) {
     load(VideoClip{"Intro", "social/intro", 0.5});
-    int antes = 0, despues = 0;
-    const int idAntes = player->subscribeEndReached([&antes](VideoPlayer&) { ++antes; });
-    int idDespues = 0;
-    player->subscribeEndReached([&](VideoPlayer& p) { p.unsubscribeEndReached(idDespues); });
-    idDespues = player->subscribeEndReached([&despues](VideoPlayer&) { ++despues; });
-    player->unsubscribeEndReached(idAntes);
+    int antes = 0, despues = 0, ligado = 0;
+    const ListenerId idAntes = player->onEndReached.add([&antes](VideoPlayer&) { ++antes; });
+    ListenerId idDespues;
+    player->onEndReached.add([&](VideoPlayer& p) { p.onEndReached.remove(idDespues); });
+    idDespues = player->onEndReached.add([&despues](VideoPlayer&) { ++despues; });
+    player->onEndReached.remove(idAntes);
+    Object& dueno = h.app().createObject("Dueno");
+    player->onEndReached.bind(dueno, [&ligado](Object&) { ++ligado; });
+    dueno.destroy();
     h.advance(1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(antes, 0);
     EXPECT_EQ(despues, 0);
+    EXPECT_EQ(ligado, 0);
 }
 
 // A missing clip leaves no screen waiting: one log line, and the end the

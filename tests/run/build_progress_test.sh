@@ -41,6 +41,27 @@ done
 echo "[ 50%] more" | "$root/scripts/build-progress" "$tmp/log" 2>/dev/null
 [ "$(cat "$tmp/log")" = "$transcript"$'\n'"[ 50%] more" ] || fail "the log lost what came before"
 
+# A failed build ends with no summary: the whole log follows.
+! grep -q "built in\|nothing to compile" "$tmp/said" || fail "a failed build is said to be built"
+
+# Each line says the time since the command began. A build with nothing to
+# do says so, not a progress run through its targets; one that compiles a
+# little counts from its first work.
+noop='[  0%] Built target make_db
+[ 34%] Built target ondrel_engine
+[ 48%] Built target ondrel_app
+[ 98%] Built target ondrel
+[100%] Built target ondrel_tests'
+printf '%s\n' "$noop" | ONDREL_STARTED=$((EPOCHSECONDS - 125)) "$root/scripts/build-progress" "$tmp/log4" 2>"$tmp/noop"
+[ "$(wc -l <"$tmp/noop")" -eq 1 ] && grep -qx 'ondrel \[2:0[56]\] nothing to compile: the build is up to date' "$tmp/noop" ||
+  fail "a build with nothing to do: $(cat "$tmp/noop")"
+printf '%s\n' '[ 72%] Built target ondrel' '[ 73%] Linking CXX executable ondrel_tests' '/src/z.cpp:1:1: warning: w' \
+  '[100%] Built target ondrel_tests' | ONDREL_STARTED=$((EPOCHSECONDS - 3725)) "$root/scripts/build-progress" "$tmp/log5" 2>"$tmp/some"
+grep -qx 'ondrel \[1:02:0[56]\] building, 73%' "$tmp/some" && grep -q "building, 100%" "$tmp/some" ||
+  fail "a small build's progress: $(cat "$tmp/some")"
+! grep -q "72%\|nothing to compile" "$tmp/some" || fail "a small build counts what it did not build: $(cat "$tmp/some")"
+grep -q "\] built in [0-9]* s$" "$tmp/some" || fail "a build that worked does not say how long it took: $(cat "$tmp/some")"
+
 "$root/scripts/build-progress" --failed "$tmp/log" 2>"$tmp/again"
 grep -qF "[ 47%] Building CXX object CMakeFiles/c.dir/c.cpp.o" "$tmp/again" || fail "a failure does not show the whole output"
 

@@ -35,7 +35,7 @@ status=${PIPESTATUS[0]}
 set -e
 [ "$status" -ne 0 ] || fail "CTest's failure is lost"
 grep -q "running 22 tests" "$tmp/said" || fail "the number of tests is not said"
-grep -q "tested 11 of 22" "$tmp/said" || fail "no running count"
+grep -q "^ondrel \[[0-9]*:[0-9][0-9]\] tested 11 of 22" "$tmp/said" || fail "no running count with the time"
 grep -q "tested 22 of 22" "$tmp/said" || fail "the count does not reach the end"
 [ "$(grep -c "tested" "$tmp/said")" -le 10 ] || fail "more than one count a tenth"
 for name in Falla.Uno Truena.Dos Tarda.Tres Falla/Tabla.Fila/3; do

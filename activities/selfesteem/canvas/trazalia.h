@@ -42,7 +42,7 @@ public:
 
     // The mandala the chooser picked; read when the canvas starts (a
     // hand-off, handoff.h).
-    static inline int& NumeroMandala = handoff::numeroMandala;
+    static inline const int& NumeroMandala = handoff::numeroMandala;
     // Makes the buffers of a width x height canvas ahead, while a screen
     // rests (the chooser), so that the next canvas of that size starts
     // without fresh memory; nothing when the spare buffers hold them.

@@ -430,10 +430,10 @@ TEST(TrazaliaStartUp, OutlineSizeUnlessTheMaterialDropsItAndAnOutOfRangeMandala)
     for (const Row r : {Row{"CanvasMandala", 1, 64, 64, true, 0, 0}, Row{"CanvasDefault", 0, 1280, 720, false, 2, 0},
                         Row{"CanvasMandala", 7, 64, 64, true, 0, 1}}) {
         engine::Harness h;
-        Trazalia::NumeroMandala = r.mandala;
+        handoff::numeroMandala = r.mandala;
         h.app().registerScene("Prueba", [&](engine::App& a) { bareCanvas(a, r.material); });
         h.load("Prueba");
-        Trazalia::NumeroMandala = 0;
+        handoff::numeroMandala = 0;
         auto* t = h.obj("Lienzo").getComponent<Trazalia>();
         EXPECT_EQ(t->texWidth(), r.width) << r.material;
         EXPECT_EQ(t->texHeight(), r.height) << r.material;

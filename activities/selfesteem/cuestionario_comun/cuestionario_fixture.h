@@ -23,7 +23,7 @@ protected:
         engine::Random::setGlobalSeed(11);
         registerCoreScenes(h.app());
         registerQuestionnaireScenes(h.app());
-        SubmenuController::ultimaActividad = 0;
+        handoff::ultimaActividad = 0;
     }
     ~CuestionarioFixture() override { engine::Random::setGlobalSeed(std::nullopt); }
 

@@ -32,14 +32,14 @@ protected:
             engine::installScreenCapture(h.app(), nullptr);
         }
         engine::Device::install(device);
-        Trazalia::NumeroMandala = 0;
-        SubmenuController::ultimaActividad = 0;
+        handoff::numeroMandala = 0;
+        handoff::ultimaActividad = 0;
     }
     ~MandalaFixture() override {
         engine::ScreenCapture::install(nullptr);
         engine::Device::install(nullptr);
         engine::Screen::setSize(1280, 720);
-        Trazalia::NumeroMandala = 0;
+        handoff::numeroMandala = 0;
     }
 
     int played(const std::string& clip) const {

@@ -14,17 +14,6 @@
 
 namespace ondrel {
 
-void MandalasGuardarImagenScript::onEnable() {
-    suscripcion_ = engine::ScreenCapture::current().subscribe(
-        engine::bound(*this, &MandalasGuardarImagenScript::OnSuccess),
-        engine::bound(*this, &MandalasGuardarImagenScript::OnError));
-}
-
-void MandalasGuardarImagenScript::onDisable() {
-    engine::ScreenCapture::current().unsubscribe(suscripcion_);
-    suscripcion_ = 0;
-}
-
 void MandalasGuardarImagenScript::TomarCaptura() {
     if (capturando_) return;
     engine::Device& device = engine::Device::current();
@@ -49,7 +38,9 @@ void MandalasGuardarImagenScript::capturar() {
     capturando_ = true;
     desde_ = app().time().unscaledTime;
     interfaz(false);
-    if (!engine::ScreenCapture::current().requestCapture()) OnError("ya hay una captura en curso");
+    if (!engine::ScreenCapture::current().requestCapture(engine::bound(*this, &MandalasGuardarImagenScript::OnSuccess),
+                                                         engine::bound(*this, &MandalasGuardarImagenScript::OnError)))
+        OnError("ya hay una captura en curso");
 }
 
 void MandalasGuardarImagenScript::OnSuccess(const std::string& success) {

@@ -36,8 +36,6 @@ public:
     bool terminarCaptura = false;
     std::string msg;
 
-    void onEnable() override;
-    void onDisable() override;
     void update() override;
     // No message shown, no capture under way.
     bool resting() const override { return !mensajeVisible_ && !capturando_ && !terminarCaptura; }
@@ -54,7 +52,6 @@ private:
     void interfaz(bool visible);
     void ocultarMensaje();
     uint64_t versionLienzo() const;
-    int suscripcion_ = 0;
     bool capturando_ = false;
     bool exito_ = false;
     double desde_ = 0;

@@ -3,6 +3,7 @@
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/mandala_dibujos.h"
 #include "core/actividad/actividad.h"
+#include "core/data/handoff.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -58,7 +59,7 @@ void MenuColoreaScrollControler::IndicarMandala(int numeroMandala) {
         engine::Log::write("MenuColoreaScrollControler: mandala " + std::to_string(numeroMandala) + " fuera de rango");
         return;
     }
-    Trazalia::NumeroMandala = numeroMandala;
+    handoff::numeroMandala = numeroMandala;
 }
 
 void MenuColoreaScrollControler::Seleccionar(engine::Object& button) {

@@ -52,7 +52,7 @@ TEST_F(Chooser, EveryCardShowsItsMandalaAndOpensIt) {
         component<MenuColoreaScrollControler>("MenuColoreaScrollControler").IndicarMandala(k);
         EXPECT_EQ(Trazalia::NumeroMandala, k);
     }
-    Trazalia::NumeroMandala = 0;
+    handoff::numeroMandala = 0;
     strip().jumpToPanel(6);
     h.advance(0.6);
     h.tap("Tarjeta7");

@@ -66,7 +66,7 @@ TEST_F(ContactoVisual, TheBuilderFillsTenPagesOfTwoUncaptionedPictures) {
 TEST_F(ContactoVisual, PointsAreHitsTimesAHundredThroughSalir) {
     for (int aciertos = 0; aciertos <= 10; ++aciertos) {
         cargar();
-        SubmenuController::ultimaActividad = 3;
+        handoff::ultimaActividad = 3;
         c->sumaAciertos = aciertos;
         c->Salir();
         h.step();

@@ -9,18 +9,12 @@ namespace ondrel {
 void LoadLevelContactoVisual::start() {
     app().setTargetFrameRate(30);
     MenuMusicSingleton::detenerMusicaPersistente();
-    if (auto* vp = videoPlayer.get())
-        suscripcion_ = vp->subscribeEndReached([this](engine::VideoPlayer& p) { EndReached(p); });
+    if (auto* vp = videoPlayer.get()) vp->onEndReached.bind(*this, &LoadLevelContactoVisual::EndReached);
 }
 
 void LoadLevelContactoVisual::EndReached(engine::VideoPlayer&) {
     actividad::playState(fader.get(), "Fade_out_rapido");
     app().loadScene("HabilidadesSociales_ContactoVisual");
-}
-
-void LoadLevelContactoVisual::onDestroy() {
-    if (auto* vp = videoPlayer.get(); vp && suscripcion_) vp->unsubscribeEndReached(suscripcion_);
-    suscripcion_ = 0;
 }
 
 }  // namespace ondrel

@@ -11,22 +11,12 @@ namespace ondrel {
 
 class LoadLevelContactoVisual : public engine::Component {
 public:
-    LoadLevelContactoVisual() = default;
-    // Copies take the fields, not the subscription.
-    LoadLevelContactoVisual(const LoadLevelContactoVisual& o)
-        : Component(o), videoPlayer(o.videoPlayer), fader(o.fader) {}
-
     engine::Handle<engine::VideoPlayer> videoPlayer;
     engine::Handle<engine::Object> fader;
 
+    // Listens to the end of `videoPlayer`'s clip, while the intro lives.
     void start() override;
-    // The end-of-clip handler of `videoPlayer`.
     void EndReached(engine::VideoPlayer& vp);
-    // No end reaches a destroyed intro.
-    void onDestroy() override;
-
-private:
-    int suscripcion_ = 0;
 };
 
 }  // namespace ondrel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/activity_catalogue.h"
+#include "core/data/handoff.h"
 #include "core/screens/resultados_controller.h"
 #include "core/screens/resultados_scenes.h"
 #include "core/widgets/ui_kit.h"
@@ -56,9 +57,9 @@ void buildDevResultados(engine::App& app) {
         const float y = i < 4 ? -40.f : -150.f;
         kit::textButton(canvas, "Puntos" + std::to_string(score), std::to_string(score), {x, y, 220, 84},
                         [a, chosen, list, score] {
-                            ResultadosController::puntos = score;
-                            ResultadosController::apartado = list[*chosen].apartado;
-                            ResultadosController::actividad = list[*chosen].actividad;
+                            handoff::puntos = score;
+                            handoff::apartado = list[*chosen].apartado;
+                            handoff::actividad = list[*chosen].actividad;
                             a->loadScene("Resultados");
                         });
     }
