@@ -220,12 +220,13 @@ TEST(Layering, EveryEngineFolderHasAFloor) {
 
 // A screen that ends on the results screen hands off through
 // actividad::entregarResultados, which also keeps the submenu's card; only
-// the developer screen that opens the results on any row writes the fields.
+// the developer screen that opens the results on any row writes the fields,
+// and the results screen caps the points it was handed.
 TEST(Layering, OnlyTheActivityKitHandsOffToTheResults) {
     const fs::path root = ONDREL_SOURCE_DIR;
     static const std::regex writes(R"((ResultadosController|handoff)::(puntos|actividad|apartado)\s*=[^=])");
-    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp",
-                                   "core/screens/dev/dev_resultados_scene.cpp"};
+    const std::string allowed[] = {"core/actividad/pantalla_actividad.cpp", "core/screens/dev/dev_resultados_scene.cpp",
+                                   "core/screens/resultados_controller.cpp"};
     int files = 0;
     for (const char* folder : {"core", "activities", "charts", "diary", "reports", "profile"})
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {

@@ -35,13 +35,10 @@ struct StarLook {
 };
 
 // By the star count stored before this attempt (5 or more: the last row).
-// Before the first star the bar fills in the app's orange, the colour of
-// every other bar, not in white: a white fill on the brown bar read as an
-// empty bar once it was full.
 const StarLook& starLook(int estrellas) {
     using engine::Color;
     static const std::array<StarLook, 6> looks{{
-        {kit::color::acento, Color::bytes(0, 0, 0), nullptr},
+        {Color::bytes(255, 255, 255), Color::bytes(0, 0, 0), nullptr},
         {Color::bytes(0, 255, 0), Color::bytes(255, 127, 39), "habilitar1estrella"},
         {Color::bytes(0, 0, 255), Color::bytes(255, 255, 255), "habilitar2estrellas"},
         {Color::bytes(87, 35, 100), Color::bytes(255, 255, 0), "habilitar3estrellas"},
@@ -69,7 +66,9 @@ const char* ResultadosController::mensajePara(int p) {
 }
 
 void ResultadosController::start() {
-    p_ = std::min(puntos, kMaxPuntos);
+    // The hand-off itself is capped, as the activity left it above the top.
+    handoff::puntos = std::min(puntos, kMaxPuntos);
+    p_ = puntos;
     app().setTargetFrameRate(60);
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     setButtonsEnabled(false);

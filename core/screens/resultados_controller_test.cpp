@@ -113,20 +113,19 @@ TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
         const char* message;
         Color bar;
     };
-    // Before the first star the bar fills in the app's orange, not white.
-    const Color orange = kit::color::acento, green = Color::bytes(0, 255, 0), blue = Color::bytes(0, 0, 255),
+    const Color white = Color::bytes(255, 255, 255), green = Color::bytes(0, 255, 0), blue = Color::bytes(0, 0, 255),
                 purple = Color::bytes(87, 35, 100), red = Color::bytes(255, 0, 0), gold = Color::bytes(239, 184, 16);
     const char* perfect = "¡Lo hiciste excelente, felicidades!";
     const Case cases[] = {
         {1200, 600, 2, 1000, 0, 3, "3estrellas", perfect, blue},
-        {1000, 0, 0, 1000, 0, 1, "1estrella", perfect, orange},  // first perfect run
+        {1000, 0, 0, 1000, 0, 1, "1estrella", perfect, white},  // first perfect run
         {1000, 700, 4, 1000, 0, 5, "5estrellas", perfect, red},
         {1000, 0, 5, 1000, 1000, std::nullopt, "estrellas", perfect, gold},
-        {750, 0, 0, 750, 750, std::nullopt, "", "Excelente, lo hiciste bien", orange},
+        {750, 0, 0, 750, 750, std::nullopt, "", "Excelente, lo hiciste bien", white},
         {751, 800, 1, 751, std::nullopt, std::nullopt, "habilitar1estrella", "Perfecto, felicidades", green},
         {250, 100, 3, 250, 250, std::nullopt, "habilitar3estrellas", "Sigue intentando, puedes mejorar", purple},
-        {500, 500, 0, 500, std::nullopt, std::nullopt, "", "Buen trabajo, sigue así", orange},  // equal to the best
-        {0, 0, 0, 0, std::nullopt, std::nullopt, "", "Sigue intentando, puedes mejorar", orange},
+        {500, 500, 0, 500, std::nullopt, std::nullopt, "", "Buen trabajo, sigue así", white},  // equal to the best
+        {0, 0, 0, 0, std::nullopt, std::nullopt, "", "Sigue intentando, puedes mejorar", white},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.puntos << " points, best " << c.best << ", " << c.stars << " stars");
@@ -153,7 +152,7 @@ TEST(Resultados, GradesStoresAndPresentsEachAttempt) {
         EXPECT_EQ(r.h.obj("Fill").getComponent<engine::Image>()->color, c.bar);
         EXPECT_FLOAT_EQ(r.bar(), static_cast<float>(c.row));
         EXPECT_EQ(r.h.label("PuntosSobreBarra"), std::to_string(c.row));
-        EXPECT_EQ(ResultadosController::puntos, c.puntos);  // read, not written: the activity wrote it
+        EXPECT_EQ(ResultadosController::puntos, c.row);  // the hand-off is capped too
     }
 }
 

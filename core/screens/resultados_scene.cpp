@@ -99,6 +99,11 @@ Bar buildBar(Object& canvas) {
     s.fondo.outline = true;
     s.fondo.outlineColor = color::texto;
     s.fondo.outlineWidth = 4;
+    // A shaded lower band on the fill, whatever its tint: a filled bar reads
+    // as a filled tube, a white one too, never as an empty box.
+    engine::Image& sombra = kit::panel(s.relleno.object(), "Sombra", engine::Color{0, 0, 0, 0.16f});
+    sombra.raycastTarget = false;
+    engine::rectOf(sombra.object()).anchorMax = {1, 0.42f};
     engine::Text& pct = kit::label(s.slider.object(), "PorcentajeBarra", "0.00%", {0, 0, 300, 56},
                                    {kit::kFontCuerpo, color::texto, engine::Text::Align::MiddleCenter, true});
     // The screen colours it to match the bar; the outline keeps it readable on any fill.

@@ -96,11 +96,16 @@ int Renderer::watchWindow(void* self, SDL_Event* e) {
     return 0;
 }
 
+namespace {
+// The window's framebuffer format, which keeps no alpha: blended over an
+// opaque pixel, a frame with an alpha channel keeps 254 where the window
+// shows 255, and a saved picture would differ by the way it was made.
+constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::openOffscreen(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer);
-    // ARGB8888: the format SDL's software blending has fast paths for.
-    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                 SDL_PIXELFORMAT_ARGB8888);
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kOffscreenFormat);
     if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
     if (!r->renderer_) {
         Log::write(std::string("Could not create the offscreen frame: ") + SDL_GetError());
@@ -133,7 +138,7 @@ bool Renderer::resizeOffscreen(int width, int height) {
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+                                                          kOffscreenFormat);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::write(std::string("Could not resize the offscreen frame: ") + SDL_GetError());
