@@ -101,7 +101,10 @@ TEST(PictureMap, EveryEntryWasRenderedAtItsSizesFromAPictureOfThePackage) {
     ASSERT_TRUE(pictureMap().is_object());
     for (const auto& [name, entry] : pictureMap().items()) {
         const std::string code = entry.value("code", "");
-        EXPECT_TRUE(fs::exists(kPackageSvgs / (code + ".svg"))) << name << ": no picture " << code;
+        // A first layer of our own drawing is assets/drawn/NAME.svg.
+        const fs::path svg = code.starts_with("drawn/") ? fs::path(ONDREL_SOURCE_DIR) / "assets" / (code + ".svg")
+                                                        : kPackageSvgs / (code + ".svg");
+        EXPECT_TRUE(fs::exists(svg)) << name << ": no picture " << code;
         const int size = entry.value("size", 240);
         for (auto [suffix, side] : {std::pair{"", size}, std::pair{"@2x", 2 * size}}) {
             auto tex = engine::Texture::loadFile((kAssets / "images" / (name + suffix + ".png")).string());
