@@ -1,12 +1,14 @@
 #include "core/widgets/boton_salir.h"
 
+#include "core/widgets/menu_helpers.h"
 #include "core/widgets/ui_kit.h"
+#include "engine/audio/audio_source.h"
 
 namespace ondrel {
 
 // The dialog covers the button at once, so it keeps its normal look.
 void botonSalir::Down() {
-    playTerminar();
+    menu::playOpening(modalSalir.get(), audioS.get(), TerminarActividad);
     kit::playState(modalSalir.get(), "AbrirModal");
     look(1, colorNormal);
 }

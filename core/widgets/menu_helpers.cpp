@@ -14,6 +14,11 @@ void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::Aud
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
 }
 
+void playOpening(engine::Object* dialogo, engine::AudioSource* fuente, const std::shared_ptr<engine::AudioClip>& clip) {
+    auto* propia = dialogo ? dialogo->getComponent<engine::AudioSource>() : nullptr;
+    playFeedback(propia ? propia : fuente, clip);
+}
+
 engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,
                                            std::shared_ptr<engine::AudioClip> clip, double antes, double despues) {
     if (antes > 0) co_await engine::wait(antes);

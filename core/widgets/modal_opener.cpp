@@ -17,7 +17,7 @@ void ModalOpener::open(const std::string& logLine, const std::shared_ptr<engine:
     engine::Log::write(logLine);
     kit::playState(modal.get(), "AbrirModal");
     if (anim) anim->play("Seleccionar");
-    menu::playFeedback(audioS.get(), clip);
+    menu::playOpening(modal.get(), audioS.get(), clip);
 }
 
 }  // namespace ondrel
