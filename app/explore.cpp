@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "app/explore_leave.h"
 #include "app/explore_screen.h"
 #include "app/explore_stores.h"
+#include "app/held_scene.h"
 #include "app/layout_exceptions.h"
 #include "app/runner.h"
 #include "app/spawn.h"
@@ -313,10 +315,12 @@ private:
     std::optional<Failure> layout();
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
     // The controls' values behind a dialog, each by the object itself (its
-    // path as it was, to tell).
+    // path as it was, to tell); and while its question holds the screen,
+    // the frame behind it and where each sound of the screen stands.
     struct Behind {
         std::string where;
         std::map<const engine::Object*, std::pair<std::string, std::string>> values;
+        std::optional<HeldScene> held;
         std::string text() const;
         bool operator==(const Behind& o) const;
     };
@@ -555,14 +559,15 @@ std::optional<Explorer::Failure> Explorer::dialogTap(const std::vector<std::stri
 std::string Explorer::Behind::text() const {
     std::string s = where;
     for (const auto& [object, v] : values) s += "; " + v.first + " " + v.second;
-    return s;
+    return held ? s + "; held, " + held->text() : s;
 }
 
 bool Explorer::Behind::operator==(const Behind& o) const {
-    return where == o.where &&
-           std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(), [](const auto& a, const auto& b) {
-               return a.first == b.first && a.second.second == b.second.second;
-           });
+    const auto sameValues = [](const auto& a, const auto& b) {
+        return a.first == b.first && a.second.second == b.second.second;
+    };
+    return where == o.where && (!held || !o.held || held->standsAs(*o.held)) &&
+           std::equal(values.begin(), values.end(), o.values.begin(), o.values.end(), sameValues);
 }
 
 // What a tap behind a dialog would change: the scene, the controls' values
@@ -579,6 +584,9 @@ Explorer::Behind Explorer::behindDialog(const engine::Object& dialog) const {
         if (auto* f = o.getComponent<engine::InputField>()) v += " \"" + f->text() + "\"";
         if (!v.empty()) b.values[&o] = {pathOf(o), v.substr(1)};
     });
+    // A question stops the screen's time: nothing behind it moves, not even
+    // its sounds.
+    if (app_.sceneHeld()) b.held = heldScene(app_, dialog);
     return b;
 }
 

@@ -54,6 +54,42 @@ TEST_F(IntroExpresiones, SectionsAndTheLoadFollowTheTimelineOfTheClips) {
     EXPECT_EQ(h.app().targetFrameRate(), 60);  // the activity's own
 }
 
+// "Salir" at 5 s and "No" at 35 s: the intro stood all along, so every
+// section comes as much later as the question stood, its text typing from
+// the frame its own voice starts, and the counter counts the intro only.
+TEST_F(IntroExpresiones, AQuestionStopsTheIntroAndAfterNoEachTextTypesWithItsVoice) {
+    h.load("Reconocimiento_IntroExpresiones");
+    auto& v = video();
+    const double inicio = h.app().time().time - h.app().time().deltaTime;
+    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
+                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
+    const reconocimiento::LineaDeTiempoIntro t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    h.advance(5);
+    tap("BotonSalir");
+    ASSERT_TRUE(h.app().sceneHeld());
+    const double desde = h.app().time().time;
+    const std::string contado = contador().segundos->text;
+    h.advance(30);
+    EXPECT_EQ(contador().segundos->text, contado);
+    EXPECT_FALSE(v.Alegria->activeSelf());
+    tap("BotonNoSalir");
+    ASSERT_GE(hasta([&] { return !h.app().sceneHeld(); }, 1), 0);
+    const double retenido = h.app().time().time - desde;
+    struct Seccion {
+        engine::Object* titulo;
+        const engine::AudioClip& voz;
+        float esperado;
+    } secciones[] = {{v.Alegria.get(), *v.alegria, t.alegria},
+                     {v.Tristeza.get(), *v.tristeza, t.tristeza},
+                     {v.Miedo.get(), *v.miedo, t.miedo},
+                     {v.Enojo.get(), *v.enojo, t.enojo}};
+    for (const Seccion& k : secciones) {
+        hasta([&] { return k.titulo->activeSelf(); });
+        EXPECT_NEAR(h.app().time().time - inicio - retenido, k.esperado, 0.2) << k.titulo->name();
+        EXPECT_EQ(lastFrameOf(k.voz.name), h.app().time().frameCount) << k.voz.name;
+    }
+}
+
 TEST_F(IntroExpresiones, CaptionsAppearAtTheirSecondsAndTheCounterStartsWithTheNarration) {
     h.load("Reconocimiento_IntroExpresiones");
     EXPECT_TRUE(contador().iniciarBarra);
