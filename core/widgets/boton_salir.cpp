@@ -9,7 +9,7 @@ namespace ondrel {
 // The dialog covers the button at once, so it keeps its normal look.
 void botonSalir::Down() {
     menu::playOpening(modalSalir.get(), audioS.get(), TerminarActividad);
-    kit::playState(modalSalir.get(), "AbrirModal");
+    menu::abrirDialogo(modalSalir.get());
     look(1, colorNormal);
 }
 

@@ -29,6 +29,10 @@ public:
 
     void start() override;
     void onDisable() override;
+    // Opens the dialog ("AbrirModal"); one that asks whether to leave holds
+    // its screen from this moment, so nothing more of the screen moves in
+    // the frame of the press. Nothing while the dialog is switched off.
+    void Abrir();
     void HabilitarRaycastFondo();
     void DeshabilitarRaycastFondo();
     virtual void HabilitarRaycastBotonesSiNo();

@@ -149,8 +149,9 @@ public:
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
     std::vector<std::string> sceneNames() const;  // in name order
-    // Applied at the start of the next frame; a second request while one is
-    // pending is ignored; an unknown name is logged and nothing changes.
+    // Applied at the start of the next frame (while a question holds the
+    // scene, once it is released); a second request while one is pending is
+    // ignored; an unknown name is logged and nothing changes.
     void loadScene(std::string_view name);
     // Loads at once (start-up and tests).
     void loadSceneNow(std::string_view name);
@@ -204,9 +205,9 @@ public:
     // of the scene but `asking`, its subtree and the objects it stands on
     // (SceneTime::Held), so nothing the scene had pending (a narration, a
     // typed text, a page turn, the hand-off to the next screen) moves behind
-    // the question. Released, the scene goes on from where it stood: its
-    // sequences and delayed calls with the time they had left. A leave or a
-    // load ends the hold.
+    // the question, not even a load it asked for. Released, the scene goes
+    // on from where it stood: its sequences and delayed calls with the time
+    // they had left. A leave or a load ends the hold.
     void holdScene(Object& asking);
     void releaseScene();
     bool sceneHeld() const { return hold_.has_value(); }

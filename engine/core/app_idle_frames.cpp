@@ -23,7 +23,7 @@ std::optional<double> App::idleFor() const {
 }
 
 bool App::pendingWork() const {
-    return pendingScene_ || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
+    return (pendingScene_ && !hold_) || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
            !endOfFrame_.empty();
 }
 

@@ -217,6 +217,21 @@ TEST_F(SceneSteps, AQuestionStopsTheScenesTimeButNotTheQuestionsNorWhatIsKept) {
     EXPECT_TRUE(traced("turn:after"));
 }
 
+// A load the scene asked for just before the question is one of its steps:
+// it waits for the answer, and comes after "No".
+TEST_F(SceneSteps, ALoadTheSceneAskedForWaitsForTheAnswer) {
+    app.registerScene("A", [this](App&) { busy("Dialog"); });
+    app.registerScene("B", [](App&) {});
+    app.loadSceneNow("A");
+    app.loadScene("B");
+    app.holdScene(*app.find("Dialog"));
+    app.advance(1);
+    EXPECT_EQ(app.activeSceneName(), "A");
+    app.releaseScene();
+    app.step(0.02);
+    EXPECT_EQ(app.activeSceneName(), "B");
+}
+
 TEST_F(SceneSteps, ALeaveEndsAHold) {
     app.registerScene("A", [this](App&) { busy("Dialog"); });
     app.registerScene("B", [](App&) {});
