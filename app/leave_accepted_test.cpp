@@ -4,7 +4,9 @@
 // its submenu, on its card, with no score row, every preference key as it
 // was when the child pressed "Salir", and no sound of the screen after "Sí"
 // but the dialog's own. The same for the diary's and the questionnaires'
-// own leave dialogs.
+// own leave dialogs. An activity whose last tap is a "Continuar" or a save
+// dialog's answer is tried both before and right after it; and after the
+// last tap the leave button shows only while it answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,7 +79,8 @@ const Salida kSalidas[] = {
     {"HablaContigo", 3, "SubmenuAutoestima", "activities/selfesteem/habla_contigo/scripts/habla_contigo_mujer.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuAutoestima", 8, "Mujer"},
     {"ComoEsta", 3, "SubmenuAutoestima", "activities/selfesteem/como_esta/scripts/como_esta_todo.txt", "tap-text \"Continuar\"", 1, 0.9, "SubmenuAutoestima", 9},
     {"Colorea", 3, "SubmenuAutoestima", "activities/selfesteem/mandala/scripts/colorear.txt", "tap BotonGuardar", 1, 0.9, "Autoestima_menuMandalas", -1, nullptr, "BotonRegresar", "BotonSiModalRegresar", "ModalRegresar"},
-    {"Expresiones", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 0},
+    {"Expresiones", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 0},
+    {"ExpresionesContinuar", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 0},
     {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 4.85, "SubmenuReconocimiento", 1},
     {"YoSiento", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 2},
     {"YoSientoContinuar", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "expect active ModalGuardar", 1, -1, "SubmenuReconocimiento", 2},
