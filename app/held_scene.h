@@ -7,12 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/app.h"
 #include "engine/render/draw_list.h"
-
-namespace engine {
-class App;
-class Object;
-}  // namespace engine
 
 namespace ondrel {
 

@@ -40,6 +40,16 @@ struct AnimatorTest : ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) app.step(0.1);
     }
+    // An animator holding "S" (x 0 -> 10 over 1 s) whose event "Middle", at
+    // 0.5 s, `l` listens to.
+    Animator& halfway(Object& o, Listener& l) {
+        l.listen("Middle");
+        Animator& a = o.addComponent<Animator>();
+        AnimClip c = moveX(10, 1);
+        c.event(0.5f, "Middle");
+        a.addState("S", c);
+        return a;
+    }
     // An object with an animator holding "Move" (x 0 -> 10 over 1 s) and "Idle".
     Animator& animated(Object& o) {
         auto& a = o.addComponent<Animator>();
@@ -173,11 +183,7 @@ TEST_F(AnimatorTest, WhileTheSceneIsLeftItsClipsMoveButTheirEventsReachNothing) 
     app.registerScene("Next", [](App&) {});
     Object& o = app.createObject("o");
     auto& l = o.addComponent<Listener>();
-    l.listen("Middle");
-    Animator& a = o.addComponent<Animator>();
-    AnimClip c = moveX(10, 1);
-    c.event(0.5f, "Middle");
-    a.addState("S", c);
+    Animator& a = halfway(o, l);
     a.play("S");
     frames(2);
     app.leaveTo("Next", 5);
@@ -191,11 +197,7 @@ TEST_F(AnimatorTest, WhileTheSceneIsLeftItsClipsMoveButTheirEventsReachNothing) 
 TEST_F(AnimatorTest, BehindAQuestionTheScenesClipsStandAndGoOnFromThere) {
     Object& o = app.createObject("o");
     auto& l = o.addComponent<Listener>();
-    l.listen("Middle");
-    Animator& a = o.addComponent<Animator>();
-    AnimClip c = moveX(10, 1);
-    c.event(0.5f, "Middle");
-    a.addState("S", c);
+    Animator& a = halfway(o, l);
     Object& dialogo = app.createObject("Dialogo");
     Animator& propio = animated(dialogo);
     a.play("S");

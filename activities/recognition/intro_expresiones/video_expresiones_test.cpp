@@ -18,6 +18,16 @@ protected:
     ContadorRegresivoScriptIntroExpresiones& contador() {
         return component<ContadorRegresivoScriptIntroExpresiones>("Contador");
     }
+    // The characters of the four descriptions, and the timeline they and
+    // the opening narration make.
+    std::array<size_t, 4> largos() {
+        auto& v = video();
+        return {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
+                engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
+    }
+    reconocimiento::LineaDeTiempoIntro lineaDeTiempo() {
+        return reconocimiento::lineaDeTiempoIntro(video().intro->length(), largos());
+    }
     // Steps frames until `cond` holds; the app time it took (or -1 after `limite` s).
     template <class F>
     double hasta(F cond, double limite = 300) {
@@ -34,9 +44,7 @@ TEST_F(IntroExpresiones, SectionsAndTheLoadFollowTheTimelineOfTheClips) {
     h.load("Reconocimiento_IntroExpresiones");
     auto& v = video();
     const double inicio = h.app().time().time - h.app().time().deltaTime;
-    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
-    const reconocimiento::LineaDeTiempoIntro t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    const reconocimiento::LineaDeTiempoIntro t = lineaDeTiempo();
     struct Paso {
         engine::Object* objeto;
         float esperado;
@@ -61,9 +69,7 @@ TEST_F(IntroExpresiones, AQuestionStopsTheIntroAndAfterNoEachTextTypesWithItsVoi
     h.load("Reconocimiento_IntroExpresiones");
     auto& v = video();
     const double inicio = h.app().time().time - h.app().time().deltaTime;
-    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
-    const reconocimiento::LineaDeTiempoIntro t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    const reconocimiento::LineaDeTiempoIntro t = lineaDeTiempo();
     h.advance(5);
     tap("BotonSalir");
     ASSERT_TRUE(h.app().sceneHeld());
@@ -181,9 +187,8 @@ TEST_F(IntroExpresiones, NarrationClipsFitTheirPlaces) {
     h.load("Reconocimiento_IntroExpresiones");
     auto& v = video();
     ASSERT_GT(v.intro->length(), 20.f);
-    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
-    const auto t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    const std::array<size_t, 4> n = largos();
+    const auto t = lineaDeTiempo();
     struct Hueco {
         const char* clip;
         float largo, disponible;
