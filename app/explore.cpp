@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "app/explore_leave.h"
 #include "app/explore_screen.h"
 #include "app/explore_stores.h"
+#include "app/held_scene.h"
 #include "app/layout_exceptions.h"
 #include "app/runner.h"
 #include "app/spawn.h"
@@ -313,10 +315,12 @@ private:
     std::optional<Failure> layout();
     std::optional<Failure> dialogTap(const std::vector<std::string>& lines) const;
     // The controls' values behind a dialog, each by the object itself (its
-    // path as it was, to tell).
+    // path as it was, to tell); and while its question holds the screen,
+    // the frame behind it and where each sound of the screen stands.
     struct Behind {
         std::string scene, stores;
         std::map<const engine::Object*, std::pair<std::string, std::string>> values;
+        std::optional<HeldScene> held;
         // What differs from `before`, each thing named: "the scene: A -> B",
         // "PATH: off -> on", "PATH (off) is gone"; "" when nothing does.
         std::string changesFrom(const Behind& before) const;
@@ -566,6 +570,8 @@ std::string Explorer::Behind::changesFrom(const Behind& before) const {
     }
     for (const auto& [object, now] : values)
         if (!before.values.count(object)) changes.push_back(now.first + " (" + now.second + ") appeared");
+    if (held && before.held && !held->standsAs(*before.held))
+        changes.push_back("the held screen: " + before.held->text() + " -> " + held->text());
     std::string text;
     for (const std::string& c : changes) text += (text.empty() ? "" : "; ") + c;
     return text;
@@ -586,6 +592,9 @@ Explorer::Behind Explorer::behindDialog(const engine::Object& dialog) const {
         if (auto* f = o.getComponent<engine::InputField>()) v += " \"" + f->text() + "\"";
         if (!v.empty()) b.values[&o] = {pathOf(o), v.substr(1)};
     });
+    // A question stops the screen's time: nothing behind it moves, not even
+    // its sounds.
+    if (app_.sceneHeld()) b.held = heldScene(app_, dialog);
     return b;
 }
 

@@ -4,7 +4,9 @@
 // its submenu, on its card, with no score row, every preference key as it
 // was when the child pressed "Salir", and no sound of the screen after "Sí"
 // but the dialog's own. The same for the diary's and the questionnaires'
-// own leave dialogs.
+// own leave dialogs. An activity whose last tap is a "Continuar" or a save
+// dialog's answer is tried both before and right after it; and after the
+// last tap the leave button shows only while it answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,15 +15,21 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/held_scene.h"
 #include "app/scenes.h"
 #include "core/actividad/activity_fixture.h"
 #include "core/actividad/pantalla_actividad.h"
 #include "core/screens/submenu_controller.h"
+#include "core/widgets/boton_salir.h"
 #include "engine/db/sqlite.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 
 #ifndef ONDREL_SOURCE_DIR
 #define ONDREL_SOURCE_DIR "."
@@ -36,7 +44,8 @@ namespace fs = std::filesystem;
 // reads `hasta` (1 the first, -1 the last), its checks left out: the state
 // right after the last answer. Its leave dialog takes the child to `destino` on card `tarjeta`
 // (-1: a scene with no cards); `ventana` is the last moment, in seconds
-// after that state, at which the leave button still answers.
+// after that state, at which the leave button still answers (-1: it
+// answers no more).
 struct Salida {
     const char* nombre;
     int semilla;
@@ -71,10 +80,15 @@ const Salida kSalidas[] = {
     {"ComoEsta", 3, "SubmenuAutoestima", "activities/selfesteem/como_esta/scripts/como_esta_todo.txt", "tap-text \"Continuar\"", 1, 0.9, "SubmenuAutoestima", 9},
     {"Colorea", 3, "SubmenuAutoestima", "activities/selfesteem/mandala/scripts/colorear.txt", "tap BotonGuardar", 1, 0.9, "Autoestima_menuMandalas", -1, nullptr, "BotonRegresar", "BotonSiModalRegresar", "ModalRegresar"},
     {"Expresiones", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 0},
+    {"ExpresionesContinuar", 3, "SubmenuReconocimiento", "activities/recognition/expresiones/scripts/expresiones_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 0},
     {"Posturas", 3, "SubmenuReconocimiento", "activities/recognition/postura_corporal/scripts/posturas_todo.txt", "wait-scene Resultados 8", 1, 4.85, "SubmenuReconocimiento", 1},
     {"YoSiento", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "tap BotonContinuar", -1, 0.9, "SubmenuReconocimiento", 2},
+    {"YoSientoContinuar", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "expect active ModalGuardar", 1, -1, "SubmenuReconocimiento", 2},
+    {"YoSientoTerminar", 7, "SubmenuReconocimiento", "activities/recognition/yo_siento/scripts/yo_siento.txt", "wait-scene Resultados 3", 1, -1, "SubmenuReconocimiento", 2},
     {"Reconozco", 3, "SubmenuReconocimiento", "activities/recognition/reconozco/scripts/reconozco_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuReconocimiento", 3},
     {"Torre", 2, "SubmenuReconocimiento", "activities/recognition/torre/scripts/torre.txt", "tap FlechaAdelante", -1, 0.9, "SubmenuReconocimiento", 4},
+    {"TorreContinuar", 2, "SubmenuReconocimiento", "activities/recognition/torre/scripts/torre.txt", "expect active ModalGuardar", 1, -1, "SubmenuReconocimiento", 4},
+    {"TorreTerminar", 2, "SubmenuReconocimiento", "activities/recognition/torre/scripts/torre.txt", "wait-scene Resultados 3", 1, -1, "SubmenuReconocimiento", 4},
     {"Encuentra", 3, "SubmenuLiteralidad", "activities/literal/encuentra_el_ejemplo/scripts/encuentra_todo.txt", "wait-scene Resultados 3", 1, 0, "SubmenuLiteralidad", 0},
     {"Refranes", 3, "SubmenuLiteralidad", "activities/literal/entendiendo_refranes/scripts/refranes_todo.txt", "wait-scene Resultados 6", 1, 2.95, "SubmenuLiteralidad", 1},
     {"Completa", 3, "SubmenuLiteralidad", "activities/literal/completa_las_expresiones/scripts/completa_todo.txt", "wait-scene Resultados 5", 1, 25.1, "SubmenuLiteralidad", 2},
@@ -102,7 +116,8 @@ std::vector<Caso> casos() {
     for (const Salida& s : kSalidas)
         for (double t : kMomentos)
             if (t < s.ventana - 1e-9) out.push_back({&s, t});
-    for (const Salida& s : kSalidas) out.push_back({&s, s.ventana});
+    for (const Salida& s : kSalidas)
+        if (s.ventana >= 0) out.push_back({&s, s.ventana});
     return out;
 }
 
@@ -190,6 +205,7 @@ TEST_P(LeaveAccepted, EndsOnTheSubmenuWithNothingStored) {
     h.tap(s.boton);
     h.advance(0.35);
     ASSERT_TRUE(abierto(s.dialogo)) << "the leave dialog did not open on " << actividad;
+    EXPECT_LT(h.obj("Fader").getComponent<engine::Image>()->color.a, 0.5f) << "the question stands over a dark screen";
     h.tap(s.si);
     const uint64_t si = h.app().time().frameCount;
     const size_t sonidos = h.sounds().size();
@@ -227,8 +243,13 @@ TEST_P(LeaveDeclined, TheHandOffPendingStillComes) {
     h.tap(s.boton);
     h.advance(0.35);
     ASSERT_TRUE(abierto(s.dialogo));
+    const engine::Object& dialogo = h.obj(s.dialogo);
+    const HeldScene quieto = heldScene(h.app(), dialogo);
     h.advance(3);
-    EXPECT_NE(h.app().activeSceneName(), actividad::kResultados) << "handed off behind the question";
+    ASSERT_NE(h.app().activeSceneName(), actividad::kResultados) << "handed off behind the question";
+    const HeldScene luego = heldScene(h.app(), dialogo);
+    EXPECT_TRUE(luego.standsAs(quieto)) << "it moved behind the question:\n  then " << quieto.text() << "\n  now  "
+                                        << luego.text();
     std::string no = s.si;
     no.replace(0, 7, "BotonNo");
     h.tap(no);
@@ -241,12 +262,56 @@ TEST_P(LeaveDeclined, TheHandOffPendingStillComes) {
 std::vector<Caso> conEntrega() {
     std::vector<Caso> out;
     for (const Salida& s : kSalidas)
-        if (std::string(s.hasta).starts_with("wait-scene " + std::string(actividad::kResultados)))
+        if (std::string(s.hasta).starts_with("wait-scene " + std::string(actividad::kResultados)) && s.ventana >= 0)
             out.push_back({&s, s.ventana});
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHandOff, LeaveDeclined, ::testing::ValuesIn(conEntrega()), nombreDelCaso);
+
+// After the last answer, frame by frame until the screen goes: the leave
+// button shows only while a tap on it reaches it and its dialog is there to
+// open; from the moment the screen fades out, or another dialog asks, it is
+// gone.
+class LeaveButtonShown : public LeaveAccepted {};
+
+TEST_P(LeaveButtonShown, OnlyWhileATapReachesIt) {
+    const Salida& s = *GetParam().salida;
+    hastaLaUltimaRespuesta(s);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string actividad = h.app().activeSceneName();
+    engine::Object& boton = h.obj(s.boton);
+    const auto* abre = boton.getComponent<botonSalir>();
+    const engine::Handle<engine::Object> dialogo = abre ? abre->modalSalir : engine::Handle<engine::Object>();
+    const auto* grupo = boton.parent()->getComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(grupo && dialogo);
+    int mostrado = 0;
+    for (int i = 0; i < 12 * h.app().targetFrameRate() && h.app().activeSceneName() == actividad; ++i) {
+        if (grupo->alpha > 0) {
+            ++mostrado;
+            const engine::Object* tocado = engine::EventSystem::current()->raycast(
+                engine::rectOf(boton).screenCenter());
+            const bool llega = tocado && (tocado == &boton || tocado->isDescendantOf(&boton));
+            EXPECT_TRUE(llega && dialogo && dialogo->activeInHierarchy())
+                << "shown but dead " << i << " frames after the last answer";
+            if (!llega) break;
+        }
+        h.step();
+    }
+    if (s.ventana >= 0) {
+        EXPECT_GT(mostrado, 0) << "hidden while it still answers";
+    }
+}
+
+std::vector<Caso> cadaSalida() {
+    std::vector<Caso> out;
+    for (const Salida& s : kSalidas)
+        if (std::string_view(s.boton) == "BotonSalir") out.push_back({&s, 0});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryActivity, LeaveButtonShown, ::testing::ValuesIn(cadaSalida()),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.salida->nombre); });
 
 }  // namespace
 }  // namespace ondrel

@@ -57,8 +57,10 @@ DelanteDelFader::Estado DelanteDelFader::deseado() const {
     // shows and lets taps through is fading the screen in.
     const bool saliendo = activo && img->raycastTarget && tapa > 0;
     // Shown whole or not at all: a half-faded button would read faintly.
-    const bool visible = tapa < 0.5f;
-    return {visible ? 1.f : 0.f, visible && !saliendo && !dialogoAbierto()};
+    // It shows only while it takes taps: not from the moment the screen
+    // fades out, nor while another dialog asks.
+    const bool toma = tapa < 0.5f && !saliendo && !dialogoAbierto();
+    return {toma ? 1.f : 0.f, toma};
 }
 
 void DelanteDelFader::lateUpdate() {

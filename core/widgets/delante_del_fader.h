@@ -1,14 +1,15 @@
 #pragma once
 // Keeps a canvas in front of the screen fader without escaping it: the
-// canvas shows while the fader lets most of the screen show, and takes taps
-// then, but while the fader fades the screen out. So the leave button still
-// answers while a screen blocks its own taps with the clear fader (feedback,
-// a page turn) and while the screen fades in, and fades away with the
-// screen when it leaves. A dialog of its own, once open, stays shown and
-// answerable whatever the fader does: a question asked while the screen
-// began to fade out holds it (App::holdScene) and waits for its answer.
-// With `bajoDialogos` it also takes no tap while another dialog of the
-// scene is open.
+// canvas shows, and takes taps, while the fader lets most of the screen
+// show, but not from the moment the fader begins to fade the screen out. So
+// the leave button still answers while a screen blocks its own taps with
+// the clear fader (feedback, a page turn) and while the screen fades in, and
+// goes with the screen when it leaves: a control that takes no tap does not
+// show. A dialog of its own, once open, stays shown and answerable whatever
+// the fader does: a question asked as the screen began to fade out holds it
+// (App::holdScene), the fade with it, and waits for its answer.
+// With `bajoDialogos` it also takes no tap, and does not show, while another
+// dialog of the scene is open.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -11,9 +11,9 @@
 namespace ondrel {
 namespace {
 
-// A canvas in front of the fader shows while the fader lets most of the
-// screen through, and takes taps then but while the screen fades out or
-// another dialog is open.
+// A canvas in front of the fader shows, and takes taps, while the fader lets
+// most of the screen through; from the moment the screen fades out, and
+// while another dialog is open, it neither shows nor takes taps.
 TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
     engine::Harness h;
     engine::Handle<engine::Object> otro;
@@ -40,9 +40,10 @@ TEST(DelanteDelFader, FollowsTheFaderAndStandsBackForAnOpenDialog) {
         {"clear, holding the screen's taps", 0, true, false, 1, true},
         {"fading in, nearly clear", 0.3f, false, false, 1, true},
         {"fading in, still dark", 0.7f, false, false, 0, false},
-        {"fading out", 0.3f, true, false, 1, false},
+        {"fading out", 0.3f, true, false, 0, false},
+        {"fading out, its first step", 0.01f, true, false, 0, false},
         {"dark", 1, true, false, 0, false},
-        {"another dialog open", 0, false, true, 1, false},
+        {"another dialog open", 0, false, true, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);

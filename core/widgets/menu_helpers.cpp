@@ -1,6 +1,7 @@
 #include "core/widgets/menu_helpers.h"
 
 #include "core/data/handoff.h"
+#include "core/widgets/modal_base.h"
 #include "core/widgets/ui_kit.h"
 #include "core/widgets/widget_helpers.h"
 #include "engine/audio/audio_source.h"
@@ -12,6 +13,18 @@ namespace ondrel::menu {
 
 void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip) {
     if (source && clip) source->playOneShot(clip, kit::volumenRetroalimentacion());
+}
+
+void playOpening(engine::Object* dialogo, engine::AudioSource* fuente, const std::shared_ptr<engine::AudioClip>& clip) {
+    auto* propia = dialogo ? dialogo->getComponent<engine::AudioSource>() : nullptr;
+    playFeedback(propia ? propia : fuente, clip);
+}
+
+void abrirDialogo(engine::Object* dialogo) {
+    if (auto* m = dialogo ? dialogo->getComponent<ModalBase>() : nullptr)
+        m->Abrir();
+    else
+        kit::playState(dialogo, "AbrirModal");
 }
 
 engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,

@@ -20,6 +20,13 @@ namespace ondrel::menu {
 
 // Plays a one-shot at the feedback volume read now; nothing without both.
 void playFeedback(engine::AudioSource* source, const std::shared_ptr<engine::AudioClip>& clip);
+// Plays the sound of a press that opens `dialogo` on the dialog's own
+// source (else on `fuente`): a question holds its screen's sounds, not its
+// own.
+void playOpening(engine::Object* dialogo, engine::AudioSource* fuente, const std::shared_ptr<engine::AudioClip>& clip);
+// Opens `dialogo` ("AbrirModal"); a leave question holds its screen from
+// the press on (ModalBase::Abrir).
+void abrirDialogo(engine::Object* dialogo);
 // Waits `antes`, plays the clip once at the feedback volume read then,
 // waits `despues`.
 engine::Sequence sonidoDeRetroalimentacion(engine::Handle<engine::AudioSource> fuente,

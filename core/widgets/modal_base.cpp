@@ -12,6 +12,12 @@ void ModalBase::start() { audioS = engine::Handle<engine::AudioSource>(object().
 
 void ModalBase::onDisable() { preguntar(false); }
 
+void ModalBase::Abrir() {
+    if (!object().activeInHierarchy()) return;
+    kit::playState(&object(), "AbrirModal");
+    preguntar(true);
+}
+
 // The background takes the touches from the moment the dialog opens until
 // it has closed: a question holds the screen as long.
 void ModalBase::HabilitarRaycastFondo() {

@@ -4,9 +4,10 @@
 // presses. A dialog opens with "AbrirModal" and closes with "CerrarModal".
 //
 // A dialog that asks whether to leave (preguntaSalir) holds its screen
-// while it is open (engine::App::holdScene): nothing the screen had pending,
-// a page turn or the hand-off to the results, happens behind the question;
-// "No" lets it go on where it was, "Sí" ends it.
+// while it is open (engine::App::holdScene): the screen's time stops, so
+// nothing of it moves behind the question, neither what it had pending (a
+// page turn, the hand-off to the results) nor its voices, animations and
+// counters; "No" lets it go on from where it stood, "Sí" ends it.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -28,6 +29,10 @@ public:
 
     void start() override;
     void onDisable() override;
+    // Opens the dialog ("AbrirModal"); one that asks whether to leave holds
+    // its screen from this moment, so nothing more of the screen moves in
+    // the frame of the press. Nothing while the dialog is switched off.
+    void Abrir();
     void HabilitarRaycastFondo();
     void DeshabilitarRaycastFondo();
     virtual void HabilitarRaycastBotonesSiNo();

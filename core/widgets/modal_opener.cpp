@@ -15,9 +15,9 @@ void ModalOpener::start() {
 
 void ModalOpener::open(const std::string& logLine, const std::shared_ptr<engine::AudioClip>& clip) {
     engine::Log::write(logLine);
-    kit::playState(modal.get(), "AbrirModal");
+    menu::playOpening(modal.get(), audioS.get(), clip);
+    menu::abrirDialogo(modal.get());
     if (anim) anim->play("Seleccionar");
-    menu::playFeedback(audioS.get(), clip);
 }
 
 }  // namespace ondrel

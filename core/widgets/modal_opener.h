@@ -1,6 +1,7 @@
 #pragma once
 // What the main menu's quit and information icons share: pressed, they log
-// a line, open their dialog, play "Seleccionar" and a sound.
+// a line, open their dialog, play "Seleccionar" and a sound, on the
+// dialog's own source (a question holds the screen's).
 #include <memory>
 #include <string>
 

@@ -35,6 +35,7 @@ std::unordered_map<const App*, Registry>& registries() {
     return all;
 }
 
+// An animator whose scene's time is held behind a question stands where it is.
 void advanceAll(App& app) {
     Registry& r = registries()[&app];
     const float dt = static_cast<float>(app.time().deltaTime);
@@ -42,7 +43,7 @@ void advanceAll(App& app) {
     const size_t n = r.list.size();  // animators woken during the walk wait for the next frame
     for (size_t i = 0; i < n; ++i) {
         Animator* a = r.list[i];
-        if (!a || !a->isActiveAndEnabled()) continue;
+        if (!a || !a->isActiveAndEnabled() || app.held(a->object())) continue;
         // Held while its events run: a handler may load a scene at once.
         auto self = a->sharedSelf();
         auto owner = a->object().sharedSelf();
@@ -405,7 +406,7 @@ double nextAnimationFrame(const App& app) {
     auto it = registries().find(&app);
     if (it == registries().end()) return std::numeric_limits<double>::infinity();
     for (const Animator* a : it->second.list)
-        if (a && a->isActiveAndEnabled() && a->moving()) return 0;
+        if (a && a->isActiveAndEnabled() && a->moving() && !app.held(a->object())) return 0;
     return std::numeric_limits<double>::infinity();
 }
 

@@ -40,6 +40,16 @@ struct AnimatorTest : ::testing::Test {
     void frames(int n) {
         for (int i = 0; i < n; ++i) app.step(0.1);
     }
+    // An animator holding "S" (x 0 -> 10 over 1 s) whose event "Middle", at
+    // 0.5 s, `l` listens to.
+    Animator& halfway(Object& o, Listener& l) {
+        l.listen("Middle");
+        Animator& a = o.addComponent<Animator>();
+        AnimClip c = moveX(10, 1);
+        c.event(0.5f, "Middle");
+        a.addState("S", c);
+        return a;
+    }
     // An object with an animator holding "Move" (x 0 -> 10 over 1 s) and "Idle".
     Animator& animated(Object& o) {
         auto& a = o.addComponent<Animator>();
@@ -173,17 +183,37 @@ TEST_F(AnimatorTest, WhileTheSceneIsLeftItsClipsMoveButTheirEventsReachNothing) 
     app.registerScene("Next", [](App&) {});
     Object& o = app.createObject("o");
     auto& l = o.addComponent<Listener>();
-    l.listen("Middle");
-    Animator& a = o.addComponent<Animator>();
-    AnimClip c = moveX(10, 1);
-    c.event(0.5f, "Middle");
-    a.addState("S", c);
+    Animator& a = halfway(o, l);
     a.play("S");
     frames(2);
     app.leaveTo("Next", 5);
     frames(5);
     EXPECT_NEAR(o.transform.localPosition.x, 6, 0.01);
     EXPECT_TRUE(l.calls.empty());
+}
+
+// Behind a question the scene's clips stand and their events wait; the
+// question's own clip moves. After the answer the clip goes on from there.
+TEST_F(AnimatorTest, BehindAQuestionTheScenesClipsStandAndGoOnFromThere) {
+    Object& o = app.createObject("o");
+    auto& l = o.addComponent<Listener>();
+    Animator& a = halfway(o, l);
+    Object& dialogo = app.createObject("Dialogo");
+    Animator& propio = animated(dialogo);
+    a.play("S");
+    frames(4);  // the first frame plays from 0
+    app.holdScene(dialogo);
+    propio.play("Move");
+    EXPECT_EQ(app.idleFor(), std::nullopt);  // the question's clip asks for frames
+    frames(12);
+    EXPECT_NEAR(o.transform.localPosition.x, 3, 0.01);
+    EXPECT_NEAR(dialogo.transform.localPosition.x, 10, 0.01);
+    EXPECT_TRUE(l.calls.empty());
+    EXPECT_TRUE(app.idleFor().has_value()) << app.whyNotIdle();  // the held one does not
+    app.releaseScene();
+    frames(2);
+    EXPECT_NEAR(o.transform.localPosition.x, 5, 0.01);
+    EXPECT_EQ(l.count("Middle"), 1);
 }
 
 TEST_F(AnimatorTest, EventsAtOneTimeFireInAuthoredOrderAndALongFrameFiresEachPassedMarkInTimeOrder) {

@@ -66,6 +66,7 @@ void runAudioSystem(App& app) {
             continue;
         }
         if (&s->app() != &app) continue;
+        s->followSceneTime();
         s->sync();
         if (feed) s->collectVoices(voices);
     }
@@ -222,10 +223,20 @@ AudioSource::AudioSource(const AudioSource& o)
 
 AudioSource::~AudioSource() { withdraw(this); }
 
-double AudioSource::now() const { return app().time().unscaledTime; }
+// The source's own clock: the app's, but for the frames it was held.
+double AudioSource::now() const { return app().time().unscaledTime - heldFor_; }
 
-// Unwrapped: past the length for a loop, or for a sound that has ended.
-double AudioSource::positionNow(const Voice& v) const { return v.position + (now() - v.since) * std::max(0.f, pitch); }
+// Unwrapped: past the length for a loop, or for a sound that has ended. A
+// sound started within a frame that then turned out held has not begun.
+double AudioSource::positionNow(const Voice& v) const {
+    return v.position + std::max(0.0, now() - v.since) * std::max(0.f, pitch);
+}
+
+void AudioSource::followSceneTime() {
+    const App& a = app();
+    held_ = a.held(object()) || (held_ && a.frozen(*this));
+    if (held_) heldFor_ += a.time().unscaledDeltaTime;
+}
 
 bool AudioSource::mainAudible() const {
     if (!main_ || paused_ || main_->clip != clip) return false;
@@ -289,6 +300,13 @@ float AudioSource::time() const {
     return p + kEndEpsilon < len ? static_cast<float>(p) : 0.f;
 }
 
+std::vector<double> AudioSource::positions() const {
+    std::vector<double> out;
+    if (main_ && main_->clip == clip) out.push_back(paused_ ? main_->position : positionNow(*main_));
+    for (const Voice& v : oneShots_) out.push_back(positionNow(v));
+    return out;
+}
+
 void AudioSource::setTime(float t) {
     sync();
     if (!main_) return;
@@ -324,6 +342,7 @@ void AudioSource::sync() {
 }
 
 void AudioSource::collectVoices(std::vector<MixVoice>& out) const {
+    if (held_) return;
     const float vol = std::clamp(volume, 0.f, 1.f);
     if (mainAudible()) out.push_back(MixVoice{main_->id, main_->clip, main_->position, vol, pitch, loop, false});
     for (const auto& v : oneShots_)

@@ -55,7 +55,11 @@ public:
 };
 
 // Plays one main clip (play/pause/stop) and any number of overlapping
-// one-shots. Positions follow the app's unscaled clock, advanced by pitch.
+// one-shots. Positions follow the app's unscaled clock, advanced by pitch,
+// except while the scene's time is held for the source's object
+// (App::sceneTime): then every sound of it stands where it is, silent, and
+// goes on from there once released. A sound held when its scene is left
+// stays silent to the end.
 class AudioSource : public Component {
 public:
     ENGINE_CLONEABLE(AudioSource)
@@ -83,6 +87,9 @@ public:
     void setTime(float t);
     void setVolume(float v);
     bool isPaused() const { return main_.has_value() && paused_; }
+    // Seconds into each sound of the source now, the main clip first
+    // (checks that the sounds stand or move).
+    std::vector<double> positions() const;
 
     void awake() override;
     void onEnable() override;
@@ -90,8 +97,12 @@ public:
     void onDisable() override;
 
     // Folds the time passed into the positions and drops ended sounds
-    // (the audio system calls it every frame).
+    // (the audio system calls it every frame, after followSceneTime).
     void sync();
+    // Takes this frame's state of the scene's time: held, the frame's time
+    // does not count for the source's sounds.
+    void followSceneTime();
+    bool held() const { return held_; }
     // The sounds playing now, for the mixer.
     void collectVoices(std::vector<MixVoice>& out) const;
 
@@ -108,6 +119,8 @@ private:
     bool mainAudible() const;
     std::optional<Voice> main_;
     bool paused_ = false;
+    bool held_ = false;
+    double heldFor_ = 0;  // unscaled seconds the source's clock stood still
     std::vector<Voice> oneShots_;
 };
 

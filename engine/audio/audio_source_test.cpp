@@ -131,6 +131,49 @@ TEST_F(AudioSourceTest, StopEndsOneShotsAndPauseLeavesThem) {
     EXPECT_FALSE(src->isPlaying());
 }
 
+// Behind a question every sound of the scene stands where it is, silent,
+// while the question's own play on; after "No" they go on from there, and
+// after "Sí" those held stay silent while the answer's own sound plays.
+TEST_F(AudioSourceTest, BehindAQuestionTheScenesSoundsStandSilentAndGoOnFromThere) {
+    app.registerScene("Next", [](App&) {});
+    Object& dialogo = app.createObject("Dialogo");
+    auto& propio = dialogo.addComponent<AudioSource>();
+    auto sounding = [](const AudioSource& s) {
+        std::vector<MixVoice> v;
+        s.collectVoices(v);
+        return v.size();
+    };
+    src->play();
+    src->playOneShot(AudioClip::silence("voz", 2));
+    app.advance(0.25);
+    app.holdScene(dialogo);
+    propio.playOneShot(AudioClip::silence("abrir", 0.5f));
+    app.stepFrames(1);
+    const std::vector<double> held = src->positions();
+    app.advance(1);
+    ASSERT_EQ(src->positions().size(), 2u);
+    for (size_t i = 0; i < held.size(); ++i) EXPECT_NEAR(src->positions()[i], held[i], 1e-9);
+    EXPECT_TRUE(src->isPlaying());
+    EXPECT_EQ(sounding(*src), 0u);
+    EXPECT_FALSE(propio.isPlaying());  // the question's own sound ran its length
+
+    app.releaseScene();
+    app.advance(0.25);
+    EXPECT_EQ(sounding(*src), 2u);
+    EXPECT_NEAR(src->positions()[1], held[1] + 0.25, 1.0 / 60);
+
+    app.holdScene(dialogo);
+    app.stepFrames(2);
+    const std::vector<double> answered = src->positions();
+    app.releaseScene();  // "Sí": answered, and the scene is left
+    app.leaveTo("Next", 1);
+    propio.playOneShot(AudioClip::silence("si", 0.5f));
+    app.advance(0.25);
+    EXPECT_EQ(src->positions(), answered);
+    EXPECT_EQ(sounding(*src), 0u);
+    EXPECT_EQ(sounding(propio), 1u);
+}
+
 TEST_F(AudioSourceTest, NothingPlaysFromAnEmptyClipOrAnInactiveObject) {
     src->clip = nullptr;
     src->play();

@@ -60,12 +60,13 @@ bool App::hasCurrent() { return g_current != nullptr; }
 // have not started, and the routers of events call ensureStarted first, so
 // a component created during a frame starts before its next hook or event.
 //
-// Once a leave is accepted (leaveTo), the scene's components are frozen:
-// every hook, event and step of theirs goes through guarded, which runs
-// nothing on them, and their sequences and delayed calls are gone; only
-// the animators, the drawing and the hooks that follow the fade go on.
-// While a question holds the scene (holdScene), step 6 passes over the
-// scene's sequences and delayed calls.
+// Every step asks the scene's time (sceneTime) of what it would move. While
+// a question holds the scene (holdScene), nothing of the scene but the
+// question advances: steps 2 to 8 pass over the rest of it. Once a leave is
+// accepted (leaveTo), the scene's components are frozen: every hook, event
+// and step of theirs goes through guarded, which runs nothing on them, and
+// their sequences and delayed calls are gone; only the animators, the
+// sounds, the drawing and the hooks that follow the fade go on.
 //
 // The passes of steps 2, 3, 5 and 8 follow; loads are in app_scenes.cpp,
 // destroys in app_components.cpp, sequences and delayed calls in theirs.
@@ -137,7 +138,7 @@ void App::runFixedSteps() {
 
 bool App::ensureStarted(Component& c) {
     if (c.started_) return true;
-    if (!c.awoken_ || c.removed_ || !c.isActiveAndEnabled() || c.object_->pendingDestroy() || frozen(c)) return false;
+    if (!c.awoken_ || c.removed_ || !c.isActiveAndEnabled() || c.object_->pendingDestroy() || !acts(c)) return false;
     c.started_ = true;
     guarded(c, "start", [&c] { c.start(); });
     return true;
@@ -155,8 +156,8 @@ void App::runUpdate() { runHook(updates_, "update", &Component::update); }
 void App::runLateUpdate() { runHook(lateUpdates_, "lateUpdate", &Component::lateUpdate); }
 
 // The pass's list is its own: components made or destroyed by the hooks
-// change it only for the next pass. While the scene is left, only the hooks
-// that follow its fade run.
+// change it only for the next pass. While the scene's time is held, none of
+// its hooks run; while the scene is left, only those that follow its fade.
 void App::runHook(HookPass& pass, std::string_view name, void (Component::*hook)()) {
     if (pass.stale) {
         pass.list.clear();
@@ -166,7 +167,7 @@ void App::runHook(HookPass& pass, std::string_view name, void (Component::*hook)
     }
     for (size_t i = 0; i < pass.list.size(); ++i) {  // by index: a nested step may remake it
         Component* c = pass.list[i];
-        if (!runsHooks(*c) || c->removed_ || (frozen(*c) && !c->followsFade())) continue;
+        if (!runsHooks(*c) || c->removed_ || !app_parts::perFrame(*this, *c)) continue;
         guardedEnd(*c, name, [c, hook] { (c->*hook)(); });
         if (c->emptyHooks_ & pass.empty) pass.stale = true;
     }

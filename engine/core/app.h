@@ -100,10 +100,11 @@ public:
     // Runs one hook or handler of `c`. An exception stops at this boundary:
     // it is logged once with the object, the component and the message, the
     // component is disabled, and the frame goes on.
-    // On a frozen component (its scene is being left) nothing runs.
+    // Nothing runs on a component that does not act (the scene's time is
+    // held for it, or its scene is being left; see sceneTime).
     template <class F>
     void guarded(Component& c, std::string_view hook, F&& fn) {
-        if (!frozen(c)) guardedEnd(c, hook, std::forward<F>(fn));
+        if (acts(c)) guardedEnd(c, hook, std::forward<F>(fn));
     }
     // The same for the hooks that end a component (onDisable, onDestroy),
     // which run on a frozen one too: the scene's teardown lets go of what
@@ -148,13 +149,38 @@ public:
     void registerScene(std::string name, SceneBuilder builder);
     bool hasScene(std::string_view name) const;
     std::vector<std::string> sceneNames() const;  // in name order
-    // Applied at the start of the next frame; a second request while one is
-    // pending is ignored; an unknown name is logged and nothing changes.
+    // Applied at the start of the next frame (while a question holds the
+    // scene, once it is released); a second request while one is pending is
+    // ignored; an unknown name is logged and nothing changes.
     void loadScene(std::string_view name);
     // Loads at once (start-up and tests).
     void loadSceneNow(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
     bool loadPending() const { return pendingScene_.has_value(); }
+
+    // ---- the scene's time ------------------------------------------------
+    // One state says, for each object, how the scene's time stands for it,
+    // and every step of the engine obeys it: hooks, starts, events, by-name
+    // and delayed calls, sequences, animators, sounds and clips.
+    //  - Runs: as ever.
+    //  - Held: a question is up over the scene (holdScene) and the object is
+    //    the scene's: neither the question's own (its subtree and the objects
+    //    it stands on) nor kept across loads. Nothing of it advances: no
+    //    per-frame hook, start, event or call reaches its components, its
+    //    sequences and delayed calls wait, its animators stand, its sounds
+    //    and clips pause where they are. Released, all of it goes on from
+    //    where it stood.
+    //  - Frozen: the scene is being left (leaveTo): its components act no
+    //    more, but it draws and its animators and sounds go on, so the fade
+    //    shows.
+    enum class SceneTime { Runs, Held, Frozen };
+    SceneTime sceneTime(const Object& o) const;
+    // Its hooks, events and calls run.
+    bool acts(const Component& c) const { return sceneTime(c.object()) == SceneTime::Runs; }
+    // Its time stands behind a question: its animators, sounds and clips wait.
+    bool held(const Object& o) const { return sceneTime(o) == SceneTime::Held; }
+    // True for a component of the scene being left: it acts no more.
+    bool frozen(const Component& c) const { return leave_ && ofTheScene(c.object()); }
 
     // ---- leaving a scene -------------------------------------------------
     // The child accepted a way out of the scene (a leave dialog's "Sí"). From
@@ -173,17 +199,15 @@ public:
     // The same, ending in a quit instead of a load.
     bool leaveAndQuit(double seconds);
     bool leaving() const { return leave_.has_value(); }
-    // True for a component of the scene being left: it acts no more.
-    bool frozen(const Component& c) const { return leave_ && ofTheScene(c.object()); }
 
     // ---- a question over the scene ---------------------------------------
-    // While a dialog asks whether to leave, the scene waits for the answer:
-    // the delayed calls and sequences of its objects, but those under
-    // `asking`, hold where they are (their time does not run), so nothing
-    // the scene had pending (a page turn, the hand-off to the next screen)
-    // happens behind the question. Released, they go on with the time they
-    // had left; a leave or a load ends the hold. Hooks, events and animators
-    // go on as ever.
+    // While a dialog asks whether to leave, the scene's time is held for all
+    // of the scene but `asking`, its subtree and the objects it stands on
+    // (SceneTime::Held), so nothing the scene had pending (a narration, a
+    // typed text, a page turn, the hand-off to the next screen) moves behind
+    // the question, not even a load it asked for. Released, the scene goes
+    // on from where it stood: its sequences and delayed calls with the time
+    // they had left. A leave or a load ends the hold.
     void holdScene(Object& asking);
     void releaseScene();
     bool sceneHeld() const { return hold_.has_value(); }
@@ -289,7 +313,6 @@ private:
         double since, sinceReal;
     };
     std::optional<Hold> hold_;
-    bool heldBack(const Component& owner) const;
 
     std::vector<std::shared_ptr<Object>> roots_;
     // Components in hook order; new ones wait in newComponents_ until merged.

@@ -39,19 +39,21 @@ void App::registerComponent(Component& c) {
     if (c.object_->activeInHierarchy()) awakeComponent(c);
 }
 
-// A component of a scene being left is not woken: it never acts.
+// A component of a scene being left is not woken: it never acts. One made
+// or switched on while the scene's time is held wakes (its start waits).
 void App::awakeComponent(Component& c) {
     if (c.awoken_ || c.destroyed_ || frozen(c)) return;
     c.awoken_ = true;
-    guarded(c, "awake", [&c] { c.awake(); });
-    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) guarded(c, "onEnable", [&c] { c.onEnable(); });
+    guardedEnd(c, "awake", [&c] { c.awake(); });
+    if (c.enabled_ && !c.destroyed_ && c.object_->activeInHierarchy()) enableHook(c, true);
 }
 
 void App::enableHook(Component& c, bool enable) {
-    if (enable)
-        guarded(c, "onEnable", [&c] { c.onEnable(); });
-    else
+    if (enable) {
+        if (!frozen(c)) guardedEnd(c, "onEnable", [&c] { c.onEnable(); });
+    } else {
         guardedEnd(c, "onDisable", [&c] { c.onDisable(); });
+    }
 }
 
 void App::endComponent(Component& c, bool wasActive) {

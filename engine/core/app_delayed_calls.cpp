@@ -21,7 +21,7 @@ void App::runInvokes() {
     const size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
         if (invokes_[i].dead || time_.frameCount <= invokes_[i].issuedFrame ||
-            time_.time + kTimeEpsilon < invokes_[i].dueAt || heldBack(*invokes_[i].owner))
+            time_.time + kTimeEpsilon < invokes_[i].dueAt || held(invokes_[i].owner->object()))
             continue;
         invokes_[i].dead = true;
         // The list may grow while it runs: nothing of the entry is read after.

@@ -23,7 +23,7 @@ std::optional<double> App::idleFor() const {
 }
 
 bool App::pendingWork() const {
-    return pendingScene_ || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
+    return (pendingScene_ && !hold_) || !newComponents_.empty() || !toDestroy_.empty() || !toRemove_.empty() ||
            !endOfFrame_.empty();
 }
 
@@ -43,10 +43,10 @@ std::string App::whyNotIdle() const {
 const Component* App::busyComponent() const {
     constexpr uint8_t allEmpty = Component::kEmptyUpdate | Component::kEmptyFixedUpdate | Component::kEmptyLateUpdate;
     for (const Component* c : unstarted_)
-        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled() && !frozen(*c)) return c;
+        if (c->awoken_ && !c->removed_ && c->isActiveAndEnabled() && acts(*c)) return c;
     for (const Component* c : components_)
         if ((c->emptyHooks_ & allEmpty) != allEmpty && !c->removed_ && runsHooks(*c) &&
-            (!frozen(*c) || c->followsFade()) && !c->resting())
+            app_parts::perFrame(*this, *c) && !c->resting())
             return c;
     return nullptr;
 }
@@ -61,7 +61,7 @@ double App::nextDue() const {
     };
     double due = leave_ && !leave_->applied ? scaled(leave_->at) : never;
     for (const auto& r : sequences_) {
-        if (r->dead || r->done || heldBack(*r->owner)) continue;
+        if (r->dead || r->done || held(r->owner->object())) continue;
         if (r->kind == WaitKind::Scaled)
             due = std::min(due, scaled(r->resumeAt));
         else if (r->kind == WaitKind::Realtime)
@@ -70,7 +70,7 @@ double App::nextDue() const {
             return 0;
     }
     for (const Invoke& i : invokes_)
-        if (!i.dead && !heldBack(*i.owner)) due = std::min(due, scaled(i.dueAt));
+        if (!i.dead && !held(i.owner->object())) due = std::min(due, scaled(i.dueAt));
     return due;
 }
 

@@ -12,6 +12,10 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 
+namespace engine {
+class App;
+}
+
 namespace engine::app_parts {
 
 // Two times closer than this are one: a wait due now is not put off by rounding.
@@ -19,6 +23,9 @@ inline constexpr double kTimeEpsilon = 1e-9;
 
 // A component whose per-frame hooks run: started, enabled, on an active object.
 inline bool runsHooks(const Component& c) { return c.started() && c.isActiveAndEnabled(); }
+// Whether the scene's time lets them run: it acts, or its scene is left and
+// they only follow the fade.
+bool perFrame(const App& app, const Component& c);
 
 // For log lines: a component's class name, demangled, and an object's path
 // from its root ("Canvas/Panel/Boton").

@@ -1,6 +1,6 @@
-// What ends or holds a scene's steps before the scene itself ends: the
-// stages that calls and sequences are started for, the hold of a question
-// over the scene, and the leave a child accepted.
+// The scene's time and what ends or holds its steps before the scene itself
+// ends: the stages that calls and sequences are started for, the hold of a
+// question over the scene, and the leave a child accepted.
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -26,13 +26,36 @@ void App::endStage(Stage& stage) {
     stage.id_ = Stage::fresh();
 }
 
-// ---- the scene's objects ----------------------------------------------------
+// ---- the scene's time -------------------------------------------------------
 
 bool App::ofTheScene(const Object& o) const {
     const Object* root = &o;
     while (root->parent_) root = root->parent_;
     return !root->keepAcrossLoads_;
 }
+
+App::SceneTime App::sceneTime(const Object& o) const {
+    if (!leave_ && !hold_) return SceneTime::Runs;
+    if (!ofTheScene(o)) return SceneTime::Runs;
+    if (leave_) return SceneTime::Frozen;
+    const Object* asking = hold_->asking.get();
+    const bool question = asking && (&o == asking || o.isDescendantOf(asking) || asking->isDescendantOf(&o));
+    return question ? SceneTime::Runs : SceneTime::Held;
+}
+
+namespace app_parts {
+bool perFrame(const App& app, const Component& c) {
+    switch (app.sceneTime(c.object())) {
+        case App::SceneTime::Runs:
+            return true;
+        case App::SceneTime::Held:
+            return false;
+        case App::SceneTime::Frozen:
+            return c.followsFade();
+    }
+    return true;
+}
+}  // namespace app_parts
 
 // ---- a question over the scene ----------------------------------------------
 
@@ -41,18 +64,11 @@ void App::holdScene(Object& asking) {
     hold_ = Hold{Handle<Object>(&asking), time_.time, time_.unscaledTime};
 }
 
-bool App::heldBack(const Component& owner) const {
-    if (!hold_) return false;
-    const Object& o = owner.object();
-    const Object* asking = hold_->asking.get();
-    return ofTheScene(o) && &o != asking && !o.isDescendantOf(asking);
-}
-
 // Each held step goes on with the time it had left when the hold began, or
 // all of its time when it was started during the hold.
 void App::releaseScene() {
     if (!hold_) return;
-    auto held = [this](const Component& owner) { return heldBack(owner); };
+    auto held = [this](const Component& owner) { return this->held(owner.object()); };
     const double since = hold_->since, sinceReal = hold_->sinceReal;
     for (auto& i : invokes_)
         if (!i.dead && held(*i.owner)) i.dueAt += time_.time - std::max(since, i.issuedAt);

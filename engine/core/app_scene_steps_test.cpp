@@ -163,10 +163,12 @@ TEST_F(SceneSteps, HooksThatFollowTheFadeGoOnWhileTheSceneIsLeft) {
     EXPECT_EQ(fading.object().callHandler("Ping"), 0);  // only its per-frame hooks
 }
 
-TEST_F(SceneSteps, AQuestionHoldsTheScenesStepsWhichGoOnWithTheTimeTheyHadLeft) {
+TEST_F(SceneSteps, AQuestionStopsTheScenesTimeButNotTheQuestionsNorWhatIsKept) {
     Busy& screen = busy("Screen");
-    Busy& dialog = busy("Dialog");
+    Busy& canvas = busy("DialogCanvas");
+    Busy& dialog = busy("Dialog", &canvas.object());
     Busy& button = busy("Button", &dialog.object());
+    Busy& beside = busy("Beside", &canvas.object());  // on the dialog's canvas, not the dialog's
     Busy& music = busy("Music");
     app.keepAcrossLoads(music.object());
     later(screen, "handoff", 1);
@@ -174,18 +176,38 @@ TEST_F(SceneSteps, AQuestionHoldsTheScenesStepsWhichGoOnWithTheTimeTheyHadLeft) 
     app.advance(0.4);
     app.holdScene(dialog.object());
     EXPECT_TRUE(app.sceneHeld());
+    EXPECT_EQ(app.sceneTime(screen.object()), App::SceneTime::Held);
+    EXPECT_EQ(app.sceneTime(canvas.object()), App::SceneTime::Runs);  // what the question stands on
+    const struct {
+        int updates, fixedUpdates, lateUpdates;
+    } before{screen.updates, screen.fixedUpdates, screen.lateUpdates};
+    const int besideUpdates = beside.updates;
+    const std::vector<Busy*> moving = {&canvas, &dialog, &button, &music};
+    std::vector<int> movingUpdates;
+    for (Busy* b : moving) movingUpdates.push_back(b->updates);
     later(screen, "asked during", 0.5);
     later(button, "dialog's own", 0.5);
     later(music, "song", 0.5);
+    busy("Made during", &screen.object());
+    EXPECT_EQ(screen.object().callHandler("Ping"), 0);
+    EXPECT_EQ(button.object().callHandler("Ping"), 1);
     app.advance(3);
-    for (const char* held : {"handoff", "turn:after", "asked during"}) EXPECT_FALSE(traced(held)) << held;
+
+    for (const char* held : {"handoff", "turn:after", "asked during", "Made during:start"})
+        EXPECT_FALSE(traced(held)) << held;
     EXPECT_TRUE(traced("dialog's own"));
     EXPECT_TRUE(traced("song"));
-    EXPECT_GT(screen.updates, 100);  // hooks go on
+    EXPECT_EQ(screen.updates, before.updates);
+    EXPECT_EQ(screen.fixedUpdates, before.fixedUpdates);
+    EXPECT_EQ(screen.lateUpdates, before.lateUpdates);
+    EXPECT_EQ(beside.updates, besideUpdates);
+    for (size_t i = 0; i < moving.size(); ++i) EXPECT_GT(moving[i]->updates, movingUpdates[i] + 100);
 
     app.releaseScene();
     EXPECT_FALSE(app.sceneHeld());
     app.advance(0.45);
+    EXPECT_TRUE(traced("Made during:start"));
+    EXPECT_GT(screen.updates, before.updates);
     EXPECT_FALSE(traced("asked during"));  // its whole half second, from the answer
     app.advance(0.1);
     EXPECT_TRUE(traced("asked during"));
@@ -193,6 +215,21 @@ TEST_F(SceneSteps, AQuestionHoldsTheScenesStepsWhichGoOnWithTheTimeTheyHadLeft) 
     app.advance(0.1);
     EXPECT_TRUE(traced("handoff"));  // the 0.6 s it had left
     EXPECT_TRUE(traced("turn:after"));
+}
+
+// A load the scene asked for just before the question is one of its steps:
+// it waits for the answer, and comes after "No".
+TEST_F(SceneSteps, ALoadTheSceneAskedForWaitsForTheAnswer) {
+    app.registerScene("A", [this](App&) { busy("Dialog"); });
+    app.registerScene("B", [](App&) {});
+    app.loadSceneNow("A");
+    app.loadScene("B");
+    app.holdScene(*app.find("Dialog"));
+    app.advance(1);
+    EXPECT_EQ(app.activeSceneName(), "A");
+    app.releaseScene();
+    app.step(0.02);
+    EXPECT_EQ(app.activeSceneName(), "B");
 }
 
 TEST_F(SceneSteps, ALeaveEndsAHold) {

@@ -32,9 +32,11 @@ void App::loadScene(std::string_view name) {
     pendingScene_ = std::string(name);
 }
 
+// A load the scene asked for is one of its steps: it waits while a question
+// holds the scene.
 void App::applyPendingLoad() {
     applyLeave();
-    if (!pendingScene_) return;
+    if (!pendingScene_ || hold_) return;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     loadSceneNow(name);

@@ -67,7 +67,7 @@ void App::runSequences() {
     const size_t n = sequences_.size();
     for (size_t i = 0; i < n; ++i) {
         SequenceRecord* r = sequences_[i].get();
-        if (r->dead || r->done || heldBack(*r->owner) || !waitOver(*r) || !untilHolds(*r)) continue;
+        if (r->dead || r->done || held(r->owner->object()) || !waitOver(*r) || !untilHolds(*r)) continue;
         resumeRecord(*r);
     }
     compactSequences();

@@ -91,7 +91,9 @@ Drawn drawnKind(const Component* c) {
 // The renderers that draw this frame: enabled, on an active object; sprites
 // and meshes only off canvases (a sprite under a UI object is drawn by the UI
 // walk), particles apart by whether a canvas holds them.
-void gather(const App& app, Gathered& g) {
+bool leftOut(const Object& o, const Object* left) { return left && (&o == left || o.isDescendantOf(left)); }
+
+void gather(const App& app, Gathered& g, const Object* left) {
     struct Found {
         ScenePlace place;
         const Component* c;
@@ -102,7 +104,9 @@ void gather(const App& app, Gathered& g) {
     static std::vector<Found> found;
     size_t n = 0;
     for (const Component* c : app.tracked(WorldDrawn::kTrackKind)) {
-        if (!c->enabled() || !c->alive() || c->removed() || !c->object().activeInHierarchy()) continue;
+        if (!c->enabled() || !c->alive() || c->removed() || !c->object().activeInHierarchy() ||
+            leftOut(c->object(), left))
+            continue;
         if (n == found.size()) found.emplace_back();
         Found& f = found[n++];
         f.c = c;
@@ -170,10 +174,11 @@ void drawUi(const Object& o, DrawList& out, float alpha) {
     eachEnabled<T>(o, [&](auto* c) { c->draw(out, alpha); });
 }
 
-void userInterface(const App& app, DrawList& out) {
+void userInterface(const App& app, DrawList& out, const Object* left) {
     std::optional<Rect> clip;  // the clip rect now pushed, if any
     walkUi(app, [&](const UiVisit& v) {
         if (!v.object.hasComponent<Graphic>() && !v.object.hasComponent<SpriteRenderer>()) return;
+        if (leftOut(v.object, left)) return;
         if (v.clip != clip) {
             if (clip) out.popClip();
             if (v.clip) out.pushClip(*v.clip);
@@ -191,18 +196,22 @@ void lines(std::vector<const LineRenderer*>& all, DrawList& out) {
     for (auto* l : all) l->draw(out);
 }
 
-}  // namespace
-
-void buildFrame(const App& app, DrawList& out) {
+void build(const App& app, DrawList& out, const Object* left) {
     static Gathered g;  // frames are built on the main thread only
     g.clear();
-    gather(app, g);
+    gather(app, g, left);
     out.clear();
     background(out);
     worldObjects(g.world, out);
-    userInterface(app, out);
+    userInterface(app, out, left);
     lines(g.lines, out);
     for (auto* p : g.canvasParticles) p->draw(out);
 }
+
+}  // namespace
+
+void buildFrame(const App& app, DrawList& out) { build(app, out, nullptr); }
+
+void buildFrameWithout(const App& app, const Object& left, DrawList& out) { build(app, out, &left); }
 
 }  // namespace engine

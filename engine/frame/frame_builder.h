@@ -9,7 +9,11 @@
 namespace engine {
 
 class App;
+class Object;
 
 void buildFrame(const App& app, DrawList& out);
+// The same frame with nothing of `left` and its subtree in it: what stands
+// behind a dialog.
+void buildFrameWithout(const App& app, const Object& left, DrawList& out);
 
 }  // namespace engine

@@ -59,15 +59,20 @@ void VideoPlayer::raiseEnd() {
 void VideoPlayer::deliverEnds(App& app) {
     std::vector<Handle<VideoPlayer>> players;
     for (Component* c : app.tracked(kTrackKind)) players.emplace_back(static_cast<VideoPlayer*>(c));
-    for (const Handle<VideoPlayer>& p : players)
-        if (p && p->isActiveAndEnabled() && p->over()) p->raiseEnd();
+    for (const Handle<VideoPlayer>& p : players) {
+        if (!p || !p->isActiveAndEnabled()) continue;
+        if (app.held(p->object()))
+            p->startedAt_ += app.time().unscaledDeltaTime;  // held, the frame does not count
+        else if (p->over())
+            p->raiseEnd();
+    }
 }
 
 double VideoPlayer::nextEnd(const App& app) {
     double due = std::numeric_limits<double>::infinity();
     for (const Component* c : app.tracked(kTrackKind)) {
         const auto* p = static_cast<const VideoPlayer*>(c);
-        if (!p->playing_ || !p->isActiveAndEnabled()) continue;
+        if (!p->playing_ || !p->isActiveAndEnabled() || app.held(p->object())) continue;
         const double length = p->clip ? p->clip->length : 0;
         due = std::min(due, std::max(0.0, p->startedAt_ + length - app.time().unscaledTime));
     }

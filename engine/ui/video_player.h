@@ -6,7 +6,8 @@
 // clip's still picture stands in for its frames on the player's target
 // image for the clip's length. A player with no clip logs one line and
 // reports its end at the next frame, so a screen waiting for the end never
-// stays on an empty picture.
+// stays on an empty picture. While the scene's time is held for the
+// player (App::sceneTime) its clip stands where it is.
 //
 //   auto& vp = object.addComponent<VideoPlayer>();
 //   vp.clip = VideoClip{"Intro", "social/intro", 12};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,23 @@ TEST_F(Video, AMissingClipIsLoggedAndEndsAtOnce) {
     h.advance(1);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(h.log().count("Video clip missing"), 1);
+}
+
+// Behind a question the clip stands: its end comes as late as the question
+// stood, and the frames need not run meanwhile.
+TEST_F(Video, HeldBehindAQuestionTheClipStandsAndEndsThatMuchLater) {
+    load(VideoClip{"Intro", "social/intro", 1});
+    Object& dialogo = h.app().createObject("Dialogo");
+    h.advance(0.5);
+    h.app().holdScene(dialogo);
+    EXPECT_EQ(VideoPlayer::nextEnd(h.app()), std::numeric_limits<double>::infinity());
+    h.advance(3);
+    EXPECT_EQ(ends, 0);
+    h.app().releaseScene();
+    h.advance(0.45);
+    EXPECT_EQ(ends, 0);
+    h.advance(0.1);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -18,6 +18,16 @@ protected:
     ContadorRegresivoScriptIntroExpresiones& contador() {
         return component<ContadorRegresivoScriptIntroExpresiones>("Contador");
     }
+    // The characters of the four descriptions, and the timeline they and
+    // the opening narration make.
+    std::array<size_t, 4> largos() {
+        auto& v = video();
+        return {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
+                engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
+    }
+    reconocimiento::LineaDeTiempoIntro lineaDeTiempo() {
+        return reconocimiento::lineaDeTiempoIntro(video().intro->length(), largos());
+    }
     // Steps frames until `cond` holds; the app time it took (or -1 after `limite` s).
     template <class F>
     double hasta(F cond, double limite = 300) {
@@ -34,9 +44,7 @@ TEST_F(IntroExpresiones, SectionsAndTheLoadFollowTheTimelineOfTheClips) {
     h.load("Reconocimiento_IntroExpresiones");
     auto& v = video();
     const double inicio = h.app().time().time - h.app().time().deltaTime;
-    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
-    const reconocimiento::LineaDeTiempoIntro t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    const reconocimiento::LineaDeTiempoIntro t = lineaDeTiempo();
     struct Paso {
         engine::Object* objeto;
         float esperado;
@@ -52,6 +60,40 @@ TEST_F(IntroExpresiones, SectionsAndTheLoadFollowTheTimelineOfTheClips) {
     const double carga = h.app().time().time - inicio;
     EXPECT_NEAR(carga, t.carga, 0.2);
     EXPECT_EQ(h.app().targetFrameRate(), 60);  // the activity's own
+}
+
+// "Salir" at 5 s and "No" at 35 s: the intro stood all along, so every
+// section comes as much later as the question stood, its text typing from
+// the frame its own voice starts, and the counter counts the intro only.
+TEST_F(IntroExpresiones, AQuestionStopsTheIntroAndAfterNoEachTextTypesWithItsVoice) {
+    h.load("Reconocimiento_IntroExpresiones");
+    auto& v = video();
+    const double inicio = h.app().time().time - h.app().time().deltaTime;
+    const reconocimiento::LineaDeTiempoIntro t = lineaDeTiempo();
+    h.advance(5);
+    tap("BotonSalir");
+    ASSERT_TRUE(h.app().sceneHeld());
+    const double desde = h.app().time().time;
+    const std::string contado = contador().segundos->text;
+    h.advance(30);
+    EXPECT_EQ(contador().segundos->text, contado);
+    EXPECT_FALSE(v.Alegria->activeSelf());
+    tap("BotonNoSalir");
+    ASSERT_GE(hasta([&] { return !h.app().sceneHeld(); }, 1), 0);
+    const double retenido = h.app().time().time - desde;
+    struct Seccion {
+        engine::Object* titulo;
+        const engine::AudioClip& voz;
+        float esperado;
+    } secciones[] = {{v.Alegria.get(), *v.alegria, t.alegria},
+                     {v.Tristeza.get(), *v.tristeza, t.tristeza},
+                     {v.Miedo.get(), *v.miedo, t.miedo},
+                     {v.Enojo.get(), *v.enojo, t.enojo}};
+    for (const Seccion& k : secciones) {
+        hasta([&] { return k.titulo->activeSelf(); });
+        EXPECT_NEAR(h.app().time().time - inicio - retenido, k.esperado, 0.2) << k.titulo->name();
+        EXPECT_EQ(lastFrameOf(k.voz.name), h.app().time().frameCount) << k.voz.name;
+    }
 }
 
 TEST_F(IntroExpresiones, CaptionsAppearAtTheirSecondsAndTheCounterStartsWithTheNarration) {
@@ -145,9 +187,8 @@ TEST_F(IntroExpresiones, NarrationClipsFitTheirPlaces) {
     h.load("Reconocimiento_IntroExpresiones");
     auto& v = video();
     ASSERT_GT(v.intro->length(), 20.f);
-    const std::array<size_t, 4> n = {engine::codePointCount(v.textoAlegria), engine::codePointCount(v.textoTristeza),
-                                     engine::codePointCount(v.textoMiedo), engine::codePointCount(v.textoEnojo)};
-    const auto t = reconocimiento::lineaDeTiempoIntro(v.intro->length(), n);
+    const std::array<size_t, 4> n = largos();
+    const auto t = lineaDeTiempo();
     struct Hueco {
         const char* clip;
         float largo, disponible;

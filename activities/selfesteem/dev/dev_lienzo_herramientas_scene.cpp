@@ -170,8 +170,10 @@ engine::Image& ventana(Object& canvas, const std::string& nombre, const std::str
 }
 
 // The brush dialog: a dimmed background that takes the pointer and a
-// window with the grid and its close button; the button "Pinceles" opens it.
-void dialogoPinceles(Object& canvas) {
+// window with the grid and its close button; the button "Pinceles" opens it,
+// closing the palette window first: no dialog opens over a window about to
+// vanish.
+void dialogoPinceles(Object& canvas, ColorPicker& paleta) {
     engine::Button& abre = botonAngosto(canvas, "BotonPinceles", "Pinceles", -230);
     Object& dialogo = canvas.app().createObject("DialogoPinceles", &canvas);
     actividad::fill(dialogo);
@@ -185,13 +187,14 @@ void dialogoPinceles(Object& canvas) {
     rejilla.addComponent<CustomBrushPicker>().dialog = Handle<CustomBrushDialog>(&d);
     boton(v.object(), "Cerrar", "Cerrar", {0, -120, 200, 56}).addComponent<CloseCustomBrushDialog>().dialog =
         Handle<CustomBrushDialog>(&d);
+    abre.onClick.bind(paleta, &ColorPicker::Close);
     abre.onClick.bind(d, &CustomBrushDialog::ToggleDialog);
 }
 
 // The palette picker: a window with the palette, a swatch of the chosen
 // colour and a transparency slider; the button "Paleta" opens it, left of
 // the brush and pattern pickers so they stay in reach.
-void selectorPaleta(Object& canvas) {
+ColorPicker& selectorPaleta(Object& canvas) {
     engine::Button& abre = botonAngosto(canvas, "BotonPaleta", "Paleta", -300);
     engine::Image& v = ventana(canvas, "PanelPaleta", "Elige un color", {-200, 0, 480, 340});
     engine::Image& paleta = actividad::image(v.object(), "Paleta", {-30, 10, 256, 96}, Color::white());
@@ -211,6 +214,7 @@ void selectorPaleta(Object& canvas) {
     cp.panel = Handle<Object>(&v.object());
     v.object().setActive(false);
     abre.onClick.bind(cp, &ColorPicker::Open);
+    return cp;
 }
 
 void buildDevLienzoHerramientas(engine::App& app) {
@@ -231,8 +235,7 @@ void buildDevLienzoHerramientas(engine::App& app) {
     modos(canvas);
     interruptores(canvas);
     botones(canvas, t);
-    selectorPaleta(canvas);
-    dialogoPinceles(canvas);
+    dialogoPinceles(canvas, selectorPaleta(canvas));
 }
 
 }  // namespace

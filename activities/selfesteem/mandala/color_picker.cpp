@@ -47,10 +47,16 @@ void ColorPicker::onPointerDown(engine::PointerEvent& e) {
         if (auto* img = o ? o->getComponent<engine::Image>() : nullptr) img->color = preview;
     if (!closeAfterPick) return;
     cancelInvoke("Cerrar");  // half a second after the last pick
-    invoke("Cerrar", kCloseDelay, [this] { Close(); });
+    invoke("Cerrar", kCloseDelay, abierta_, [this] { Close(); });
 }
 
-void ColorPicker::Open() { panelObject().setActive(true); }
-void ColorPicker::Close() { panelObject().setActive(false); }
+void ColorPicker::Open() {
+    endStage(abierta_);
+    panelObject().setActive(true);
+}
+void ColorPicker::Close() {
+    endStage(abierta_);
+    panelObject().setActive(false);
+}
 
 }  // namespace ondrel

@@ -5,12 +5,15 @@
 // palette is shown at its texture's size divided by `ratio`, so texture
 // pixel = offset from its lower-left corner x `ratio`. The preview images
 // take the colour at half brightness; with `closeAfterPick`, `panel`
-// closes half a second later. An optional slider sets `alpha`.
+// closes half a second later, if it still stands as the pick found it: a
+// close or an open meanwhile ends that wait. An optional slider sets
+// `alpha`.
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/stage.h"
 #include "engine/ui/events.h"
 
 namespace engine {
@@ -42,6 +45,7 @@ public:
 private:
     engine::Object& panelObject() { return panel ? *panel : object(); }
     engine::Handle<Trazalia> canvas_;
+    engine::Stage abierta_;  // the panel's stretch open, or closed
 };
 
 }  // namespace ondrel

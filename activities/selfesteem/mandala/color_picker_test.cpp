@@ -57,6 +57,27 @@ TEST_F(Palette, ClosesHalfASecondAfterThePickOnlyWhenAsked) {
     }
 }
 
+// The close a pick asks for belongs to the window as the pick found it: a
+// window closed and opened again meanwhile stays open, and "Pinceles"
+// closes the palette at once, so the brush dialog never opens over a window
+// about to vanish.
+TEST_F(Palette, APicksCloseEndsWithTheWindowItWasMadeFor) {
+    h.tap("BotonPaleta");
+    tapIn("Paleta", 0.5f, 0.5f);
+    parte<ColorPicker>("Paleta").Close();
+    h.tap("BotonPaleta");
+    h.advance(ColorPicker::kCloseDelay + 0.1);
+    EXPECT_TRUE(oculto("PanelPaleta").activeSelf());
+
+    tapIn("Paleta", 0.5f, 0.5f);
+    h.tap("BotonPinceles");
+    EXPECT_FALSE(oculto("PanelPaleta").activeSelf());
+    EXPECT_TRUE(oculto("VentanaPinceles").activeSelf());
+    h.advance(ColorPicker::kCloseDelay + 0.1);
+    EXPECT_FALSE(oculto("PanelPaleta").activeSelf());
+    EXPECT_TRUE(oculto("VentanaPinceles").activeSelf());
+}
+
 // The palette window opens clear of the brush and the pattern picker, so
 // the one shown stays in reach while the window is open.
 TEST_F(Palette, OpensClearOfThePickerPanels) {

@@ -21,6 +21,7 @@ void CustomBrushDialog::ToggleDialog() { show(!open_); }
 void CustomBrushDialog::CloseDialog() { show(false); }
 
 void CustomBrushDialog::show(bool open) {
+    endStage(estado_);
     open_ = open;
     if (window) window->setActive(open);
     if (modalBackground) {

@@ -7,6 +7,7 @@
 // it from its own button.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/stage.h"
 
 namespace engine {
 class Object;
@@ -21,6 +22,9 @@ public:
     engine::Handle<engine::Object> window, modalBackground;
 
     bool isOpen() const { return open_; }
+    // The dialog's stretch open, or closed: what is to happen while it
+    // stands so ends when it opens or closes.
+    const engine::Stage& estado() const { return estado_; }
     void start() override;
     void ToggleDialog();
     void CloseDialog();
@@ -28,6 +32,7 @@ public:
 private:
     void show(bool open);
     bool open_ = false;
+    engine::Stage estado_;
 };
 
 }  // namespace ondrel

@@ -32,6 +32,18 @@ TEST_F(BrushDialog, OpeningSwitchesTheBackgroundsLayerAndAPickClosesShortlyAfter
     EXPECT_EQ(fondo.layer, CustomBrushDialog::kIgnoredLayer);
 }
 
+// Closed and opened again before the close a pick asked for, the dialog
+// stays open: that close was for the dialog as the pick found it.
+TEST_F(BrushDialog, APicksCloseEndsWithTheDialogItWasMadeFor) {
+    auto& d = component<CustomBrushDialog>("DialogoPinceles");
+    h.tap("BotonPinceles");
+    h.tap("Pincel 1");
+    h.tap("Cerrar");
+    h.tap("BotonPinceles");
+    h.advance(CustomBrushPicker::kCloseDelay + 0.1);
+    EXPECT_TRUE(d.isOpen());
+}
+
 TEST_F(BrushDialog, WhileOpenTheBackgroundKeepsTheFingerOffTheCanvas) {
     const auto antes = lienzo().painting.pixels;
     h.tap("BotonPinceles");

@@ -50,7 +50,7 @@ void CustomBrushPicker::Pick(int index) {
     if (!closeAfterPick || !dialog) return;
     engine::Handle<CustomBrushDialog> d = dialog;
     cancelInvoke("CerrarDialogo");
-    invoke("CerrarDialogo", kCloseDelay, [d] {
+    invoke("CerrarDialogo", kCloseDelay, d->estado(), [d] {
         if (d) d->CloseDialog();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The brush dialog's grid: a cell for each of the canvas's custom brushes;
 // a tap selects that brush on the canvas, marks its cell and closes the
-// dialog shortly after.
+// dialog shortly after, unless it was closed or opened again meanwhile.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
