@@ -12,7 +12,10 @@
 namespace engine {
 namespace {
 
-Vec2 uvIn(Rect r, Vec2 p) { return {(p.x - r.x) / r.w, (p.y - r.y) / r.h}; }
+// Where a point of r lies in it, 0..1 each way. A point on r's edge (a
+// radial fill's corner) may round a hair past it, and SDL draws nothing of a
+// draw with a texture coordinate outside 0..1.
+Vec2 uvIn(Rect r, Vec2 p) { return {clamp01((p.x - r.x) / r.w), clamp01((p.y - r.y) / r.h)}; }
 
 // The largest rect of the picture's aspect centred in r.
 Rect fitAspect(Rect r, const Texture& t) {

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
@@ -175,6 +177,45 @@ TEST(ImageTexture, ThreeQuartersFilledFromTheTopShowTheTextureUprightAndLeaveThe
     EXPECT_EQ(at(60, 80), (std::array<int, 3>{0, 0, 0}));  // the last quarter is not filled
     SDL_FreeSurface(s);
     std::filesystem::remove(file);
+    renderer.reset();
+    Screen::setSize(savedW, savedH);
+}
+
+// A pie's slices (radial fills from the top, clockwise) at the diameters a
+// chart gave them where a corner of the fan, on the picture's edge, rounded
+// a hair past it: SDL drew nothing of such a slice. 0.9 of the plot's side,
+// as the pie chart sizes them; the shares are the month history's diary.
+TEST(ImageRadialFill, EachSlicePaintsAtTheDiametersWhereItsCornersRoundedPastThePicture) {
+    const int savedW = Screen::width(), savedH = Screen::height();
+    constexpr int kSide = 300;
+    auto renderer = Renderer::openOffscreen(kSide, kSide);
+    ASSERT_NE(renderer, nullptr);
+    App app;
+    testing::drawScene(app);
+    Object& root = app.createObject("Canvas");
+    root.addComponent<Canvas>().referenceResolution = {kSide, kSide};
+    Image& slice = app.createObject("Rebanada", &root).addComponent<Image>();
+    slice.texture = std::make_shared<Texture>(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
+    slice.type = Image::Type::Filled;
+    slice.fillMethod = Image::FillMethod::Radial360;
+    slice.fillOrigin = Image::Origin360::Top;
+    slice.fillClockwise = true;
+    slice.color = Color(1, 0, 0);
+    const float plots[] = {203, 229, 238, 254, 258, 259, 268, 269};  // each lost one slice or all four
+    const float shares[] = {22, 8, 7, 9};
+    for (float plot : plots)
+        for (float share : shares) {
+            const float d = 0.9f * plot, fill = share / 46;
+            rectOf(slice.object()).sizeDelta = {d, d};
+            slice.fillAmount = fill;
+            renderer->renderFrame(app);
+            // Halfway out along the middle of the slice.
+            const float a = fill * 3.14159265f;
+            const Vec2 at{kSide / 2 + d / 4 * std::sin(a), kSide / 2 + d / 4 * std::cos(a)};
+            const auto shown = renderer->readPixels({std::floor(at.x), std::floor(at.y), 1, 1});
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->getPixel(0, 0), Color(1, 0, 0)) << "diameter " << d << ", fill " << fill;
+        }
     renderer.reset();
     Screen::setSize(savedW, savedH);
 }
