@@ -140,10 +140,12 @@ void Trazalia::InitializeEverything() {
         ReadClearingImage();
     }
     if (engine::Material* m = CanvasMaterial()) m->setTexture(targetTexture, drawingTexture);
+    painting.maskPixels.reset();
+    outlineDue_ = false;
     if (maskTex && (maskTex->width() != painting.texWidth || maskTex->height() != painting.texHeight))
         LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
     else
-        ReadMaskImage();
+        outlineDue_ = maskTex != nullptr;  // read on the next frame, or when something paints first
     drawingTexture->filterMode = filterMode == canvas::TextureFilter::Point ? engine::FilterMode::Point
                                                                             : engine::FilterMode::Bilinear;
 
@@ -153,9 +155,13 @@ void Trazalia::InitializeEverything() {
         engine::Log::write("Texture resolution:" + std::to_string(painting.texWidth) + "x" +
                            std::to_string(painting.texHeight));
     painting.undo.Clear();
+    preparing_ = true;
     initialised_ = true;
     UpdateLineModePreviewObjects();
-    ClearImage(false);
+    if (painting.usingClearingImage)
+        ClearImage(false);
+    else
+        Upload();  // made in the clear colour
 }
 
 void Trazalia::PrepareBuffers(int width, int height) {
@@ -180,7 +186,7 @@ void Trazalia::TakeBuffers(int width, int height) {
     SpareBuffers& spare = Spare();
     if (painting.pixels.empty()) painting.pixels.swap(spare.pixels);
     if (painting.lockMaskPixels.empty()) painting.lockMaskPixels.swap(spare.marks);
-    painting.Resize(width, height);
+    painting.Resize(width, height, painting.clearColor);  // cleared as it is made
     drawingTexture = engine::Texture::borrowing(painting.texWidth, painting.texHeight, &painting.pixels);
     spare = {};
 }
@@ -313,6 +319,7 @@ void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
 // Without erosion the outline is read as it stands: the canvas shares the
 // texture's bytes instead of copying 4 MiB on every load.
 void Trazalia::ReadMaskImage() {
+    outlineDue_ = false;
     if (!maskTex) return;
     if (!smoothenMaskEdges) {
         painting.maskPixels = std::shared_ptr<const canvas::Bytes>(maskTex, &maskTex->pixels());
@@ -359,10 +366,9 @@ void Trazalia::Upload() {
 }
 
 bool Trazalia::resting() const {
+    if (outlineDue_ || preparing_) return false;
     if (isZoomingOrPanning || !drawingTexture) return true;
-    const engine::Input& in = engine::Input::current();
-    const engine::PointerPoll p = in.pointer(0);
-    return !textureNeedsUpdate && !p.pressed && !p.released && !p.held && in.touchCount() == 0 && in.keys().empty();
+    return !textureNeedsUpdate && !PointerBusy();
 }
 
 void Trazalia::UploadIfDue() {
@@ -428,7 +434,29 @@ engine::Vec3 Trazalia::PixelToWorld(float x, float y) const {
 
 // ---- every frame -------------------------------------------------------------
 
+// The screen's first frame is its fader's: the canvas's pictures are first
+// drawn on the next. So the outline is read on the canvas's second frame
+// (before the renderer reads it, so it is read once, and kept for the
+// fills), and in the frames after that, one step a frame, the first fill's
+// work is done ahead: a child's first tap then costs what the later ones
+// do. Whatever paints first reads the outline at once.
+void Trazalia::PrepareAhead() {
+    if (framesSeen_ < 2) ++framesSeen_;
+    if (outlineDue_ && (framesSeen_ > 1 || PointerBusy())) {
+        ReadMaskImage();
+        return;
+    }
+    if (framesSeen_ > 1 && preparing_) preparing_ = painting.PrepareFills();
+}
+
+bool Trazalia::PointerBusy() const {
+    const engine::Input& in = engine::Input::current();
+    const engine::PointerPoll p = in.pointer(0);
+    return p.pressed || p.released || p.held || in.touchCount() > 0 || !in.keys().empty();
+}
+
 void Trazalia::update() {
+    PrepareAhead();
     if (isZoomingOrPanning || !drawingTexture) return;
     if (enableTouch)
         TouchPaint();
