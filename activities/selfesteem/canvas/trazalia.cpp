@@ -141,11 +141,10 @@ void Trazalia::InitializeEverything() {
     }
     if (engine::Material* m = CanvasMaterial()) m->setTexture(targetTexture, drawingTexture);
     painting.maskPixels.reset();
-    outlineDue_ = false;
     if (maskTex && (maskTex->width() != painting.texWidth || maskTex->height() != painting.texHeight))
         LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
     else
-        outlineDue_ = maskTex != nullptr;  // read on the next frame, or when something paints first
+        ReadMaskImage();
     drawingTexture->filterMode = filterMode == canvas::TextureFilter::Point ? engine::FilterMode::Point
                                                                             : engine::FilterMode::Bilinear;
 
@@ -319,7 +318,6 @@ void Trazalia::SetMaskImage(std::shared_ptr<engine::Texture> texture) {
 // Without erosion the outline is read as it stands: the canvas shares the
 // texture's bytes instead of copying 4 MiB on every load.
 void Trazalia::ReadMaskImage() {
-    outlineDue_ = false;
     if (!maskTex) return;
     if (!smoothenMaskEdges) {
         painting.maskPixels = std::shared_ptr<const canvas::Bytes>(maskTex, &maskTex->pixels());
@@ -366,9 +364,11 @@ void Trazalia::Upload() {
 }
 
 bool Trazalia::resting() const {
-    if (outlineDue_ || preparing_) return false;
+    if (preparing_) return false;
     if (isZoomingOrPanning || !drawingTexture) return true;
-    return !textureNeedsUpdate && !PointerBusy();
+    const engine::Input& in = engine::Input::current();
+    const engine::PointerPoll p = in.pointer(0);
+    return !textureNeedsUpdate && !p.pressed && !p.released && !p.held && in.touchCount() == 0 && in.keys().empty();
 }
 
 void Trazalia::UploadIfDue() {
@@ -434,25 +434,16 @@ engine::Vec3 Trazalia::PixelToWorld(float x, float y) const {
 
 // ---- every frame -------------------------------------------------------------
 
-// The screen's first frame is its fader's: the canvas's pictures are first
-// drawn on the next. So the outline is read on the canvas's second frame
-// (before the renderer reads it, so it is read once, and kept for the
-// fills), and in the frames after that, one step a frame, the first fill's
-// work is done ahead: a child's first tap then costs what the later ones
-// do. Whatever paints first reads the outline at once.
+// The screen's first frame is its fader's and its second the first to draw
+// the canvas's pictures. In the frames after those, one step a frame, the
+// first fill's work is done ahead: a child's first tap then costs what the
+// later ones do.
 void Trazalia::PrepareAhead() {
-    if (framesSeen_ < 2) ++framesSeen_;
-    if (outlineDue_ && (framesSeen_ > 1 || PointerBusy())) {
-        ReadMaskImage();
+    if (framesSeen_ < 2) {
+        ++framesSeen_;
         return;
     }
-    if (framesSeen_ > 1 && preparing_) preparing_ = painting.PrepareFills();
-}
-
-bool Trazalia::PointerBusy() const {
-    const engine::Input& in = engine::Input::current();
-    const engine::PointerPoll p = in.pointer(0);
-    return p.pressed || p.released || p.held || in.touchCount() > 0 || !in.keys().empty();
+    if (preparing_) preparing_ = painting.PrepareFills();
 }
 
 void Trazalia::update() {

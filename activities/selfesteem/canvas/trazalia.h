@@ -98,24 +98,13 @@ public:
     std::shared_ptr<engine::Texture> GetCanvasAsTexture() const;
     // Draws the frame and reads back the screen rectangle the quad covers.
     std::shared_ptr<engine::Texture> GetScreenshot(engine::Renderer& renderer);
-    void CallFloodFill(int x, int y) {
-        ReadOutlineIfDue();
-        painting.CallFloodFill(x, y);
-    }
-    void CreateAreaLockMask(int x, int y) {
-        ReadOutlineIfDue();
-        painting.CreateAreaLockMask(x, y);
-    }
+    void CallFloodFill(int x, int y) { painting.CallFloodFill(x, y); }
+    void CreateAreaLockMask(int x, int y) { painting.CreateAreaLockMask(x, y); }
 
     void StartupValidation();
     void InitializeEverything();
     void CreateFullScreenQuad();
-    // The outline into the painting's searches: on the canvas's second
-    // frame, or at once when something paints before (ReadOutlineIfDue).
     void ReadMaskImage();
-    void ReadOutlineIfDue() {
-        if (outlineDue_) ReadMaskImage();
-    }
     void ReadClearingImage();
     void UpdateLineModePreviewObjects();
     // The custom brush and pattern at selectedBrush and selectedPattern
@@ -148,7 +137,6 @@ private:
     void FinishShapeLine(bool mouse, canvas::Vec2f last);
     void AreaReport();
     void PrepareAhead();
-    bool PointerBusy() const;
     bool Raycast(engine::Vec2 screen, canvas::Vec2f& sample) const;
     void Upload();
     void UploadIfDue();
@@ -176,9 +164,8 @@ private:
     canvas::Vec2f lastLineSample_;
     int gridSize = 0;
     bool initialised_ = false;
-    bool outlineDue_ = false;  // the outline is still to be read
-    bool preparing_ = false;   // the first fill's work is still to be done ahead
-    int framesSeen_ = 0;       // updates since the start, up to 2
+    bool preparing_ = false;  // the first fill's work is still to be done ahead
+    int framesSeen_ = 0;      // updates since the start, up to 2
 
     // Pointer state carried between frames.
     std::vector<std::pair<int, engine::Vec2>> heldTouches_;

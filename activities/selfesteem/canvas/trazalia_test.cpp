@@ -78,15 +78,15 @@ TEST_F(TrazaliaTest, StartsAsTheOutlineSizeWithTheOutlineOverAWhitePainting) {
     EXPECT_EQ(h.app().targetFrameRate(), 120);
 }
 
-// The screen's first frame is its fader's: the outline is read on the
-// next, and the first fill's work is done in the frames after, one step a
-// frame, until the canvas rests. Whatever paints before reads it at once.
-TEST_F(TrazaliaTest, TheOutlineIsReadOnTheSecondFrameOrByATapBefore) {
-    EXPECT_EQ(t->painting.maskPixels, nullptr);
-    EXPECT_FALSE(t->resting());
-    h.step();
+// The outline is read as the canvas starts, before its first frame is
+// drawn; the first fill's work is done after the first two frames (the
+// fader's and the first to draw the canvas), one step a frame, until the
+// canvas rests.
+TEST_F(TrazaliaTest, TheOutlineIsReadAtStartAndTheFirstFillPreparedAfterTheFirstFrames) {
     ASSERT_NE(t->painting.maskPixels, nullptr);
     EXPECT_EQ(t->painting.Mask(), t->maskTex->pixels());
+    EXPECT_FALSE(t->resting());
+    h.step();
     EXPECT_FALSE(t->painting.MarksMade());
     h.step(3);
     EXPECT_TRUE(t->painting.MarksMade());
