@@ -249,9 +249,10 @@ colouring_shapes=(1280x720 1920x1080 2340x1080 2048x1536 1080x2340 1080x1920 720
 chosen_scene() {
   awk -v w="${1%x*}" -v h="${1#*x}" 'BEGIN {r = w / h; print (r > 0.7 && r < 1.45) ? "Autoestima_mandalas43" : "Autoestima_mandalas"}'
 }
-# The shapes where the second frame, the first that shows the colouring
-# screen under its fader, is timed too.
-second_shapes=(1280x720 1920x1080)
+# The shapes where each of the colouring screen's first frames is timed on
+# its own: the smallest, the commonest and the largest.
+frame_shapes=(1280x720 1920x1080 1600x2560)
+frames_each=6
 
 # first_frame APP SIZE FRAME [SCENE]: the processor time (ms, all threads)
 # from the start of the process to its FRAMEth presented frame, on the logo
@@ -263,6 +264,21 @@ first_frame() {
   "${counted[@]}" PRESENT_EXIT_AT="$frame" PRESENT_CPU_FILE="$work/first_cpu" "$app" ${scene:+--scene "$scene"} \
     --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" >/dev/null 2>&1 || true
   cat "$work/first_cpu" 2>/dev/null || echo -
+}
+
+# each_frame APP SIZE: the colouring screen's first $frames_each frames' own
+# processor times (ms, all threads; the first's from the process's start),
+# as the chooser sends the screen at SIZE.
+each_frame() {
+  local data="$work/each-$RANDOM"
+  mkdir -p "$data"
+  rm -f "$work/each_cpu"
+  "${counted[@]}" PRESENT_EXIT_AT="$frames_each" PRESENT_CPU_EVERY=1 PRESENT_CPU_FILE="$work/each_cpu" "$1" \
+    --scene "$(chosen_scene "$2")" --size "$2" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" \
+    >/dev/null 2>&1 || true
+  local times=()
+  [ -e "$work/each_cpu" ] && mapfile -t times <"$work/each_cpu"
+  for ((i = 0; i < frames_each; i++)); do printf '%s ' "${times[$i]:--}"; done
 }
 
 # first_visit APP SIZE FRAME: the colouring screen's processor time to that
@@ -299,12 +315,13 @@ for round in $(seq "$runs"); do
   done
   for size in "${colouring_shapes[@]}"; do
     for a in "${order[@]}"; do
-      cells[first,$size,${a%%=*},1]+="$(first_visit "${a#*=}" "$size" 1) "
+      for frame in 1 2; do cells[first,$size,${a%%=*},$frame]+="$(first_visit "${a#*=}" "$size" "$frame") "; done
     done
   done
-  for size in "${second_shapes[@]}"; do
+  for size in "${frame_shapes[@]}"; do
     for a in "${order[@]}"; do
-      cells[first,$size,${a%%=*},2]+="$(first_visit "${a#*=}" "$size" 2) "
+      read -r -a times <<<"$(each_frame "${a#*=}" "$size")"
+      for ((i = 0; i < frames_each; i++)); do cells[each,$size,${a%%=*},$i]+="${times[$i]} "; done
     done
   done
 done
@@ -356,23 +373,37 @@ over() {
 }
 
 [ -z "$first_only" ] || [ "$runs" -le 1 ] || echo "Median (min–max) of $runs runs, the apps alternated."
-echo "| the colouring screen's first visit, as the chooser sends it: processor ms from the process's start to its first presented frame, less the logo screen's; rounds over 16 ms |${header#| measure |}"
-echo "|---|${rule#|---|}"
+echo "The colouring screen's first visit, as the chooser sends it: processor ms from the process's start to its"
+echo "first presented frame (the fader's) and to its second (the first that shows the screen under the fader),"
+echo "each less the logo screen's to the same frame; the rounds over 16 ms."
+line="| shape (scene) |"
+for a in "${apps[@]}"; do line+=" ${a%%=*}: first frame | ${a%%=*}: second frame |"; done
+echo "$line"
+echo "|---|${rule#|---|}${rule#|---|}"
 for size in "${colouring_shapes[@]}"; do
   line="| $size ($(chosen_scene "$size")) |"
   for a in "${apps[@]}"; do
-    c=${cells[first,$size,${a%%=*},1]}
-    line+=" $(spread "$c"), $(over 16 "$c") over |"
+    for frame in 1 2; do
+      c=${cells[first,$size,${a%%=*},$frame]}
+      line+=" $(spread "$c"), $(over 16 "$c") over |"
+    done
   done
   echo "$line"
 done
 echo
-echo "| the same to the second frame, the first that shows the screen under its fader |${header#| measure |}"
-echo "|---|${rule#|---|}"
-for size in "${second_shapes[@]}"; do
-  line="| $size |"
-  for a in "${apps[@]}"; do line+=" $(spread "${cells[first,$size,${a%%=*},2]}") |"; done
-  echo "$line"
+echo "Each of the colouring screen's first $frames_each frames on its own: processor ms (the first's from the"
+echo "process's start); the rounds over 16 ms."
+echo "| shape, frame |${header#| measure |}"
+echo "$rule"
+for size in "${frame_shapes[@]}"; do
+  for ((i = 0; i < frames_each; i++)); do
+    line="| $size, $((i + 1)) |"
+    for a in "${apps[@]}"; do
+      c=${cells[each,$size,${a%%=*},$i]}
+      line+=" $(spread "$c"), $(over 16 "$c") over |"
+    done
+    echo "$line"
+  done
 done
 [ -z "$moving_only$first_only" ] || exit 0
 
