@@ -258,24 +258,28 @@ frames_each=6
 # from the start of the process to its FRAMEth presented frame, on the logo
 # screen or on SCENE.
 first_frame() {
-  local app=$1 size=$2 frame=$3 scene=${4:-} data="$work/first-$RANDOM"
-  mkdir -p "$data"
+  local app=$1 size=$2 frame=$3 scene=${4:-} data
+  data=$(mktemp -d "$work/first-XXXXXX")  # a fresh data folder each time
   rm -f "$work/first_cpu"
   "${counted[@]}" PRESENT_EXIT_AT="$frame" PRESENT_CPU_FILE="$work/first_cpu" "$app" ${scene:+--scene "$scene"} \
     --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" >/dev/null 2>&1 || true
+  rm -rf "$data"
   cat "$work/first_cpu" 2>/dev/null || echo -
 }
 
 # each_frame APP SIZE: the colouring screen's first $frames_each frames' own
 # processor times (ms, all threads; the first's from the process's start),
-# as the chooser sends the screen at SIZE.
+# as the chooser sends the screen at SIZE. On a busy machine the fade-in
+# can end in fewer frames and the screen then rests, presenting no more:
+# the frames it did not present are "-".
 each_frame() {
-  local data="$work/each-$RANDOM"
-  mkdir -p "$data"
+  local data
+  data=$(mktemp -d "$work/each-XXXXXX")
   rm -f "$work/each_cpu"
-  "${counted[@]}" PRESENT_EXIT_AT="$frames_each" PRESENT_CPU_EVERY=1 PRESENT_CPU_FILE="$work/each_cpu" "$1" \
+  timeout 5 "${counted[@]}" PRESENT_EXIT_AT="$frames_each" PRESENT_CPU_EVERY=1 PRESENT_CPU_FILE="$work/each_cpu" "$1" \
     --scene "$(chosen_scene "$2")" --size "$2" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" \
     >/dev/null 2>&1 || true
+  rm -rf "$data"
   local times=()
   [ -e "$work/each_cpu" ] && mapfile -t times <"$work/each_cpu"
   for ((i = 0; i < frames_each; i++)); do printf '%s ' "${times[$i]:--}"; done
