@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #if ONDREL_HAVE_OPENCV
 #include <opencv2/imgproc.hpp>
 #endif
@@ -18,6 +19,7 @@
 #include "activities/selfesteem/canvas/pixel_canvas.h"
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "engine/core/app.h"
+#include "engine/core/heap.h"
 #include "engine/device/screen.h"
 #include "engine/engine_systems.h"
 #include "engine/input/input.h"
@@ -215,6 +217,112 @@ void ScreenFillAgainstOpenCv(benchmark::State& state, bool petal, bool paints) {
     state.counters["ratio"] = us(oursTime) / us(cvTime);
 }
 
+// A child's first tap on a fresh colouring screen, against OpenCV's first
+// fill on the same outline. Each iteration builds, untimed, what a freshly
+// loaded screen holds when a child can first tap: ours, a canvas as the
+// screen makes it (its painting cleared to white, the outline just read
+// into fresh memory, nothing searched yet, and what the screen does ahead
+// in its first frames, where it does any: PrepareFills); OpenCV's, the outline's alpha plane (its input as loaded)
+// and a white painting, and for the second OpenCV a zeroed mask too (made
+// when its screen loaded). Then it times each side's first tap alone: ours
+// the stroke's lock and the fill, OpenCV's the search and the painting, the
+// first OpenCV making its mask in the tap. The three take turns going first.
+// The heap gives large blocks pages of their own, as in the app, so every
+// iteration meets fresh memory as a new screen does. `ratio` is ours
+// against OpenCV with its mask made at load, the harder of the two;
+// `ahead_us` what the screen did ahead, in the frames before the tap.
+template <class Canvas>
+void PrepareAsTheScreenDoes(Canvas& c) {
+    if constexpr (requires { c.PrepareFills(); })
+        for (int step = 0; step < 8 && c.PrepareFills(); ++step) {
+        }
+}
+
+void ScreenFirstFillAgainstOpenCv(benchmark::State& state, bool petal) {
+    engine::heap::keepLargeBlocksApart();
+    const OutlinePoints seeds = OutlineSeeds(kSize);
+    const int x = petal ? seeds.petalX : seeds.outsideX, y = petal ? seeds.petalY : seeds.outsideY;
+    const Bytes outline = DrawRingsAndPetals(kSize).bytes;
+    if (!BlackAndTransparent(outline)) {
+        state.SkipWithError("the outline is not black and transparent");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration time[3]{};   // ours, OpenCV making its mask, OpenCV with it made
+    Clock::duration prepared{};  // what the screen did ahead, untimed
+    int turn = 0, area = 0, cvArea = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ours = std::make_unique<PixelCanvas>();
+        ours->useMaskLayerOnly = true;
+        ours->useThreshold = true;
+        ours->useLockArea = true;
+        ours->paintThreshold = 128;
+        ours->paintColor = kPaintA;
+        ours->Resize(kSize, kSize);
+        ours->ClearImage(false);
+        ours->maskPixels = std::make_shared<const Bytes>(outline);
+        const auto p0 = Clock::now();
+        PrepareAsTheScreenDoes(*ours);
+        prepared += Clock::now() - p0;
+        cv::Mat alpha(kSize, kSize, CV_8UC1);
+        for (size_t i = 0; i < alpha.total(); ++i) alpha.data[i] = outline[i * 4 + 3];
+        const cv::Scalar white(255, 255, 255, 255), paint(kPaintA.r, kPaintA.g, kPaintA.b, kPaintA.a);
+        cv::Mat painting[2] = {cv::Mat(kSize, kSize, CV_8UC4, white), cv::Mat(kSize, kSize, CV_8UC4, white)};
+        cv::Mat ready(kSize + 2, kSize + 2, CV_8UC1, cv::Scalar(0));
+        state.ResumeTiming();
+
+        auto oursTap = [&] {
+            ours->CreateAreaLockMask(x, y);
+            ours->CallFloodFill(x, y);
+        };
+        auto cvTap = [&](bool makesMask) {
+            cv::Mat made;
+            if (makesMask) made = cv::Mat(kSize + 2, kSize + 2, CV_8UC1, cv::Scalar(0));
+            cv::Mat& region = makesMask ? made : ready;
+            cv::Rect marked;
+            const cv::Scalar range(ours->paintThreshold);
+            cvArea = cv::floodFill(alpha, region, cv::Point(x, y), cv::Scalar(), &marked, range, range,
+                                   4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (1 << 8));
+            painting[makesMask ? 0 : 1](marked).setTo(paint, region(marked + cv::Point(1, 1)));
+        };
+        for (int k = 0; k < 3; ++k) {
+            const int who = (turn + k) % 3;
+            const auto t0 = Clock::now();
+            if (who == 0)
+                oursTap();
+            else
+                cvTap(who == 1);
+            time[who] += Clock::now() - t0;
+        }
+        turn = (turn + 1) % 3;
+        benchmark::DoNotOptimize(painting[0].data);
+        benchmark::DoNotOptimize(painting[1].data);
+
+        // The same region marked by all, and every painting painted exactly it.
+        state.PauseTiming();
+        area = 0;
+        for (uint8_t m : ours->lockMaskPixels) area += m == 1;
+        const size_t bytes = ours->pixels.size();
+        if (area != cvArea || area == 0 || std::memcmp(painting[0].data, ours->pixels.data(), bytes) != 0 ||
+            std::memcmp(painting[1].data, ours->pixels.data(), bytes) != 0) {
+            state.SkipWithError("the first taps found or painted different regions");
+            return;
+        }
+        ours.reset();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    auto us = [n](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count() / n; };
+    state.counters["region_px"] = area;
+    state.counters["ours_us"] = us(time[0]);
+    state.counters["opencv_us"] = us(time[2]);
+    state.counters["opencv_making_mask_us"] = us(time[1]);
+    state.counters["ratio"] = us(time[0]) / us(time[2]);
+    state.counters["ratio_mask_in_tap"] = us(time[0]) / us(time[1]);
+    state.counters["ahead_us"] = us(prepared);
+}
+
 void BM_CanvasFloodFillLargestRegion(benchmark::State& state) { FillAgainstOpenCv(state, false); }
 void BM_CanvasFloodFillPetal(benchmark::State& state) { FillAgainstOpenCv(state, true); }
 BENCHMARK(BM_CanvasFloodFillLargestRegion)->Unit(benchmark::kMicrosecond);
@@ -227,6 +335,10 @@ BENCHMARK(BM_CanvasScreenFillLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasScreenFillPetal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasScreenSearchLargestRegion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasScreenSearchPetal)->Unit(benchmark::kMicrosecond);
+void BM_CanvasScreenFirstFillLargestRegion(benchmark::State& state) { ScreenFirstFillAgainstOpenCv(state, false); }
+void BM_CanvasScreenFirstFillPetal(benchmark::State& state) { ScreenFirstFillAgainstOpenCv(state, true); }
+BENCHMARK(BM_CanvasScreenFirstFillLargestRegion)->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasScreenFirstFillPetal)->Iterations(200)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The fill the colouring scenes use: regions from the outline, tolerant,

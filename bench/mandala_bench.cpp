@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "activities/selfesteem/canvas/trazalia.h"
 #include "activities/selfesteem/mandala/mandala_dibujos.h"
@@ -110,6 +111,38 @@ struct Colorear {
         state.counters["rss_growth_MB"] = bench::rssMegabytes() - rssAtStart;
     }
 };
+
+// A child's first fill tap on the colouring screen of the hearts, each in a
+// new process, against the tap after it on the same spot: the screen loaded
+// as the chooser sends it, its fade-in left to run (a second), then a tap
+// in the fill mode (press and release, two frames) in the corner of the
+// drawing area (the largest region, around the rings) or at its middle (the
+// middle disc), in a colour of its own. Arg 0: the region; arg 1: 0 times
+// the first tap, 1 the second.
+void BM_MandalaFirstFill(benchmark::State& state) {
+    bench::freshDataDir("mandalas-primer-relleno");
+    const bool middle = state.range(0) == 1, second = state.range(1) == 1;
+    bench::firstVisit(state, [&](bench::ChildTimer& timer) {
+        Colorear s("BotonRellenar");
+        const engine::Vec2 p = middle ? s.at(0.5f, 0.5f) : s.at(0.03f, 0.03f);
+        for (int tap = 0; tap < 2; ++tap) {
+            s.lienzo->SetPaintColor(tap == 0 ? ondrel::canvas::Rgba{230, 40, 40, 255}
+                                             : ondrel::canvas::Rgba{40, 90, 230, 255});
+            if (tap == static_cast<int>(second)) timer.start();
+            s.pointer(PointerInput::Phase::Down, p);
+            s.pointer(PointerInput::Phase::Up, p);
+            if (tap == static_cast<int>(second)) timer.stop();
+        }
+        if (s.lienzo->painting.undo.Count() != 2) timer.fail();  // both taps painted
+    });
+    state.SetLabel(std::string(second ? "second tap on the " : "first tap on the ") +
+                   (middle ? "middle disc" : "largest region"));
+}
+BENCHMARK(BM_MandalaFirstFill)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // One fill tap (press and release, two frames); the counters after 30 or
 // after 200 of them.

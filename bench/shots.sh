@@ -47,45 +47,8 @@ play() {
     --gallery-dir datos/galeria --script "$script" >log.txt 2>&1) || echo "  (${dir#"$work"/}: exit $?)"
 }
 
-# same A B: whether two PNGs hold the same pixels (the files first, then the
-# decoded pixels, as an encoder may differ).
-same() {
-  cmp -s "$1" "$2" && return 0
-  python3 - "$1" "$2" <<'PY'
-import struct, sys, zlib
-def pixels(path):
-    data = open(path, "rb").read()
-    at, idat = 8, b""
-    while at < len(data):
-        n = struct.unpack(">I", data[at:at + 4])[0]
-        kind = data[at + 4:at + 8]
-        if kind == b"IHDR":
-            head = data[at + 8:at + 8 + n]
-        if kind == b"IDAT":
-            idat += data[at + 8:at + 8 + n]
-        at += 12 + n
-    w, h, depth, colour = struct.unpack(">IIBB", head[:10])
-    bpp = {6: 4, 2: 3}[colour]
-    raw, rows, prev, p = zlib.decompress(idat), [], bytearray(w * bpp), 0
-    for _ in range(h):
-        f, line = raw[p], bytearray(raw[p + 1:p + 1 + w * bpp])
-        p += 1 + w * bpp
-        for x in range(len(line)):
-            a = line[x - bpp] if x >= bpp else 0
-            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
-            if f == 1: line[x] = (line[x] + a) & 255
-            elif f == 2: line[x] = (line[x] + b) & 255
-            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                q = a + b - c
-                pa, pb, pc = abs(q - a), abs(q - b), abs(q - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return (w, h, b"".join(rows))
-sys.exit(0 if pixels(sys.argv[1]) == pixels(sys.argv[2]) else 1)
-PY
-}
+# same A B: whether two PNGs hold the same pixels.
+same() { python3 bench/png_pixels.py same "$1" "$2"; }
 
 first=${apps[0]%%=*}
 differ=0

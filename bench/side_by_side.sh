@@ -4,9 +4,11 @@
 # round (their order turned every other round), so both meet the same
 # load, and the table gives each figure's median and spread (min–max) over
 # the rounds. By default the first visit of the colouring screen in a
-# window and in a headless app (the clock's milliseconds, then the processor's), and
+# window and in a headless app (the clock's milliseconds, then the processor's),
 # the canvas fills against OpenCV's (ours / OpenCV's time): the colouring
-# screen's and the plain one.
+# screen's again and again on one canvas, its first tap on a fresh one, and
+# the plain one; and the colouring screen's first fill tap against the one
+# after it, in a new process each.
 #
 #   scripts/bench --side-by-side [--rounds N] [--bench NAME]... --app LABEL=PATH...
 set -euo pipefail
@@ -24,23 +26,34 @@ while [ $# -gt 0 ]; do
 done
 [ ${#apps[@]} -gt 0 ] || { echo "side_by_side: give at least one --app LABEL=PATH" >&2; exit 2; }
 [ ${#benches[@]} -gt 0 ] || benches=(BM_WindowColouringFirstVisit BM_MandalaFirstVisit/1 BM_CanvasScreenFillLargestRegion
-                                     BM_CanvasScreenFillPetal BM_CanvasFloodFillLargestRegion BM_CanvasFloodFillPetal)
+                                     BM_CanvasScreenFillPetal BM_CanvasScreenFirstFillLargestRegion
+                                     BM_CanvasScreenFirstFillPetal BM_MandalaFirstFill/0/0 BM_MandalaFirstFill/0/1
+                                     BM_MandalaFirstFill/1/0 BM_MandalaFirstFill/1/1 BM_CanvasFloodFillLargestRegion
+                                     BM_CanvasFloodFillPetal)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 work=$(mktemp -d /tmp/ondrel-side.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# figure CSV: "real_time unit [ratio R [painted P] | cpu C]" of the benchmark's line.
+# figure CSV: "value unit [name value]..." of the benchmark's line: its time
+# (ours_us where it times ours apart, else real_time), then the counters
+# named in `extra` that it has.
+extra="opencv_us ratio ratio_painted ratio_mask_in_tap ahead_us cpu_ms"
 figure() {
-  awk -F, '
+  awk -F, -v extra="$extra" '
     /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[$i] = i }; next }
     /^"BM_/ && !done {
-      out = $(col["real_time"]) " " $(col["time_unit"])
-      if ("ratio" in col) out = out " ratio " $(col["ratio"])
-      else if ("cpu_ms" in col) out = out " cpu " $(col["cpu_ms"])
-      if ("ratio_painted" in col) out = out " painted " $(col["ratio_painted"])
+      out = ("ours_us" in col) ? $(col["ours_us"]) " us" : $(col["real_time"]) " " $(col["time_unit"])
+      n = split(extra, names, " ")
+      for (k = 1; k <= n; k++) if (names[k] in col && $(col[names[k]]) != "") out = out " " names[k] " " $(col[names[k]])
       print out; done = 1
     }' "$1"
 }
+
+# What each counter is called in the table.
+declare -A said=([opencv_us]="OpenCV's" [ratio]="ratio" [ratio_painted]="ratio with OpenCV painting too"
+                 [ratio_mask_in_tap]="ratio to OpenCV making its mask in the tap" [ahead_us]="done ahead"
+                 [cpu_ms]="processor")
+declare -A unit=([opencv_us]=" us" [ahead_us]=" us" [cpu_ms]=" ms")
 
 # spread FIELD FILE: "median (min–max)" of that field over the rounds.
 spread() {
@@ -78,10 +91,10 @@ for b in "${benches[@]}"; do
     f="$work/${a%%=*}.$(echo "$b" | tr '/' '_')"
     if [ ! -s "$f" ]; then line+=" not run |"; continue; fi
     cell="$(spread 1 "$f") $(awk 'NF >= 2 { print $2; exit }' "$f")"
-    kind=$(awk 'NF >= 4 { print $3; exit }' "$f")
-    [ "$kind" = ratio ] && cell+=", ratio $(spread 4 "$f")"
-    [ "$kind" = cpu ] && cell+=", processor $(spread 4 "$f") ms"
-    [ -n "$(awk 'NF >= 6 { print $5; exit }' "$f")" ] && cell+=", ratio with OpenCV painting too $(spread 6 "$f")"
+    for ((k = 3; k <= $(awk '{ print NF; exit }' "$f"); k += 2)); do
+      name=$(awk -v k="$k" '{ print $k; exit }' "$f")
+      cell+=", ${said[$name]:-$name} $(spread $((k + 1)) "$f")${unit[$name]:-}"
+    done
     line+=" $cell |"
   done
   echo "$line"

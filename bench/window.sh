@@ -10,7 +10,11 @@
 # each frame the app presented (counted at SDL's present by
 # bench/floor/present_count.c, so the figure holds whatever pace the pointer
 # keeps). The main menu and the painting run at 1920x1080, the painting at
-# 2048x1536 too. Last the memory of a long session: the full walk
+# 2048x1536 too; the brush is picked where the app itself shows "Pincel"
+# (its screenshots after tapping each tool by its label), and each row says
+# which tool the window then showed chosen. The colouring screen's first
+# visit is timed at every shape the chooser sends it, on the scene it sends
+# it to. Last the memory of a long session: the full walk
 # (reports/scripts/recorrido_completo.txt) played by --script in the window
 # twice in one run, with the peak RSS after each pass, and once at
 # 2048x1536. With several --app, one column each (say, before and after).
@@ -85,13 +89,33 @@ counted=(env PRESENT_COUNT_FILE="$counter" LD_PRELOAD="$work/present_count.so")
 # may name another hour.
 night=2026-01-15T21:00:00
 
-# measure APP SCENE SIZE [paint] [HOUR]: prints "cpu% frames rssMB"; with
-# paint, the brush is picked and the pointer strokes across the middle of
-# the window while it is measured.
+# tools APP SCENE SIZE: the folder of the app's own screenshots of the
+# colouring screen at that size after it tapped each tool by its label
+# (a script, headless), where "Pincel" is, and which tool a window shows
+# (bench/which_tool.py); made once for each app and size.
+tools() {
+  local app scene=$2 size=$3 dir="$work/tools-${label}-$3"
+  app=$(realpath "$1")
+  if [ ! -e "$dir/at" ]; then
+    mkdir -p "$dir/datos"
+    printf '%s\n' 'wait 2' 'tap-text "Rellenar"' 'wait 1' 'screenshot "r.png"' 'tap-text "Pincel"' 'wait 1' \
+      'screenshot "p.png"' 'tap-text "Borrar"' 'wait 1' 'screenshot "b.png"' >"$dir/tools.txt"
+    (cd "$dir" && "$app" --headless --scene "$scene" --size "$size" --data-dir datos --gallery-dir datos/galeria \
+      --now "$night" --script tools.txt >log.txt 2>&1) &&
+      python3 bench/which_tool.py locate "$dir" >"$dir/at" || echo "- -" >"$dir/at"
+  fi
+  echo "$dir"
+}
+
+# measure APP SCENE SIZE [paint] [HOUR]: prints "cpu% frames rssMB tool";
+# with paint, the brush is picked where the app shows "Pincel", the tool
+# the window then shows chosen is named, and the pointer strokes across the
+# middle of the window while it is measured.
 measure() {
   local app=$1 scene=$2 size=$3 paint=${4:-} hour=${5:-$night}
-  local data="$work/data-$RANDOM"
+  local data="$work/data-$RANDOM" shots="" tool=-
   mkdir -p "$data"
+  [ -z "$paint" ] || shots=$(tools "$app" "$scene" "$size")
   "${counted[@]}" "$app" --scene "$scene" --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" --now "$hour" \
     >"$work/app.log" 2>&1 &
   app_pid=$!
@@ -99,9 +123,11 @@ measure() {
   wid=$(settled_window)
   local stroke=""
   if [ -n "$paint" ]; then
-    local w=${size%x*} h=${size#*x}
-    xdotool mousemove --window "$wid" $((w * 1118 / 1280)) $((h * 206 / 720)) click 1  # "Pincel"
+    local w=${size%x*} h=${size#*x} x y
+    read -r x y <"$shots/at"
+    [ "$x" = - ] || xdotool mousemove --window "$wid" "$x" "$y" click 1
     sleep 0.5
+    [ "$x" = - ] || tool=$(python3 bench/which_tool.py seen "$wid" "$shots" 2>/dev/null || echo -)
     ( while :; do
         xdotool mousemove --window "$wid" $((w / 2 - 150)) $((h / 2)) mousedown 1
         for x in $(seq $((w / 2 - 150)) 6 $((w / 2 + 150))); do
@@ -118,7 +144,7 @@ measure() {
   rss=$(peak_rss_mb "$app_pid")
   stop_app
   grep -m1 '^Renderer:' "$work/app.log" >"$work/renderer-$label" 2>/dev/null || true
-  echo "$cpu $rss"
+  echo "$cpu $rss $tool"
 }
 
 # settled_window: the window's id once it is up and has settled.
@@ -202,8 +228,8 @@ fi
 # name|scene|size|paint|frames a second the screen runs at (its floor)|moving: "ms a frame"|hour
 rows=("main menu (clouds moving, night), 1920x1080|MenuDeOpciones|1920x1080||60|moving|"
       "main menu (clouds moving, day), 1920x1080|MenuDeOpciones|1920x1080||60|moving|2026-01-15T10:00:00"
-      "colouring screen while painting, 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving|"
-      "colouring screen while painting, 2048x1536|Autoestima_mandalas|2048x1536|paint|120|moving|")
+      "colouring screen while painting with \"Pincel\", 1920x1080|Autoestima_mandalas|1920x1080|paint|120|moving|"
+      "colouring screen while painting with \"Pincel\", 2048x1536|Autoestima_mandalas43|2048x1536|paint|120|moving|")
 [ -n "$moving_only" ] ||
   rows=("submenu at rest (Comunicación), 1280x720|SubmenuComunicacion|1280x720||60||"
         "results menu at rest, 1280x720|SubmenuResultados|1280x720||60||"
@@ -214,16 +240,58 @@ rows=("main menu (clouds moving, night), 1920x1080|MenuDeOpciones|1920x1080||60|
         "${rows[@]}")
 [ -z "$first_only" ] || rows=()
 
-# first_frame APP SIZE [SCENE]: the processor time (ms, all threads) from
-# the start of the process to its first presented frame, on the logo
+# The shapes the colouring chooser sends to its screen (app/layout_test.cpp's
+# kColouringShapes), and the scene it sends each to: near-square shapes
+# (0.7 to 1.45 wide for 1 high) go to the 4:3 one
+# (MenuColoreaScrollControler::EscenaPorTamano).
+colouring_shapes=(1280x720 1920x1080 2340x1080 2048x1536 1080x2340 1080x1920 720x1280 900x1600 800x1280 1200x1920
+                  1600x2560 1080x1620 1536x2048)
+chosen_scene() {
+  awk -v w="${1%x*}" -v h="${1#*x}" 'BEGIN {r = w / h; print (r > 0.7 && r < 1.45) ? "Autoestima_mandalas43" : "Autoestima_mandalas"}'
+}
+# The shapes where each of the colouring screen's first frames is timed on
+# its own: the smallest, the commonest and the largest.
+frame_shapes=(1280x720 1920x1080 1600x2560)
+frames_each=6
+
+# first_frame APP SIZE FRAME [SCENE]: the processor time (ms, all threads)
+# from the start of the process to its FRAMEth presented frame, on the logo
 # screen or on SCENE.
 first_frame() {
-  local app=$1 size=$2 scene=${3:-} data="$work/first-$RANDOM"
-  mkdir -p "$data"
+  local app=$1 size=$2 frame=$3 scene=${4:-} data
+  data=$(mktemp -d "$work/first-XXXXXX")  # a fresh data folder each time
   rm -f "$work/first_cpu"
-  "${counted[@]}" PRESENT_EXIT_AT=1 PRESENT_CPU_FILE="$work/first_cpu" "$app" ${scene:+--scene "$scene"} --size "$size" \
-    --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" >/dev/null 2>&1 || true
+  "${counted[@]}" PRESENT_EXIT_AT="$frame" PRESENT_CPU_FILE="$work/first_cpu" "$app" ${scene:+--scene "$scene"} \
+    --size "$size" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" >/dev/null 2>&1 || true
+  rm -rf "$data"
   cat "$work/first_cpu" 2>/dev/null || echo -
+}
+
+# each_frame APP SIZE: the colouring screen's first $frames_each frames' own
+# processor times (ms, all threads; the first's from the process's start),
+# as the chooser sends the screen at SIZE. On a busy machine the fade-in
+# can end in fewer frames and the screen then rests, presenting no more:
+# the frames it did not present are "-".
+each_frame() {
+  local data
+  data=$(mktemp -d "$work/each-XXXXXX")
+  rm -f "$work/each_cpu"
+  timeout 5 "${counted[@]}" PRESENT_EXIT_AT="$frames_each" PRESENT_CPU_EVERY=1 PRESENT_CPU_FILE="$work/each_cpu" "$1" \
+    --scene "$(chosen_scene "$2")" --size "$2" --data-dir "$data" --gallery-dir "$data/galeria" --now "$night" \
+    >/dev/null 2>&1 || true
+  rm -rf "$data"
+  local times=()
+  [ -e "$work/each_cpu" ] && mapfile -t times <"$work/each_cpu"
+  for ((i = 0; i < frames_each; i++)); do printf '%s ' "${times[$i]:--}"; done
+}
+
+# first_visit APP SIZE FRAME: the colouring screen's processor time to that
+# frame less the logo screen's, as the chooser sends the screen at SIZE.
+first_visit() {
+  local logo colour
+  logo=$(first_frame "$1" "$2" "$3")
+  colour=$(first_frame "$1" "$2" "$3" "$(chosen_scene "$2")")
+  awk -v a="$colour" -v b="$logo" 'BEGIN {if (a != "-" && b != "-") printf "%.1f", a - b; else printf "-"}'
 }
 
 # Each round measures the painting floors, then each row with the apps in
@@ -241,21 +309,23 @@ for round in $(seq "$runs"); do
     IFS='|' read -r name scene size paint rate moving hour <<<"${rows[$r]}"
     for a in "${order[@]}"; do
       label=${a%%=*}
-      read -r cpu frames rss < <(measure "${a#*=}" "$scene" "$size" "$paint" "${hour:-$night}")
+      read -r cpu frames rss tool < <(measure "${a#*=}" "$scene" "$size" "$paint" "${hour:-$night}")
       cells[$r,$label,cpu]+="$cpu "
+      cells[$r,$label,tool]+="$tool "
       cells[$r,$label,ms]+="$(ms_a_frame "$cpu $frames") "
       cells[$r,$label,fps]+="$(awk -v f="$frames" -v s="$seconds" 'BEGIN {printf "%.0f", f / s}') "
       cells[$r,$label,rss]+="$rss "
     done
   done
-  for a in "${order[@]}"; do
-    label=${a%%=*}
-    for size in 1280x720 1920x1080; do
-      logo=$(first_frame "${a#*=}" "$size")
-      colour=$(first_frame "${a#*=}" "$size" Autoestima_mandalas)
-      cells[first,$size,$label,logo]+="$logo "
-      cells[first,$size,$label,colour]+="$colour "
-      cells[first,$size,$label,diff]+="$(awk -v a="$colour" -v b="$logo" 'BEGIN {if (a != "-" && b != "-") printf "%.1f", a - b; else printf "-"}') "
+  for size in "${colouring_shapes[@]}"; do
+    for a in "${order[@]}"; do
+      for frame in 1 2; do cells[first,$size,${a%%=*},$frame]+="$(first_visit "${a#*=}" "$size" "$frame") "; done
+    done
+  done
+  for size in "${frame_shapes[@]}"; do
+    for a in "${order[@]}"; do
+      read -r -a times <<<"$(each_frame "${a#*=}" "$size")"
+      for ((i = 0; i < frames_each; i++)); do cells[each,$size,${a%%=*},$i]+="${times[$i]} "; done
     done
   done
 done
@@ -292,6 +362,8 @@ if [ -z "$first_only" ]; then
         fi
       fi
       cell+=", peak RSS $(spread "${cells[$r,$label,rss]}" | cut -d' ' -f1) MB"
+      [ -z "$paint" ] || cell+=", tool shown chosen: $(tr ' ' '\n' <<<"${cells[$r,$label,tool]}" | grep . | sort | uniq -c |
+        awk '{printf "%s%s ×%d", (NR > 1 ? ", " : ""), $2, $1}')"
       line+=" $cell |"
     done
     echo "$line"
@@ -299,13 +371,41 @@ if [ -z "$first_only" ]; then
   echo
 fi
 
+# over LIMIT "V1 V2 ...": how many of the figures pass LIMIT, "N of M".
+over() {
+  tr ' ' '\n' <<<"$2" | grep -v '^-\?$' | awk -v l="$1" '{n++; if ($1 > l) o++} END {printf "%d of %d", o, n}'
+}
+
 [ -z "$first_only" ] || [ "$runs" -le 1 ] || echo "Median (min–max) of $runs runs, the apps alternated."
-echo "| the colouring screen's first visit: processor ms from the process's start to its first presented frame |${header#| measure |}"
-echo "|---|${rule#|---|}"
-for size in 1280x720 1920x1080; do
-  for what in "logo screen:logo" "colouring screen:colour" "the colouring screen's, less the logo's:diff"; do
-    line="| ${what%%:*}, $size |"
-    for a in "${apps[@]}"; do line+=" $(spread "${cells[first,$size,${a%%=*},${what#*:}]}") |"; done
+echo "The colouring screen's first visit, as the chooser sends it: processor ms from the process's start to its"
+echo "first presented frame (the fader's) and to its second (the first that shows the screen under the fader),"
+echo "each less the logo screen's to the same frame; the rounds over 16 ms."
+line="| shape (scene) |"
+for a in "${apps[@]}"; do line+=" ${a%%=*}: first frame | ${a%%=*}: second frame |"; done
+echo "$line"
+echo "|---|${rule#|---|}${rule#|---|}"
+for size in "${colouring_shapes[@]}"; do
+  line="| $size ($(chosen_scene "$size")) |"
+  for a in "${apps[@]}"; do
+    for frame in 1 2; do
+      c=${cells[first,$size,${a%%=*},$frame]}
+      line+=" $(spread "$c"), $(over 16 "$c") over |"
+    done
+  done
+  echo "$line"
+done
+echo
+echo "Each of the colouring screen's first $frames_each frames on its own: processor ms (the first's from the"
+echo "process's start); the rounds over 16 ms."
+echo "| shape, frame |${header#| measure |}"
+echo "$rule"
+for size in "${frame_shapes[@]}"; do
+  for ((i = 0; i < frames_each; i++)); do
+    line="| $size, $((i + 1)) |"
+    for a in "${apps[@]}"; do
+      c=${cells[each,$size,${a%%=*},$i]}
+      line+=" $(spread "$c"), $(over 16 "$c") over |"
+    done
     echo "$line"
   done
 done

@@ -1,8 +1,10 @@
 # An X server without a GPU for the window measurements, sourced by
 # bench/window.sh and bench/shots.sh.
 #   need_xvfb            installs Xvfb and xdotool when they are missing
-#   start_xvfb WORKDIR   starts one on a display nobody uses, 2048x1536, and
-#                        sets DISPLAY and xvfb_pid (the caller stops it)
+#   start_xvfb WORKDIR   starts one on a display nobody uses (from :99 on,
+#                        or from $XVFB_FROM), 2560x2560 (the colouring
+#                        screen's tallest and widest shapes fit), and sets
+#                        DISPLAY and xvfb_pid (the caller stops it)
 
 need_xvfb() {
   local need=()
@@ -17,9 +19,9 @@ need_xvfb() {
 }
 
 start_xvfb() {
-  local display=99
+  local display=${XVFB_FROM:-99}
   while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 2048x1536x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  Xvfb ":$display" -screen 0 2560x2560x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
   xvfb_pid=$!
   export DISPLAY=":$display"
   for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done

@@ -5,7 +5,10 @@
  * LD_PRELOAD by bench/window.sh, so the same count holds for any build.
  * With PRESENT_EXIT_AT=N the program ends once its Nth frame is presented,
  * and the processor time it took from its start to then (all its threads,
- * in ms) is written to PRESENT_CPU_FILE.
+ * in ms) is written to PRESENT_CPU_FILE. With PRESENT_CPU_EVERY=1 as well,
+ * the file gets a line at each frame instead, as it is presented: that
+ * frame's own processor time, from the present before it (the first's from
+ * the start), so it can be read while the program runs on.
  *
  *   cc -shared -fPIC -O2 present_count.c -o present_count.so -ldl
  *   PRESENT_COUNT_FILE=/tmp/n LD_PRELOAD=./present_count.so PROGRAM... */
@@ -41,18 +44,41 @@ static volatile uint64_t* counter(void) {
 
 static double ms(struct timeval t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; }
 
+static double cpu_ms(void) {
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+/* With PRESENT_CPU_EVERY, each frame's time as it is presented. */
+static void every(double now) {
+    static FILE* f;
+    static int tried;
+    static double last;
+    if (!tried) {
+        tried = 1;
+        const char* path = getenv("PRESENT_CPU_FILE");
+        f = getenv("PRESENT_CPU_EVERY") && path ? fopen(path, "w") : NULL;
+    }
+    if (!f) return;
+    fprintf(f, "%.3f\n", now - last);
+    fflush(f);
+    last = now;
+}
+
 /* After the frame is out: the count reached, the time is written and the
  * program ends. */
 static void presented(void) {
     static uint64_t frames;
     const char* exitAt = getenv("PRESENT_EXIT_AT");
-    if (!exitAt || ++frames < strtoull(exitAt, NULL, 10)) return;
-    struct rusage u;
-    getrusage(RUSAGE_SELF, &u);
+    if (!exitAt) return;
+    const double now = cpu_ms();
+    every(now);
+    if (++frames < strtoull(exitAt, NULL, 10)) return;
     const char* path = getenv("PRESENT_CPU_FILE");
-    FILE* f = path ? fopen(path, "w") : NULL;
+    FILE* f = path && !getenv("PRESENT_CPU_EVERY") ? fopen(path, "w") : NULL;
     if (f) {
-        fprintf(f, "%.3f\n", ms(u.ru_utime) + ms(u.ru_stime));
+        fprintf(f, "%.3f\n", now);
         fclose(f);
     }
     _exit(0);

@@ -54,7 +54,13 @@ bool MaskRuns::follow(const std::shared_ptr<const Bytes>& outline, int width, in
     height_ = height;
     rows_.assign(fits ? static_cast<size_t>(height) : 0, Row{});
     runs_.clear();
+    uncut_ = rows_.size();
     return true;
+}
+
+void MaskRuns::cutAll() {
+    for (int y = 0; uncut_ > 0 && y < height_; ++y)
+        if (!rows_[static_cast<size_t>(y)].cut) cut(y);
 }
 
 std::span<const ColourRun> MaskRuns::row(int y) {
@@ -68,6 +74,7 @@ std::span<const ColourRun> MaskRuns::row(int y) {
 void MaskRuns::cut(int y) {
     Row& r = rows_[static_cast<size_t>(y)];
     r.cut = true;
+    --uncut_;
     const size_t from = runs_.size();
     const size_t most = static_cast<size_t>(std::max(1, width_ / 4));
     const size_t budget = static_cast<size_t>(width_) * static_cast<size_t>(height_) / 8;

@@ -34,6 +34,9 @@ public:
     std::span<const ColourRun> row(int y);
     // The runs kept, over all rows.
     size_t kept() const { return runs_.size(); }
+    // Every row cut now, ahead of the searches; whether they all are.
+    void cutAll();
+    bool allCut() const { return !rows_.empty() && uncut_ == 0; }
 
 private:
     struct Row {
@@ -47,6 +50,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<Row> rows_;
     std::vector<ColourRun> runs_;
+    size_t uncut_ = 0;  // rows not looked at yet
 };
 
 }  // namespace ondrel::canvas

@@ -84,5 +84,31 @@ TEST(MaskRuns, AnotherOutlineOrSizeIsCutAfresh) {
     EXPECT_EQ(Cuts(runs, 4), want);
 }
 
+// Cut ahead, every row keeps the runs it keeps when cut as the searches
+// first read it, within the same budget.
+TEST(MaskRuns, RowsCutAheadAreTheRowsCutAsRead) {
+    struct Case {
+        std::vector<std::string> rows;
+        int width;
+    };
+    const Case cases[] = {{{"                ", "    ####    rr  ", "      ######  ##", "#      #########"}, 16},
+                          {std::vector<std::string>(8, "####    "), 8}};
+    for (const Case& c : cases) {
+        const auto outline = Outline(c.rows);
+        const int h = static_cast<int>(c.rows.size());
+        MaskRuns asRead, ahead;
+        asRead.follow(outline, c.width, h);
+        ahead.follow(outline, c.width, h);
+        EXPECT_FALSE(ahead.allCut());
+        ahead.cutAll();
+        EXPECT_TRUE(ahead.allCut());
+        const auto want = Cuts(asRead, h);
+        EXPECT_EQ(ahead.kept(), asRead.kept());
+        EXPECT_EQ(Cuts(ahead, h), want);
+        EXPECT_TRUE(ahead.follow(Outline({std::string(static_cast<size_t>(c.width), ' ')}), c.width, 1));
+        EXPECT_FALSE(ahead.allCut());  // another outline: cut afresh
+    }
+}
+
 }  // namespace
 }  // namespace ondrel::canvas

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "activities/selfesteem/canvas/fresh_pages.h"
 #include "activities/selfesteem/canvas/line_walk.h"
 
 namespace ondrel::canvas {
@@ -25,12 +26,14 @@ int Trunc(float v) { return static_cast<int>(v); }
 
 }  // namespace
 
-void PixelCanvas::Resize(int width, int height) {
+void PixelCanvas::Resize(int width, int height, Rgba fill) {
     texWidth = std::max(1, width);
     texHeight = std::max(1, height);
     const size_t count = static_cast<size_t>(texWidth) * static_cast<size_t>(texHeight);
-    pixels.assign(count * 4, 0);
-    lockMaskPixels.clear();  // made when a fill or a lock first needs them
+    const bool oneByte = fill.r == fill.g && fill.g == fill.b && fill.b == fill.a;  // written in one pass
+    AssignFresh(pixels, count * 4, oneByte ? fill.r : 0);
+    if (!oneByte) FillRgba(pixels.data(), count, fill);
+    lockMaskPixels.clear();  // made when a fill or a lock first needs them, or ahead (PrepareFills)
     marksHeld = {};
     found.held = false;
     changed = {};
@@ -208,10 +211,31 @@ bool PixelCanvas::MarksMade() const { return lockMaskPixels.size() == pixels.siz
 
 Bytes& PixelCanvas::Marks() {
     if (!MarksMade()) {
-        lockMaskPixels.assign(pixels.size() / 4, 0);
+        AssignFresh(lockMaskPixels, pixels.size() / 4, 0);
         marksHeld = {};
     }
     return lockMaskPixels;
+}
+
+bool PixelCanvas::PrepareFills() {
+    if ((useLockArea || useMaskLayerOnly) && !MarksMade()) {
+        Marks();
+        return true;
+    }
+    if (useMaskLayerOnly && maskPixels && !maskRuns.allCut()) {
+        FollowMask();
+        maskRuns.cutAll();
+        return true;
+    }
+    if (undoEnabled && !undo.Reserved(pixels.size())) {
+        undo.Reserve(pixels.size());
+        return true;
+    }
+    return false;
+}
+
+void PixelCanvas::FollowMask() {
+    if (maskRuns.follow(maskPixels, texWidth, texHeight)) found.held = false;  // another outline
 }
 
 const Bytes& PixelCanvas::Mask() const {
@@ -222,7 +246,7 @@ const Bytes& PixelCanvas::Mask() const {
 RegionResult PixelCanvas::Run(RegionVariant v, int x, int y) {
     marksHeld = {std::max(marksHeld.x0, 0), std::max(marksHeld.y0, 0), std::min(marksHeld.x1, texWidth),
                  std::min(marksHeld.y1, texHeight)};
-    if (maskRuns.follow(maskPixels, texWidth, texHeight)) found.held = false;  // another outline
+    FollowMask();
     RegionLayers layers{texWidth, texHeight, pixels, Mask(), Marks(), &marksHeld, &maskRuns, &found};
     const RegionResult r = RunRegion(v, layers, Switches(), x, y);
     changed.add(r.painted);

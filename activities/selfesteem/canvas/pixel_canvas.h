@@ -69,9 +69,9 @@ public:
     // Where the painting operations have written since the last TakeChanged.
     PixelRect changed;
 
-    // A new zeroed painting of this size (at least 1 x 1), its marks not
-    // made yet.
-    void Resize(int width, int height);
+    // A new painting of this size (at least 1 x 1) all in `fill`
+    // (transparent black unless told), its marks not made yet.
+    void Resize(int width, int height, Rgba fill = Rgba{0, 0, 0, 0});
 
     void SetBrushSize(int newSize);
     void SetPaintColor(Rgba c);
@@ -102,6 +102,11 @@ public:
     // The region marks, made all clear when first asked for.
     Bytes& Marks();
     bool MarksMade() const;
+    // One step of what a first fill or lock would otherwise do itself,
+    // done ahead, while the screen has time: the marks made, the outline
+    // cut into runs, the undo snapshot's memory. False when nothing was
+    // left to do. A step costs about a millisecond at 1024 x 1024.
+    bool PrepareFills();
     RegionSwitches Switches() const;
     RegionResult CallFloodFill(int x, int y);
     RegionResult CreateAreaLockMask(int x, int y);
@@ -121,6 +126,8 @@ private:
     void ForCircle(int x, int y, bool obeyLock, Paint paint);
     void StampCircle(int x, int y, Rgba colour);
     RegionResult Run(RegionVariant v, int x, int y);
+    // The runs follow the outline; what a lock found goes with another.
+    void FollowMask();
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < texWidth && y < texHeight; }
     // Adds [x0, x1) x [y0, y1), clipped to the canvas, to `changed`.
     void Mark(int x0, int y0, int x1, int y1);

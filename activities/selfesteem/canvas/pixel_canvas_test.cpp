@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -82,6 +83,40 @@ TEST(PixelBrush, LineWalkVisitsEveryPointAndStampsEverySeventh) {
     std::vector<int> at;
     WalkLine(0, 0, 20, 0, false, 6, [&](int x, int) { at.push_back(x); });
     EXPECT_EQ(at, (std::vector<int>{6, 13, 20}));
+}
+
+TEST(PixelCanvas, ResizeMakesThePaintingInTheColourAsked) {
+    for (const Rgba fill : {Rgba{0, 0, 0, 0}, kWhite, Rgba{10, 20, 30, 40}}) {
+        PixelCanvas c;
+        c.Resize(300, 200, fill);
+        ASSERT_EQ(c.pixels.size(), 300u * 200u * 4u);
+        EXPECT_EQ(Painted(c, fill).size(), 300u * 200u) << int(fill.r);
+        EXPECT_EQ(c.TakeChanged(), (PixelRect{0, 0, 300, 200}));
+    }
+}
+
+// What the screen does ahead in its first frames leaves the first tap
+// nothing new to make: the marks are there, all clear, and the first undo
+// snapshot goes into the memory kept for it; undo still brings the
+// painting back.
+TEST(PixelCanvas, PreparedAheadTheFirstTapFindsItsMemoryMade) {
+    PixelCanvas c = Blank(64, 64);
+    c.useLockArea = c.undoEnabled = true;
+    int steps = 0;
+    while (steps < 8 && c.PrepareFills()) ++steps;
+    EXPECT_EQ(steps, 2);  // the marks and the snapshot: no outline to cut
+    ASSERT_TRUE(c.MarksMade());
+    EXPECT_EQ(std::count(c.lockMaskPixels.begin(), c.lockMaskPixels.end(), 0), 64 * 64);
+    const size_t kept = c.undo.MemoryBytes();
+    EXPECT_GE(kept, c.pixels.size());
+    c.GrabUndoBufferNow();
+    EXPECT_EQ(c.undo.MemoryBytes(), kept);
+    c.useLockArea = false;
+    c.DrawCircle(10, 10);
+    ASSERT_FALSE(Painted(c, kRed).empty());
+    ASSERT_TRUE(c.DoUndo());
+    EXPECT_EQ(Painted(c, kWhite).size(), 64u * 64u);
+    EXPECT_FALSE(c.PrepareFills());
 }
 
 // The marks are made when a fill or a lock first needs them: until then a

@@ -562,17 +562,19 @@ TEST(RegionVariants, SearchesByRunsMatchTheBreadthFirstSearch) {
     }
 }
 
-// Taps in the fill mode on the colouring screen's kind of outline, as its
-// canvas runs them (the stroke's lock, then the fill): each region painted
-// is the one the breadth-first search finds, in every region of the
-// outline, one tap after another.
-TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
+void TapsFillWhatTheBreadthFirstSearchFills(bool ahead) {
     constexpr int kSide = 320;
     PixelCanvas c;
     c.Resize(kSide, kSide);
     c.ClearImage(false);
     c.maskPixels = std::make_shared<const Bytes>(DrawRingsAndPetals(kSide).bytes);
     c.useMaskLayerOnly = c.useThreshold = c.useLockArea = true;
+    if (ahead) {
+        for (int step = 0; step < 8 && c.PrepareFills(); ++step) {
+        }
+        ASSERT_TRUE(c.MarksMade());
+        ASSERT_TRUE(c.maskRuns.allCut());
+    }
     const OutlinePoints p = OutlineSeeds(kSide);
     const int seeds[][2] = {{p.centreX, p.centreY},   {p.petalX, p.petalY}, {p.outsideX, p.outsideY},
                             {p.betweenX, p.betweenY}, {p.petalX, p.petalY}, {kSide / 2, kSide / 2 + 60},
@@ -587,6 +589,19 @@ TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
         c.CallFloodFill(x, y);
         ASSERT_EQ(c.pixels, want.pixels) << "tap " << i;
         ASSERT_EQ(c.lockMaskPixels, want.marks) << "tap " << i;
+    }
+}
+
+// Taps in the fill mode on the colouring screen's kind of outline, as its
+// canvas runs them (the stroke's lock, then the fill): each region painted
+// is the one the breadth-first search finds, in every region of the
+// outline, one tap after another; whether the canvas made its marks and cut
+// the outline into runs ahead (PrepareFills, as the screen does in its
+// first frames) or the first tap does it.
+TEST(RegionVariants, TapsOnAnOutlineFillWhatTheBreadthFirstSearchFills) {
+    for (bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "prepared ahead" : "prepared by the first tap");
+        TapsFillWhatTheBreadthFirstSearchFills(ahead);
     }
 }
 

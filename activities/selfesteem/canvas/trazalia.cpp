@@ -140,6 +140,7 @@ void Trazalia::InitializeEverything() {
         ReadClearingImage();
     }
     if (engine::Material* m = CanvasMaterial()) m->setTexture(targetTexture, drawingTexture);
+    painting.maskPixels.reset();
     if (maskTex && (maskTex->width() != painting.texWidth || maskTex->height() != painting.texHeight))
         LogLine(true, "The outline's size differs from the canvas's: fills and locks on the outline do nothing");
     else
@@ -153,9 +154,13 @@ void Trazalia::InitializeEverything() {
         engine::Log::write("Texture resolution:" + std::to_string(painting.texWidth) + "x" +
                            std::to_string(painting.texHeight));
     painting.undo.Clear();
+    preparing_ = true;
     initialised_ = true;
     UpdateLineModePreviewObjects();
-    ClearImage(false);
+    if (painting.usingClearingImage)
+        ClearImage(false);
+    else
+        Upload();  // made in the clear colour
 }
 
 void Trazalia::PrepareBuffers(int width, int height) {
@@ -180,7 +185,7 @@ void Trazalia::TakeBuffers(int width, int height) {
     SpareBuffers& spare = Spare();
     if (painting.pixels.empty()) painting.pixels.swap(spare.pixels);
     if (painting.lockMaskPixels.empty()) painting.lockMaskPixels.swap(spare.marks);
-    painting.Resize(width, height);
+    painting.Resize(width, height, painting.clearColor);  // cleared as it is made
     drawingTexture = engine::Texture::borrowing(painting.texWidth, painting.texHeight, &painting.pixels);
     spare = {};
 }
@@ -359,6 +364,7 @@ void Trazalia::Upload() {
 }
 
 bool Trazalia::resting() const {
+    if (preparing_) return false;
     if (isZoomingOrPanning || !drawingTexture) return true;
     const engine::Input& in = engine::Input::current();
     const engine::PointerPoll p = in.pointer(0);
@@ -428,7 +434,20 @@ engine::Vec3 Trazalia::PixelToWorld(float x, float y) const {
 
 // ---- every frame -------------------------------------------------------------
 
+// The screen's first frame is its fader's and its second the first to draw
+// the canvas's pictures. In the frames after those, one step a frame, the
+// first fill's work is done ahead: a child's first tap then costs what the
+// later ones do.
+void Trazalia::PrepareAhead() {
+    if (framesSeen_ < 2) {
+        ++framesSeen_;
+        return;
+    }
+    if (preparing_) preparing_ = painting.PrepareFills();
+}
+
 void Trazalia::update() {
+    PrepareAhead();
     if (isZoomingOrPanning || !drawingTexture) return;
     if (enableTouch)
         TouchPaint();

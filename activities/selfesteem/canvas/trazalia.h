@@ -136,6 +136,7 @@ private:
     void HideLinePreview();
     void FinishShapeLine(bool mouse, canvas::Vec2f last);
     void AreaReport();
+    void PrepareAhead();
     bool Raycast(engine::Vec2 screen, canvas::Vec2f& sample) const;
     void Upload();
     void UploadIfDue();
@@ -163,6 +164,8 @@ private:
     canvas::Vec2f lastLineSample_;
     int gridSize = 0;
     bool initialised_ = false;
+    bool preparing_ = false;  // the first fill's work is still to be done ahead
+    int framesSeen_ = 0;      // updates since the start, up to 2
 
     // Pointer state carried between frames.
     std::vector<std::pair<int, engine::Vec2>> heldTouches_;

@@ -78,6 +78,34 @@ TEST_F(TrazaliaTest, StartsAsTheOutlineSizeWithTheOutlineOverAWhitePainting) {
     EXPECT_EQ(h.app().targetFrameRate(), 120);
 }
 
+// The outline is read as the canvas starts, before its first frame is
+// drawn; the first fill's work is done after the first two frames (the
+// fader's and the first to draw the canvas), one step a frame, until the
+// canvas rests.
+TEST_F(TrazaliaTest, TheOutlineIsReadAtStartAndTheFirstFillPreparedAfterTheFirstFrames) {
+    ASSERT_NE(t->painting.maskPixels, nullptr);
+    EXPECT_EQ(t->painting.Mask(), t->maskTex->pixels());
+    EXPECT_FALSE(t->resting());
+    h.step();
+    EXPECT_FALSE(t->painting.MarksMade());
+    h.step(3);
+    EXPECT_TRUE(t->painting.MarksMade());
+    EXPECT_TRUE(t->painting.maskRuns.allCut());
+    EXPECT_TRUE(t->painting.undo.Reserved(t->painting.pixels.size()));
+    h.step();
+    EXPECT_TRUE(t->resting());
+
+    // Pressed on the canvas's first frame: the stroke's lock finds the petal.
+    const Vec2 petal = screenAt(float(seeds.petalX), float(seeds.petalY));
+    h.app().loadSceneNow(kDevLienzoScene);
+    engine::Input::current().queuePointer({P::Down, 0, petal});
+    h.step();
+    t = h.obj("Lienzo").getComponent<Trazalia>();
+    finger(0, P::Up, petal);
+    EXPECT_NE(at(seeds.petalX, seeds.petalY), kWhite);
+    EXPECT_EQ(at(seeds.outsideX, seeds.outsideY), kWhite);
+}
+
 TEST_F(TrazaliaTest, FillDragAcrossThreeRegionsFillsThemAndOneUndoRestoresThem) {
     t->SetDrawModeFill();
     t->SetPaintColor(kBlue);

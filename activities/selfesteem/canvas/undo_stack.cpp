@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "activities/selfesteem/canvas/fresh_pages.h"
+
 namespace ondrel::canvas {
 namespace {
 
@@ -135,6 +137,10 @@ bool UndoStack::Undo(Bytes& pixels, size_t& restoredFrom, size_t& restoredTo) {
     stepBytes_ -= step.bytes();
     steps_.pop_back();
     return true;
+}
+
+void UndoStack::Reserve(size_t bytes) {
+    if (bytes <= kBudgetBytes) ReserveFresh(latest_, bytes);
 }
 
 void UndoStack::Clear() {

@@ -27,6 +27,10 @@ public:
     // changed lie in [restoredFrom, restoredTo), empty when none did.
     bool Undo(Bytes& pixels, size_t& restoredFrom, size_t& restoredTo);
     void Clear();
+    // The snapshot's memory for a painting of `bytes`, made ahead, so that
+    // the first Grab copies into pages already there; whether it is.
+    void Reserve(size_t bytes);
+    bool Reserved(size_t bytes) const { return latest_.capacity() >= bytes; }
     size_t Count() const { return steps_.size() + (open_ ? 1 : 0); }
     // The memory the steps and the snapshot hold.
     size_t MemoryBytes() const { return latest_.capacity() + stepBytes_; }
