@@ -92,6 +92,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                         ->type_name("STEPS")
                         ->excludes(frames)
                         ->excludes("--script"));
+    cli.add_flag("--paint-every-frame", o.paintEveryFrame,
+                 "Headless: paint every frame as the window does (only what changed, on the software renderer's "
+                 "framebuffer, which keeps its pixels), on a window of SDL's dummy video driver: no display");
     texts.push_back(cli.add_option("--make-history", o.makeHistory,
                                    "month or ten-years: write a child's history into --data-dir up to the day before "
                                    "--now (default 2024-05-28), every typed text at the longest its field takes, "
@@ -120,6 +123,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
                       ", not \"" + exploreText + "\"");
     if (std::string why; !o.screenshot.empty() && !engine::usableOutputPath(o.screenshot, why))
         return refuse("--screenshot: " + o.screenshot + " is " + why + "; give a PNG file to write");
+    if (o.paintEveryFrame && !o.headless && o.explore == 0)
+        return refuse("--paint-every-frame: a window paints every frame already; give --headless or --explore");
     if (!o.makeHistory.empty() && o.makeHistory != "month" && o.makeHistory != "ten-years")
         return refuse("--make-history: expected month or ten-years, not \"" + o.makeHistory + "\"");
     if (!o.makeHistory.empty() && o.dataDir.empty())
