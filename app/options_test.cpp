@@ -50,6 +50,9 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_NE(parse({"--explore", "5", "--frames", "5"}).code.value_or(0), 0) << "one or the other";
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
     EXPECT_NE(parse({"--headless", "--layout-every-step"}).code.value_or(0), 0) << "only a script has steps";
+    EXPECT_TRUE(parse({"--headless", "--paint-every-frame"}).o.paintEveryFrame);
+    EXPECT_TRUE(parse({"--explore", "5", "--paint-every-frame"}).o.paintEveryFrame);
+    EXPECT_EQ(parse({"--paint-every-frame"}).code, 2) << "a window paints every frame already";
     EXPECT_EQ(parse({"--make-history", "ten-years", "--data-dir", "d"}).o.makeHistory, "ten-years");
     EXPECT_EQ(parse({"--make-history", "month"}).code, 2) << "a history needs its folder";
 }
