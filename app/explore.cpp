@@ -303,6 +303,8 @@ private:
         std::vector<std::string> expect;  // the script checks that show it (none: nothing but the steps)
     };
 
+    std::vector<std::string> replayArgs(const std::string& data, const std::string& gallery,
+                                        const std::string& script) const;
     std::string replayCommand(const std::string& script) const;
     void writeRecord(const std::vector<std::string>& extra = {});
     void appendRecord();
@@ -383,12 +385,22 @@ std::string folderWord(const fs::path& copy, const char* var, std::string& befor
     return std::string("\"$") + var + "\"";
 }
 
+// The arguments that play the run's steps again, painted as the run paints.
+std::vector<std::string> Explorer::replayArgs(const std::string& data, const std::string& gallery,
+                                              const std::string& script) const {
+    std::vector<std::string> args{"--headless"};
+    if (o_.paintEveryFrame) args.push_back("--paint-every-frame");
+    args.insert(args.end(),
+                {"--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed", std::to_string(*o_.seed),
+                 "--now", nowText(*o_.now), "--data-dir", data, "--gallery-dir", gallery, "--script", script});
+    return args;
+}
+
 std::string Explorer::replayCommand(const std::string& script) const {
-    std::string before;
+    std::string before, command = "ondrel";
     const std::string data = folderWord(start_.data, "d", before), gallery = folderWord(start_.gallery, "g", before);
-    return before + "ondrel --headless --scene " + o_.scene + " --size " + sizeText(o_.width, o_.height) + " --seed " +
-           std::to_string(*o_.seed) + " --now " + nowText(*o_.now) + " --data-dir " + data + " --gallery-dir " +
-           gallery + " --script " + script;
+    for (const std::string& a : replayArgs(data, gallery, script)) command += " " + a;
+    return before + command;
 }
 
 // The whole record, then kept open to add to.
@@ -615,10 +627,7 @@ std::optional<Explorer::Failure> Explorer::wayOutReplay() {
     watchdog_->hold(true);
     const int code = spawnProgram(
         fs::read_symlink("/proc/self/exe"),
-        {"--headless", "--scene", o_.scene, "--size", sizeText(o_.width, o_.height), "--seed", std::to_string(*o_.seed),
-         "--now", nowText(*o_.now), "--data-dir", (scratch.path() / "data").string(), "--gallery-dir",
-         (scratch.path() / "gallery").string(), "--script", script.string()},
-        out);
+        replayArgs((scratch.path() / "data").string(), (scratch.path() / "gallery").string(), script.string()), out);
     watchdog_->hold(false);
     if (code == 0) return std::nullopt;
     const std::string summary = summaryOf(out);

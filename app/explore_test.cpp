@@ -1,6 +1,7 @@
 // The random player over every registered scene, developer scenes too: a
 // few seeds at 1280x720 and one at an upright phone, each a run of the real
-// `ondrel --explore`, as CI plays it. The canvas scenes are played at the
+// `ondrel --explore`, as CI plays it; the second seed paints every frame as
+// the window does (--paint-every-frame). The canvas scenes are played at the
 // shapes the chooser sends them. A failure shows the run's output: the
 // seed, the check that broke and the script that plays it again.
 #include <gtest/gtest.h>
@@ -32,10 +33,15 @@ namespace {
 
 constexpr int kEvents = 25;
 
+struct Play {
+    int seed;
+    bool painted = false;  // every frame, as the window paints it
+};
+
 struct Case {
     std::string scene;
     int width, height;
-    std::vector<int> seeds;
+    std::vector<Play> plays;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " at " << c.width << "x" << c.height; }
@@ -46,12 +52,13 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (const std::string& scene : app.sceneNames()) {
         const bool canvas = scene == "Autoestima_mandalas" || scene == "Autoestima_mandalas43";
+        const std::vector<Play> wide{{1}, {2, true}};
         if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1280, 720) == scene)
-            out.push_back({scene, 1280, 720, {1, 2}});
+            out.push_back({scene, 1280, 720, wide});
         if (canvas && MenuColoreaScrollControler::EscenaPorTamano(2048, 1536) == scene)
-            out.push_back({scene, 2048, 1536, {1, 2}});
+            out.push_back({scene, 2048, 1536, wide});
         if (!canvas || MenuColoreaScrollControler::EscenaPorTamano(1080, 2340) == scene)
-            out.push_back({scene, 1080, 2340, {3}});
+            out.push_back({scene, 1080, 2340, {{3}}});
     }
     return out;
 }
@@ -68,14 +75,14 @@ class Explore : public ::testing::TestWithParam<Case> {};
 TEST_P(Explore, EveryCheckHoldsAfterEveryEvent) {
     const Case& c = GetParam();
     engine::TempFolder folder("explore");
-    for (int seed : c.seeds) {
-        const auto out = folder.path() / ("seed-" + std::to_string(seed) + ".txt");
-        const int code = spawnProgram(
-            ONDREL_BINARY,
-            {"--explore", std::to_string(kEvents), "--scene", c.scene, "--size",
-             std::to_string(c.width) + "x" + std::to_string(c.height), "--seed", std::to_string(seed)},
-            out);
-        EXPECT_EQ(code, 0) << textOf(out);
+    for (const Play& play : c.plays) {
+        const auto out = folder.path() / ("seed-" + std::to_string(play.seed) + ".txt");
+        std::vector<std::string> args{"--explore", std::to_string(kEvents),
+                                      "--scene",   c.scene,
+                                      "--size",    std::to_string(c.width) + "x" + std::to_string(c.height),
+                                      "--seed",    std::to_string(play.seed)};
+        if (play.painted) args.push_back("--paint-every-frame");
+        EXPECT_EQ(spawnProgram(ONDREL_BINARY, args, out), 0) << textOf(out);
     }
 }
 
@@ -113,8 +120,8 @@ int inFolder(const std::filesystem::path& folder, const std::string& command, co
 // the history's, not the run's: a run on a month of use passes from its
 // first event. A fault the stored data shows (a name longer than any field
 // takes, planted in the history) fails the run, and the command its record
-// prints plays it again from a copy of the folder as it was: the run's own
-// folder, changed by the run, is not used.
+// prints plays it again from a copy of the folder as it was (the run's own
+// folder, changed by the run, is not used), painted as the run was.
 TEST(ExploreHistory, ARunOnStoredDataChecksAgainstWhatTheFolderHeld) {
     namespace fs = std::filesystem;
     engine::TempFolder folder("explore-history");
@@ -130,7 +137,8 @@ TEST(ExploreHistory, ARunOnStoredDataChecksAgainstWhatTheFolderHeld) {
         planted.setString("Nombre", std::string(60, 'W'));
     }
     fs::copy(history, folder.path() / "planted", fs::copy_options::recursive);
-    const std::string found = binary + " --explore 12 --scene PerfilResultados --seed 1 " + now + " --data-dir planted";
+    const std::string found = binary + " --explore 12 --scene PerfilResultados --seed 1 --paint-every-frame " + now +
+                              " --data-dir planted";
     ASSERT_EQ(inFolder(folder.path(), found, out), 1) << textOf(out);
     const fs::path record = folder.path() / "explore-PerfilResultados-1280x720-1.txt";
     ASSERT_TRUE(fs::exists(folder.path() / "explore-PerfilResultados-1280x720-1.data" / "prefs.db"));
@@ -142,6 +150,7 @@ TEST(ExploreHistory, ARunOnStoredDataChecksAgainstWhatTheFolderHeld) {
     ASSERT_TRUE(command.starts_with("#   d=$(mktemp -d) && cp -a explore-PerfilResultados-1280x720-1.data/. \"$d\""))
         << command;
     command = command.substr(4);
+    ASSERT_NE(command.find("ondrel --headless --paint-every-frame "), std::string::npos) << command;
     command.replace(command.find("ondrel --headless"), 6, binary);
     EXPECT_EQ(inFolder(folder.path(), command, out), 1) << textOf(out);
     EXPECT_NE(textOf(out).find("layout fault"), std::string::npos) << textOf(out);

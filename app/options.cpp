@@ -126,6 +126,10 @@ const Flag kFlags[] = {
      "Headless: play STEPS random events drawn from --seed on --scene at --size, checking after each what must "
      "always hold; a failure prints the steps that repeat it as a script",
      readExplore},
+    {"--paint-every-frame", "",
+     "Headless: paint every frame as the window does (only what changed, on the software renderer's framebuffer, "
+     "which keeps its pixels), on a window of SDL's dummy video driver: no display",
+     turnOn<&Options::paintEveryFrame>},
     {"--make-history", "month|ten-years",
      "Write a child's history into --data-dir up to the day before --now (default 2024-05-28), every typed text "
      "at the longest its field takes, then exit",
@@ -144,13 +148,16 @@ const std::pair<std::string_view, std::string_view> kNotTogether[] = {
     {"--frames", "--script"},       {"--frames", "--explore"},       {"--script", "--explore"},
     {"--script", "--make-history"}, {"--explore", "--make-history"},
 };
-// A flag that needs another, and the words of its refusal without it.
+// A flag that needs another (or either of two), and the words of its
+// refusal without it.
 struct Needs {
-    std::string_view flag, needed, refusal;
+    std::string_view flag, needed, refusal, orNeeded = {};
 };
 const Needs kNeeds[] = {
     {"--layout-every-step", "--script", "only with --script: it checks the layout after each of its steps"},
     {"--make-history", "--data-dir", "give the folder to write it in with --data-dir"},
+    {"--paint-every-frame", "--headless", "a window paints every frame already; give --headless or --explore",
+     "--explore"},
 };
 
 const Flag* flagNamed(std::string_view name) {
@@ -226,7 +233,8 @@ std::string refusedTogether(const Scanned& s) {
     for (const auto& [a, b] : kNotTogether)
         if (s.has(a) && s.has(b)) return std::string(b) + ": not with " + std::string(a) + "; give one or the other";
     for (const Needs& n : kNeeds)
-        if (s.has(n.flag) && !s.has(n.needed)) return std::string(n.flag) + ": " + std::string(n.refusal);
+        if (s.has(n.flag) && !s.has(n.needed) && (n.orNeeded.empty() || !s.has(n.orNeeded)))
+            return std::string(n.flag) + ": " + std::string(n.refusal);
     return "";
 }
 

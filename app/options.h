@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;        // headless: PNG of the last frame
     std::string script;            // headless: steps to run instead of a frame count
     bool layoutEveryStep = false;  // script: the layout check after every step
+    bool paintEveryFrame = false;  // headless: every frame painted as a window paints it, without a display
     int explore = 0;               // random events to play (implies headless); 0: none
     std::optional<uint64_t> seed;
     std::optional<engine::DateTime> now;  // the wall clock's start; nothing: the system clock

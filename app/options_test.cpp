@@ -48,6 +48,9 @@ TEST(Options, SizeSeedAndNowAreReadWhole) {
     EXPECT_EQ(parse({"--headless", "--frames", "90"}).o.frames, 90);
     EXPECT_EQ(parse({"--explore", "1000000"}).o.explore, 1000000);
     EXPECT_TRUE(parse({"--headless", "--script", "s.txt", "--layout-every-step"}).o.layoutEveryStep);
+    EXPECT_TRUE(parse({"--headless", "--paint-every-frame"}).o.paintEveryFrame);
+    EXPECT_TRUE(parse({"--explore", "5", "--paint-every-frame"}).o.paintEveryFrame);
+    EXPECT_EQ(parse({"--paint-every-frame"}).code, 2) << "a window paints every frame already";
     EXPECT_EQ(parse({"--make-history", "ten-years", "--data-dir", "d"}).o.makeHistory, "ten-years");
     EXPECT_EQ(parse({"--make-history", "month"}).code, 2) << "a history needs its folder";
 }

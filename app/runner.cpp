@@ -59,6 +59,31 @@ engine::RendererMode rendererMode(const Options& o) {
     return engine::RendererMode::Auto;
 }
 
+// A window, or headless a frame of its own that paints only what is read;
+// headless painting every frame, a window of SDL's dummy video driver on the
+// software renderer, whose framebuffer keeps its pixels: each frame painted
+// and presented as a window paints it, where it changed, with no display.
+std::unique_ptr<engine::Renderer> openFrame(const Options& o) {
+    if (!o.headless) return engine::Renderer::openWindow("Ondrel", o.width, o.height, rendererMode(o));
+    if (!o.paintEveryFrame) return engine::Renderer::openOffscreen(o.width, o.height);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!video) {
+        engine::Log::write(std::string("No dummy video driver: ") + SDL_GetError());
+        return nullptr;
+    }
+    return engine::Renderer::openWindow("Ondrel", o.width, o.height, engine::RendererMode::Software);
+}
+
+// What openFrame opened of SDL goes with the run.
+void closeVideo(const Options& o) {
+    if (!o.headless)
+        SDL_Quit();
+    else if (o.paintEveryFrame)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // Without a frame count, one second: long enough for a screen to fade in,
 // so a screenshot shows the screen and not its fader.
 void runHeadless(engine::App& app, const Options& o) {
@@ -173,10 +198,9 @@ int run(const Options& o, const Player& player) {
         std::fprintf(stderr, "Could not open the display: %s\n", SDL_GetError());
         return 2;
     }
-    auto renderer = o.headless ? engine::Renderer::openOffscreen(o.width, o.height)
-                               : engine::Renderer::openWindow("Ondrel", o.width, o.height, rendererMode(o));
+    auto renderer = openFrame(o);
     if (!renderer) {
-        if (!o.headless) SDL_Quit();
+        closeVideo(o);
         if (sessionLog) std::fprintf(stderr, "Could not open the window: its reason is in %s\n", logFile.c_str());
         return 2;
     }
@@ -227,7 +251,7 @@ int run(const Options& o, const Player& player) {
     renderer.reset();
     engine::Mixer::current().closeDevice();
     engine::PrefsStore::close();
-    if (!o.headless) SDL_Quit();
+    closeVideo(o);
     return code;
 }
 

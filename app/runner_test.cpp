@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/db/sqlite.h"
@@ -100,6 +103,52 @@ TEST_F(HeadlessRun, AScreenshotWithoutAFrameCountShowsTheScreenFadedIn) {
     const auto* corner = static_cast<const uint8_t*>(rgba->pixels) + 4 * rgba->pitch + 4 * 4;
     EXPECT_GT(corner[0] + corner[1] + corner[2], 600);  // the light background
     SDL_FreeSurface(rgba);
+}
+
+// The pixels of a PNG, as RGB (a window's framebuffer keeps no alpha).
+std::vector<uint8_t> rgbOf(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    std::vector<uint8_t> out;
+    for (int y = 0; rgb && y < rgb->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+        out.insert(out.end(), row, row + 3 * rgb->w);
+    }
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+// Painting every frame as the window does (a window of SDL's dummy driver,
+// each frame repainted where it changed: the clouds drifting, the stars
+// twinkling) shows at each screenshot what a headless run paints whole
+// there, before and after the screen turns.
+TEST_F(HeadlessRun, PaintingEveryFrameShowsWhatAWholePaintShows) {
+    fs::create_directories(dir);
+    std::vector<fs::path> shots[2];
+    for (const bool painted : {false, true}) {
+        const std::string mode = painted ? "painted" : "whole";
+        const fs::path wide = dir / (mode + "-wide.png"), upright = dir / (mode + "-upright.png");
+        std::ofstream(dir / (mode + ".txt"))
+            << "wait 2\nscreenshot \"" << wide.string() << "\"\nresize 1080x2340\nwait 1.5\nscreenshot \""
+            << upright.string() << "\"\n";
+        ondrel::Options o;
+        o.headless = true;
+        o.paintEveryFrame = painted;
+        o.seed = 3;
+        o.now = engine::DateTime{2024, 5, 10, 21, 0, 0};
+        o.scene = "MenuDeOpciones";
+        o.dataDir = (dir / mode).string();
+        o.script = (dir / (mode + ".txt")).string();
+        ASSERT_EQ(ondrel::run(o), 0) << mode;
+        shots[painted] = {wide, upright};
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const std::vector<uint8_t> whole = rgbOf(shots[0][i]);
+        ASSERT_FALSE(whole.empty()) << shots[0][i];
+        EXPECT_TRUE(whole == rgbOf(shots[1][i])) << shots[1][i] << " differs from " << shots[0][i];
+    }
 }
 
 }  // namespace

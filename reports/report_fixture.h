@@ -8,6 +8,7 @@
 #include "core/data/activity_catalogue.h"
 #include "core/data/calificacion_data_service.h"
 #include "core/data/diario_data_service.h"
+#include "core/data/profile_keys.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,26 @@ protected:
         ASSERT_TRUE(a);
         engine::PrefsStore::current().setInt(estrellasKey(a->keyStem), estrellas);
         engine::PrefsStore::current().setInt(maxScoreKey(a->keyStem), best);
+    }
+    // What reports/scripts/perfil.txt shows: the first five self-esteem
+    // activities done, "Yo soy..." as a girl named Ana in her colours, and
+    // the questionnaires' ticks and typed answers.
+    void storeAnasProfile() {
+        for (int k = 0; k < 5; ++k) score(0, k, 1000, "05/03/2020 04:07:09 p. m.");
+        auto& prefs = engine::PrefsStore::current();
+        prefs.setString(std::string(profile_keys::kGenero), "Mujer");
+        prefs.setString(std::string(profile_keys::kNombre), "Ana");
+        prefs.setString(std::string(profile_keys::kHexColorPelo), "RGBA(0.851, 0.643, 0.255, 1.000)");
+        prefs.setString(std::string(profile_keys::kHexColorPiel), "RGBA(0.886, 0.663, 0.494, 1.000)");
+        prefs.setString(std::string(profile_keys::kHexColorOjos), "RGBA(0.180, 0.427, 0.706, 1.000)");
+        prefs.setString(std::string(profile_keys::kHexColorCamisa), "RGBA(0.369, 0.208, 0.694, 1.000)");
+        for (const char* k : {"HacerDibujos", "Leer", "Escribir", "ComprenderChistes", "Dibujar", "ArmarRompecabezas",
+                              "EstarEnLaBiblioteca/SalirAlPatio", "VisitarUnMuseo/Escribir"})
+            prefs.setInt(k, 1);
+        prefs.setString("TemaFavorito", "los planetas");
+        prefs.setString("OtraDificultad", "Esperar mi turno");
+        prefs.setString("OtraHabilidad", "Cantar");
+        prefs.setString("OtraPreferencia", "Jugar con mi perro");
     }
     std::string text(const std::string& name) { return h.obj(name).getComponent<engine::Text>()->text; }
     // Whether a child of an active object is shown.

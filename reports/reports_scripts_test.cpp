@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/data/profile_keys.h"
 #include "core/screens/core_scenes.h"
 #include "core/screens/resultados_controller.h"
 #include "diary/diary_scenes.h"
@@ -65,21 +64,7 @@ TEST_F(ReportScript, DiaryResultsMenuAfterTwoEntries) {
 }
 
 TEST_F(ReportScript, ProfileSheetOfAGirlNamedAna) {
-    for (int k = 0; k < 5; ++k) score(0, k, 1000, "05/03/2020 04:07:09 p. m.");
-    auto& prefs = engine::PrefsStore::current();
-    prefs.setString(std::string(profile_keys::kGenero), "Mujer");
-    prefs.setString(std::string(profile_keys::kNombre), "Ana");
-    prefs.setString(std::string(profile_keys::kHexColorPelo), "RGBA(0.851, 0.643, 0.255, 1.000)");
-    prefs.setString(std::string(profile_keys::kHexColorPiel), "RGBA(0.886, 0.663, 0.494, 1.000)");
-    prefs.setString(std::string(profile_keys::kHexColorOjos), "RGBA(0.180, 0.427, 0.706, 1.000)");
-    prefs.setString(std::string(profile_keys::kHexColorCamisa), "RGBA(0.369, 0.208, 0.694, 1.000)");
-    for (const char* k : {"HacerDibujos", "Leer", "Escribir", "ComprenderChistes", "Dibujar", "ArmarRompecabezas",
-                          "EstarEnLaBiblioteca/SalirAlPatio", "VisitarUnMuseo/Escribir"})
-        prefs.setInt(k, 1);
-    prefs.setString("TemaFavorito", "los planetas");
-    prefs.setString("OtraDificultad", "Esperar mi turno");
-    prefs.setString("OtraHabilidad", "Cantar");
-    prefs.setString("OtraPreferencia", "Jugar con mi perro");
+    storeAnasProfile();
     h.load("SubmenuResultados");
     run("perfil.txt");
     EXPECT_EQ(h.app().activeSceneName(), "SubmenuResultados");

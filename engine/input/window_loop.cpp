@@ -12,6 +12,13 @@
 
 namespace engine {
 
+bool resizeWindow(SDL_Window* window, int width, int height) {
+    SDL_SetWindowSize(window, width, height);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return w == width && h == height;
+}
+
 WindowLoop::WindowLoop(App& app) : app_(app), last_(Clock::now()) {}
 
 bool WindowLoop::turn(double longest) {

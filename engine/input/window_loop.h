@@ -8,9 +8,15 @@
 #include <chrono>
 #include <cstdint>
 
+struct SDL_Window;
+
 namespace engine {
 
 class App;
+
+// The window takes the size, as its user would drag it to: true when it
+// has it (SDL tells the renderer and the app at once).
+bool resizeWindow(SDL_Window* window, int width, int height);
 
 class WindowLoop {
 public:

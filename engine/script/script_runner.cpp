@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/db/sqlite.h"
 #include "engine/device/screen.h"
+#include "engine/input/window_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/script/controls.h"
@@ -388,8 +389,9 @@ void ScriptRunner::tapPoint(const Step& s) {
 // The frame takes the new shape, as a window resized by its user: the
 // next frame lays out for it.
 void ScriptRunner::resize(const Step& s) {
-    if (renderer_ && !renderer_->resizeOffscreen(s.width, s.height))
-        fail("could not resize the frame to " + std::to_string(s.width) + "x" + std::to_string(s.height));
+    const bool resized = !renderer_ || (renderer_->offscreen() ? renderer_->resizeOffscreen(s.width, s.height)
+                                                               : resizeWindow(renderer_->window(), s.width, s.height));
+    if (!resized) fail("could not resize the frame to " + std::to_string(s.width) + "x" + std::to_string(s.height));
     Screen::setSize(s.width, s.height);
     frame();
 }
