@@ -410,9 +410,10 @@ TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {
     EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
 }
 
-// An intact database its user cannot read (mode 000, or root's after a
-// `sudo cp`) is not damage: it is never moved aside nor made again, and the
-// open fails with a line that says what to run.
+// An intact database its user cannot read (mode 000, or root's, after a
+// `sudo cp` or planted) is not damage: it is never moved aside nor made
+// again, and the open fails with a line that says what the parent may do,
+// never with a command that hands another user's file to the app.
 TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
     fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
     const fs::path data = root / "data", file = data / "OndrelDB.db";
@@ -423,7 +424,7 @@ TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
         const char* logged;
     } cases[] = {
         {"mode 000", engine::unprivilegedUid(), fs::perms::none, "chmod 600"},
-        {"owned by root", 0, static_cast<fs::perms>(0644), "sudo chown"},
+        {"owned by root", 0, static_cast<fs::perms>(0644), "check with root what it is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,6 +451,7 @@ TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
         EXPECT_TRUE(run.logged("Database not used: " + file.string())) << (run.log.empty() ? "" : run.log[0]);
         EXPECT_TRUE(run.logged(c.logged));
         EXPECT_FALSE(run.logged("unusable"));
+        EXPECT_FALSE(run.logged("chown"));
         EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
         fs::permissions(file, static_cast<fs::perms>(0600));
         EXPECT_EQ(Database(file.string()).query("select * from calificacion_actividades").size(), 1u);

@@ -69,14 +69,12 @@ std::string lostNotice(const LostRows& lost) {
     std::vector<std::string> parts;
     if (lost.scores > 0) parts.push_back(counted(lost.scores, "puntaje", "puntajes"));
     if (lost.diary > 0) parts.push_back(counted(lost.diary, "registro del diario", "registros del diario"));
-    if (lost.keys > 0)
-        parts.push_back(counted(lost.keys, "respuesta o dato de tu perfil", "respuestas o datos de tu perfil"));
-    if (parts.empty()) return "Algo de lo que habías guardado se dañó y no se pudo recuperar.";
+    if (lost.keys > 0) parts.push_back(counted(lost.keys, "dato de tu perfil", "datos de tu perfil"));
+    if (parts.empty()) return "Se perdió algo de lo que guardaste.";
     std::string list;
     for (size_t i = 0; i < parts.size(); ++i) list += (i == 0 ? "" : i + 1 == parts.size() ? " y " : ", ") + parts[i];
-    const bool one = parts.size() == 1 && (lost.scores + lost.diary + lost.keys) == 1;
-    return std::string(one ? "Se dañó y no se pudo recuperar " : "Se dañaron y no se pudieron recuperar ") + list +
-           (lost.uncounted ? ", y quizá algo más," : "") + " que habías guardado.";
+    const bool one = lost.scores + lost.diary + lost.keys == 1;
+    return std::string(one ? "Se perdió " : "Se perdieron ") + list + (lost.uncounted ? " y quizá algo más." : ".");
 }
 
 }  // namespace ondrel

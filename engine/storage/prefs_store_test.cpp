@@ -279,13 +279,21 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
     const Case cases[] = {
         {"mode 000", [&] { fs::permissions(data / "prefs.db", fs::perms::none); },
          "mode 0000): to give it back, run: chmod 600"},
-        {"owned by root after a sudo cp",
+        // It may be the child's after a sudo cp, or planted: no command hands it to the app.
+        {"owned by root",
          [&] {
              ASSERT_EQ(::chown((data / "prefs.db").c_str(), 0, 0), 0);
              fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
          },
-         "belongs to another user (owner root, mode 0666), not to nobody: to give it back, run: sudo chown", true,
-         true},
+         "belongs to another user (owner root, mode 0666), not to nobody: the app leaves it as it is and stores "
+         "nothing in it; check with root what it is",
+         false, true},
+        {"planted by another account",
+         [&] {
+             ASSERT_EQ(::chown((data / "prefs.db").c_str(), 4321, 4321), 0);
+             fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
+         },
+         "belongs to another user (owner 4321, mode 0666), not to nobody: the app leaves it as it is", false, true},
         {"a link out of the folder",
          [&] {
              fs::rename(data / "prefs.db", outside / "prefs.db");

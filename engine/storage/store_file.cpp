@@ -109,12 +109,14 @@ std::string fileProblem(const fs::path& shown, const fs::path& real, const struc
     if (!S_ISREG(st.st_mode))
         return shown.string() + " is " + fileKind(st.st_mode) + factsOf(st) + ", not a regular file" +
                leftAsItIs("check what put it there");
-    if (st.st_uid != ::geteuid()) {
-        std::string give = "sudo chown " + me + ": " + shellQuoted(real);
-        if ((st.st_mode & 0600) != 0600) give += " && chmod 600 " + shellQuoted(real);
+    // Another user's file may not be the child's at all (planted in a folder
+    // others may write): no command hands it to the app.
+    if (st.st_uid != ::geteuid())
         return shown.string() + " belongs to another user" + factsOf(st) + ", not to " + me +
-               ": to give it back, run: " + give;
-    }
+               leftAsItIs("check with " + userName(st.st_uid) +
+                          " what it is: if it is the child's own (a run as that user may have made it), its owner "
+                          "can give it to " +
+                          me + "; if not, move it out of the data folder");
     if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         return ownFileRefusal(shown, real, st.st_mode, error, error == EPERM && immutable(real));
