@@ -94,16 +94,16 @@ OpenResult tryOpen(const fs::path& file, std::optional<db::Database>& out, int64
             f.pagesDamaged = damage == "damaged pages";
             return OpenResult::Damaged;
         }
+        // A newer version's store keeps its own journal and tables.
+        const bool newer = f.version > PrefsStore::kVersion;
         // Normal locking with the write-ahead log: a second copy of the app
         // reads and writes the same file, waiting out the other's writes.
         // Checkpoints (the only flushes) every 4000 pages; the log file is
         // cut back to 4 MiB after each.
-        db.exec(
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; "
-            "PRAGMA journal_size_limit=4194304");
-        const bool newer = f.version > PrefsStore::kVersion;
+        if (!newer) db.exec("PRAGMA journal_mode=WAL");
+        db.exec("PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=4000; PRAGMA journal_size_limit=4194304");
         f.otherTables = tablesOfAnotherProgram(db);
-        if (!newer || !f.otherTables.empty()) db.exec(kCreate);
+        if (!newer) db.exec(kCreate);
         if (!ourLayout(db)) {
             f.why = newer ? "its prefs table is not one this version reads" : "its prefs table has other columns";
             return newer ? OpenResult::Newer : OpenResult::Damaged;
