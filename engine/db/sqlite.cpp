@@ -217,7 +217,9 @@ std::string fileUri(const std::string& path, const char* query) {
 }  // namespace
 
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
-    int flags = mode == OpenMode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int flags = mode == OpenMode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                : mode == OpenMode::ReadWrite     ? SQLITE_OPEN_READWRITE
+                                                  : SQLITE_OPEN_READONLY;
     const std::string name = mode == OpenMode::Immutable ? fileUri(path, "immutable=1") : path;
     if (mode == OpenMode::Immutable) flags |= SQLITE_OPEN_URI;
     int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);

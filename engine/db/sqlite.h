@@ -122,10 +122,11 @@ private:
     std::shared_ptr<const std::vector<std::string>> columns_;
 };
 
-// Immutable: read-only, for a file nothing can change while it is open (on
-// a full disk or a read-only folder, where SQLite cannot make the shared
-// index a write-ahead log needs); a log beside it is not read.
-enum class OpenMode { ReadWriteCreate, ReadOnly, Immutable };
+// ReadWrite: an existing file only. Immutable: read-only, for a file nothing
+// can change while it is open (on a full disk or a read-only folder, where
+// SQLite cannot make the shared index a write-ahead log needs); a log beside
+// it is not read.
+enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly, Immutable };
 
 class Database {
 public:

@@ -124,7 +124,11 @@ struct Check {
         }
         Verdict v = Verdict::Unknown;
         try {
-            db::Database db(store.string(), db::OpenMode::ReadOnly);
+            // Read-write but only reading: a read-only connection to a store
+            // in write-ahead mode leaves its -wal behind when it closes last,
+            // and the next start would take the store to be in doubt.
+            db::Database db(store.string(), db::OpenMode::ReadWrite);
+            db.exec("PRAGMA query_only = 1");
             // Declared after the connection: it is no longer offered to an
             // interrupt before it closes.
             struct Offered {

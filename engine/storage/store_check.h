@@ -40,7 +40,7 @@ std::string storeDamage(db::Database& db, CheckDepth depth);
 std::string damageWords(const db::DbError& e);
 
 // The whole check of a store its open read only to its schema: run on a
-// thread of its own, on a read-only connection of its own, `delay` after it
+// thread of its own, on a connection of its own that only reads, `delay` after it
 // is asked for, so that it takes nothing from the start. A write waits for
 // its verdict (awaitWholeCheck starts it at once when it is still waiting),
 // so no write goes into a store whose damage the check would have found.

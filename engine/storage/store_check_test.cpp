@@ -75,6 +75,13 @@ TEST(StoreCheck, TheWholeCheckOnItsThreadFindsWhatTheSchemaDoesNot) {
     EXPECT_EQ(wholeCheckVerdict(damaged), Verdict::Sound);
     forgetWholeChecks();
     EXPECT_EQ(wholeCheckVerdict(sound), Verdict::Unchecked);
+    // The check leaves the store as a clean end left it, or the next start
+    // would read it whole.
+    for (const fs::path& f : {sound, damaged}) {
+        std::string why;
+        EXPECT_FALSE(fs::exists(f.string() + "-wal")) << f;
+        EXPECT_EQ(checkDepthFor(f, why), CheckDepth::Schema) << why;
+    }
 }
 
 // A check still waiting, or reading, ends at once with the run.
