@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/spawn.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_BINARY
@@ -22,13 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int linesWith(const std::string& text, const std::string& fragment) {
     int n = 0;
@@ -137,7 +131,7 @@ TEST(SpecialFiles, NoneHoldsAStartAndEachIsSaidInOneLine) {
                 all.insert(all.end(), args.begin(), args.end());
                 code = ondrel::spawnProgram("/usr/bin/env", all, out);
             }
-            const std::string said = textOf(out);
+            const std::string said = engine::fileText(out);
             EXPECT_EQ(code, 0) << said;
             EXPECT_GE(linesWith(said, p.said), 1) << said;
             // One line each time the file is asked for: once, but for the

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/spawn.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_BINARY
@@ -31,11 +32,6 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
     }
     out[folder.string()] = std::to_string(static_cast<int>(std::filesystem::status(folder, ec).permissions()));
     return out;
-}
-
-std::string textIn(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The test tools never write what they invent into a child's folder: a
@@ -74,7 +70,7 @@ TEST(TestTools, NeverWriteIntoAChildsFolder) {
                                       {"XDG_DATA_HOME=" + (folder.path() / "xdg").string(), binary, "--make-history",
                                        "month", "--data-dir", c.folder.string()},
                                       out);
-        const std::string said = textIn(out);
+        const std::string said = engine::fileText(out);
         EXPECT_EQ(code, 2) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
@@ -86,7 +82,7 @@ TEST(TestTools, NeverWriteIntoAChildsFolder) {
                             "--gallery-dir", (folder.path() / "galeria").string()},
                            out),
               0)
-        << textIn(out);
+        << engine::fileText(out);
     const auto after = snapshot(child);
     EXPECT_EQ(after, before) << "the random player wrote into the folder it was given";
 }

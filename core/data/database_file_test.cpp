@@ -12,6 +12,7 @@
 #include "core/data/lost_rows.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
@@ -95,11 +96,6 @@ TEST_F(DatabaseFileTest, UnusablePackagedCopyFallsBackToTheSchema) {
     }
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int rowCount(Database& db) {
     return db.query("select count(*) AS n from calificacion_actividades").front().getInt("n");
 }
@@ -157,7 +153,7 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
                 "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
         c.prepare(target);
         forgetDatabaseChecks();  // found at the start of a run
-        const std::string found = bytesOf(target);
+        const std::string found = engine::fileText(target);
 
         engine::LogCapture log;
         {
@@ -177,12 +173,12 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
             EXPECT_EQ(log.lines(),
                       (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
                                                 "; kept as it was in " + target.string() + ".corrupt-1; " + c.noted}));
-            EXPECT_EQ(bytesOf(target.string() + ".corrupt-1"), found);
+            EXPECT_EQ(engine::fileText(target.string() + ".corrupt-1"), found);
         } else {
             EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
                                                                  " moved aside to " + target.string() + ".corrupt-1",
                                                              "Database written"}));
-            EXPECT_EQ(bytesOf(target.string() + ".corrupt-1"), found);
+            EXPECT_EQ(engine::fileText(target.string() + ".corrupt-1"), found);
         }
     }
 }
@@ -321,7 +317,7 @@ TEST_F(DatabaseFileTest, ADatabaseOfAnotherVersionIsNeverSetAside) {
         Database(target.string()).exec(c.sql);
         if (c.damage) engine::damageMiddlePage(target);
         forgetDatabaseChecks();
-        const std::string before = bytesOf(target);
+        const std::string before = engine::fileText(target);
         engine::LogCapture log;
         std::vector<std::string> opened;
         if (c.opens) {
@@ -338,7 +334,7 @@ TEST_F(DatabaseFileTest, ADatabaseOfAnotherVersionIsNeverSetAside) {
         } else {
             EXPECT_THROW(openDatabaseFile("OndrelDB.db"), engine::db::DbError);
             opened = log.lines();
-            EXPECT_EQ(bytesOf(target), before) << "left as it is";
+            EXPECT_EQ(engine::fileText(target), before) << "left as it is";
         }
         if (*c.said) {
             ASSERT_EQ(opened.size(), 1u);

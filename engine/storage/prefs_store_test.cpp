@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
@@ -256,11 +257,6 @@ TEST_F(PrefsFileTest, EachFallBackToMemoryNamesItsCause) {
     }
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A store its user may not use (no access, another owner, a link out of the
 // folder) is not damage: it stays as it is, the log says what to run, and the
 // run keeps its preferences in memory. Run as an unprivileged user, since
@@ -313,7 +309,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         fs::permissions(data, fs::perms::owner_all);
         c.prepare();
         const fs::path real = fs::canonical(data / "prefs.db");
-        const std::string before = bytesOf(real);
+        const std::string before = fileText(real);
         const ChildRun run = runUnprivileged([&] {
             PrefsStore s(data / "prefs.db");
             s.setInt("autoestima_yo_soy_estrellas", 4);
@@ -325,7 +321,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         EXPECT_NE(run.log[0].find(c.logged), std::string::npos) << run.log[0];
         EXPECT_EQ(run.log[0].find("run: ") != std::string::npos, c.command) << run.log[0];
         EXPECT_FALSE(fs::exists(data / "prefs.db.corrupt-1"));
-        EXPECT_EQ(bytesOf(real), before) << "the store was touched";
+        EXPECT_EQ(fileText(real), before) << "the store was touched";
     }
 }
 
@@ -360,7 +356,7 @@ TEST_F(PrefsFileTest, WhereNothingCanBeWrittenWhatIsStoredIsStillRead) {
             s.setString("Nombre", "Ximena");
             s.setInt("autoestima_yo_soy_estrellas", 3);
         }
-        const std::string before = bytesOf(file);
+        const std::string before = fileText(file);
         const std::optional<ChildRun> run = runOnDisk(c.disk, folder, [&] {
             PrefsStore s(file);
             const bool shown = s.getString("Nombre") == "Ximena" && s.getInt("autoestima_yo_soy_estrellas") == 3;
@@ -374,7 +370,7 @@ TEST_F(PrefsFileTest, WhereNothingCanBeWrittenWhatIsStoredIsStillRead) {
         EXPECT_NE(run->log[0].find("what prefs.db holds is read, and nothing new is kept"), std::string::npos)
             << run->log[0];
         EXPECT_FALSE(run->logged("corrupt"));
-        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(fileText(file), before);
     }
 }
 
@@ -398,7 +394,7 @@ TEST_F(PrefsFileTest, ADamagedStoreKeepsEveryKeyOffItsDamagedPage) {
         const PageOf hit = leaves[leaves.size() / 2];
         damagePage(file, hit.page);
         if (leftOpen) leaveOpenAsAKilledRun(file, "SELECT 1");
-        const std::string damaged = bytesOf(file);
+        const std::string damaged = fileText(file);
 
         LogCapture log;
         PrefsStore s(file);
@@ -413,7 +409,7 @@ TEST_F(PrefsFileTest, ADamagedStoreKeepsEveryKeyOffItsDamagedPage) {
                                  ".corrupt-1; " + std::to_string(400 - hit.cells) +
                                  " keys saved, the keys on its damaged pages could not be read"))
             << log.lines()[0];
-        EXPECT_EQ(bytesOf(file.string() + ".corrupt-1"), damaged);
+        EXPECT_EQ(fileText(file.string() + ".corrupt-1"), damaged);
         s.setInt("nueva", 1);
         EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the saved store is the one in use";
     }
@@ -457,7 +453,7 @@ TEST_F(PrefsFileTest, AStoreOfAnotherVersionIsNeverCalledCorruptNorSetAside) {
         }
         db::Database(file.string()).exec(c.sql);
         if (c.damage) damagePage(file, pagesOf(file, "prefs", "leaf").back().page);
-        const std::string before = bytesOf(file);
+        const std::string before = fileText(file);
         LogCapture log;
         {
             PrefsStore s(file);
@@ -481,7 +477,7 @@ TEST_F(PrefsFileTest, AStoreOfAnotherVersionIsNeverCalledCorruptNorSetAside) {
         if (c.used) {
             EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1);
         } else {
-            EXPECT_EQ(bytesOf(file), before) << "left as it is";
+            EXPECT_EQ(fileText(file), before) << "left as it is";
         }
     }
 }

@@ -118,14 +118,23 @@ std::vector<std::string> sharedColumns(db::Database& from, db::Database& to, con
     return shared;
 }
 
-TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std::string& table, int64_t highestGiven) {
-    TableSalvage out{table};
-    std::vector<std::string> columns;
+namespace {
+
+// The columns to copy; none when the damaged store's schema cannot be read.
+std::vector<std::string> readableColumns(db::Database& from, db::Database& to, const std::string& table) {
     try {
-        columns = sharedColumns(from, to, table);
+        return sharedColumns(from, to, table);
     } catch (const db::DbError& e) {
         if (!e.corrupt()) throw;
+        return {};
     }
+}
+
+}  // namespace
+
+TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std::string& table, int64_t highestGiven) {
+    TableSalvage out{table};
+    const std::vector<std::string> columns = readableColumns(from, to, table);
     if (columns.empty()) {
         out.damaged = true;
         out.lost = std::max<int64_t>(highestGiven, 0);
@@ -200,12 +209,7 @@ TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std
 TableSalvage salvageKeyedRows(db::Database& from, db::Database& to, const std::string& table,
                               const std::string& keyColumn) {
     TableSalvage out{table};
-    std::vector<std::string> columns;
-    try {
-        columns = sharedColumns(from, to, table);
-    } catch (const db::DbError& e) {
-        if (!e.corrupt()) throw;
-    }
+    const std::vector<std::string> columns = readableColumns(from, to, table);
     if (columns.empty()) {
         out.damaged = true;
         return out;
