@@ -310,14 +310,15 @@ void repairIfUnusable(const fs::path& target, const std::string& name, engine::C
         Log::write("Database could not be checked: " + target.string() + " (" + why + ")");
         return;
     }
-    requireWritableFolder(target.parent_path());
     if (salvageable(why)) {
-        // What cannot be saved now stays in view as it is: the next start tries again.
+        // What cannot be saved now (a full disk, a read-only folder) stays
+        // in view as it is: the next start tries again.
         if (!salvage(target, why)) {
             unsavedThisRun(target);
             return;
         }
     } else {
+        requireWritableFolder(target.parent_path());
         const fs::path aside = engine::moveAside(target);
         if (aside.empty()) {
             const std::string line = "Database unusable (" + why + "): " + target.string() +

@@ -152,7 +152,12 @@ std::optional<db::Database> readIntoMemory(const fs::path& file) {
             db::Database memory(":memory:");
             writeOver(memory, from);
             if (!ourLayout(memory)) return std::nullopt;
-            return memory;
+            if (storeDamage(memory, CheckDepth::Whole).empty()) return memory;
+            // Damaged as well: only the keys that read.
+            db::Database saved(":memory:");
+            saved.exec(kCreate);
+            salvageKeyedRows(memory, saved, "prefs", "key");
+            return saved;
         } catch (const db::DbError&) {
             // without its shared index a log-mode store opens only as immutable
         }

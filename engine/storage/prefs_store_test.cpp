@@ -342,10 +342,12 @@ TEST_F(PrefsFileTest, WhereNothingCanBeWrittenWhatIsStoredIsStillRead) {
     const struct {
         const char* name;
         Disk disk;
+        bool damaged;  // a page of other keys damaged as well: the keys that read
         const char* said;
     } cases[] = {
-        {"disk full", Disk::Full, "Preference store cannot be written: "},
-        {"read-only folder", Disk::ReadOnly, "Preference store not used: "},
+        {"disk full", Disk::Full, false, "Preference store cannot be written: "},
+        {"read-only folder", Disk::ReadOnly, false, "Preference store not used: "},
+        {"read-only folder, a page damaged", Disk::ReadOnly, true, "Preference store not used: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,11 +357,16 @@ TEST_F(PrefsFileTest, WhereNothingCanBeWrittenWhatIsStoredIsStillRead) {
             PrefsStore s(file);
             s.setString("Nombre", "Ximena");
             s.setInt("autoestima_yo_soy_estrellas", 3);
+            s.batch([&] {
+                for (int i = 0; i < 400; ++i) s.setInt("zz/" + std::to_string(i), i);
+            });
         }
+        if (c.damaged) damagePage(file, pagesOf(file, "prefs", "leaf").back().page);
         const std::string before = fileText(file);
         const std::optional<ChildRun> run = runOnDisk(c.disk, folder, [&] {
             PrefsStore s(file);
             const bool shown = s.getString("Nombre") == "Ximena" && s.getInt("autoestima_yo_soy_estrellas") == 3;
+            s.getInt("zz/399");  // on the damaged page: reads as absent, never throws
             s.setInt("autoestima_yo_soy_estrellas", 4);
             return shown && s.inMemory() && s.getInt("autoestima_yo_soy_estrellas") == 4 ? 0 : 1;
         });
