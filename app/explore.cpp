@@ -854,8 +854,13 @@ int explore(const Options& given) {
     // kept as it was, beside the record, for the replays to start from.
     const StartFolders start{keepAsFound(o.dataDir, recordStem(o) + ".data"),
                              keepAsFound(o.galleryDir, recordStem(o) + ".gallery")};
-    if (o.dataDir.empty()) o.dataDir = (scratch.path() / "data").string();
-    if (o.galleryDir.empty()) o.galleryDir = (scratch.path() / "gallery").string();
+    // The folders given are only read: the run plays on copies of its own, so
+    // nothing it invents reaches a child's data or pictures.
+    for (std::string* folder : {&o.dataDir, &o.galleryDir}) {
+        const fs::path copy = scratch.path() / (folder == &o.dataDir ? "data" : "gallery");
+        if (!folder->empty()) copyFolder(*folder, copy);
+        *folder = copy.string();
+    }
     std::vector<std::string> log;
     engine::ScopedLogSink sink([&log](std::string_view line) { log.emplace_back(line); });
     const int code = run(

@@ -14,6 +14,7 @@
 #include "diary/diario_opciones.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/storage/store_file.h"
 #include "engine/text/utf8.h"
 #include "profile/yo_soy_piezas.h"
 #include "reports/perfil_resultados_script.h"
@@ -221,8 +222,27 @@ HistoryRows storeHistory(History history, const engine::DateTime& today) {
     return w.rows();
 }
 
+std::string whyNoHistoryIn(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path own = engine::Paths::defaults(ONDREL_ASSETS_DIR).data;
+    if (fs::equivalent(folder, own, ec) || folder.lexically_normal() == own.lexically_normal())
+        return folder.string() + " is the app's own data folder, where a child's data lives";
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (engine::isStoreFileName(name)) return folder.string() + " holds a store (" + name + ")";
+    }
+    return {};
+}
+
 int makeHistory(const Options& o) {
     const std::optional<History> history = parseHistory(o.makeHistory);
+    // Invented rows never go where a child's may be: the folder is left as it is.
+    if (const std::string why = whyNoHistoryIn(o.dataDir); !why.empty()) {
+        std::fprintf(stderr, "history: %s; a history is written only into a folder of its own, new or empty\n",
+                     why.c_str());
+        return 2;
+    }
     engine::Paths paths = engine::Paths::defaults(ONDREL_ASSETS_DIR);
     paths.data = o.dataDir;
     if (!o.assetsDir.empty()) paths.assets = o.assetsDir;

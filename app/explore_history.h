@@ -8,6 +8,7 @@
 // answers, each diary question's "otro") holds the longest its field
 // takes: long words and accents in the month, wide letters ("W", "M",
 // "Ñ") and capitals in the ten years.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,14 @@ HistoryRows storeHistory(History history, const engine::DateTime& today);
 // the end of what it stores.
 std::string atLimit(std::string_view words, int limit);
 
+// Why a history may not be written into the folder: it holds a store (a
+// child's data, or a history already), or it is the app's own data folder;
+// empty when it may.
+std::string whyNoHistoryIn(const std::filesystem::path& folder);
+
 // --make-history: the history in --data-dir up to --now (default
-// 2024-05-28); 0, or 2 when the folder cannot be written.
+// 2024-05-28); 0, or 2 in one line, the folder left as it is, when the
+// folder may not take a history or cannot be written.
 int makeHistory(const Options& options);
 
 }  // namespace ondrel

@@ -21,3 +21,6 @@ CREATE TABLE preguntas_diarias (
     Fecha TEXT,
     Imagen INTEGER
 );
+-- The version of this layout, kept in the file: a store of an earlier one is
+-- brought up to it, and one of a later version is never called damaged.
+PRAGMA user_version = 1;

@@ -2,7 +2,9 @@
 // The scores table: one row per finished attempt, and the service that owns
 // a connection to OndrelDB.db for the life of its screen. Every read (the
 // reports and the start's repair alike) counts only the rows the app could
-// have written, and skips the others with one line each.
+// have written, and skips the others, saying how many in one line a read.
+// A write waits for the file's whole check and meets no damage unanswered
+// (database_file.h).
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ private:
     std::vector<calificacion_actividades> select(std::string_view sql, const engine::db::Params& params,
                                                  size_t limite = 0, int* ultimoLeido = nullptr);
 
+    std::string name_;
     engine::db::Database _connection;
     // Prepared once: the results screen inserts on every attempt. Declared
     // after the connection, so it is finalised first.

@@ -41,14 +41,14 @@ TEST_F(CalificacionTest, BestScoreAndDone) {
     {
         engine::LogCapture log;
         EXPECT_EQ(s.GetPuntajeMaximo(0, 7), 0);
-        EXPECT_EQ(log.lines(), std::vector<std::string>{"Puntuacion Maxima: 0"});
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"Puntajes leídos: 0", "Puntuacion Maxima: 0"}));
     }
     EXPECT_FALSE(s.ActividadHecha(0, 7));
     for (int p : {300, 1000, 600}) s.Insertar(7, 0, p, "01/01/2020 10:00:00 a. m.");
     s.Insertar(0, 7, 999, "01/01/2020 10:00:00 a. m.");  // the swapped pair is another activity
     engine::LogCapture log;
     EXPECT_EQ(s.GetPuntajeMaximo(0, 7), 1000);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"300", "1000", "600", "Puntuacion Maxima: 1000"}));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Puntajes leídos: 3", "Puntuacion Maxima: 1000"}));
     EXPECT_TRUE(s.ActividadHecha(0, 7));
     EXPECT_EQ(s.GetPuntajeMaximo(7, 0), 999);
 }
@@ -92,12 +92,12 @@ TEST_F(CalificacionTest, FirstLastAndDatePatterns) {
 
     engine::LogCapture log;
     s.ConseguirFechas();
-    EXPECT_EQ(log.count("Fecha: "), 4);
-    EXPECT_EQ(log.lines().back(), "Num de fechas: 4");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Fecha: 28/12/2021 11:00:00 p. m.",
+                                                     "Fecha: 15/01/2020 08:00:00 a. m.", "Num de fechas: 4"}));
 }
 
-// Stored scores the app never writes are skipped, one line each, by every
-// read; the rows around them still count.
+// Stored scores the app never writes are skipped by every read, the first
+// said in full and the others counted; the rows around them still count.
 TEST_F(CalificacionTest, ScoresOutsideWhatTheAppWritesAreSkipped) {
     struct Caso {
         const char* nombre;
@@ -128,10 +128,10 @@ TEST_F(CalificacionTest, ScoresOutsideWhatTheAppWritesAreSkipped) {
         raw(c.puntaje);     // ID 3: the last row
         engine::LogCapture log;
         EXPECT_EQ(s.GetPuntajeMaximo(2, 1), 700);
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                                   std::string("Score row skipped, score out of range: ID=1, ") + c.linea, "700",
-                                   std::string("Score row skipped, score out of range: ID=3, ") + c.linea,
-                                   "Puntuacion Maxima: 700"}));
+        EXPECT_EQ(log.lines(),
+                  (std::vector<std::string>{std::string("Score row skipped, score out of range: ID=1, ") + c.linea,
+                                            "Score rows skipped in the same read: 1 more", "Puntajes leídos: 1",
+                                            "Puntuacion Maxima: 700"}));
         EXPECT_TRUE(s.ActividadHecha(2, 1));
         const auto last = s.ConseguirUltimoRegistro(1, 2), first = s.ConseguirPrimerRegistro(1, 2);
         ASSERT_EQ(last.size(), 1u);
@@ -161,19 +161,24 @@ TEST_F(CalificacionTest, BestScoreOverALongHistory) {
         engine::db::Transaction tx(db);
         auto ins = db.prepare(
             "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (?, ?, ?, ?)");
-        // A long history, the activities taking turns as a child would.
+        // A long history, the activities taking turns as a child would, and
+        // now and then a score the app never writes.
         for (int i = 0; i < 100000; ++i)
             ins.bind({int64_t{activities()[i % 28].actividad}, int64_t{activities()[i % 28].apartado},
-                      int64_t{(i / 28) % 1001}, std::string("01/01/2020 10:00:00 a. m.")})
+                      int64_t{i % 2800 == 0 ? 5000 : (i / 28) % 1001}, std::string("01/01/2020 10:00:00 a. m.")})
                 .run();
         tx.commit();
     }
-    engine::Log::setSink([](std::string_view) {});
+    engine::LogCapture log;
     auto start = std::chrono::steady_clock::now();
     int best = s.GetPuntajeMaximo(0, 0);
     auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    engine::Log::setSink({});
     EXPECT_EQ(best, 1000);
+    // The log the size of what happened, not of the history: a line for the
+    // first skipped row, one for the other 35, one for the 3,536 read.
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Score row skipped, score out of range: ID=1, Puntaje=5000",
+                                                     "Score rows skipped in the same read: 35 more",
+                                                     "Puntajes leídos: 3536", "Puntuacion Maxima: 1000"}));
     RecordProperty("milliseconds", std::to_string(ms));
     EXPECT_LT(ms, 50.0);  // generous for the sanitizer build; the release build takes a few ms
 }

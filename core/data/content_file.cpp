@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/storage/paths.h"
 
 namespace ondrel {
@@ -20,6 +20,9 @@ struct ContentFile::Value {
 };
 
 namespace {
+
+// A screen's content is a few kilobytes; anything far larger is no content file.
+constexpr size_t kLargestContent = size_t{16} << 20;
 
 std::shared_ptr<const ContentFile::Value> objectOf(nlohmann::json j) {
     auto v = std::make_shared<ContentFile::Value>();
@@ -79,12 +82,14 @@ ContentFile ContentFile::load(const std::string& scene) {
         Log::write("Contenido de " + scene + " no encontrado: " + path.string());
         return ContentFile(where);
     }
-    if (!fs::is_regular_file(path, ec)) {
-        Log::write("Contenido de " + scene + " no es un archivo: " + path.string());
+    std::string text, why;
+    if (!engine::readRegularFile(path, kLargestContent, text, why)) {
+        const bool special = why.ends_with("not a regular file");
+        Log::write("Contenido de " + scene + (special ? " no es un archivo: " : " no se pudo leer: ") + path.string() +
+                   " (" + why + ")");
         return ContentFile(where);
     }
-    std::ifstream in(path, std::ios::binary);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::write("Contenido de " + scene + " no válido: " + path.string());
         return ContentFile(where);

@@ -9,8 +9,10 @@
 #include <sstream>
 #include <thread>
 
+#include "core/data/lost_rows.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
@@ -94,25 +96,22 @@ TEST_F(DatabaseFileTest, UnusablePackagedCopyFallsBackToTheSchema) {
     }
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int rowCount(Database& db) {
     return db.query("select count(*) AS n from calificacion_actividades").front().getInt("n");
 }
 
 // Each way an OndrelDB.db already in the data folder can be found, beside an
-// earlier sound file with one row. What cannot be used is kept aside, byte
-// for byte, and made again; what can is kept with its rows.
+// earlier sound file with one row. What is no store of ours is kept aside,
+// byte for byte, and made again; a store with damaged pages has what reads
+// of it saved, and is kept aside as it was; what can be used is kept with
+// its rows.
 TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> prepare;  // after a sound file with one row
         int rowsAfter;                                 // the earlier row, any row the case adds, the new one
         const char* logged;                            // the line that names what was wrong; "" when sound
-        const char* noted = "";                        // when sound, the one line logged
+        const char* noted = "";                        // when sound, the one line logged; else what was saved
     };
     std::thread unlocker;
     const Case cases[] = {
@@ -120,8 +119,10 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
         {"garbage", [](const fs::path& f) { std::ofstream(f, std::ios::trunc) << std::string(4096, '\x7e'); }, 1,
          "Database unusable (not an SQLite file)"},
         // Shorter than its header says: found on the first page, without reading every page.
+        // Its pages with the row are gone: nothing to save but the schema.
         {"cut in half", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }, 1,
-         "Database unusable (damaged pages)"},
+         "Database damaged (damaged pages)",
+         "0 score rows and 0 diary rows saved; some score rows and some diary rows could not be read"},
         {"foreign table",
          [](const fs::path& f) {
              fs::remove(f);
@@ -152,7 +153,7 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
                 "insert into calificacion_actividades (Actividad, Apartado, Puntaje, Fecha) values (1, 2, 300, 'x')");
         c.prepare(target);
         forgetDatabaseChecks();  // found at the start of a run
-        const std::string found = bytesOf(target);
+        const std::string found = engine::fileText(target);
 
         engine::LogCapture log;
         {
@@ -168,11 +169,16 @@ TEST_F(DatabaseFileTest, AFileFoundInPlaceIsCheckedAndAnUnusableOneIsMadeAgain) 
             EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
             EXPECT_EQ(log.lines(),
                       *c.noted ? std::vector<std::string>{c.noted + target.string()} : std::vector<std::string>{});
+        } else if (*c.noted) {
+            EXPECT_EQ(log.lines(),
+                      (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
+                                                "; kept as it was in " + target.string() + ".corrupt-1; " + c.noted}));
+            EXPECT_EQ(engine::fileText(target.string() + ".corrupt-1"), found);
         } else {
             EXPECT_EQ(log.lines(), (std::vector<std::string>{std::string(c.logged) + ": " + target.string() +
                                                                  " moved aside to " + target.string() + ".corrupt-1",
                                                              "Database written"}));
-            EXPECT_EQ(bytesOf(target.string() + ".corrupt-1"), found);
+            EXPECT_EQ(engine::fileText(target.string() + ".corrupt-1"), found);
         }
     }
 }
@@ -229,8 +235,9 @@ TEST_F(DatabaseFileTest, TheFirstOpenOfARunReadsTheSameAtAnyHistory) {
 
 // A database in doubt is read whole at the first open of the next run: left
 // open by a run that ended without closing it, or damaged where a read of
-// the last run found it. Its damage is found then; it is moved aside and
-// made again.
+// the last run found it. Its damage is found then: every row off the
+// damaged page is saved in place, the file as it was kept aside, and the
+// rows that could not be read are noted for the child.
 TEST_F(DatabaseFileTest, ADatabaseInDoubtIsReadWholeAndItsDamageFound) {
     fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
     const fs::path target = root / "data" / "OndrelDB.db";
@@ -256,17 +263,140 @@ TEST_F(DatabaseFileTest, ADatabaseInDoubtIsReadWholeAndItsDamageFound) {
             EXPECT_TRUE(fs::exists(engine::damageMark(target)));
         }
         forgetDatabaseChecks();  // the next run
+        lostTold();
         engine::LogCapture log;
         Database db = openDatabaseFile("OndrelDB.db");
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{"Database read whole before use (" + std::string(c.said) +
-                                                             (c.killedRun ? ", or open in another copy): " : "): ") +
-                                                             target.string(),
-                                                         "Database unusable (damaged pages): " + target.string() +
-                                                             " moved aside to " + target.string() + ".corrupt-1",
-                                                         "Database written"}));
-        EXPECT_EQ(rowCount(db), 0);
+        const int kept = rowCount(db);
+        EXPECT_GT(kept, 19800);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                                   "Database read whole before use (" + std::string(c.said) +
+                                       (c.killedRun ? ", or open in another copy): " : "): ") + target.string(),
+                                   "Database damaged (damaged pages): " + target.string() + "; kept as it was in " +
+                                       target.string() + ".corrupt-1; " + std::to_string(kept) + " score rows and " +
+                                       (c.killedRun ? "1" : "0") + " diary rows saved; " +
+                                       std::to_string(20000 - kept) + " score rows could not be read"}));
+        ASSERT_TRUE(lostToTell());
+        EXPECT_EQ(lostToTell()->scores, 20000 - kept);
         EXPECT_FALSE(fs::exists(engine::damageMark(target))) << "answered";
     }
+}
+
+// A database of another version. An earlier one is brought to this version;
+// one with a column more, or a newer one holding our tables and columns, is
+// used as it is; a newer one without them, or damaged, is left as it is in
+// one line. None is called unusable nor set aside, and no row is lost.
+TEST_F(DatabaseFileTest, ADatabaseOfAnotherVersionIsNeverSetAside) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    const fs::path target = root / "data" / "OndrelDB.db";
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool damage;
+        int versionAfter;
+        bool opens;  // else refused, nothing stored
+        const char* said;
+    };
+    const Case cases[] = {
+        {"earlier, without a version", "PRAGMA user_version = 0", false, 1, true, ""},
+        {"a column more", "ALTER TABLE preguntas_diarias ADD COLUMN Nota TEXT; PRAGMA user_version = 0", false, 1, true,
+         ""},
+        {"newer, a column more",
+         "ALTER TABLE calificacion_actividades ADD COLUMN Nivel INTEGER; PRAGMA user_version = 4", false, 4, true,
+         "Database written by a newer version of the app (4), used as far as this version reads it: "},
+        {"newer, a table renamed", "ALTER TABLE preguntas_diarias RENAME TO diario; PRAGMA user_version = 4", false, 4,
+         false, "Database written by a newer version of the app (4, no table preguntas_diarias): "},
+        // Found by its whole check, and again when a write waits for it.
+        {"newer, damaged", "PRAGMA user_version = 4", true, 4, true,
+         "Database written by a newer version of the app (4), used as far as this version reads it: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        addScores(3000);
+        Database(target.string()).exec(c.sql);
+        if (c.damage) engine::damageMiddlePage(target);
+        forgetDatabaseChecks();
+        const std::string before = engine::fileText(target);
+        engine::LogCapture log;
+        std::vector<std::string> opened;
+        if (c.opens) {
+            Database db = openDatabaseFile("OndrelDB.db");
+            opened = log.lines();
+            if (c.damage) {
+                readyToWrite("OndrelDB.db");
+                EXPECT_TRUE(
+                    log.contains("Database written by a newer version of the app (4, damaged pages), used as "
+                                 "far as this version reads it: "));
+            } else {
+                EXPECT_EQ(rowCount(db), 3000);
+            }
+        } else {
+            EXPECT_THROW(openDatabaseFile("OndrelDB.db"), engine::db::DbError);
+            opened = log.lines();
+            EXPECT_EQ(engine::fileText(target), before) << "left as it is";
+        }
+        if (*c.said) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[0].rfind(c.said, 0), 0u) << opened[0];
+        } else {
+            EXPECT_TRUE(opened.empty()) << opened[0];
+        }
+        EXPECT_FALSE(log.contains("unusable"));
+        EXPECT_FALSE(log.contains("damaged pages): " + target.string() + ";")) << "not written over";
+        EXPECT_FALSE(fs::exists(target.string() + ".corrupt-1"));
+        EXPECT_EQ(Database(target.string()).query("PRAGMA user_version").front().getInt("user_version"),
+                  c.versionAfter);
+    }
+}
+
+// Where nothing can be written (a full disk, a read-only folder), the rows
+// are still read, one line says that nothing new can be kept, and a write
+// fails as any failed write does (its screen tells the child). With no
+// database yet, the full disk is named, not the packaged copy.
+TEST_F(DatabaseFileTest, WhereNothingCanBeWrittenTheRowsAreStillShown) {
+    fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
+    for (const engine::Disk disk : {engine::Disk::Full, engine::Disk::ReadOnly}) {
+        SCOPED_TRACE(disk == engine::Disk::Full ? "disk full" : "read-only folder");
+        fs::remove_all(root / "data");
+        fs::create_directories(root / "data");
+        addScores(50);
+        forgetDatabaseChecks();
+        const std::optional<engine::ChildRun> run = engine::runOnDisk(disk, root / "data", [] {
+            try {
+                Database db = openDatabaseFile("OndrelDB.db");
+                if (rowCount(db) != 50) return 1;
+                try {
+                    db.insert("insert into calificacion_actividades (Puntaje) values (5)");
+                    return 2;
+                } catch (const engine::db::DbError&) {
+                    return 0;
+                }
+            } catch (const engine::db::DbError&) {
+                return 3;
+            }
+        });
+        if (!run) GTEST_SKIP() << "no mount namespace here";
+        EXPECT_EQ(run->code, 0);
+        EXPECT_TRUE(run->logged("; what it holds is shown, and nothing new can be kept"))
+            << (run->log.empty() ? "(nothing said)" : run->log[0]);
+        EXPECT_FALSE(run->logged("unusable"));
+    }
+    fs::remove_all(root / "data");
+    fs::create_directories(root / "data");
+    const std::optional<engine::ChildRun> run = engine::runOnDisk(engine::Disk::Full, root / "data", [] {
+        try {
+            openDatabaseFile("OndrelDB.db");
+            return 1;
+        } catch (const engine::db::DbError&) {
+            return 0;
+        }
+    });
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->code, 0);
+    EXPECT_TRUE(run->logged("Database could not be written: ")) << (run->log.empty() ? "" : run->log.back());
+    EXPECT_TRUE(run->logged("(the disk is full); nothing new can be kept"));
+    EXPECT_FALSE(run->logged("Packaged database unusable"));
 }
 
 TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {
@@ -276,9 +406,10 @@ TEST_F(DatabaseFileTest, AStaleTemporaryFileIsRemovedWhenTheDatabaseIsMissing) {
     EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
 }
 
-// An intact database its user cannot read (mode 000, or root's after a
-// `sudo cp`) is not damage: it is never moved aside nor made again, and the
-// open fails with a line that says what to run.
+// An intact database its user cannot read (mode 000, or root's, after a
+// `sudo cp` or planted) is not damage: it is never moved aside nor made
+// again, and the open fails with a line that says what the parent may do,
+// never with a command that hands another user's file to the app.
 TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
     fs::copy_file(ONDREL_ASSETS_DIR "/db/OndrelDB.db", packaged());
     const fs::path data = root / "data", file = data / "OndrelDB.db";
@@ -289,7 +420,7 @@ TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
         const char* logged;
     } cases[] = {
         {"mode 000", engine::unprivilegedUid(), fs::perms::none, "chmod 600"},
-        {"owned by root", 0, static_cast<fs::perms>(0644), "sudo chown"},
+        {"owned by root", 0, static_cast<fs::perms>(0644), "check with root what it is"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,6 +447,7 @@ TEST_F(DatabaseFileTest, ADatabaseItsUserMayNotUseIsNeverMovedAside) {
         EXPECT_TRUE(run.logged("Database not used: " + file.string())) << (run.log.empty() ? "" : run.log[0]);
         EXPECT_TRUE(run.logged(c.logged));
         EXPECT_FALSE(run.logged("unusable"));
+        EXPECT_FALSE(run.logged("chown"));
         EXPECT_EQ(dataFiles(), std::vector<fs::path>{"OndrelDB.db"});
         fs::permissions(file, static_cast<fs::perms>(0600));
         EXPECT_EQ(Database(file.string()).query("select * from calificacion_actividades").size(), 1u);

@@ -27,7 +27,8 @@ std::optional<engine::DateTime> fechaDe(const preguntas_diarias& row) {
     return d;
 }
 
-Diario_DataService::Diario_DataService(const std::string& DatabaseName) : _connection(openDatabaseFile(DatabaseName)) {}
+Diario_DataService::Diario_DataService(const std::string& DatabaseName)
+    : name_(DatabaseName), _connection(openDatabaseFile(DatabaseName)) {}
 
 std::vector<preguntas_diarias> Diario_DataService::select(std::string_view sql, const Params& params) {
     std::vector<preguntas_diarias> out;
@@ -62,10 +63,12 @@ preguntas_diarias Diario_DataService::Insertar(const std::string& emocion, const
                                                const std::string& pregunta2, const std::string& pregunta3,
                                                const std::string& fecha, int imagen) {
     preguntas_diarias rec{0, emocion, pregunta1, pregunta2, pregunta3, fecha, imagen};
-    rec.ID = static_cast<int>(
-        _connection.insert("insert into preguntas_diarias (Emocion, Pregunta1, Pregunta2, Pregunta3, Fecha, Imagen) "
-                           "values (?, ?, ?, ?, ?, ?)",
-                           {emocion, pregunta1, pregunta2, pregunta3, fecha, int64_t{imagen}}));
+    rec.ID = static_cast<int>(writeChecked(name_, [&] {
+        return _connection.insert(
+            "insert into preguntas_diarias (Emocion, Pregunta1, Pregunta2, Pregunta3, Fecha, Imagen) "
+            "values (?, ?, ?, ?, ?, ?)",
+            {emocion, pregunta1, pregunta2, pregunta3, fecha, int64_t{imagen}});
+    }));
     return rec;
 }
 
@@ -134,8 +137,10 @@ bool coincideLike(std::string_view texto, std::string_view patron) {
 }
 
 void Diario_DataService::EliminarTodo() {
-    _connection.execute("delete from preguntas_diarias");
-    _connection.execute("delete from sqlite_sequence where name = 'preguntas_diarias'");
+    writeChecked(name_, [&] {
+        _connection.execute("delete from preguntas_diarias");
+        _connection.execute("delete from sqlite_sequence where name = 'preguntas_diarias'");
+    });
 }
 
 }  // namespace ondrel

@@ -74,6 +74,7 @@ private:
     std::vector<preguntas_diarias> select(std::string_view sql, const engine::db::Params& params);
     bool anyRow(std::string_view sql, const engine::db::Params& params);
 
+    std::string name_;
     engine::db::Database _connection;
 };
 

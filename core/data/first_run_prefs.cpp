@@ -1,9 +1,12 @@
 #include "core/data/first_run_prefs.h"
 
 #include <initializer_list>
+#include <set>
 
 #include "core/data/activity_catalogue.h"
+#include "core/data/lost_rows.h"
 #include "core/data/prefs2.h"
+#include "core/data/score_keys.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_store.h"
 
@@ -83,6 +86,39 @@ void writeAll(const std::vector<FirstRunKey>& keys) {
     for (const auto& k : keys) std::visit(Writer{store, k.key}, k.value);
 }
 
+// The defaults of the keys the store lacks: on a new store, all of them; on
+// one whose damaged pages lost the marker, only what was lost.
+void writeAbsent(const std::vector<FirstRunKey>& keys) {
+    auto& store = engine::PrefsStore::current();
+    for (const auto& k : keys)
+        if (!store.hasKey(k.key)) std::visit(Writer{store, k.key}, k.value);
+}
+
+// After the open saved what could be read of a damaged store: a lost
+// progress key is made again from the score rows (without the marker the
+// start applies every row anew; a lost intro or mandala flag reads as its
+// default); any other lost key, the profile's and the answers', is told to
+// the child.
+void answerRepair(engine::PrefsStore& store) {
+    if (!store.repaired()) return;
+    store.forgetRepair();
+    std::set<std::string> progress;
+    for (const auto& k : progressKeys()) progress.insert(k.key);
+    int64_t lost = 0;
+    bool scoreKeyLost = false;
+    for (const auto& k : firstRunKeys()) {
+        if (store.hasKey(k.key)) continue;
+        if (progress.contains(k.key))
+            scoreKeyLost = true;
+        else
+            ++lost;
+    }
+    if (scoreKeyLost) store.deleteKey(kCalificacionesAplicadas);
+    noteLost({0, 0, lost, false});
+    engine::Log::write("Claves perdidas al reparar las preferencias: " + std::to_string(lost) +
+                       (scoreKeyLost ? "; las estrellas se rehacen desde los puntajes" : ""));
+}
+
 }  // namespace
 
 const std::vector<FirstRunKey>& progressKeys() {
@@ -102,8 +138,9 @@ void setUpAllPrefs() {
         // The marker is looked at inside the batch, so two copies of the app
         // starting at once write the defaults once.
         store.batch([&] {
+            answerRepair(store);
             if (store.hasKey(kFirstRunMarker)) return;
-            writeAll(firstRunKeys());
+            writeAbsent(firstRunKeys());
             written = true;
         });
     } catch (const std::exception& e) {

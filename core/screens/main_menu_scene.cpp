@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/aviso_de_perdidos.h"
 #include "core/screens/fondo_script.h"
 #include "core/screens/generar_nube.h"
 #include "core/screens/icono_script.h"
@@ -559,6 +560,11 @@ void buildMenuDeOpciones(engine::App& app) {
                                       {-90, 300, 700, 70}, {44, color::texto, engine::Text::Align::MiddleCenter, true});
     saludo.object().setTag("Texto1");
     addFades(saludo.object(), "Desvanecer", "Reaparecer");
+    // Shown once, when a repair of a damaged store could not keep everything.
+    engine::Text& perdidos = kit::label(canvas, "AvisoPerdidos", "", {-90, 252, 900, 32},
+                                        {22, color::texto, engine::Text::Align::MiddleCenter, true});
+    perdidos.object().setActive(false);
+    canvas.addComponent<AvisoDePerdidos>().texto = Handle<engine::Text>(&perdidos);
 
     const std::vector<Destino> destinos = readDestinos(content);
     // The icons first, the shared panel in front of them.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/lost_rows.h"
 #include "core/screens/fondo_script.h"
 #include "core/screens/icono_script.h"
 #include "core/screens/main_menu_scenes.h"
@@ -82,6 +83,21 @@ protected:
 
     engine::Harness h;
 };
+
+// What a repair of a damaged store could not keep is told once, on the
+// menu; the next visit shows nothing more.
+TEST_F(MainMenuTest, WhatARepairCouldNotKeepIsToldOnce) {
+    load();
+    EXPECT_FALSE(findAny(h.app(), "AvisoPerdidos")->activeSelf()) << "nothing to tell";
+    noteLost({2, 1, 0, false});
+    load();
+    Object* aviso = findAny(h.app(), "AvisoPerdidos");
+    ASSERT_TRUE(aviso->activeInHierarchy());
+    EXPECT_EQ(aviso->getComponent<engine::Text>()->text, "Se perdieron 2 puntajes y 1 registro del diario.");
+    EXPECT_FALSE(lostToTell());
+    load();
+    EXPECT_FALSE(findAny(h.app(), "AvisoPerdidos")->activeSelf());
+}
 
 TEST_F(MainMenuTest, ChoosingAnIconHidesTheOthersGlidesAndOpensThePanel) {
     load();

@@ -165,13 +165,19 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& name, float fallba
 
     std::shared_ptr<AudioClip> clip;
     std::error_code ec;
+    // Anything at the name is opened, and what is no regular file (a FIFO, a
+    // device, a folder) refused with its line, without waiting on it.
+    bool there = false;
     for (const auto& p : candidates) {
-        if (!fs::is_regular_file(p, ec)) continue;
-        clip = loadFile(p, clipName);
+        if (!fs::exists(fs::symlink_status(p, ec))) continue;
+        clip = loadFile(p, clipName);  // an unreadable one says so in its line
+        there = true;
         break;
     }
     if (!clip) {
-        Log::write("Audio clip not found: audio/" + name + " (playing " + seconds(fallbackSeconds) + " s of silence)");
+        if (!there)
+            Log::write("Audio clip not found: audio/" + name + " (playing " + seconds(fallbackSeconds) +
+                       " s of silence)");
         clip = silence(clipName, fallbackSeconds);
     }
     cache.put(key, clip);
@@ -203,7 +209,7 @@ std::shared_ptr<AudioClip> AudioClip::loadResource(const std::string& resourcePa
     std::error_code ec;
     for (const char* ext : {".ogg", ".wav"}) {
         const fs::path file = root / "audio" / (resourcePath + ext);
-        if (!fs::is_regular_file(file, ec)) continue;
+        if (!fs::exists(fs::symlink_status(file, ec))) continue;
         auto clip = loadFile(file, relative.filename().string());
         if (clip) cache.put(key, clip);
         return clip;

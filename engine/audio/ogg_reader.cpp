@@ -7,6 +7,8 @@
 #include <vorbis/vorbisfile.h>
 #endif
 
+#include "engine/core/regular_file.h"
+
 namespace engine {
 
 #ifdef ONDREL_OGG
@@ -25,7 +27,15 @@ bool oggSupported() { return true; }
 
 std::optional<DecodedAudio> readOggFile(const std::filesystem::path& path, std::string* error) {
     OggFile f;
-    if (ov_fopen(path.c_str(), &f.vf) != 0) {
+    std::string why;
+    std::FILE* file = openRegularStream(path, "rb", why);
+    if (!file) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    // Once opened, the stream belongs to the decoder; before, to the caller.
+    if (ov_open(file, &f.vf, nullptr, 0) != 0) {
+        std::fclose(file);
         if (error) *error = "not a readable Ogg Vorbis file";
         return std::nullopt;
     }

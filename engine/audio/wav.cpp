@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "engine/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -112,17 +115,32 @@ std::optional<DecodedAudio> decodeWav(std::span<const uint8_t> b, std::string* e
     return std::nullopt;
 }
 
+namespace {
+
+// A stdio stream closed at the end of its scope.
+struct Stream {
+    std::FILE* f;
+    ~Stream() {
+        if (f) std::fclose(f);
+    }
+};
+
+bool readAt(std::FILE* f, uint64_t at, void* out, size_t bytes) {
+    return std::fseek(f, static_cast<long>(at), SEEK_SET) == 0 && std::fread(out, 1, bytes, f) == bytes;
+}
+
+}  // namespace
+
 std::optional<WavLayout> readWavLayout(const std::filesystem::path& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        fail(error, "cannot read file");
+    std::string why;
+    const Stream in{openRegularStream(path, "rb", why)};
+    if (!in.f || std::fseek(in.f, 0, SEEK_END) != 0) {
+        if (error) *error = in.f ? "cannot read file" : why;
         return std::nullopt;
     }
-    const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
-    in.seekg(0);
+    const uint64_t fileSize = static_cast<uint64_t>(std::ftell(in.f));
     uint8_t head[12];
-    if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 ||
-        std::memcmp(head + 8, "WAVE", 4) != 0) {
+    if (!readAt(in.f, 0, head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
         fail(error, "not a RIFF WAVE file");
         return std::nullopt;
     }
@@ -130,13 +148,11 @@ std::optional<WavLayout> readWavLayout(const std::filesystem::path& path, std::s
     bool haveFormat = false;
     for (uint64_t at = 12; at + 8 <= fileSize;) {
         uint8_t h[8];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (!in.read(reinterpret_cast<char*>(h), 8)) break;
+        if (!readAt(in.f, at, h, 8)) break;
         const uint64_t size = le(h, 4, 4), body = at + 8;
         if (std::memcmp(h, "fmt ", 4) == 0) {
             std::vector<uint8_t> chunk(static_cast<size_t>(std::min<uint64_t>(size, 64)));
-            in.read(reinterpret_cast<char*>(chunk.data()), static_cast<std::streamsize>(chunk.size()));
-            chunk.resize(static_cast<size_t>(in.gcount()));
+            chunk.resize(std::fread(chunk.data(), 1, chunk.size(), in.f));
             if (!parseFormat(chunk, f, error)) return std::nullopt;
             haveFormat = true;
         } else if (std::memcmp(h, "data", 4) == 0) {
@@ -168,16 +184,19 @@ bool readWavFrames(std::FILE* file, const WavLayout& l, uint64_t first, size_t c
     return true;
 }
 
-std::vector<uint8_t> readFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::vector<uint8_t> readFileBytes(const std::filesystem::path& path, std::string* error) {
+    std::string bytes, why;
+    if (!readRegularFile(path, kLargestAudioFile, bytes, why)) {
+        if (error) *error = why;
+        return {};
+    }
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 std::optional<DecodedAudio> readWavFile(const std::filesystem::path& path, std::string* error) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, error);
     if (bytes.empty()) {
-        fail(error, "cannot read file");
+        if (error && error->empty()) *error = "cannot read file";
         return std::nullopt;
     }
     return decodeWav(bytes, error);

@@ -40,7 +40,11 @@ bool readWavFrames(std::FILE* file, const WavLayout& layout, uint64_t first, siz
 // Writes 16-bit PCM mono; samples outside -1..1 are clipped.
 bool writeWavFile(const std::filesystem::path& path, std::span<const float> samples, int sampleRate);
 
-// Whole file as bytes; empty when it cannot be read.
-std::vector<uint8_t> readFileBytes(const std::filesystem::path& path);
+// The largest sound file read whole.
+inline constexpr size_t kLargestAudioFile = size_t{256} << 20;
+
+// Whole regular file as bytes; empty when it cannot be read, `error` then
+// saying why (a FIFO or a device is refused without waiting on it).
+std::vector<uint8_t> readFileBytes(const std::filesystem::path& path, std::string* error = nullptr);
 
 }  // namespace engine

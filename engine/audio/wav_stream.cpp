@@ -1,5 +1,7 @@
 #include "engine/audio/wav_stream.h"
 
+#include "engine/core/regular_file.h"
+
 namespace engine {
 
 WavStream::~WavStream() {
@@ -17,7 +19,8 @@ void WavStream::fill(uint64_t frame) {
     block_.clear();
     start_ = from;
     if (broken_ || from >= frames()) return;
-    if (!file_) file_ = std::fopen(source_->file.c_str(), "rb");
+    std::string why;
+    if (!file_) file_ = openRegularStream(source_->file, "rb", why);
     if (!file_ || !readWavFrames(file_, source_->layout, from, kBlockFrames, block_) || block_.empty()) {
         broken_ = true;  // silent from here on
         block_.clear();

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
+
+#include "engine/core/regular_file.h"
 
 namespace engine {
 namespace {
@@ -49,12 +53,16 @@ void Log::writeOnce(std::string_view line) {
 void Log::flush() { std::fflush(target()); }
 
 bool Log::toFile(const std::string& path) {
-    // Not through a link planted in its place.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    std::FILE* file = ::fchmod(fd, 0600) == 0 ? ::fdopen(fd, "w") : nullptr;
+    // Not through a link, a FIFO or a device planted in its place.
+    std::string why;
+    const int fd = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, why, 0600);
+    std::FILE* file = fd >= 0 && ::fchmod(fd, 0600) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!file) {
-        ::close(fd);
+        if (fd >= 0) {
+            why = std::strerror(errno);
+            ::close(fd);
+        }
+        write("Log file not used: " + path + " (" + why + "); the log stays on the terminal");
         return false;
     }
     toStderr();

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -42,6 +43,9 @@ void setDamageHandler(DamageHandler handler) { damageHandler() = std::move(handl
 
 bool DbError::busy() const { return code() == SQLITE_BUSY || code() == SQLITE_LOCKED; }
 bool DbError::corrupt() const { return code() == SQLITE_CORRUPT || code() == SQLITE_NOTADB; }
+bool DbError::cannotWrite() const {
+    return code() == SQLITE_FULL || code() == SQLITE_READONLY || code() == SQLITE_IOERR || code() == SQLITE_CANTOPEN;
+}
 bool DbError::notADatabase() const { return code() == SQLITE_NOTADB; }
 
 // ---- Record
@@ -193,9 +197,32 @@ Record Statement::record() const {
 
 // ---- Database
 
+namespace {
+
+// A path as a file: URI, with the characters a URI gives a meaning escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string out = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return out + "?" + query;
+}
+
+}  // namespace
+
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
-    int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    int flags = mode == OpenMode::ReadWriteCreate ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                : mode == OpenMode::ReadWrite     ? SQLITE_OPEN_READWRITE
+                                                  : SQLITE_OPEN_READONLY;
+    const std::string name = mode == OpenMode::Immutable ? fileUri(path, "immutable=1") : path;
+    if (mode == OpenMode::Immutable) flags |= SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = message(db_, rc);
         close();

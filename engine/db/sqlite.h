@@ -30,6 +30,9 @@ public:
     bool busy() const;
     // The file is not a database or its pages are damaged.
     bool corrupt() const;
+    // The disk, the folder or the file cannot take a write (full, read-only,
+    // or the side files cannot be made).
+    bool cannotWrite() const;
     // The file is not a database at all.
     bool notADatabase() const;
 
@@ -119,7 +122,11 @@ private:
     std::shared_ptr<const std::vector<std::string>> columns_;
 };
 
-enum class OpenMode { ReadWriteCreate, ReadOnly };
+// ReadWrite: an existing file only. Immutable: read-only, for a file nothing
+// can change while it is open (on a full disk or a read-only folder, where
+// SQLite cannot make the shared index a write-ahead log needs); a log beside
+// it is not read.
+enum class OpenMode { ReadWriteCreate, ReadWrite, ReadOnly, Immutable };
 
 class Database {
 public:

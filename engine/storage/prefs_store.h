@@ -23,11 +23,22 @@ namespace engine {
 
 class PrefsStore {
 public:
-    // Opens (or creates) the store in a file. A corrupt file, or one whose
-    // prefs table is not ours, is logged, moved aside as <file>.corrupt-<n>
-    // and replaced by a fresh store. When the folder cannot be written, or the
-    // file is a folder, locked or read-only, the cause is logged and the
-    // store lives in memory.
+    // The version of the store's layout, kept in the file (user_version).
+    // A store of an earlier version is brought to this one when opened; a
+    // newer one is used as far as its prefs table has our columns (more are
+    // left alone), else left as it is while the run keeps its preferences in
+    // memory: it is never called corrupt nor set aside.
+    static constexpr int kVersion = 1;
+
+    // Opens (or creates) the store in a file, and reads it whole. A store
+    // with damaged pages has every key that can be read saved in place (a
+    // copy of it as it was kept as <file>.corrupt-<n>); a file that is no
+    // store (not SQLite, a prefs table without our columns) is moved aside
+    // as <file>.corrupt-<n> and replaced by a fresh store. When nothing can
+    // be written (the folder, the disk, the file) what the file holds is
+    // read into memory, and the run keeps nothing new; when the file is a
+    // folder, locked or not this user's, the cause is logged and the store
+    // lives in memory.
     explicit PrefsStore(const std::filesystem::path& file);
     // A store in memory only.
     PrefsStore();
@@ -58,6 +69,15 @@ public:
 
     bool inMemory() const { return inMemory_; }
 
+    // What the open saved of a damaged store: nothing when it found none.
+    struct Repair {
+        int64_t kept = 0;     // keys saved
+        bool missed = false;  // keys on its damaged pages could not be read
+    };
+    const std::optional<Repair>& repaired() const { return repaired_; }
+    // The repair has been answered (what it lost counted).
+    void forgetRepair() { repaired_.reset(); }
+
     // The process-wide store, opened on first use at Paths::current().data / "prefs.db".
     static PrefsStore& current();
     static void openAt(const std::filesystem::path& file);
@@ -70,6 +90,14 @@ public:
 
 private:
     void openFile(const std::filesystem::path& file);
+    // Saves the keys that read of a damaged store over it in place; false
+    // when nothing was written over it.
+    bool salvageInPlace(const std::filesystem::path& file);
+    // The keys that read of a damaged store it may not write over, for this
+    // run only; `cause` says why.
+    void salvageForThisRun(const std::filesystem::path& file, const std::string& cause);
+    // What the file holds, read into memory; fallBack when it cannot be read.
+    void readOnly(const std::filesystem::path& file, const std::string& cause);
     void fallBack(const std::string& cause);
     void openMemory();
     void prepare();
@@ -83,6 +111,7 @@ private:
     std::optional<db::Database> db_;
     std::optional<db::Statement> get_, set_, has_, del_;
     bool inMemory_ = false;
+    std::optional<Repair> repaired_;
     int batchDepth_ = 0;
     int64_t nextSeq_ = 1;  // seq of the next new key
 };

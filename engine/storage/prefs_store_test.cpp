@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/testing/file_text.h"
+#include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
 
@@ -164,14 +166,13 @@ TEST_F(PrefsFileTest, EveryFileFoundAtOpenEndsAsAUsableFileStore) {
          false, true, "Preference store corrupt (its prefs table has other columns)"},
         // A log file beside the store: another copy has it open, or a run ended without closing it.
         {"locked by a second copy", [&other](const fs::path& f) { other = std::make_unique<PrefsStore>(f); }, true,
-         false,
-         "Preference store read whole before use (left open by a run that did not end, or open in another copy)"},
+         false, ""},
         {"stale log and index files",
          [](const fs::path& f) {
              writeBytes(fs::path(f.string() + "-wal"), std::string(5000, '\x33'));
              writeBytes(fs::path(f.string() + "-shm"), std::string(32768, '\x44'));
          },
-         true, false, "Preference store read whole before use (left open by a run that did not end"},
+         true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,11 +257,6 @@ TEST_F(PrefsFileTest, EachFallBackToMemoryNamesItsCause) {
     }
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A store its user may not use (no access, another owner, a link out of the
 // folder) is not damage: it stays as it is, the log says what to run, and the
 // run keeps its preferences in memory. Run as an unprivileged user, since
@@ -279,13 +275,21 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
     const Case cases[] = {
         {"mode 000", [&] { fs::permissions(data / "prefs.db", fs::perms::none); },
          "mode 0000): to give it back, run: chmod 600"},
-        {"owned by root after a sudo cp",
+        // It may be the child's after a sudo cp, or planted: no command hands it to the app.
+        {"owned by root",
          [&] {
              ASSERT_EQ(::chown((data / "prefs.db").c_str(), 0, 0), 0);
              fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
          },
-         "belongs to another user (owner root, mode 0666), not to nobody: to give it back, run: sudo chown", true,
-         true},
+         "belongs to another user (owner root, mode 0666), not to nobody: the app leaves it as it is and stores "
+         "nothing in it; check with root what it is",
+         false, true},
+        {"planted by another account",
+         [&] {
+             ASSERT_EQ(::chown((data / "prefs.db").c_str(), 4321, 4321), 0);
+             fs::permissions(data / "prefs.db", static_cast<fs::perms>(0666));
+         },
+         "belongs to another user (owner 4321, mode 0666), not to nobody: the app leaves it as it is", false, true},
         {"a link out of the folder",
          [&] {
              fs::rename(data / "prefs.db", outside / "prefs.db");
@@ -305,7 +309,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         fs::permissions(data, fs::perms::owner_all);
         c.prepare();
         const fs::path real = fs::canonical(data / "prefs.db");
-        const std::string before = bytesOf(real);
+        const std::string before = fileText(real);
         const ChildRun run = runUnprivileged([&] {
             PrefsStore s(data / "prefs.db");
             s.setInt("autoestima_yo_soy_estrellas", 4);
@@ -317,7 +321,7 @@ TEST_F(PrefsFileTest, AStoreItsUserMayNotUseIsLeftUntouchedAndTheRunGoesOnInMemo
         EXPECT_NE(run.log[0].find(c.logged), std::string::npos) << run.log[0];
         EXPECT_EQ(run.log[0].find("run: ") != std::string::npos, c.command) << run.log[0];
         EXPECT_FALSE(fs::exists(data / "prefs.db.corrupt-1"));
-        EXPECT_EQ(bytesOf(real), before) << "the store was touched";
+        EXPECT_EQ(fileText(real), before) << "the store was touched";
     }
 }
 
@@ -331,19 +335,158 @@ TEST_F(PrefsFileTest, UnwritableFolderFallsBackToMemory) {
     EXPECT_EQ(s.getInt("k"), 5);
 }
 
-TEST_F(PrefsFileTest, ReadOnlyFolderFallsBackToMemory) {
-    fs::path locked = folder / "locked";
-    fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(locked.c_str(), W_OK) == 0) {
-        fs::permissions(locked, fs::perms::owner_all);
-        GTEST_SKIP() << "running with privileges that ignore folder permissions";
+// Where nothing can be written (a full disk, a read-only folder), what the
+// store holds is still read, and one line says that nothing new is kept;
+// the run's writes live in memory and the file stays as it was.
+TEST_F(PrefsFileTest, WhereNothingCanBeWrittenWhatIsStoredIsStillRead) {
+    const struct {
+        const char* name;
+        Disk disk;
+        bool damaged;  // a page of other keys damaged as well: the keys that read
+        const char* said;
+    } cases[] = {
+        {"disk full", Disk::Full, false, "Preference store cannot be written: "},
+        {"read-only folder", Disk::ReadOnly, false, "Preference store not used: "},
+        {"read-only folder, a page damaged", Disk::ReadOnly, true, "Preference store not used: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            PrefsStore s(file);
+            s.setString("Nombre", "Ximena");
+            s.setInt("autoestima_yo_soy_estrellas", 3);
+            s.batch([&] {
+                for (int i = 0; i < 400; ++i) s.setInt("zz/" + std::to_string(i), i);
+            });
+        }
+        if (c.damaged) damagePage(file, pagesOf(file, "prefs", "leaf").back().page);
+        const std::string before = fileText(file);
+        const std::optional<ChildRun> run = runOnDisk(c.disk, folder, [&] {
+            PrefsStore s(file);
+            const bool shown = s.getString("Nombre") == "Ximena" && s.getInt("autoestima_yo_soy_estrellas") == 3;
+            s.getInt("zz/399");  // on the damaged page: reads as absent, never throws
+            s.setInt("autoestima_yo_soy_estrellas", 4);
+            return shown && s.inMemory() && s.getInt("autoestima_yo_soy_estrellas") == 4 ? 0 : 1;
+        });
+        if (!run) GTEST_SKIP() << "no mount namespace here";
+        EXPECT_EQ(run->code, 0) << "what is stored is not what the run read";
+        ASSERT_EQ(run->log.size(), 1u) << run->log.back();
+        EXPECT_EQ(run->log[0].rfind(c.said, 0), 0u) << run->log[0];
+        EXPECT_NE(run->log[0].find("what prefs.db holds is read, and nothing new is kept"), std::string::npos)
+            << run->log[0];
+        EXPECT_FALSE(run->logged("corrupt"));
+        EXPECT_EQ(fileText(file), before);
     }
-    LogCapture log;
-    PrefsStore s(locked / "prefs.db");
-    fs::permissions(locked, fs::perms::owner_all);
-    EXPECT_TRUE(s.inMemory());
-    EXPECT_TRUE(log.contains("Data folder not writable"));
+}
+
+// A keyed page of the store damaged on disk, found at the next open, in
+// doubt or not: every key off the damaged page is saved in place, with its
+// value; a copy of the store as it was is kept aside; the open says that
+// keys were lost, for the child to be told.
+TEST_F(PrefsFileTest, ADamagedStoreKeepsEveryKeyOffItsDamagedPage) {
+    for (const bool leftOpen : {false, true}) {
+        SCOPED_TRACE(leftOpen ? "left open by a killed run" : "closed cleanly");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            PrefsStore s(file);
+            s.batch([&] {
+                for (int i = 0; i < 400; ++i) s.setString("clave/" + std::to_string(i), "valor " + std::to_string(i));
+            });
+        }
+        const auto leaves = pagesOf(file, "prefs", "leaf");
+        ASSERT_GE(leaves.size(), 3u);
+        const PageOf hit = leaves[leaves.size() / 2];
+        damagePage(file, hit.page);
+        if (leftOpen) leaveOpenAsAKilledRun(file, "SELECT 1");
+        const std::string damaged = fileText(file);
+
+        LogCapture log;
+        PrefsStore s(file);
+        EXPECT_FALSE(s.inMemory());
+        EXPECT_EQ(s.size(), 400 - hit.cells);
+        EXPECT_EQ(s.getString("clave/0"), "valor 0");
+        EXPECT_EQ(s.getString("clave/99"), "valor 99");
+        ASSERT_TRUE(s.repaired());
+        EXPECT_TRUE(s.repaired()->missed);
+        EXPECT_EQ(s.repaired()->kept, 400 - hit.cells);
+        EXPECT_TRUE(log.contains("Preference store damaged: " + file.string() + "; kept as it was in " + file.string() +
+                                 ".corrupt-1; " + std::to_string(400 - hit.cells) +
+                                 " keys saved, the keys on its damaged pages could not be read"))
+            << log.lines()[0];
+        EXPECT_EQ(fileText(file.string() + ".corrupt-1"), damaged);
+        s.setInt("nueva", 1);
+        EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1) << "the saved store is the one in use";
+    }
+}
+
+// A store of another version. An earlier one is brought to this version; a
+// newer one, or one with a column more, is used as far as it holds our
+// columns; a newer one this version cannot read, damaged or not, is left
+// as it is, byte for byte, in one line. None is called corrupt nor set aside.
+TEST_F(PrefsFileTest, AStoreOfAnotherVersionIsNeverCalledCorruptNorSetAside) {
+    struct Case {
+        const char* name;
+        const char* sql;  // run on a store holding Nombre = Ximena
+        bool damage;      // a page damaged on disk as well
+        int versionAfter;
+        bool used;  // the file is the store in use, Nombre read from it
+        const char* said;
+    };
+    const Case cases[] = {
+        {"earlier, without a version", "PRAGMA user_version = 0", false, 1, true, ""},
+        {"a column more", "ALTER TABLE prefs ADD COLUMN extra TEXT; PRAGMA user_version = 0", false, 1, true, ""},
+        {"newer, a column more", "ALTER TABLE prefs ADD COLUMN extra TEXT; PRAGMA user_version = 7", false, 7, true,
+         "Preference store written by a newer version of the app (7), used as far as this version reads it"},
+        {"newer, our columns gone",
+         "CREATE TABLE p2 (k TEXT PRIMARY KEY, v) WITHOUT ROWID; INSERT INTO p2 SELECT key, value FROM prefs; "
+         "DROP TABLE prefs; ALTER TABLE p2 RENAME TO prefs; PRAGMA user_version = 7",
+         false, 7, false, "Preference store written by a newer version of the app (7, its prefs table is not one"},
+        {"newer, damaged", "PRAGMA user_version = 7", true, 7, false,
+         "Preference store written by a newer version of the app (7) has damaged pages: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            PrefsStore s(file);
+            s.batch([&] {
+                s.setString("Nombre", "Ximena");
+                for (int i = 0; i < 300; ++i) s.setInt("clave/" + std::to_string(i), i);
+            });
+        }
+        db::Database(file.string()).exec(c.sql);
+        if (c.damage) damagePage(file, pagesOf(file, "prefs", "leaf").back().page);
+        const std::string before = fileText(file);
+        LogCapture log;
+        {
+            PrefsStore s(file);
+            EXPECT_EQ(s.inMemory(), !c.used);
+            if (!c.damage) {
+                EXPECT_EQ(s.getString("Nombre"), c.used ? "Ximena" : "");
+            } else {
+                EXPECT_EQ(s.getString("Nombre"), "Ximena") << "the keys that read are used this run";
+            }
+            s.setInt("nueva", 1);
+        }
+        if (*c.said)
+            EXPECT_TRUE(log.contains(c.said)) << (log.lines().empty() ? "(nothing said)" : log.lines()[0]);
+        else
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+        EXPECT_LE(log.lines().size(), 1u);
+        EXPECT_FALSE(log.contains("corrupt"));
+        EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+        EXPECT_EQ(db::Database(file.string()).query("PRAGMA user_version").front().getInt("user_version"),
+                  c.versionAfter);
+        if (c.used) {
+            EXPECT_EQ(PrefsStore(file).getInt("nueva"), 1);
+        } else {
+            EXPECT_EQ(fileText(file), before) << "left as it is";
+        }
+    }
 }
 
 TEST_F(PrefsFileTest, ProcessStoreOpensWhereAsked) {

@@ -1,8 +1,13 @@
 #include "engine/storage/store_check.h"
 
+#include <sqlite3.h>
+
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/storage/store_file.h"
 
@@ -98,5 +103,135 @@ std::string storeDamage(db::Database& db, CheckDepth depth) {
 }
 
 std::string damageWords(const db::DbError& e) { return e.notADatabase() ? "not a database" : "damaged pages"; }
+
+namespace {
+
+// One store's check: its thread, and what the thread and the app share.
+struct Check {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool go = false, stop = false, done = false;
+    Verdict verdict = Verdict::Unchecked;
+    sqlite3* running = nullptr;  // the connection the check reads on, to interrupt it
+    std::thread thread;
+
+    void run(const fs::path& store, std::chrono::milliseconds delay) {
+        bool stopped = false;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, delay, [this] { return go || stop; });
+            stopped = stop;
+        }
+        Verdict v = Verdict::Unknown;
+        try {
+            // Read-write but only reading: a read-only connection to a store
+            // in write-ahead mode leaves its -wal behind when it closes last,
+            // and the next start would take the store to be in doubt.
+            db::Database db(store.string(), db::OpenMode::ReadWrite);
+            db.exec("PRAGMA query_only = 1");
+            // Declared after the connection: it is no longer offered to an
+            // interrupt before it closes.
+            struct Offered {
+                Check& check;
+                ~Offered() {
+                    std::lock_guard lock(check.mutex);
+                    check.running = nullptr;
+                }
+            } offered{*this};
+            {
+                std::lock_guard lock(mutex);
+                stopped = stopped || stop;
+                if (!stopped) running = db.handle();
+            }
+            if (!stopped) v = storeDamage(db, CheckDepth::Whole).empty() ? Verdict::Sound : Verdict::Damaged;
+        } catch (const db::DbError&) {
+            // busy, interrupted, gone: nothing is known
+        }
+        finish(v);
+    }
+
+    void finish(Verdict v) {
+        std::lock_guard lock(mutex);
+        running = nullptr;
+        if (!done) verdict = v;
+        done = true;
+        wake.notify_all();
+    }
+
+    void end() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+            if (running) sqlite3_interrupt(running);
+            wake.notify_all();
+        }
+        if (thread.joinable()) thread.join();
+    }
+};
+
+// The checks of the run, by store; each ends with the process.
+struct Checks {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<Check>> byStore;
+    ~Checks() { endAll(); }
+    void endAll() {
+        std::map<std::string, std::shared_ptr<Check>> all;
+        {
+            std::lock_guard lock(mutex);
+            all.swap(byStore);
+        }
+        for (auto& [store, check] : all) check->end();
+    }
+    std::shared_ptr<Check> find(const fs::path& store) {
+        std::lock_guard lock(mutex);
+        const auto it = byStore.find(store.string());
+        return it == byStore.end() ? nullptr : it->second;
+    }
+};
+
+Checks& checks() {
+    static Checks c;
+    return c;
+}
+
+}  // namespace
+
+void checkWholeLater(const fs::path& store, std::chrono::milliseconds delay) {
+    Checks& c = checks();
+    std::lock_guard lock(c.mutex);
+    auto& slot = c.byStore[store.string()];
+    if (slot) return;
+    slot = std::make_shared<Check>();
+    Check* check = slot.get();
+    check->thread = std::thread([check, store, delay] { check->run(store, delay); });
+}
+
+Verdict awaitWholeCheck(const fs::path& store) {
+    const std::shared_ptr<Check> check = checks().find(store);
+    if (!check) return Verdict::Unchecked;
+    std::unique_lock lock(check->mutex);
+    check->go = true;
+    check->wake.notify_all();
+    check->wake.wait(lock, [&] { return check->done; });
+    return check->verdict;
+}
+
+Verdict wholeCheckVerdict(const fs::path& store) {
+    const std::shared_ptr<Check> check = checks().find(store);
+    if (!check) return Verdict::Unchecked;
+    std::lock_guard lock(check->mutex);
+    return check->done ? check->verdict : Verdict::Unchecked;
+}
+
+void settleWholeCheck(const fs::path& store, Verdict verdict) {
+    const std::shared_ptr<Check> check = checks().find(store);
+    if (!check) return;
+    check->end();
+    std::lock_guard lock(check->mutex);
+    check->verdict = verdict;
+    check->done = true;
+}
+
+void forgetWholeChecks() { checks().endAll(); }
 
 }  // namespace engine

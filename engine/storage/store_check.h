@@ -10,6 +10,7 @@
 // copy has it open now), or a read found damage in it since its last whole
 // check (a mark, <store>.damage-seen). So a start costs the same at any
 // history, and a store left in doubt is read whole before it is used.
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -37,5 +38,21 @@ std::filesystem::path damageMark(const std::filesystem::path& store);
 std::string storeDamage(db::Database& db, CheckDepth depth);
 // A damage error (db::DbError::corrupt) in those words.
 std::string damageWords(const db::DbError& e);
+
+// The whole check of a store its open read only to its schema: run on a
+// thread of its own, on a connection of its own that only reads, `delay` after it
+// is asked for, so that it takes nothing from the start. A write waits for
+// its verdict (awaitWholeCheck starts it at once when it is still waiting),
+// so no write goes into a store whose damage the check would have found.
+enum class Verdict { Unchecked, Sound, Damaged, Unknown };
+void checkWholeLater(const std::filesystem::path& store, std::chrono::milliseconds delay);
+// The verdict, waiting for the check; Unchecked when none was asked for.
+Verdict awaitWholeCheck(const std::filesystem::path& store);
+// The verdict if the check is done, without waiting; else Unchecked.
+Verdict wholeCheckVerdict(const std::filesystem::path& store);
+// The store was read whole (or repaired) by its open: that is its verdict.
+void settleWholeCheck(const std::filesystem::path& store, Verdict verdict);
+// Ends every check and forgets every verdict, as a new run would start.
+void forgetWholeChecks();
 
 }  // namespace engine

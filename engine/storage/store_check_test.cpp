@@ -2,81 +2,97 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/storage/prefs_store.h"
 #include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
-// A preference store of `keys` keys, closed as a run that ends closes it.
-void fill(const fs::path& file, int keys) {
-    PrefsStore s(file);
-    s.batch([&] {
-        for (int i = 0; i < keys; ++i)
-            s.setString("clave/" + std::to_string(i), "un valor de prueba " + std::to_string(i));
-    });
+// A store of `rows` rows over many pages, closed as a run that ends closes it.
+void fill(const fs::path& file, int rows) {
+    db::Database db(file.string());
+    db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT)");
+    db::Transaction tx(db);
+    auto insert = db.prepare("INSERT INTO t (texto) VALUES (?)");
+    for (int i = 0; i < rows; ++i) insert.bind({"un valor de prueba " + std::to_string(i)}).run();
+    tx.commit();
 }
 
-// A store in doubt is read whole before it is used: left open by a run that
-// ended without closing it, or damaged where a read of the last run found
-// it. Its damage is found then, and it is moved aside and made again.
-TEST(StoreCheck, AStoreInDoubtIsReadWholeAndItsDamageFound) {
-    const struct {
-        const char* name;
-        bool killedRun;  // else a read of the run found the damage
-        const char* said;
-    } cases[] = {
-        {"left open by a killed run", true, "left open by a run that did not end"},
-        {"damage met by a read", false, "a read found damage in it"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder dir("check-doubt");
-        const fs::path file = dir.path() / "prefs.db";
-        fill(file, 5000);
-        damageMiddlePage(file);
-        if (c.killedRun) {
-            leaveOpenAsAKilledRun(file, "INSERT INTO prefs VALUES ('ultima', 99999, 0, 1)");
-        } else {
-            db::Database db(file.string());
-            EXPECT_THROW(db.query("SELECT count(*) FROM prefs"), db::DbError);
-            EXPECT_TRUE(fs::exists(damageMark(file)));
-        }
-        LogCapture log;
-        PrefsStore s(file);
-        EXPECT_TRUE(log.contains("Preference store read whole before use (" + std::string(c.said)));
-        EXPECT_TRUE(log.contains("Preference store corrupt (damaged pages): " + file.string() + " moved aside"));
-        EXPECT_FALSE(s.inMemory());
-        EXPECT_EQ(s.size(), 0);
-        EXPECT_TRUE(fs::exists(file.string() + ".corrupt-1"));
-        EXPECT_FALSE(fs::exists(damageMark(file))) << "answered";
-    }
-}
-
-// A store read whole and found sound is trusted again on its schema alone.
-TEST(StoreCheck, ASoundStoreReadWholeIsNotReadWholeAgain) {
-    TempFolder dir("check-sound");
-    const fs::path file = dir.path() / "prefs.db";
-    fill(file, 10);
-    leaveOpenAsAKilledRun(file, "INSERT INTO prefs VALUES ('ultima', 99999, 0, 1)");
-    std::ofstream(damageMark(file)) << "";
+// How deep an open reads: the schema of a store closed cleanly; all of it
+// when a run left it open (its -wal) or a read found damage (the mark).
+TEST(StoreCheck, AStoreIsReadWholeOnlyWhenInDoubt) {
+    TempFolder dir("check-depth");
+    const fs::path file = dir.path() / "store.db";
+    fill(file, 2000);
+    std::string why;
+    EXPECT_EQ(checkDepthFor(file, why), CheckDepth::Schema);
+    leaveOpenAsAKilledRun(file, "INSERT INTO t (texto) VALUES ('ultima')");
+    EXPECT_EQ(checkDepthFor(file, why), CheckDepth::Whole);
+    EXPECT_EQ(why, "left open by a run that did not end, or open in another copy");
+    db::Database(file.string()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    fs::remove(file.string() + "-wal");
+    watchForDamage(file);
+    damageMiddlePage(file);
     {
-        LogCapture log;
-        PrefsStore s(file);
-        EXPECT_TRUE(log.contains("Preference store read whole before use"));
-        EXPECT_EQ(s.getInt("ultima"), 1) << "the killed run's write is kept";
-        EXPECT_FALSE(fs::exists(damageMark(file)));
+        db::Database db(file.string());
+        EXPECT_THROW(db.query("SELECT count(*) FROM t"), db::DbError);
     }
-    LogCapture log;
-    PrefsStore s(file);
-    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
-    EXPECT_EQ(s.size(), 11);
+    EXPECT_EQ(checkDepthFor(file, why), CheckDepth::Whole);
+    EXPECT_EQ(why, "a read found damage in it");
+    forgetDamageSeen(file);
+    EXPECT_EQ(checkDepthFor(file, why), CheckDepth::Schema);
+}
+
+// The whole check on its own thread: asked a moment ahead, started at once
+// when a write waits for it, and its verdict what the store holds.
+TEST(StoreCheck, TheWholeCheckOnItsThreadFindsWhatTheSchemaDoesNot) {
+    TempFolder dir("check-later");
+    const fs::path sound = dir.path() / "sano.db", damaged = dir.path() / "danado.db";
+    fill(sound, 20000);
+    fill(damaged, 20000);
+    damageMiddlePage(damaged);
+    {
+        db::Database db(damaged.string());
+        EXPECT_EQ(storeDamage(db, CheckDepth::Schema), "") << "the schema alone does not show it";
+    }
+    for (const fs::path& f : {sound, damaged}) {
+        EXPECT_EQ(awaitWholeCheck(f), Verdict::Unchecked);
+        checkWholeLater(f, 1h);
+        EXPECT_EQ(wholeCheckVerdict(f), Verdict::Unchecked) << "still waiting to start";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(awaitWholeCheck(sound), Verdict::Sound);
+    EXPECT_EQ(awaitWholeCheck(damaged), Verdict::Damaged);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "the wait started the checks";
+    EXPECT_EQ(wholeCheckVerdict(damaged), Verdict::Damaged);
+    settleWholeCheck(damaged, Verdict::Sound);  // repaired by its open
+    EXPECT_EQ(wholeCheckVerdict(damaged), Verdict::Sound);
+    forgetWholeChecks();
+    EXPECT_EQ(wholeCheckVerdict(sound), Verdict::Unchecked);
+    // The check leaves the store as a clean end left it, or the next start
+    // would read it whole.
+    for (const fs::path& f : {sound, damaged}) {
+        std::string why;
+        EXPECT_FALSE(fs::exists(f.string() + "-wal")) << f;
+        EXPECT_EQ(checkDepthFor(f, why), CheckDepth::Schema) << why;
+    }
+}
+
+// A check still waiting, or reading, ends at once with the run.
+TEST(StoreCheck, AWaitingCheckEndsAtOnceWithTheRun) {
+    TempFolder dir("check-end");
+    const fs::path file = dir.path() / "store.db";
+    fill(file, 1000);
+    checkWholeLater(file, 1h);
+    const auto start = std::chrono::steady_clock::now();
+    forgetWholeChecks();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
 }  // namespace

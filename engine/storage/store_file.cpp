@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,17 +81,8 @@ bool within(const fs::path& p, const fs::path& folder) {
     return fi == f.end() && ai != a.end();
 }
 
-const char* kindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return "a link";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a special file";
-}
-
 // What a file of any kind is, in words: "a file", "a folder", "a FIFO"...
-const char* kindOfAny(mode_t mode) { return S_ISREG(mode) ? "a file" : kindOf(mode); }
+const char* kindOfAny(mode_t mode) { return S_ISREG(mode) ? "a file" : fileKind(mode); }
 
 // The first of the path's parents that is there and is no folder.
 fs::path fileAbove(const fs::path& path) {
@@ -136,14 +128,16 @@ bool immutable(const fs::path& file) {
 std::string fileProblem(const fs::path& shown, const fs::path& real, const struct stat& st) {
     const std::string me = userName(::geteuid());
     if (!S_ISREG(st.st_mode))
-        return shown.string() + " is " + kindOf(st.st_mode) + factsOf(st) + ", not a regular file" +
+        return shown.string() + " is " + fileKind(st.st_mode) + factsOf(st) + ", not a regular file" +
                leftAsItIs("check what put it there");
-    if (st.st_uid != ::geteuid()) {
-        std::string give = "sudo chown " + me + ": " + shellQuoted(real);
-        if ((st.st_mode & 0600) != 0600) give += " && chmod 600 " + shellQuoted(real);
+    // Another user's file may not be the child's at all (planted in a folder
+    // others may write): no command hands it to the app.
+    if (st.st_uid != ::geteuid())
         return shown.string() + " belongs to another user" + factsOf(st) + ", not to " + me +
-               ": to give it back, run: " + give;
-    }
+               leftAsItIs("check with " + userName(st.st_uid) +
+                          " what it is: if it is the child's own (a run as that user may have made it), its owner "
+                          "can give it to " +
+                          me + "; if not, move it out of the data folder");
     if (::faccessat(AT_FDCWD, real.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         return ownFileRefusal(shown, real, st.st_mode, error, error == EPERM && immutable(real));
@@ -168,7 +162,7 @@ std::string linkOutProblem(const fs::path& file, const fs::path& target, int sta
     if (statError == ELOOP) return head + " that leads round in a loop" + leftAsItIs("check where it points");
     const std::string to = head + " to " + target.string() + ", outside the data folder";
     if (statError != 0) return to + " (" + std::strerror(statError) + ")" + leftAsItIs("check where it points");
-    if (!S_ISREG(t.st_mode)) return to + ", which is " + kindOf(t.st_mode) + leftAsItIs("check who made the link");
+    if (!S_ISREG(t.st_mode)) return to + ", which is " + fileKind(t.st_mode) + leftAsItIs("check who made the link");
     return to +
            ": the app leaves both as they are and stores nothing in them; check what that file is, and to "
            "keep what it holds, put a copy of it in place of the link";
@@ -313,6 +307,19 @@ bool folderWritable(const fs::path& folder, std::string& why) {
     return true;
 }
 
+bool ownReadableFile(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           ::access(file.c_str(), R_OK) == 0;
+}
+
+bool diskFull(const fs::path& path) {
+    struct statvfs st {};
+    std::error_code ec;
+    const fs::path at = fs::is_directory(path, ec) ? path : (path.has_parent_path() ? path.parent_path() : ".");
+    return ::statvfs(at.c_str(), &st) == 0 && st.f_bavail == 0;
+}
+
 void removeStaleWriteProbes(const fs::path& folder) {
     std::error_code ec;
     for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -325,13 +332,12 @@ void removeStaleWriteProbes(const fs::path& folder) {
 }
 
 Header readSqliteHeader(const fs::path& file) {
-    // Non-blocking, so that a FIFO put in the store's place cannot hold the app.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    std::string why;
+    const int fd = openRegular(file, O_RDONLY, why);
     if (fd < 0) return Header::Unreadable;
-    struct stat st {};
     std::array<char, 16> head{};
     size_t got = 0;
-    bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool readable = true;
     while (readable && got < head.size()) {
         const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
         if (n < 0 && errno == EINTR) continue;
@@ -344,67 +350,117 @@ Header readSqliteHeader(const fs::path& file) {
     return got == 16 && std::memcmp(head.data(), "SQLite format 3\0", 16) == 0 ? Header::Sqlite : Header::Other;
 }
 
-fs::path moveAside(const fs::path& file) {
+namespace {
+
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& file, const std::string& suffix) {
+    fs::path p = file;
+    p += suffix;
+    return p;
+}
+
+// The first <file>.corrupt-<n> that is free, with its side files.
+fs::path freeAsideName(const fs::path& file) {
     std::error_code ec;
-    fs::path aside;
     for (int n = 1;; ++n) {
-        aside = file;
-        aside += ".corrupt-" + std::to_string(n);
-        if (!fs::exists(aside, ec)) break;
+        const fs::path aside = withSuffix(file, ".corrupt-" + std::to_string(n));
+        bool taken = fs::exists(fs::symlink_status(aside, ec));
+        for (const char* extra : kSideFiles)
+            taken = taken || fs::exists(fs::symlink_status(withSuffix(aside, extra), ec));
+        if (!taken) return aside;
     }
+}
+
+// Renames the side files of `file` to those of `aside`; on a failure puts
+// back those already renamed and returns false.
+bool moveSideFiles(const fs::path& file, const fs::path& aside) {
+    std::vector<const char*> moved;
+    for (const char* extra : kSideFiles) {
+        const fs::path from = withSuffix(file, extra);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(from, ec))) continue;
+        fs::rename(from, withSuffix(aside, extra), ec);
+        if (ec) {
+            for (const char* back : moved) fs::rename(withSuffix(aside, back), withSuffix(file, back), ec);
+            return false;
+        }
+        moved.push_back(extra);
+    }
+    return true;
+}
+
+// A file of an earlier, wider run stays private once aside.
+void narrowAside(const fs::path& aside) {
+    narrow(aside);
+    for (const char* extra : kSideFiles) narrow(withSuffix(aside, extra));
+}
+
+}  // namespace
+
+fs::path moveAside(const fs::path& file) {
+    const fs::path aside = freeAsideName(file);
+    // The side files first: a store never stays beside another's log.
+    if (!moveSideFiles(file, aside)) return {};
+    std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
-        fs::remove(file, ec);
-        aside.clear();
+        moveSideFiles(aside, file);
+        return {};
     }
-    if (!aside.empty()) narrow(aside);  // a file of an earlier, wider run stays private once aside
-    for (const char* extra : {"-wal", "-shm", "-journal"}) {
-        fs::path from = file;
-        from += extra;
-        if (!fs::exists(from, ec)) continue;
-        fs::path to = aside;
-        to += extra;
-        if (!aside.empty()) fs::rename(from, to, ec);
-        if (aside.empty() || ec)
-            fs::remove(from, ec);
-        else
-            narrow(to);
-    }
+    narrowAside(aside);
+    syncToDisk(file.has_parent_path() ? file.parent_path() : fs::path("."));
     return aside;
 }
 
-bool readRegularFile(const fs::path& file, size_t limit, std::string& out, std::string& why) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) why = std::strerror(errno);
-    if (ok && !S_ISREG(st.st_mode)) {
-        why = std::string(kindOf(st.st_mode)) + ", not a regular file";
-        ok = false;
-    }
-    out.clear();
-    char buffer[65536];
+namespace {
+
+// A streamed copy of a regular file into a new private file, flushed to disk.
+bool copyToPrivate(const fs::path& from, const fs::path& to) {
+    std::string why;
+    const int in = openRegular(from, O_RDONLY, why);
+    if (in < 0) return false;
+    const int out = openRegular(to, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, why, 0600);
+    bool ok = out >= 0;
+    char buffer[1 << 16];
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            why = std::strerror(errno);
-            ok = false;
-        }
-        if (n <= 0) break;
-        if (out.size() + static_cast<size_t>(n) > limit) {
-            why = "larger than " + std::to_string(limit >> 20) + " MiB";
-            ok = false;
+        if (n <= 0) {
+            ok = n == 0;
             break;
         }
-        out.append(buffer, static_cast<size_t>(n));
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
     }
-    ::close(fd);
+    ok = ok && ::fsync(out) == 0;
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    ::close(in);
     return ok;
+}
+
+}  // namespace
+
+fs::path copyAside(const fs::path& file) {
+    const fs::path aside = freeAsideName(file);
+    std::error_code ec;
+    if (!copyToPrivate(file, aside)) {
+        fs::remove(aside, ec);  // a copy only, never the store
+        return {};
+    }
+    // The log holds writes the store does not show yet: it goes with the copy.
+    const fs::path wal = withSuffix(file, "-wal");
+    if (fs::exists(wal, ec) && !copyToPrivate(wal, withSuffix(aside, "-wal"))) {
+        fs::remove(aside, ec);
+        fs::remove(withSuffix(aside, "-wal"), ec);
+        return {};
+    }
+    syncToDisk(file.has_parent_path() ? file.parent_path() : fs::path("."));
+    return aside;
 }
 
 bool usableOutputPath(const fs::path& file, std::string& why) {
@@ -416,19 +472,15 @@ bool usableOutputPath(const fs::path& file, std::string& why) {
     }
     if (S_ISREG(st.st_mode)) return true;
     why = S_ISLNK(st.st_mode) ? std::string("a link, not a regular file")
-                              : std::string(kindOf(st.st_mode)) + ", not a regular file";
+                              : std::string(fileKind(st.st_mode)) + ", not a regular file";
     return false;
 }
 
 bool writeFileSynced(const fs::path& file, const std::string& bytes, std::string& why, FileAccess access) {
     const bool priv = access == FileAccess::Private;
-    // Never through a link, never waiting on a FIFO put in the file's place.
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-                    priv ? 0600 : 0666);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
+    // Never through a link, never into a FIFO or a device put in the file's place.
+    int fd = openRegular(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, why, priv ? 0600 : 0666);
+    if (fd < 0) return false;
     if (priv) ::fchmod(fd, 0600);
     size_t done = 0;
     while (done < bytes.size()) {

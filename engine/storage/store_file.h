@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/regular_file.h"
+
 namespace engine {
 
 // The data folder is 0700 and the store files in it 0600, whatever the umask.
@@ -61,6 +63,14 @@ std::string notAFolder(const std::filesystem::path& path);
 // user", "on a full disk"...).
 bool folderWritable(const std::filesystem::path& folder, std::string& why);
 
+// A regular file of this user's own (not through a link) that it may read:
+// what it holds may be shown even where it cannot be written.
+bool ownReadableFile(const std::filesystem::path& file);
+
+// True when the file system that holds `path` (a file or a folder) has no
+// room left for an ordinary user's writes.
+bool diskFull(const std::filesystem::path& path);
+
 // Removes the write probes (.write-probe-<pid>) that a killed process left in
 // the folder; a probe whose process still runs is left alone.
 void removeStaleWriteProbes(const std::filesystem::path& folder);
@@ -72,18 +82,20 @@ Header readSqliteHeader(const std::filesystem::path& file);
 
 // Moves the file and its -wal, -shm and -journal companions to the first
 // free <file>.corrupt-<n> (group and other bits taken away) and returns
-// that path; a file that cannot be renamed is removed and the result is empty.
+// that path. Nothing is ever deleted: when one of them cannot be renamed,
+// all stay where they were and the result is empty.
 std::filesystem::path moveAside(const std::filesystem::path& file);
+// Copies the file as it is, and its -wal, to the first free
+// <file>.corrupt-<n> (0600): the store keeps its name and its connections,
+// and is then written over with what could be saved of it. Returns the
+// copy's path; empty when no whole copy could be written.
+std::filesystem::path copyAside(const std::filesystem::path& file);
 
 // Who may read a file written here: the stores are private to the user
 // (0600 whatever the umask); a picture for the gallery takes the ordinary
 // modes of the umask.
 enum class FileAccess { Private, Ordinary };
 
-// Reads a whole regular file of at most `limit` bytes into `out`. Anything
-// else (a FIFO, a device, a folder, a larger file) is refused without
-// blocking or reading on, with `why` saying what it is.
-bool readRegularFile(const std::filesystem::path& file, size_t limit, std::string& out, std::string& why);
 // True when `file` may be written as an output: a regular file, or a path
 // where nothing is yet. A link, a FIFO, a device or a folder there, or a
 // path that cannot be reached, is refused, with `why` saying what it is in

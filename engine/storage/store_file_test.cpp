@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/temp_folder.h"
 #include "engine/testing/unprivileged.h"
 
@@ -167,6 +168,57 @@ TEST(NarrowToPrivate, AFolderItCannotNarrowSaysWhy) {
     EXPECT_EQ(run.code, 0);
     ASSERT_EQ(run.log.size(), 1u);
     EXPECT_EQ(run.log[0], "0777, Operation not permitted (owner 4242)");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Setting a store aside never deletes it: moved whole with its side files
+// to the first free name, or, when one of them cannot be renamed (a folder
+// its user may read but not change, a name too long to take ".corrupt-1"),
+// left where it was, all of them.
+TEST(MoveAside, NeverDeletesAStoreNorItsSideFiles) {
+    namespace fs = std::filesystem;
+    TempFolder dir("aside");
+    const fs::path data = dir.path() / "data", store = data / "prefs.db";
+    fs::create_directories(data);
+    const auto make = [&] {
+        std::ofstream(store) << "el almacén";
+        std::ofstream(store.string() + "-wal") << "su registro";
+    };
+    make();
+    std::ofstream(store.string() + ".corrupt-1") << "uno de antes";
+    EXPECT_EQ(moveAside(store), fs::path(store.string() + ".corrupt-2"));
+    EXPECT_EQ(fileText(store.string() + ".corrupt-2"), "el almacén");
+    EXPECT_EQ(fileText(store.string() + ".corrupt-2-wal"), "su registro");
+    EXPECT_EQ(fileText(store.string() + ".corrupt-1"), "uno de antes");
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_FALSE(fs::exists(store.string() + "-wal"));
+
+    make();
+    ASSERT_EQ(::chown(data.c_str(), unprivilegedUid(), unprivilegedGid()), 0);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+    const ChildRun run = runUnprivileged([&] { return moveAside(store).empty() ? 0 : 1; });
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(run.code, 0) << "it could not be moved";
+    EXPECT_EQ(fileText(store), "el almacén");
+    EXPECT_EQ(fileText(store.string() + "-wal"), "su registro");
+
+    const fs::path longName = data / (std::string(248, 'x') + ".db");
+    std::ofstream(longName) << "un nombre largo";
+    EXPECT_TRUE(moveAside(longName).empty());
+    EXPECT_EQ(fileText(longName), "un nombre largo");
+
+    // A copy aside leaves the store where it is, its log with the copy.
+    const fs::path copy = copyAside(store);
+    EXPECT_EQ(copy, fs::path(store.string() + ".corrupt-3"));
+    EXPECT_EQ(fileText(copy), "el almacén");
+    EXPECT_EQ(fileText(copy.string() + "-wal"), "su registro");
+    EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fileText(store), "el almacén");
 }
 
 }  // namespace

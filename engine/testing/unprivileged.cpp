@@ -23,6 +23,15 @@ uid_t unprivilegedUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
 gid_t unprivilegedGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
 
 ChildRun runUnprivileged(const std::function<int()>& body) {
+    return runInChild(
+        [] {
+            return ::geteuid() != 0 ||
+                   (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        },
+        body);
+}
+
+ChildRun runInChild(const std::function<bool()>& prepare, const std::function<int()>& body) {
     ChildRun run;
     int fds[2];
     if (::pipe(fds) != 0) return run;
@@ -30,8 +39,7 @@ ChildRun runUnprivileged(const std::function<int()>& body) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(125);
+        if (!prepare()) ::_exit(125);
         Log::setSink([fd = fds[1]](std::string_view line) {
             std::string l(line);
             l += '\n';

@@ -25,4 +25,8 @@ gid_t unprivilegedGid();
 
 ChildRun runUnprivileged(const std::function<int()>& body);
 
+// Runs the body in a child process after `prepare` (in the child) returned
+// true; 125 when it did not.
+ChildRun runInChild(const std::function<bool()>& prepare, const std::function<int()>& body);
+
 }  // namespace engine
