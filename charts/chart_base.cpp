@@ -126,7 +126,8 @@ Vec2 ChartBase::setLabel(engine::Text& label, const std::string& text, Color col
     label.color = color;
     label.bold = Helper::IsBoldFont(f);
     label.fontSize = fontSize;
-    return {Helper::FindTextWidth(f, fontSize, text), fontSize * 1.2f};
+    // As the label lays it out where it stands: at the size it is drawn at.
+    return {label.preferredWidth(), fontSize * 1.2f};
 }
 
 Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize, Vec2& size) {

@@ -9,15 +9,21 @@
 namespace engine {
 namespace {
 
-// Font metrics, with rough stand-ins when no font file can be opened.
+// Font metrics in units, read from the font at the pixel size the text is
+// drawn at; rough stand-ins when no font file can be opened. Text drawn
+// under a pixel is laid out as at one pixel a unit.
 struct Metrics {
     const Font* font;
-    float size;
-    explicit Metrics(int fontSize, bool bold) : font(Font::get(fontSize, bold)), size(float(std::max(fontSize, 1))) {}
-    float advance(char32_t cp) const { return font ? font->advance(cp) : size * 0.55f; }
-    float ascent() const { return font ? font->ascent() : size * 0.8f; }
-    float descent() const { return font ? font->descent() : size * 0.25f; }
-    float lineHeight() const { return font ? font->lineHeight() : size * 1.17f; }
+    float size, unit;  // unit: units a pixel of the drawn font spans
+    Metrics(int fontSize, bool bold, float scale) : size(float(std::max(fontSize, 1))) {
+        const bool seen = fontSize * std::fabs(scale) >= 1;
+        font = Font::get(seen ? drawnPixelSize(fontSize, scale) : fontSize, bold);
+        unit = seen ? 1 / std::fabs(scale) : 1;
+    }
+    float advance(char32_t cp) const { return font ? font->advance(cp) * unit : size * 0.55f; }
+    float ascent() const { return font ? font->ascent() * unit : size * 0.8f; }
+    float descent() const { return font ? font->descent() * unit : size * 0.25f; }
+    float lineHeight() const { return font ? font->lineHeight() * unit : size * 1.17f; }
 };
 
 struct Glyph {
@@ -30,10 +36,10 @@ struct Glyph {
 bool isSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\u00A0' || cp == U'\u200B'; }
 bool breaksAfter(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == U'\u200B'; }
 
-std::vector<Glyph> glyphsOf(const std::vector<TextRun>& runs, int fontSize) {
+std::vector<Glyph> glyphsOf(const std::vector<TextRun>& runs, int fontSize, float scale) {
     std::vector<Glyph> out;
     for (size_t r = 0; r < runs.size(); ++r) {
-        Metrics m(fontSize, runs[r].bold);
+        Metrics m(fontSize, runs[r].bold, scale);
         const std::string& t = runs[r].text;
         for (size_t at = 0; at < t.size();) {
             DecodedCodePoint d = decodeCodePoint(t, at);
@@ -120,12 +126,12 @@ void addPieces(TextLayout& out, const std::vector<Glyph>& g, LineRange range, si
 TextLayout layoutText(std::vector<TextRun> runs, const LayoutOptions& o) {
     TextLayout out;
     out.runs = std::move(runs);
-    Metrics base(o.fontSize, false);
+    Metrics base(o.fontSize, false, o.scale);
     out.ascent = base.ascent();
     out.descent = base.descent();
     const float step = base.lineHeight() * o.lineSpacing;
 
-    std::vector<Glyph> g = glyphsOf(out.runs, o.fontSize);
+    std::vector<Glyph> g = glyphsOf(out.runs, o.fontSize, o.scale);
     std::vector<LineRange> ranges = breakLines(g, o.wrap, o.rect.w);
     if (ranges.empty()) return out;
 

@@ -2,7 +2,9 @@
 // Lays out runs of rich text with the real font's metrics: lines broken at
 // explicit "\n" and, when wrapping, at spaces (a word longer than the width
 // breaks between characters). Coordinates are the label's local units,
-// y up; boxes span from the line's descent to its ascent.
+// y up; boxes span from the line's descent to its ascent. The metrics are
+// those of the font at the whole pixel size the text is drawn at (its
+// units times `scale`), so what is laid out is as wide as what is drawn.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,8 @@ struct LayoutOptions {
     TextAlign alignment = TextAlign::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;
-    Rect rect;  // the area: wrap width and alignment
+    Rect rect;        // the area: wrap width and alignment
+    float scale = 1;  // screen pixels a unit spans (vertically), as drawn
 };
 
 // One box per code point of the visible text ("\n" has none).
