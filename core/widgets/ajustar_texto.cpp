@@ -43,10 +43,10 @@ void AjustarTexto::ajustar() {
     auto* t = object().getComponent<engine::Text>();
     if (!t) return;
     const engine::Rect r = engine::rectOf(object()).rect();
-    t->fontSize = tamanoMaximo;
+    const int menor = std::max(tamanoMinimo, engine::Text::kLeastSize);
+    t->fontSize = std::max(tamanoMaximo, menor);
     const int step = std::max(1, paso);
-    while (t->fontSize > tamanoMinimo && !cabe(*t, r, palabrasEnteras))
-        t->fontSize = std::max(tamanoMinimo, t->fontSize - step);
+    while (t->fontSize > menor && !cabe(*t, r, palabrasEnteras)) t->fontSize = std::max(menor, t->fontSize - step);
     ajustado_ = t->text;
     caja_ = {r.w, r.h};
 }
