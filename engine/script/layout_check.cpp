@@ -130,6 +130,7 @@ bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 struct Ink {
     Rect box;  // screen
     Color color;
+    bool picture = false;  // an emoji, in colours of its own
 };
 
 struct Label {
@@ -190,7 +191,7 @@ std::vector<Ink> inkOf(const Text& t, const TextLayout& layout, const Affine2& m
         const float base = layout.lines[g.line].baseline;
         const Rect local{g.box.x, base - kInkBottom * t.fontSize, g.box.w, (kInkTop + kInkBottom) * t.fontSize};
         const Color c = g.run < layout.runs.size() ? layout.runs[g.run].color : t.drawColor();
-        out.push_back({mapped(m, local), c});
+        out.push_back({mapped(m, local), c, g.picture});
     }
     return out;
 }
@@ -226,6 +227,7 @@ Drawn drawnText(const Text& t, const TextLayout& layout, const Affine2& m) {
     Drawn out;
     auto add = [&](const Rect& r) { out.ink = out.ink ? unite(*out.ink, r) : r; };
     for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Quad && c.quad.texture) add(bounds(c.quad.corners, 4));  // an emoji
         if (c.kind != DrawCommand::Kind::Text || c.text.text.empty()) continue;
         out.size = std::max(out.size, renderer_parts::drawnFontSize(c.text));
         if (const auto ink = drawnInk(c.text)) add(*ink);
@@ -649,6 +651,7 @@ void checkContrast(Scene& s, const Backdrop& frame) {
         if (!seen) continue;
         std::vector<Sample> samples;
         for (const Ink& i : l.ink) {
+            if (i.picture) continue;
             for (float f : {0.25f, 0.5f, 0.75f}) {
                 const Vec2 at{i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h};
                 if (!seen->contains(at) || hidden(s, l.order, at)) continue;

@@ -121,6 +121,8 @@ float Font::measure(std::string_view utf8) const {
     return w;
 }
 
+bool Font::provides(char32_t cp) const { return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0; }
+
 float Font::ascent() const { return static_cast<float>(TTF_FontAscent(font_)); }
 float Font::descent() const { return static_cast<float>(-TTF_FontDescent(font_)); }
 float Font::lineHeight() const { return static_cast<float>(TTF_FontLineSkip(font_)); }

@@ -50,6 +50,8 @@ public:
     // Horizontal advance of one code point in pixels, in steps of 1/64
     // (0 for a glyph the font lacks and cannot substitute).
     float advance(char32_t cp) const;
+    // The font has a glyph of its own for the code point.
+    bool provides(char32_t cp) const;
     // Sum of the advances of UTF-8 text.
     float measure(std::string_view utf8) const;
     float ascent() const;      // above the baseline, positive

@@ -30,6 +30,7 @@ struct GlyphBox {
     Rect box;
     size_t run = 0;
     size_t line = 0;
+    bool picture = false;  // of an emoji, drawn in its own colours
 };
 
 // Consecutive glyphs of one run on one line: drawn as one text command.
@@ -40,6 +41,7 @@ struct LaidOutPiece {
     Vec2 baselineLeft;
     float width = 0;     // with trailing spaces
     float inkWidth = 0;  // without trailing spaces (underline, mark)
+    bool emoji = false;  // one emoji, drawn as its colour picture (emoji.h)
 };
 
 struct LaidOutLine {
