@@ -49,8 +49,9 @@ constexpr engine::LayoutException kTable[] = {
      "known fault: the demo charts' category labels reach into the legend's buttons under the axis at shapes "
      "from 1920 wide (a developer screen)"},
     {"DevGraficas", R::TextTooSmall, "", "", kDemoGraficas},
-    {"ResultadosActividad", R::TextTooSmall, "", "", kReportes},
-    {"ResultadosGenerales", R::TextTooSmall, "", "", kReportes},
+    {"ResultadosActividad", R::TextTooSmall, "LegendItem (Clone)/Text", "", kReportes},
+    {"ResultadosActividad", R::TextTooSmall, "ToolTip (Clone)/Text", "", kReportes},
+    {"ResultadosGenerales", R::TextTooSmall, "ToolTip (Clone)/Text", "", kReportes},
     {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "", kFaltantes},
     {"SubmenuResultados", R::TextOverlap, "ImagenOpacaPerfil/TituloPerfil", "BotonPerfil/PerfilText", kFaltantes},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo1/Circulo", "Blank", kCirculo},

@@ -136,6 +136,10 @@ Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFon
         size = setLabel(*label, text, color, font, fontSize);
     else
         size = {Helper::FindTextWidth(options->fontOr(font), fontSize, text), fontSize * 1.2f};
+    // Text is drawn at a whole pixel size: on a screen turned to another
+    // shape the same title may come out a little wider than where it was
+    // measured (half a pixel on a 10 px letter), and a title fills its box.
+    size.x *= 1.05f;
     return copy;
 }
 

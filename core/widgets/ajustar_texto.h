@@ -4,8 +4,8 @@
 // `palabrasEnteras`, until its widest word fits a line, so that no word is
 // broken inside itself). It never goes under the least size a child reads
 // (engine::Text::kLeastSize): there the text wraps, and a word wider than
-// the line breaks where the line ends. Fitted again whenever the text or
-// the box changes, starting from the full size.
+// the line breaks where the line ends. Fitted again whenever the text, the
+// box or the scale it is drawn at changes, starting from the full size.
 #include <string>
 
 #include "engine/core/component.h"
@@ -26,8 +26,10 @@ public:
 
 private:
     bool needsFitting() const;
+    float escala() const;
     std::string ajustado_;
     engine::Vec2 caja_{-1, -1};
+    float escala_ = 0;
 };
 
 }  // namespace ondrel

@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kKept = 256;
+constexpr size_t kKept = 256, kKeptBytes = 8u << 20;
 
 // The surface (ARGB, rows top-down) averaged down to w x h, rows bottom-up;
 // colours weighted by their alpha, so no dark fringe grows at the edges.
@@ -52,6 +52,7 @@ std::vector<uint8_t> shrunk(SDL_Surface* s, int w, int h) {
 
 std::shared_ptr<Texture> emojiPicture(const std::string& utf8, int height) {
     static std::map<std::pair<std::string, int>, std::shared_ptr<Texture>> kept;
+    static size_t bytes = 0;
     height = std::clamp(height, 1, 1024);
     const auto key = std::make_pair(utf8, height);
     if (auto it = kept.find(key); it != kept.end()) return it->second;
@@ -64,7 +65,11 @@ std::shared_ptr<Texture> emojiPicture(const std::string& utf8, int height) {
         SDL_UnlockSurface(s);
     }
     SDL_FreeSurface(s);
-    if (kept.size() >= kKept) kept.clear();
+    if (kept.size() >= kKept || bytes >= kKeptBytes) {  // what the frames still draw, they still hold
+        kept.clear();
+        bytes = 0;
+    }
+    if (t) bytes += static_cast<size_t>(t->width()) * t->height() * 4;
     return kept[key] = t;
 }
 

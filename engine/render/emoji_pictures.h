@@ -2,7 +2,8 @@
 // The pictures text draws for its emoji (engine/text/emoji.h): each
 // cluster's colour picture from the emoji font, made down to the pixel
 // height it is drawn at, so a small emoji is an average of the font's
-// large picture rather than a few of its pixels. The most recent are kept.
+// large picture rather than a few of its pixels. The most recent are kept,
+// up to 256 and 8 MB.
 #include <memory>
 #include <string>
 
