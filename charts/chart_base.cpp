@@ -126,8 +126,7 @@ Vec2 ChartBase::setLabel(engine::Text& label, const std::string& text, Color col
     label.color = color;
     label.bold = Helper::IsBoldFont(f);
     label.fontSize = fontSize;
-    // As the label lays it out where it stands: at the size it is drawn at.
-    return {label.preferredWidth(), fontSize * 1.2f};
+    return {Helper::FindTextWidth(f, fontSize, text), fontSize * 1.2f};
 }
 
 Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFont& font, int fontSize, Vec2& size) {
@@ -136,10 +135,10 @@ Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFon
         size = setLabel(*label, text, color, font, fontSize);
     else
         size = {Helper::FindTextWidth(options->fontOr(font), fontSize, text), fontSize * 1.2f};
-    // Text is drawn at a whole pixel size: on a screen turned to another
-    // shape the same title may come out a little wider than where it was
-    // measured (half a pixel on a 10 px letter), and a title fills its box.
-    size.x *= 1.05f;
+    // A title fills its box, and text is drawn at the whole pixel size its
+    // units come to on screen: it may come out wider than measured at its
+    // size in units by up to half a pixel a letter's height (5% at 10 px).
+    size.x *= kTitleRoom;
     return copy;
 }
 
