@@ -135,6 +135,10 @@ Object& ChartBase::addTitle(const std::string& text, Color color, const ChartFon
         size = setLabel(*label, text, color, font, fontSize);
     else
         size = {Helper::FindTextWidth(options->fontOr(font), fontSize, text), fontSize * 1.2f};
+    // A title fills its box, and text is drawn at the whole pixel size its
+    // units come to on screen: it may come out wider than measured at its
+    // size in units by up to half a pixel a letter's height (5% at 10 px).
+    size.x *= kTitleRoom;
     return copy;
 }
 

@@ -33,6 +33,8 @@ class HorizontalGridLine;
 class ChartBase : public engine::Component {
 public:
     using ObjectRef = engine::Handle<engine::Object>;
+    // A title's box is its measured width times this (see addTitle).
+    static constexpr float kTitleRoom = 1.05f;
 
     ObjectRef horizontalLayoutRectTemplate;
     ObjectRef verticalLayoutRectTemplate;

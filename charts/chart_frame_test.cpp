@@ -196,9 +196,11 @@ TEST_F(Frame, TitlesTakeTheTopAndTheXTitleShortensTheValueColumn) {
             if (t->text == text) return t->object();
         throw std::runtime_error("no label " + text);
     };
+    // A title's box leaves room for its drawn size's rounding to a whole pixel.
+    auto title = [](const std::string& text, int size) { return width(text, size) * ChartBase::kTitleRoom; };
     expectBox(box(titled("Main Title")),
-              {640 - width("Main Title", 18) / 2, 640 - 21.6f, width("Main Title", 18), 21.6f}, "main title");
-    expectBox(box(titled("Sub Title")), {640 - width("Sub Title", 12) / 2, 640 - 36, width("Sub Title", 12), 14.4f},
+              {640 - title("Main Title", 18) / 2, 640 - 21.6f, title("Main Title", 18), 21.6f}, "main title");
+    expectBox(box(titled("Sub Title")), {640 - title("Sub Title", 12) / 2, 640 - 36, title("Sub Title", 12), 14.4f},
               "subtitle");
 
     const float left = 16.8f + width("0", 12) + 12;

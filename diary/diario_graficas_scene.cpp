@@ -57,6 +57,16 @@ void monthFrame(engine::App& app, Object& canvas, DiarioGraficaScript& s, const 
 charts::ChartParts emotionChart(Object& parent, kit::Box b, charts::ChartType type, DiarioGraficaScript& s) {
     charts::ChartParts parts = charts::addChart(parent, "Grafica", b, type);
     parts.options.title.enableMainTitle = true;
+    // Every text of the chart at a size a child reads: the library's own
+    // sizes (12 to 18) are below it.
+    constexpr int kLetra = engine::Text::kLeastSize;
+    parts.options.title.mainTitleFontSize = kLetra + 4;
+    parts.options.xAxis.labelFontSize = kLetra;
+    parts.options.xAxis.titleFontSize = kLetra;
+    parts.options.yAxis.labelFontSize = kLetra;
+    parts.options.yAxis.titleFontSize = kLetra;
+    parts.options.toolTip.fontSize = kLetra;
+    parts.options.legend.fontSize = kLetra;
     parts.options.plotOptions.dataColor.clear();
     parts.data.series.resize(kSeries.size());
     for (size_t i = 0; i < kSeries.size(); ++i) {

@@ -119,14 +119,15 @@ Figuras buildFiguras(Object& parent, kit::Box box) {
     m.setActive(false);
 
     // The name under the feet, clear of the panel on the right: two lines,
-    // each word whole, and a smaller size for the longest names (down to a
-    // small one for a name of one long word).
+    // each word whole, and a smaller size for the longest names, down to the
+    // least size a child reads; a name of one word wider than the line there
+    // goes on over the second line.
     f.nombre = &kit::label(parent, "NombrePersonaje", "", {box.x, box.y - box.h / 2 - 28, box.w - 20, 96},
                            {kit::kFontBoton, kit::color::texto, engine::Text::Align::MiddleCenter, true});
     f.nombre->richText = false;  // the typed name shows as typed
     auto& ajuste = f.nombre->object().addComponent<AjustarTexto>();
     ajuste.tamanoMaximo = kit::kFontBoton;
-    ajuste.tamanoMinimo = 12;
+    ajuste.tamanoMinimo = engine::Text::kLeastSize;
     ajuste.palabrasEnteras = true;
     return f;
 }

@@ -8,6 +8,7 @@
 #include "engine/storage/prefs_store.h"
 #include "engine/text/number_format.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/text.h"
 #include "reports/report_kit.h"
 
 namespace ondrel {
@@ -68,10 +69,6 @@ constexpr std::array<ParPerfil, 6> kPrefiero{{
     {"JugarJuegosDeMesa/Dibujar", "Jugar juegos de mesa que dibujar.", "Dibujar que jugar juegos de mesa."},
 }};
 
-// The smallest the greeting's letters get: 24 wide letters ("W", "Ñ") in one
-// word fit its box.
-constexpr int kMenorSaludo = 12;
-
 // The closing line of the preferences always sits after the six pairs.
 constexpr size_t kCierrePrefiero = kPrefiero.size();
 
@@ -122,7 +119,8 @@ void perfilResultadosScript::start() {
     audioS = engine::Handle<engine::AudioSource>(object().getComponent<engine::AudioSource>());
     if (textoNombre) {
         textoNombre->text = "Hola, yo soy " + engine::escapeRichText(pref(profile_keys::kNombre));
-        reportes::nombreSinCortes(*textoNombre, kMenorSaludo);  // a name typed to its limit in wide letters fits
+        // A name typed to its limit in wide letters: as small as a child reads, then over two lines.
+        reportes::nombreSinCortes(*textoNombre, engine::Text::kLeastSize);
     }
     pintarFigura();
     pintar(colorFavorito.get(), pref(profile_keys::kHexColorCamisa));

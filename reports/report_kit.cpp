@@ -21,6 +21,7 @@ Pantalla screen(engine::App& app, engine::Color band, const std::string& title) 
 }
 
 void nombreSinCortes(engine::Text& label, int menor) {
+    menor = std::max(menor, engine::Text::kLeastSize);
     const std::string nombre = label.text;
     const engine::Rect caja = engine::rectOf(label.object()).rect();
     auto cabe = [&] {

@@ -24,10 +24,11 @@ struct Pantalla {
 // A cream screen canvas with a band of `band` across the top and its title.
 Pantalla screen(engine::App& app, engine::Color band, const std::string& title);
 
-// Shrinks an area name's label (down to `menor` px) until its widest word
-// fits the label's width and its lines its height, so that no word breaks
-// ("Comunicación" and "Reconocimiento" are wider than their boxes at 28 px)
-// and no line is lost. Call it once the label has its text, size and box.
+// Shrinks an area name's label (down to `menor` px, never under the least
+// size a child reads) until its widest word fits the label's width and its
+// lines its height, so that no word breaks ("Comunicación" and
+// "Reconocimiento" are wider than their boxes at 28 px) and no line is
+// lost. Call it once the label has its text, size and box.
 void nombreSinCortes(engine::Text& label, int menor = 20);
 // The same for labels that stand side by side as equals (the areas' cards):
 // each fitted so, then all at the smallest size any of them took, so they

@@ -1,6 +1,7 @@
 #include "core/widgets/ajustar_texto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/object.h"
@@ -29,10 +30,18 @@ bool cabe(engine::Text& t, const engine::Rect& r, bool palabrasEnteras) {
 
 }  // namespace
 
+// Pixels a unit spans as the label is drawn: its text is laid out with the
+// font at that size, so a screen turned to another shape fits it again.
+float AjustarTexto::escala() const {
+    const engine::Affine2 m = engine::rectOf(object()).localToScreen();
+    return std::hypot(m.c, m.d);
+}
+
 bool AjustarTexto::needsFitting() const {
     const auto* t = object().getComponent<engine::Text>();
     const engine::Rect r = engine::rectOf(object()).rect();
-    return t && (t->text != ajustado_ || r.w != caja_.x || r.h != caja_.y);
+    return t && (t->text != ajustado_ || r.w != caja_.x || r.h != caja_.y ||
+                 std::fabs(escala() - escala_) > 0.005f * escala_);
 }
 
 void AjustarTexto::lateUpdate() {
@@ -43,12 +52,13 @@ void AjustarTexto::ajustar() {
     auto* t = object().getComponent<engine::Text>();
     if (!t) return;
     const engine::Rect r = engine::rectOf(object()).rect();
-    t->fontSize = tamanoMaximo;
+    const int menor = std::max(tamanoMinimo, engine::Text::kLeastSize);
+    t->fontSize = std::max(tamanoMaximo, menor);
     const int step = std::max(1, paso);
-    while (t->fontSize > tamanoMinimo && !cabe(*t, r, palabrasEnteras))
-        t->fontSize = std::max(tamanoMinimo, t->fontSize - step);
+    while (t->fontSize > menor && !cabe(*t, r, palabrasEnteras)) t->fontSize = std::max(menor, t->fontSize - step);
     ajustado_ = t->text;
     caja_ = {r.w, r.h};
+    escala_ = escala();
 }
 
 }  // namespace ondrel

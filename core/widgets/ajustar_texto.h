@@ -2,8 +2,10 @@
 // Fits a label to its box: its font shrinks in steps, down to a least size,
 // until the laid-out text is no taller than the label's rect (and, with
 // `palabrasEnteras`, until its widest word fits a line, so that no word is
-// broken inside itself). Fitted again whenever the text or the box changes,
-// starting from the full size.
+// broken inside itself). It never goes under the least size a child reads
+// (engine::Text::kLeastSize): there the text wraps, and a word wider than
+// the line breaks where the line ends. Fitted again whenever the text, the
+// box or the scale it is drawn at changes, starting from the full size.
 #include <string>
 
 #include "engine/core/component.h"
@@ -24,8 +26,10 @@ public:
 
 private:
     bool needsFitting() const;
+    float escala() const;
     std::string ajustado_;
     engine::Vec2 caja_{-1, -1};
+    float escala_ = 0;
 };
 
 }  // namespace ondrel

@@ -40,9 +40,10 @@ TEST(AjustarTexto, ShrinksALongTextToItsBoxAndGrowsBackForAShortOne) {
 }
 
 // A name of one long word shrinks until the word fits a line whole, even
-// below the body size when its least size allows it; a name of words that
-// fit wraps between them at a size a child reads.
-TEST(AjustarTexto, KeepsEveryWordWholeWhenAsked) {
+// below the body size when its least size allows it, but never under the
+// least size a child reads: a word wider than the line there wraps. A name
+// of words that fit wraps between them at a size a child reads.
+TEST(AjustarTexto, KeepsEveryWordWholeWhenAskedDownToTheLeastReadableSize) {
     engine::Harness h;
     engine::Object& canvas = h.app().createObject("Canvas");
     canvas.addComponent<engine::Canvas>().referenceResolution = {1280, 720};
@@ -53,11 +54,16 @@ TEST(AjustarTexto, KeepsEveryWordWholeWhenAsked) {
     auto& fit = o.addComponent<AjustarTexto>();
     fit.tamanoMinimo = 12;
     fit.palabrasEnteras = true;
-    t.text = "MMMMMMMMMMMMMMMMMMMMMMMM";
+    t.text = "MMMMMMMMMMMMM";
     h.step();
     EXPECT_LE(t.preferredWidth(), 340);
     EXPECT_LT(t.fontSize, 28);
-    EXPECT_EQ(t.text, "MMMMMMMMMMMMMMMMMMMMMMMM");
+    EXPECT_GT(t.fontSize, engine::Text::kLeastSize);
+    t.text = "MMMMMMMMMMMMMMMMMMMMMMMM";
+    h.step();
+    EXPECT_EQ(t.fontSize, engine::Text::kLeastSize) << "not the 12 asked for";
+    EXPECT_GT(t.preferredWidth(), 340);
+    EXPECT_LE(t.preferredHeight(), 96) << "wrapped on two lines";
     t.text = "María Guadalupe Ñúñez";
     h.step();
     EXPECT_GE(t.fontSize, 28);

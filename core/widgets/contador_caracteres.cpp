@@ -49,6 +49,7 @@ engine::Text& limiteVisible(engine::InputField& field, int limite) {
     t.object().addComponent<engine::Animator>().addState("Lleno", engine::clips::scalePop(1, 1.35f, 1, 0.25f));
     field.onValueChanged.bind(c, &ContadorCaracteres::mostrar);
     field.onLimitReached.bind(c, [](ContadorCaracteres& cc) { kit::playState(&cc.object(), "Lleno"); });
+    field.onRefused.bind(c, [](ContadorCaracteres& cc) { kit::playState(&cc.object(), "Lleno"); });
     return t;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every text field shows its limit the same way: "n/limite" at the right
 // end of the field, in red once the field is full, and a short pop of the
-// count when a letter typed past the limit is not let in.
+// count when a letter typed past the limit, or one no font can show, is not
+// let in.
 //
 //   engine::InputField& f = ...;
 //   kit::limiteVisible(f, 40);  // the field's text should end 100 px before its right edge

@@ -2,7 +2,6 @@
 // picture changes and dropped with it, and the rendered texts, the least
 // recently drawn dropped first.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstring>
@@ -115,8 +114,7 @@ const Renderer::TextEntry* Renderer::textFor(const std::string& text, int size, 
         return &it->second;
     }
     Font* font = Font::get(size, bold);
-    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font->handle(), text.c_str(), SDL_Color{255, 255, 255, 255})
-                          : nullptr;
+    SDL_Surface* s = font ? font->render(text) : nullptr;
     if (!s) return nullptr;  // nothing visible (only spaces) or no font
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
     TextEntry e{tex, s->w, s->h, ++useCounter_, font->ascent()};

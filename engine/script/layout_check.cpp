@@ -11,9 +11,12 @@
 #include "engine/device/screen.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/renderer_parts.h"
+#include "engine/render/text_drawing.h"
 #include "engine/render/texture.h"
 #include "engine/script/controls.h"
 #include "engine/script/script.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
@@ -127,6 +130,7 @@ bool space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0'; }
 struct Ink {
     Rect box;  // screen
     Color color;
+    bool picture = false;  // an emoji, in colours of its own
 };
 
 struct Label {
@@ -138,6 +142,7 @@ struct Label {
     Rect reference;  // the canvas's reference area on screen
     std::vector<Ink> ink;
     Rect inkBounds;
+    int size = 0;  // the pixel size its letters are drawn at
 };
 
 struct Cover {
@@ -186,27 +191,78 @@ std::vector<Ink> inkOf(const Text& t, const TextLayout& layout, const Affine2& m
         const float base = layout.lines[g.line].baseline;
         const Rect local{g.box.x, base - kInkBottom * t.fontSize, g.box.w, (kInkTop + kInkBottom) * t.fontSize};
         const Color c = g.run < layout.runs.size() ? layout.runs[g.run].color : t.drawColor();
-        out.push_back({mapped(m, local), c});
+        out.push_back({mapped(m, local), c, g.picture});
     }
     return out;
 }
 
-// A line break where the text had neither a space nor a "\n".
-bool breaksAWord(const TextLayout& layout) {
+// The inked pixels of one glyph run on screen, placed as the renderer
+// places its picture (Renderer::drawText): drawn at a whole pixel size,
+// a texture pixel spans 1/scaleY of the run's units along its baseline.
+std::optional<Rect> drawnInk(const DrawText& t) {
+    const Font* f = Font::get(renderer_parts::drawnFontSize(t), t.bold);
+    const std::optional<InkBox> ink = f ? f->ink(t.text) : std::nullopt;
+    if (!ink || t.scaleY == 0) return std::nullopt;
+    const float k = 1 / std::fabs(t.scaleY), a = t.angle * 3.14159265f / 180;
+    const Vec2 ax = Vec2{std::cos(a), std::sin(a)} * t.scaleX, ay = Vec2{-std::sin(a), std::cos(a)} * t.scaleY;
+    auto at = [&](int x, int row) {
+        return t.baselineLeft + ax * (static_cast<float>(x) * k) + ay * (static_cast<float>(ink->baseline - row) * k);
+    };
+    const Vec2 c[4] = {at(ink->left, ink->top), at(ink->right, ink->top), at(ink->right, ink->bottom),
+                       at(ink->left, ink->bottom)};
+    return bounds(c, 4);
+}
+
+// What the label draws: the union of its glyph runs' ink, and the largest
+// pixel size of those runs (a label whose text is all drawn small is read
+// at that size).
+struct Drawn {
+    std::optional<Rect> ink;
+    int size = 0;
+};
+
+Drawn drawnText(const Text& t, const TextLayout& layout, const Affine2& m) {
+    DrawList list;
+    drawTextLayout(list, layout, t.fontSize, m, {});
+    Drawn out;
+    auto add = [&](const Rect& r) { out.ink = out.ink ? unite(*out.ink, r) : r; };
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind == DrawCommand::Kind::Quad && c.quad.texture) add(bounds(c.quad.corners, 4));  // an emoji
+        if (c.kind != DrawCommand::Kind::Text || c.text.text.empty()) continue;
+        out.size = std::max(out.size, renderer_parts::drawnFontSize(c.text));
+        if (const auto ink = drawnInk(c.text)) add(*ink);
+    }
+    return out;
+}
+
+// The widest word a line break falls inside (where the text had neither a
+// space nor a "\n"), in the layout's units; nothing when no word breaks.
+std::optional<float> brokenWord(const TextLayout& layout) {
     std::u32string source;
     for (const TextRun& r : layout.runs) source += decodeUtf8(r.text);
     size_t at = 0;
-    bool newline = false;
+    bool newline = false, broken = false;
+    float word = 0;
+    std::optional<float> widest;
     const GlyphBox* previous = nullptr;
+    auto endWord = [&] {
+        if (broken) widest = std::max(widest.value_or(0.f), word);
+        word = 0;
+        broken = false;
+    };
     for (const GlyphBox& g : layout.glyphs) {
         while (at < source.size() && source[at] != g.codePoint) newline |= source[at++] == U'\n';
-        if (previous && g.line != previous->line && !newline && !space(g.codePoint) && !space(previous->codePoint))
-            return true;
+        if (newline || space(g.codePoint)) endWord();
+        if (!space(g.codePoint)) {
+            broken |= previous && g.line != previous->line && !newline && !space(previous->codePoint);
+            word += g.box.w;
+        }
         previous = &g;
         newline = false;
         ++at;
     }
-    return false;
+    endWord();
+    return widest;
 }
 
 std::string sizeText(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
@@ -231,7 +287,11 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
               std::to_string(layout.lines.size()) + " line(s), text " + sizeText(l.inkBounds.w) + " x " +
                   sizeText(l.inkBounds.h) + " in a box " + sizeText(box.w) + " x " + sizeText(box.h) + ": " +
                   script::quote(t.plainText()));
-    if (breaksAWord(layout) && !typed(t))
+    // A word wider than the line even at the least size a child reads can
+    // only break where the line ends: shrinking it would not keep it whole.
+    const auto word = brokenWord(layout);
+    const bool tooWide = word && *word * Text::kLeastSize / static_cast<float>(t.fontSize) > t.rect().rect().w;
+    if (word && !typed(t) && !tooWide)
         fault(s, LayoutRule::WordBroken, *l.object, box,
               "a word breaks inside itself: " + script::quote(t.plainText()));
     // A scroll area's neighbouring page may peek in at the screen's edge;
@@ -243,6 +303,18 @@ void checkFit(Scene& s, const Label& l, const TextLayout& layout, const Affine2&
         fault(
             s, LayoutRule::TextOffScreen, *l.object, l.inkBounds,
             std::string(inView ? "reaches outside the screen: " : "cut by its mask: ") + script::quote(t.plainText()));
+}
+
+// Letters drawn under the least size a child reads at this screen's size
+// (Text::kLeastSize at 1280x720, in proportion to the reference area the
+// screen holds: what every screen canvas is laid out in).
+void checkSize(Scene& s, const Label& l) {
+    const int size = l.size;
+    const float least = leastTextSize(Screen::width(), Screen::height());
+    if (size > 0 && static_cast<float>(size) + 0.5f < least)  // drawn at the nearest whole pixel size
+        fault(s, LayoutRule::TextTooSmall, *l.object, l.inkBounds,
+              "drawn at " + std::to_string(size) + " px, under the " + sizeText(least) +
+                  " px a child reads at on this screen: " + script::quote(l.text->plainText()));
 }
 
 // The highest-ordered cover drawn after `order` that holds the box.
@@ -263,6 +335,10 @@ void collectLabel(Scene& s, const UiVisit& v, const Text& t, size_t order) {
     if (l.ink.empty()) return;
     l.inkBounds = l.ink.front().box;
     for (const Ink& i : l.ink) l.inkBounds = unite(l.inkBounds, i.box);
+    // Where the letters are is where they are drawn, not where they were measured.
+    const Drawn drawn = drawnText(t, layout, t.rect().localToScreen());
+    if (drawn.ink) l.inkBounds = *drawn.ink;
+    l.size = drawn.size;
     if (!parked(l.inkBounds, l.clip, l.reference)) s.labels.push_back(std::move(l));
 }
 
@@ -575,6 +651,7 @@ void checkContrast(Scene& s, const Backdrop& frame) {
         if (!seen) continue;
         std::vector<Sample> samples;
         for (const Ink& i : l.ink) {
+            if (i.picture) continue;
             for (float f : {0.25f, 0.5f, 0.75f}) {
                 const Vec2 at{i.box.x + f * i.box.w, i.box.y + (1 - f) * i.box.h};
                 if (!seen->contains(at) || hidden(s, l.order, at)) continue;
@@ -651,6 +728,10 @@ std::span<const LayoutException>& intended() {
 void setIntendedLayouts(std::span<const LayoutException> table) { intended() = table; }
 std::span<const LayoutException> intendedLayouts() { return intended(); }
 
+float leastTextSize(int w, int h) {
+    return Text::kLeastSize * std::min(static_cast<float>(w) / 1280.f, static_cast<float>(h) / 720.f);
+}
+
 double contrastRatio(Color a, Color b) {
     const double la = luminance(a.r, a.g, a.b), lb = luminance(b.r, b.g, b.b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -680,6 +761,8 @@ std::string_view ruleName(LayoutRule rule) {
             return "panel-over-drawing";
         case LayoutRule::OverControlEdge:
             return "over-control-edge";
+        case LayoutRule::TextTooSmall:
+            return "text-too-small";
     }
     return "?";
 }
@@ -698,8 +781,10 @@ std::vector<LayoutFault> checkLayout(const App& app, const LayoutCheck& check) {
     // A label wholly hidden by an image drawn after it is not seen.
     std::erase_if(s.labels, [&](const Label& l) { return coverAlpha(s, l.order, l.inkBounds) >= kHidingAlpha; });
     const std::optional<OpenDialog> dialog = openDialog(app);
-    for (const Label& l : s.labels)
+    for (const Label& l : s.labels) {
         checkFit(s, l, l.text->layout(), l.text->rect().localToScreen(), heldBehind(app, dialog, *l.object));
+        checkSize(s, l);
+    }
     checkOverlaps(s);
     checkControls(app, s);
     checkPanelsOverDragAreas(app, s);

@@ -1,7 +1,10 @@
 #pragma once
 // Checks the layout of the current frame as a child would see it: labels
-// whose laid-out text leaves its box, breaks a word, is cut by a mask or
-// leaves the screen; visible labels whose text overlaps; controls that take
+// whose text, as the renderer draws it (the inked pixels of its glyph runs
+// at the pixel size they are drawn at), leaves its box, is cut by a mask or
+// leaves the screen; labels that break a word a smaller size would keep
+// whole, or are drawn smaller than a child reads at the screen's size;
+// visible labels whose text overlaps; controls that take
 // taps off screen or under another hit-testable object; pictures drawn as
 // the placeholder; text under 3:1 contrast with what is painted behind it
 // (read from the frame painted without its texts, so it needs a renderer);
@@ -32,8 +35,12 @@ enum class LayoutRule {
     LowContrast,
     HoverUnsteady,     // what a resting pointer hits changes from frame to frame
     PanelOverDrawing,  // a panel hides part of what the child drags on (a drawing, a slider)
-    OverControlEdge    // a panel drawn across a control's edge, or letters not its own over it
+    OverControlEdge,   // a panel drawn across a control's edge, or letters not its own over it
+    TextTooSmall       // letters drawn smaller than a child reads at this screen's size
 };
+
+// The least pixel size a label is drawn at on a screen of this size.
+float leastTextSize(int screenWidth, int screenHeight);
 
 // The contrast ratio of two colours (relative luminance, sRGB), 1 to 21.
 double contrastRatio(Color a, Color b);

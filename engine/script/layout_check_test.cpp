@@ -75,11 +75,26 @@ TEST(LayoutCheck, FindsEachFaultAndPassesItsLookAlike) {
              label(a, c, "L", "una frase larga que no cabe en la caja", {0, 0}, {200, 40});
          },
          {"text-fit Canvas/L"}},
-        {"a word broken inside itself",
+        {"a word broken inside itself that would be whole at the least size a child reads",
          [](App& a, Object& c) {
-             label(a, c, "L", "extraordinariamente", {0, 0}, {120, 200});
+             label(a, c, "L", "extraordinariamente", {0, 0}, {260, 200});
          },
          {"word-broken Canvas/L"}},
+        {"a word wider than the line even at the least size a child reads breaks where the line ends",
+         [](App& a, Object& c) {
+             label(a, c, "L", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", {0, 0}, {300, 400});
+         },
+         {}},
+        {"a label drawn smaller than a child reads at this screen's size",
+         [](App& a, Object& c) {
+             label(a, c, "L", "Hola", {0, 0}, {300, 60}, Text::kLeastSize - 4);
+         },
+         {"text-too-small Canvas/L"}},
+        {"a label at the least size a child reads",
+         [](App& a, Object& c) {
+             label(a, c, "L", "Hola", {0, 0}, {300, 60}, Text::kLeastSize);
+         },
+         {}},
         {"a field's typed run longer than a line breaks where the line ends",
          [](App& a, Object& c) {
              Object& campo = panel(a, c, "Campo", {0, 0}, {140, 200}, Color::white()).object();

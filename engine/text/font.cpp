@@ -1,21 +1,20 @@
 #include "engine/text/font.h"
 
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/paths.h"
+#include "engine/text/font_files.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -37,51 +36,25 @@ std::map<std::pair<int, bool>, Kept>& cache() {
 uint64_t g_uses = 0;
 
 // The packaged copy first, then the system's.
-fs::path fontFile(bool bold) {
-    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::error_code ec;
-    fs::path packaged = Paths::current().assets / "fonts" / name;
-    if (fs::is_regular_file(packaged, ec)) return packaged;
-    return fs::path(kSystemFonts) / name;
-}
+fs::path fontFile(bool bold) { return font_files::find(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", kSystemFonts); }
 
-// A font file mapped once for every size opened from it: a font opened
-// from its file reads its tables and glyphs a seek and a read at a time.
-// The pages are the system's file cache, shared and read only.
-struct MappedFile {
-    const void* data = nullptr;
-    size_t size = 0;
-};
+// Advances are read once from the font opened at its design size (2048
+// units to the em for DejaVu), where whole pixels are design units.
+constexpr int kDesignSize = 2048;
 
-const MappedFile* mapped(const fs::path& file) {
-    static std::map<std::string, MappedFile> files;
-    if (auto it = files.find(file.string()); it != files.end()) return &it->second;
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    MappedFile m;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
-        void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (at != MAP_FAILED) m = {at, static_cast<size_t>(st.st_size)};
+float designAdvance(char32_t cp, bool bold) {
+    static std::unordered_map<char32_t, float> widths[2];
+    auto& w = widths[bold ? 1 : 0];
+    if (auto it = w.find(cp); it != w.end()) return it->second;
+    static TTF_Font* design[2] = {};
+    TTF_Font*& f = design[bold ? 1 : 0];
+    if (!f && (f = font_files::open(fontFile(bold), kDesignSize))) {
+        TTF_SetFontKerning(f, 0);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     }
-    close(fd);
-    if (!m.data) return nullptr;
-    return &(files[file.string()] = m);
-}
-
-TTF_Font* openFont(const fs::path& file, int size) {
-    const MappedFile* m = mapped(file);
-    SDL_RWops* rw = m ? SDL_RWFromConstMem(m->data, static_cast<int>(m->size)) : nullptr;
-    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-}
-
-bool ensureTtf() {
-    if (TTF_WasInit()) return true;
-    if (TTF_Init() == 0) return true;
-    static bool logged = false;
-    if (!logged) Log::write(std::string("Font engine failed to start: ") + TTF_GetError());
-    logged = true;
-    return false;
+    int adv = 0;
+    if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0) adv = 0;
+    return w[cp] = static_cast<float>(adv);
 }
 
 }  // namespace
@@ -94,9 +67,8 @@ Font* Font::get(int size, bool bold) {
         it->second.lastUse = ++g_uses;
         return it->second.font.get();
     }
-    if (!ensureTtf()) return nullptr;
     fs::path file = fontFile(bold);
-    TTF_Font* f = openFont(file, size);
+    TTF_Font* f = font_files::open(file, size);
     if (!f) {
         static bool logged = false;
         if (!logged) Log::write("Font missing: " + file.string());
@@ -131,10 +103,12 @@ Font::~Font() {
     if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
 }
 
+int drawnPixelSize(int fontSize, float scale) {
+    return std::clamp(static_cast<int>(std::lround(fontSize * std::fabs(scale))), 1, 1024);
+}
+
 float Font::advance(char32_t cp) const {
-    int adv = 0;
-    if (TTF_GlyphMetrics32(font_, static_cast<Uint32>(cp), nullptr, nullptr, nullptr, nullptr, &adv) != 0) return 0;
-    return static_cast<float>(adv);
+    return std::round(designAdvance(cp, bold_) * static_cast<float>(size_) * 64 / kDesignSize) / 64;
 }
 
 float Font::measure(std::string_view utf8) const {
@@ -147,8 +121,54 @@ float Font::measure(std::string_view utf8) const {
     return w;
 }
 
+bool Font::provides(char32_t cp) const { return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(cp)) != 0; }
+
 float Font::ascent() const { return static_cast<float>(TTF_FontAscent(font_)); }
 float Font::descent() const { return static_cast<float>(-TTF_FontDescent(font_)); }
 float Font::lineHeight() const { return static_cast<float>(TTF_FontLineSkip(font_)); }
+
+SDL_Surface* Font::render(const std::string& utf8) const {
+    return TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+namespace {
+
+std::optional<InkBox> scanInk(SDL_Surface* s, int baseline) {
+    if (!s || SDL_LockSurface(s) != 0) return std::nullopt;
+    InkBox b{s->w, s->h, 0, 0, s->w, s->h, baseline};
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & alpha)) continue;
+            b.left = std::min(b.left, x);
+            b.right = std::max(b.right, x + 1);
+            b.top = std::min(b.top, y);
+            b.bottom = y + 1;
+        }
+    }
+    SDL_UnlockSurface(s);
+    if (b.right <= b.left) return std::nullopt;
+    return b;
+}
+
+}  // namespace
+
+std::optional<InkBox> Font::ink(const std::string& utf8) const {
+    using Key = std::tuple<int, bool, std::string>;
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string>()(std::get<2>(k)) * 31 + std::get<0>(k) * 2 + std::get<1>(k);
+        }
+    };
+    static std::unordered_map<Key, std::optional<InkBox>, Hash> kept;
+    Key key{size_, bold_, utf8};
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() >= 4096) kept.clear();
+    SDL_Surface* s = render(utf8);
+    std::optional<InkBox> b = scanInk(s, static_cast<int>(ascent()));
+    SDL_FreeSurface(s);
+    return kept[std::move(key)] = b;
+}
 
 }  // namespace engine

@@ -2,15 +2,33 @@
 // The UI font (DejaVu Sans, regular and bold) through SDL2_ttf, at any
 // pixel size. Metrics come from the real font; no display is needed.
 // Kerning is off, so a run's width is the sum of its glyph advances and
-// layout and drawing agree.
+// layout and drawing agree: an advance is the one SDL_ttf's shaper places
+// the next glyph by, the design width scaled to the size in 1/64 pixels
+// (not the whole pixels of TTF_GlyphMetrics, which fall up to half a
+// pixel a letter short of what is drawn).
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
+
+// The pixel size a text of `fontSize` units is drawn at when a unit spans
+// `scale` pixels: the renderer draws every text at a whole pixel size.
+int drawnPixelSize(int fontSize, float scale);
+
+// The inked part of a rendered text: columns [left, right) and rows
+// [top, bottom) of its picture, which is `width` x `height` with the
+// baseline under row `baseline`.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width = 0, height = 0, baseline = 0;
+};
 
 class Font {
 public:
@@ -29,14 +47,22 @@ public:
 
     int size() const { return size_; }
     bool bold() const { return bold_; }
-    // Horizontal advance of one code point in pixels (0 for a glyph the
-    // font lacks and cannot substitute).
+    // Horizontal advance of one code point in pixels, in steps of 1/64
+    // (0 for a glyph the font lacks and cannot substitute).
     float advance(char32_t cp) const;
+    // The font has a glyph of its own for the code point.
+    bool provides(char32_t cp) const;
     // Sum of the advances of UTF-8 text.
     float measure(std::string_view utf8) const;
     float ascent() const;      // above the baseline, positive
     float descent() const;     // below the baseline, positive
     float lineHeight() const;  // baseline to baseline
+    // The text as the renderer draws it: white on clear, ARGB (nullptr
+    // for nothing visible). The caller frees it.
+    SDL_Surface* render(const std::string& utf8) const;
+    // What of that picture is inked; nothing for blank text. Kept for the
+    // texts asked for most recently.
+    std::optional<InkBox> ink(const std::string& utf8) const;
     _TTF_Font* handle() const { return font_; }
 
     Font(_TTF_Font* font, int size, bool bold) : font_(font), size_(size), bold_(bold) {}

@@ -2,7 +2,9 @@
 // Lays out runs of rich text with the real font's metrics: lines broken at
 // explicit "\n" and, when wrapping, at spaces (a word longer than the width
 // breaks between characters). Coordinates are the label's local units,
-// y up; boxes span from the line's descent to its ascent.
+// y up; boxes span from the line's descent to its ascent. The metrics are
+// those of the font at the whole pixel size the text is drawn at (its
+// units times `scale`), so what is laid out is as wide as what is drawn.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,8 @@ struct LayoutOptions {
     TextAlign alignment = TextAlign::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;
-    Rect rect;  // the area: wrap width and alignment
+    Rect rect;        // the area: wrap width and alignment
+    float scale = 1;  // screen pixels a unit spans (vertically), as drawn
 };
 
 // One box per code point of the visible text ("\n" has none).
@@ -27,6 +30,7 @@ struct GlyphBox {
     Rect box;
     size_t run = 0;
     size_t line = 0;
+    bool picture = false;  // of an emoji, drawn in its own colours
 };
 
 // Consecutive glyphs of one run on one line: drawn as one text command.
@@ -37,6 +41,7 @@ struct LaidOutPiece {
     Vec2 baselineLeft;
     float width = 0;     // with trailing spaces
     float inkWidth = 0;  // without trailing spaces (underline, mark)
+    bool emoji = false;  // one emoji, drawn as its colour picture (emoji.h)
 };
 
 struct LaidOutLine {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/emoji.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -115,6 +116,28 @@ TEST(TextLayout, LinkAtAPointHitsOnlyTheLinksGlyphs) {
     EXPECT_EQ(t.linkAt(t.glyphs.front().box.center()), std::nullopt);                 // "V"
     EXPECT_EQ(t.linkAt(t.glyphs.back().box.center()), std::nullopt);                  // "y"
     EXPECT_EQ(t.linkAt({linked->box.center().x, linked->box.y - 20}), std::nullopt);  // below the line
+}
+
+// An emoji with what joins it (a skin tone, the presentation selector, the
+// joiner of a family) is one picture: a piece of its own, its code points
+// on one line, its first taking the picture's width. Letters the UI font
+// has stay letters, and "★" stays the UI font's.
+TEST(TextLayout, AnEmojiIsOnePictureNeverBrokenAcrossLines) {
+    ASSERT_TRUE(emoji::available()) << "fonts-noto-color-emoji";
+    const std::string familia = "👨‍👩‍👧";
+    TextLayout t = layout("★ 🍕👍🏽" + familia + "❤️ñ", 40);
+    std::vector<std::string> pictures;
+    for (const LaidOutPiece& p : t.pieces)
+        if (p.emoji) pictures.push_back(p.text);
+    EXPECT_EQ(pictures, (std::vector<std::string>{"🍕", "👍🏽", familia, "❤️"}));
+    for (size_t i = 1; i < t.glyphs.size(); ++i) {
+        if (t.glyphs[i].picture && t.glyphs[i].box.w == 0) {
+            EXPECT_EQ(t.glyphs[i].line, t.glyphs[i - 1].line);
+        }
+    }
+    EXPECT_FALSE(t.glyphs.front().picture) << "the star";
+    EXPECT_FALSE(t.glyphs.back().picture) << "the ñ";
+    EXPECT_GE(t.lines.size(), 4u) << "a picture a line in a box narrower than two";
 }
 
 }  // namespace

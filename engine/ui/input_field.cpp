@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/text/emoji.h"
+#include "engine/text/font.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -27,10 +29,18 @@ char32_t upper(char32_t c) {
     return c;
 }
 
+// A letter or an emoji the fonts can show: anything else would show as an
+// empty box.
+bool drawable(char32_t c) {
+    if (c < 0x80) return true;
+    const Font* ui = Font::get(Text::kLeastSize);
+    return !ui || ui->provides(c) || emoji::drawn(c) || emoji::joins(c);
+}
+
 // The code point to keep at the end of `sofar`, or 0 to drop it.
 char32_t accept(InputField::ContentType type, const std::u32string& sofar, char32_t c) {
     using T = InputField::ContentType;
-    if (c < 0x20 || c == 0x7F) return 0;
+    if (c < 0x20 || c == 0x7F || !drawable(c)) return 0;
     switch (type) {
         case T::Standard:
             return c;
@@ -123,8 +133,11 @@ bool InputField::takesKeys() {
 void InputField::appendText(const std::string& utf8) {
     if (!takesKeys() || utf8.empty()) return;
     const bool full = characterLimit > 0 && static_cast<int>(codePointCount(text_ + utf8)) > characterLimit;
+    const std::u32string typed = decodeUtf8(utf8);
+    const bool refused = std::any_of(typed.begin(), typed.end(), [](char32_t c) { return c >= 0x20 && !drawable(c); });
     store(filtered(text_ + utf8), true);
     if (full) onLimitReached.invoke(*this);
+    if (refused) onRefused.invoke(*this);
 }
 
 void InputField::backspace() {

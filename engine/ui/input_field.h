@@ -5,7 +5,9 @@
 // or by setText, and not when it stays the same; a listener may set the
 // text again. characterLimit counts code points (0: none); contentType
 // filters what is typed or set; onLimitReached fires when typing brought
-// more than the limit lets in. A field that is not interactable takes no
+// more than the limit lets in. A code point no font can show (neither the
+// UI font nor the emoji font) is never taken: it would show as an empty
+// box; onRefused fires when typing brought one. A field that is not interactable takes no
 // focus and no keys; switched off while focused, it stops editing. A text
 // longer than the label's box shows its end, fitted again when the box
 // changes size.
@@ -32,6 +34,7 @@ public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
     Event<> onLimitReached;
+    Event<> onRefused;
 
     const std::string& text() const { return text_; }
     void setText(const std::string& s);

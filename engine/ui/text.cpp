@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 #include "engine/render/text_drawing.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
@@ -16,13 +18,14 @@ struct Text::Cache {
     Align alignment = Align::MiddleCenter;
     float lineSpacing = 0;
     Rect rect;
+    float scale = 0;
     TextLayout layout;
     std::vector<Color> parsed;  // run colours parsed on white
     Color color = Color::white();
 
-    bool madeFrom(const Text& t, bool wrapped, const Rect& r) const {
+    bool madeFrom(const Text& t, bool wrapped, const Rect& r, float s) const {
         return fontSize == t.fontSize && bold == t.bold && richText == t.richText && wrap == wrapped &&
-               alignment == t.alignment && lineSpacing == t.lineSpacing && rect == r && text == t.text;
+               alignment == t.alignment && lineSpacing == t.lineSpacing && rect == r && scale == s && text == t.text;
     }
 
     void recolor(Color base) {
@@ -44,10 +47,22 @@ Text::CacheSlot& Text::CacheSlot::operator=(const CacheSlot&) {
 }
 Text::CacheSlot::~CacheSlot() = default;
 
+namespace {
+
+// Screen pixels a unit of the label spans upright, as its text is drawn
+// (text_drawing.cpp): the metrics are those of the font at that size.
+float drawnScale(const RectTransform& r) {
+    const Affine2 m = r.localToScreen();
+    return std::hypot(m.c, m.d);
+}
+
+}  // namespace
+
 const TextLayout& Text::laidOut(bool wrapped) const {
     std::unique_ptr<Cache>& c = slots_[wrapped ? 1 : 0].cache;
     const Rect r = rect().rect();
-    if (!c || !c->madeFrom(*this, wrapped, r)) {
+    const float scale = drawnScale(rect());
+    if (!c || !c->madeFrom(*this, wrapped, r, scale)) {
         if (!c) c = std::make_unique<Cache>();
         c->text = text;
         c->fontSize = fontSize;
@@ -57,12 +72,14 @@ const TextLayout& Text::laidOut(bool wrapped) const {
         c->alignment = alignment;
         c->lineSpacing = lineSpacing;
         c->rect = r;
+        c->scale = scale;
         LayoutOptions o;
         o.fontSize = fontSize;
         o.alignment = alignment;
         o.lineSpacing = lineSpacing;
         o.wrap = wrapped;
         o.rect = r;
+        o.scale = scale;
         const Color white = Color::white();
         c->layout = layoutText(richText ? parseRichText(text, white, bold) : plainRuns(text, white, bold), o);
         c->parsed.clear();

@@ -22,6 +22,12 @@ public:
 
     Text() { raycastTarget = false; }
 
+    // The least size a label is drawn at on the 1280x720 reference, and in
+    // proportion on other screens (the layout check's text-too-small):
+    // 5/8 of body text (32), 5/7 of the 28 CONTENT.md asks of body text
+    // at least. Text fitted to its box stops here and wraps instead.
+    static constexpr int kLeastSize = 20;
+
     std::string text;  // UTF-8
     int fontSize = 28;
     bool bold = false;

@@ -300,6 +300,21 @@ TEST_F(Field, ContentTypesFilterWhatIsSet) {
     }
 }
 
+// An emoji is taken, with what joins it; a code point neither the UI font
+// nor the emoji font can show is not (it would show as an empty box), and
+// the field says so through onRefused.
+TEST_F(Field, TakesEmojiAndRefusesWhatNoFontShows) {
+    int refused = 0;
+    field.onRefused.add([&] { ++refused; });
+    field.activateInputField();
+    h.type("🍕 y 👍🏽");
+    EXPECT_EQ(field.text(), "🍕 y 👍🏽");
+    EXPECT_EQ(refused, 0);
+    h.type("\U000F0000x");  // a private-use code point, then a letter
+    EXPECT_EQ(field.text(), "🍕 y 👍🏽x");
+    EXPECT_EQ(refused, 1);
+}
+
 TEST_F(Field, ListenerMaySetTheTextAgain) {
     // Drops every digit, as a character filter bound to the change event does.
     field.onValueChanged.add([this](const std::string& s) {

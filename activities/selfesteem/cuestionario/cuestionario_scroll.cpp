@@ -1,6 +1,7 @@
 #include "activities/selfesteem/cuestionario/cuestionario_scroll.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 
 #include "core/actividad/actividad.h"
 #include "engine/core/app.h"
@@ -98,7 +99,7 @@ void CuestionarioScroll::MostrarResultados() {
         }
     if (Escrito[n]) return;
     Escrito[n] = true;
-    Handle<engine::Text> l = lineaEn(textoResultado, c);
+    Handle<engine::Text> l = lineaRespuesta(textoResultado, c);
     if (l) l->color = kLineaCian;
     EscribirResultado(datos->prefijoTexto + texto(), l);
 }

@@ -16,8 +16,10 @@
 #include "engine/device/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/script/layout_check.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/testing/refused_key.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -127,13 +129,12 @@ TEST_F(CuestionarioScrollTest, AllChosenFillTheLinesInPictureOrderWithTheTextLas
     EXPECT_EQ(c.textoResultado[0]->color, engine::Color::bytes(255, 255, 255, 255));
 }
 
-// An answer typed to the field's limit in wide letters, every picture
-// chosen: each summary line shows its text whole in its box (a single line
-// wider than the box wraps), the answer too.
-TEST_F(CuestionarioScrollTest, AnAnswerAtItsLimitInWideLettersFitsItsSummaryLine) {
-    std::string anchas;
-    for (int i = 1; i <= autoestima::kLimiteRespuesta; ++i) anchas += i % 10 == 0 ? " " : i % 2 ? "W" : "Ñ";
-    anchas.back() = 'M';
+// An answer typed to the field's limit as one word of wide letters, every
+// picture chosen: each summary line shows its text whole in its box, at a
+// size a child reads, no word broken; in two columns the answer takes the
+// width of both, so the word stays whole on one line.
+TEST_F(CuestionarioScrollTest, AnAnswerAtItsLimitInWideLettersShowsWholeInTheSummary) {
+    const std::string anchas(autoestima::kLimiteRespuesta, 'W');
     for (const char* escena : {"Autoestima_MeGusta", "Autoestima_MeResultaDificil", "Autoestima_Habilidades"}) {
         SCOPED_TRACE(escena);
         CuestionarioScroll& c = abrir(escena);
@@ -143,13 +144,18 @@ TEST_F(CuestionarioScrollTest, AnAnswerAtItsLimitInWideLettersFitsItsSummaryLine
         escribir(anchas);
         c.SeleccionarContinuar();
         h.advance(30);
-        const std::string respuesta = c.datos->prefijoTexto + component<engine::InputField>("InputText").text();
-        ASSERT_TRUE(std::any_of(c.textoResultado.begin(), c.textoResultado.end(),
-                                [&](const auto& l) { return l->text == respuesta; }));
-        for (const auto& linea : c.textoResultado) {
-            SCOPED_TRACE(linea->text);
-            EXPECT_LE(linea->preferredHeight(), linea->rect().size().y);
+        const std::string prefijo = c.datos->prefijoTexto;
+        const std::string respuesta = prefijo + anchas;
+        const auto linea = std::find_if(c.textoResultado.begin(), c.textoResultado.end(),
+                                        [&](const auto& l) { return l->text == respuesta; });
+        ASSERT_NE(linea, c.textoResultado.end());
+        if (prefijo.empty()) {
+            EXPECT_EQ((*linea)->layout().lines.size(), 1u);
         }
+        const engine::LayoutCheck check{{},
+                                        {engine::LayoutRule::TextFit, engine::LayoutRule::WordBroken,
+                                         engine::LayoutRule::TextTooSmall, engine::LayoutRule::TextOffScreen}};
+        for (const engine::LayoutFault& f : engine::checkLayout(h.app(), check)) ADD_FAILURE() << engine::describe(f);
     }
 }
 

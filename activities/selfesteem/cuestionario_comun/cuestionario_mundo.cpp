@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
 #include "core/actividad/actividad.h"
 #include "core/screens/reproductor_aleatorio.h"
 #include "engine/anim/animator.h"
@@ -29,9 +30,6 @@ namespace {
 
 constexpr float kBanda = 96;
 constexpr float kAnchoPagina = 1000;
-// The least size of a summary line: 40 wide letters on one line of the
-// two-column summary.
-constexpr int kMenorResumen = 16;
 constexpr engine::Color kElegida = engine::Color::bytes(178, 235, 242);
 
 Object& lienzoMundo(engine::App& app, const std::string& name, float altura, engine::Color fondo, float orto) {
@@ -190,30 +188,70 @@ Object& campoTexto(Object& parent, actividad::Box b, std::function<void()> alCam
     return o;
 }
 
+namespace {
+
+// The summary's lines top to bottom: one column of up to ten, or two of
+// half as many each, the first column first.
+struct Rejilla {
+    int columnas, filas;
+    float ancho, paso;
+};
+
+constexpr float kArribaResumen = 225;
+// A typed answer in a two-column summary takes both columns' width.
+constexpr float kAnchoRespuesta = 1220;
+
+Rejilla rejilla(int n) {
+    const int columnas = n > 10 ? 2 : 1;
+    const int filas = (n + columnas - 1) / columnas;
+    return {columnas, filas, columnas == 1 ? 1000.f : 600.f, std::min(48.f, 440.f / static_cast<float>(filas))};
+}
+
+actividad::Box lugarLinea(const Rejilla& r, int i) {
+    const int col = i / r.filas, fila = i % r.filas;
+    const float x = r.columnas == 1 ? 0.f : (col == 0 ? -310.f : 310.f);
+    return {x, kArribaResumen - r.paso * static_cast<float>(fila), r.ancho, r.paso};
+}
+
+}  // namespace
+
 std::vector<Handle<engine::Text>> lineasResumen(Object& resumen, int n, bool rich, std::function<void()> alTocar) {
     engine::Image& toque = actividad::image(resumen, "ToqueResumen", {0, 10, 1280, 520}, color::transparente);
     if (alTocar) toque.object().addComponent<engine::Button>().onClick.add(std::move(alTocar));
-    const int columnas = n > 10 ? 2 : 1;
-    const int filas = (n + columnas - 1) / columnas;
-    const float ancho = columnas == 1 ? 1000.f : 600.f;
-    const float paso = std::min(48.f, 440.f / static_cast<float>(filas));
+    const Rejilla r = rejilla(n);
     std::vector<Handle<engine::Text>> lineas;
     for (int i = 0; i < n; ++i) {
-        const int col = i / filas, fila = i % filas;
-        const float x = columnas == 1 ? 0.f : (col == 0 ? -310.f : 310.f);
-        engine::Text& t = actividad::label(resumen, "Linea" + std::to_string(i + 1), "",
-                                           {x, 225 - paso * static_cast<float>(fila), ancho, paso},
+        engine::Text& t = actividad::label(resumen, "Linea" + std::to_string(i + 1), "", lugarLinea(r, i),
                                            {n > 10 ? actividad::kFontPequena : actividad::kFontCuerpo,
                                             engine::Color::white(), engine::Text::Align::MiddleLeft, true});
         t.richText = rich;
         t.outline = true;
-        // An answer typed to its limit in wide letters shows whole in its line.
+        // A long line shrinks to fit its box, down to the least size a
+        // child reads; each word stays whole.
         auto& ajuste = t.object().addComponent<actividad::AjustarTexto>();
         ajuste.tamanoMaximo = t.fontSize;
-        ajuste.tamanoMinimo = kMenorResumen;
+        ajuste.tamanoMinimo = engine::Text::kLeastSize;
+        ajuste.palabrasEnteras = true;
         lineas.emplace_back(&t);
     }
     return lineas;
+}
+
+void lineasEnSuLugar(const std::vector<Handle<engine::Text>>& lineas) {
+    const Rejilla r = rejilla(static_cast<int>(lineas.size()));
+    for (size_t i = 0; i < lineas.size(); ++i)
+        if (lineas[i]) actividad::place(lineas[i]->object(), lugarLinea(r, static_cast<int>(i)));
+}
+
+// The answer comes last, so the lines after it are empty: beside a short
+// first column it takes that column's next row, else the row under both.
+Handle<engine::Text> lineaRespuesta(const std::vector<Handle<engine::Text>>& lineas, int i) {
+    Handle<engine::Text> l = lineaEn(lineas, i);
+    const Rejilla r = rejilla(static_cast<int>(lineas.size()));
+    if (!l || r.columnas == 1) return l;
+    const int fila = std::min(i, r.filas);
+    actividad::place(l->object(), {0, kArribaResumen - r.paso * static_cast<float>(fila), kAnchoRespuesta, r.paso});
+    return l;
 }
 
 void resumenDe(ResumenCuestionario& c, engine::Object& resumen, const ContentFile& content, int n, bool rich) {

@@ -80,6 +80,12 @@ engine::Object& campoTexto(engine::Object& parent, actividad::Box b, std::functi
 // column up to 10 and in two beyond; behind them a tap area "ToqueResumen".
 std::vector<engine::Handle<engine::Text>> lineasResumen(engine::Object& resumen, int n, bool rich,
                                                         std::function<void()> alTocar);
+// Line i of a summary's lines, placed to show the typed answer that ends
+// the list: in two columns a line is too narrow for 40 wide letters, so it
+// takes the width of both, on the row after the lines above it.
+engine::Handle<engine::Text> lineaRespuesta(const std::vector<engine::Handle<engine::Text>>& lineas, int i);
+// Every line back where lineasResumen put it.
+void lineasEnSuLugar(const std::vector<engine::Handle<engine::Text>>& lineas);
 
 // The summary of a questionnaire's controller: its `n` lines, whose tap
 // hurries the typing; back, which closes it; finish, which plays its sound

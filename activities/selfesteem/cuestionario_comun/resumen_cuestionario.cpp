@@ -1,6 +1,7 @@
 #include "activities/selfesteem/cuestionario_comun/resumen_cuestionario.h"
 
 #include "activities/selfesteem/cuestionario_comun/cuestionario_comun.h"
+#include "activities/selfesteem/cuestionario_comun/cuestionario_mundo.h"
 #include "core/actividad/actividad.h"
 
 namespace ondrel {
@@ -20,6 +21,7 @@ bool ResumenCuestionario::abrirResumen() {
         moverCamaraDelay(p, {p.x, kAlturaResumen, p.z}, false);
     }
     vaciarLineas(textoResultado, true);
+    lineasEnSuLugar(textoResultado);  // the answer's line may have taken a whole row
     c = 0;
     adelantar = false;
     invoke("MostrarResultados", 0.5, [this] { MostrarResultados(); });
