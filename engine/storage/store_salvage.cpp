@@ -148,7 +148,11 @@ TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std
     auto first = from.prepare("SELECT rowid FROM " + quoted(table) + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
     auto insert = to.prepare("INSERT OR IGNORE INTO " + quoted(table) + " (" + joined(columns) + ") VALUES (" +
                              joined(columns, "?") + ")");
-    std::optional<int64_t> last, resumed;
+    std::optional<int64_t> last;
+    // Where the last read resumed after damage, if it did (a flag and a
+    // value: GCC's release build takes an optional here for uninitialised).
+    bool hasResumed = false;
+    int64_t resumed = 0;
     int64_t keptBefore = -1, resumeAt = std::numeric_limits<int64_t>::min();
     using Wide = __int128;
     constexpr Wide kLowest = std::numeric_limits<int64_t>::min(), kHighest = std::numeric_limits<int64_t>::max();
@@ -156,13 +160,14 @@ TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std
         scan.bind({resumeAt});
         if (copyRows(scan, to, insert, n, last, out)) break;
         out.damaged = true;
-        if (resumed && out.kept == keptBefore) {
+        if (hasResumed && out.kept == keptBefore) {
             // The row found there cannot be read itself (its overflow pages): past it.
             ++out.lost;
-            last = *resumed;
-            resumed.reset();
-            if (*last == std::numeric_limits<int64_t>::max()) break;
-            resumeAt = *last + 1;
+            const int64_t skipped = resumed;
+            hasResumed = false;
+            last = skipped;
+            if (skipped == std::numeric_limits<int64_t>::max()) break;
+            resumeAt = skipped + 1;
             continue;
         }
         // The smallest point beyond the last row read from which a read gets
@@ -201,6 +206,7 @@ TableSalvage salvageNumberedRows(db::Database& from, db::Database& to, const std
         out.lost += std::max<int64_t>(*next.first - counted - 1, 0);
         resumeAt = *next.first;
         resumed = *next.first;
+        hasResumed = true;
         keptBefore = out.kept;
     }
     return out;
