@@ -41,11 +41,14 @@ bool HeldScene::standsAs(const HeldScene& o) const {
            std::equal(sounds.begin(), sounds.end(), o.sounds.begin(), o.sounds.end(), same);
 }
 
+// Built in place: the release build's GCC warns, wrongly, of an overlapping
+// copy in "..." + std::to_string(...).
 std::string HeldScene::text() const {
-    std::string s = "the frame behind in " + std::to_string(frame.size()) + " commands";
+    std::string s = "the frame behind in ";
+    s.append(std::to_string(frame.size())).append(" commands");
     for (const auto& [object, v] : sounds) {
-        s += "; sound " + v.first + " at";
-        for (double p : v.second) s += " " + std::to_string(p);
+        s.append("; sound ").append(v.first).append(" at");
+        for (double p : v.second) s.append(" ").append(std::to_string(p));
     }
     return s;
 }

@@ -4,16 +4,19 @@
 // where it changed on the software renderer's framebuffer, which a headless
 // run, painting only the frames a step reads, never does. Each plays by the
 // command in its header, on fresh folders; one CTest entry each, so they
-// run in parallel.
+// run in parallel. With ONDREL_SCRIPTS_IN_WINDOW=1 and a display (Xvfb)
+// they play in the real window instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/spawn.h"
@@ -87,6 +90,11 @@ std::string textOf(const fs::path& file) {
 const std::pair<const char*, const char*> kAfter[] = {
     {"reports/scripts/diario_resultados.txt", "app/scripts/diario_entrada.txt"}};
 
+bool inWindow() {
+    const char* v = std::getenv("ONDREL_SCRIPTS_IN_WINDOW");
+    return v && std::string_view(v) == "1";
+}
+
 class PaintedEveryFrame : public ReportFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     // The exit code of `script` played on the harness's folders.
@@ -96,9 +104,9 @@ protected:
             ADD_FAILURE() << script << ": no command in its header";
             return -1;
         }
-        args->insert(args->end(),
-                     {"--headless", "--paint-every-frame", "--data-dir", h.paths().data.string(), "--gallery-dir",
-                      h.paths().gallery.string(), "--script", (kSource / script).string()});
+        if (!inWindow()) args->insert(args->end(), {"--headless", "--paint-every-frame"});
+        args->insert(args->end(), {"--data-dir", h.paths().data.string(), "--gallery-dir", h.paths().gallery.string(),
+                                   "--script", (kSource / script).string()});
         return spawnProgram(ONDREL_BINARY, *args, out);
     }
     void prepareFolder(const std::string& script);
