@@ -5,7 +5,7 @@
 // run, painting only the frames a step reads, never does. Each plays by the
 // command in its header, on fresh folders; one CTest entry each, so they
 // run in parallel. With ONDREL_SCRIPTS_IN_WINDOW=1 and a display (Xvfb)
-// they play in the real window instead.
+// they play in the real window instead (docs/testing.md).
 #include <gtest/gtest.h>
 
 #include <algorithm>
