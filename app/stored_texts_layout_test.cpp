@@ -34,6 +34,16 @@ namespace {
 
 constexpr engine::DateTime kToday{2024, 5, 28, 10, 0, 0};
 
+struct Shape {
+    int width, height;
+};
+
+// The shapes the layout test checks with every rule, and the upright ones.
+constexpr Shape kShapes[] = {{1280, 720},  {1920, 1080}, {2340, 1080}, {2048, 1536},
+                             {1080, 2340}, {1080, 1920}, {800, 1280}};
+// Two more where the reference area is smallest on screen.
+constexpr Shape kSmall[] = {{720, 1280}, {834, 1194}};
+
 struct Case {
     std::string scene;
     History history;
@@ -49,8 +59,7 @@ std::vector<Case> cases() {
     std::vector<Case> out;
     for (const char* scene : {"DiarioDeEmociones_Registros", "PerfilResultados"})
         for (History h : {History::Month, History::TenYears})
-            for (auto [w, ht] : {std::pair{1280, 720}, {1920, 1080}, {2048, 1536}, {1080, 2340}})
-                out.push_back({scene, h, w, ht});
+            for (Shape s : kShapes) out.push_back({scene, h, s.width, s.height});
     return out;
 }
 
@@ -135,10 +144,10 @@ std::vector<Anchas> anchas() {
         {"MeGusta", resumenDeAnchas("Autoestima_MeGusta")},
     };
     std::vector<Anchas> out;
-    for (const auto& [nombre, mostrar] : pantallas)
-        for (auto [w, h] :
-             {std::pair{1280, 720}, {1920, 1080}, {2048, 1536}, {1080, 2340}, {800, 1280}, {720, 1280}, {834, 1194}})
-            out.push_back({nombre, mostrar, w, h});
+    for (const auto& [nombre, mostrar] : pantallas) {
+        for (Shape s : kShapes) out.push_back({nombre, mostrar, s.width, s.height});
+        for (Shape s : kSmall) out.push_back({nombre, mostrar, s.width, s.height});
+    }
     return out;
 }
 

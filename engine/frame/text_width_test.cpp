@@ -130,17 +130,19 @@ int gapBeforeTheLast(const Texture& strip) {
     return stop - x;
 }
 
-// "Quiere decir que ____." with the answer typed in colour: the full stop,
+// "Quiere decir que ____." with the answer typed in colour (the proverbs'
+// blank; in bold, a typed answer in the fluency captions): the full stop,
 // drawn as a run of its own, stands where it stands in the sentence in one
 // colour, right after the answer's last letter.
 TEST(TextWidth, AColouredRunLeavesNoGapBeforeTheFullStop) {
-    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2048, 1536}, {834, 1194}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Painted coloured(w, h, "Quiere decir que <color=#0000FF>quedarse callado</color>.", 28, false);
-        Painted plain(w, h, "Quiere decir que quedarse callado.", 28, false);
-        ASSERT_TRUE(coloured.renderer && plain.renderer);
-        EXPECT_NEAR(gapBeforeTheLast(*coloured.strip()), gapBeforeTheLast(*plain.strip()), 1);
-    }
+    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {2048, 1536}, {834, 1194}})
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (bold ? " bold" : ""));
+            Painted coloured(w, h, "Quiere decir que <color=#0000FF>quedarse callado</color>.", 28, bold);
+            Painted plain(w, h, "Quiere decir que quedarse callado.", 28, bold);
+            ASSERT_TRUE(coloured.renderer && plain.renderer);
+            EXPECT_NEAR(gapBeforeTheLast(*coloured.strip()), gapBeforeTheLast(*plain.strip()), 1);
+        }
 }
 
 }  // namespace
