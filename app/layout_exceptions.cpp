@@ -24,14 +24,6 @@ constexpr std::string_view kDemoGraficas =
     "the charts' developer screen shows the chart library with the sizes it is given by default (12 to 18), "
     "which each screen that uses a chart raises to its own";
 
-constexpr std::string_view kReportes =
-    "known fault: the results and progress screens' texts are restyled on another branch; until then their "
-    "charts' legends, axes and tips stay at 14";
-
-constexpr std::string_view kFaltantes =
-    "known fault: the profile card's list of missing activities (a header, five lines and six rules of 31 "
-    "hyphens) no longer fits the card at the least size a child reads; the card is restyled on another branch";
-
 // scene ("" any), rule, object (the end of its path), other ("" any), reason.
 // Rows marked "known fault" are faults still to mend, one line each.
 constexpr engine::LayoutException kTable[] = {
@@ -49,11 +41,6 @@ constexpr engine::LayoutException kTable[] = {
      "known fault: the demo charts' category labels reach into the legend's buttons under the axis at shapes "
      "from 1920 wide (a developer screen)"},
     {"DevGraficas", R::TextTooSmall, "", "", kDemoGraficas},
-    {"ResultadosActividad", R::TextTooSmall, "LegendItem (Clone)/Text", "", kReportes},
-    {"ResultadosActividad", R::TextTooSmall, "ToolTip (Clone)/Text", "", kReportes},
-    {"ResultadosGenerales", R::TextTooSmall, "ToolTip (Clone)/Text", "", kReportes},
-    {"SubmenuResultados", R::TextFit, "BotonPerfil/PerfilText", "", kFaltantes},
-    {"SubmenuResultados", R::TextOverlap, "ImagenOpacaPerfil/TituloPerfil", "BotonPerfil/PerfilText", kFaltantes},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo1/Circulo", "Blank", kCirculo},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo2/Circulo", "Blank", kCirculo},
     {"Literalidad_CompletaLasExpresiones", R::ControlCovered, "Ejemplo3/Circulo", "Blank", kCirculo},

@@ -138,6 +138,7 @@ void buildResultadosGenerales(engine::App& app) {
     chart.options.title.enableMainTitle = true;
     chart.options.title.mainTitle = kit::contentText(content, "tituloGrafica", "Mi diario");
     chart.options.title.mainTitleFontSize = 26;
+    chart.options.toolTip.fontSize = engine::Text::kLeastSize;
     chart.options.plotOptions.dataColor.clear();
     for (const Emocion& e : kEmociones) {
         chart.data.series.push_back({e.nombre, {}, true});

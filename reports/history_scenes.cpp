@@ -76,6 +76,7 @@ void buildResultadosActividad(engine::App& app) {
     chart.options.title.mainTitleFontSize = 26;
     chart.options.xAxis.labelFontSize = chart.options.yAxis.labelFontSize = 20;
     chart.options.xAxis.titleFontSize = chart.options.yAxis.titleFontSize = 22;
+    chart.options.legend.fontSize = chart.options.toolTip.fontSize = engine::Text::kLeastSize;
     s.grafica = Handle<charts::Chart>(&chart.chart);
     s.graficaOptions = Handle<charts::Options>(&chart.options);
     s.graficaData = Handle<charts::SeriesData>(&chart.data);
