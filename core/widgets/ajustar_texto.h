@@ -22,6 +22,7 @@ public:
 
     void lateUpdate() override;  // after the screen's scripts set the text
     bool resting() const override { return !needsFitting(); }
+    bool followsScreen() const override { return true; }  // a turned screen refits it
     void ajustar();
 
 private:

@@ -25,6 +25,7 @@ public:
     // built when the screen lies wide.
     void update() override;
     bool resting() const override;
+    bool followsScreen() const override { return true; }
 
     struct Cambios;  // what the layout changed, to put it back
 

@@ -49,9 +49,9 @@ bool perFrame(const App& app, const Component& c) {
         case App::SceneTime::Runs:
             return true;
         case App::SceneTime::Held:
-            return false;
+            return c.followsScreen();
         case App::SceneTime::Frozen:
-            return c.followsFade();
+            return c.followsFade() || c.followsScreen();
     }
     return true;
 }

@@ -43,6 +43,10 @@ public:
     // does (a canvas that fades out with it) says so here: they go on while
     // the scene is left (App::leaveTo), when nothing else of it runs.
     virtual bool followsFade() const { return false; }
+    // A class whose per-frame hooks only lay the screen out for its shape
+    // says so here: they go on while a question holds the scene and while
+    // it is left, so a screen turned then is laid out for its new shape.
+    virtual bool followsScreen() const { return false; }
 
     // Hooks of one kind run in creation order; a class whose set-up others
     // rely on may run earlier (negative) or later (positive).
