@@ -8,6 +8,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Its runs count from their own start, not from the scripts/test that runs
+# this (past an hour there, the clock reads H:MM:SS).
+unset ONDREL_STARTED
 
 transcript='[  3%] Building CXX object CMakeFiles/a.dir/a.cpp.o
 [ 45%] Building CXX object CMakeFiles/b.dir/b.cpp.o
