@@ -23,6 +23,7 @@
 #include "core/data/first_run_prefs.h"
 #include "core/data/profile_keys.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/testing/file_text.h"
 #include "reports/report_fixture.h"
 
 #ifndef ONDREL_BINARY
@@ -78,13 +79,6 @@ std::optional<std::vector<std::string>> headerArguments(const std::string& scrip
     return args;
 }
 
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The scripts that start where another one ends play it first, on the
 // same folder.
 const std::pair<const char*, const char*> kAfter[] = {
@@ -128,9 +122,9 @@ TEST_P(PaintedEveryFrame, PlaysToItsEnd) {
     prepareFolder(script);
     for (const auto& [after, first] : kAfter) {
         if (script != after) continue;
-        ASSERT_EQ(play(first, out), 0) << first << ":\n" << textOf(out);
+        ASSERT_EQ(play(first, out), 0) << first << ":\n" << engine::fileText(out);
     }
-    EXPECT_EQ(play(script, out), 0) << textOf(out);
+    EXPECT_EQ(play(script, out), 0) << engine::fileText(out);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScript, PaintedEveryFrame, ::testing::ValuesIn(everyScript()), [](const auto& info) {

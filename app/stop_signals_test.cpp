@@ -10,13 +10,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/spawn.h"
 #include "engine/db/sqlite.h"
+#include "engine/testing/file_text.h"
 #include "engine/testing/temp_folder.h"
 
 #ifndef ONDREL_BINARY
@@ -27,13 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The exit code once the process ends within `limit`, 128 + the signal that
 // killed it, or -1 (then it is killed).
@@ -78,16 +71,16 @@ TEST(StopSignals, ARunEndsCleanlyOnTermAndIntDuringALongWait) {
         const pid_t pid = ondrel::startProgram("/usr/bin/env", args, out);
         ASSERT_GT(pid, 0);
         // Stopped once the first start has written its stores and is waiting.
-        for (int i = 0; i < 600 && textOf(out).find("Database written") == std::string::npos; ++i)
+        for (int i = 0; i < 600 && engine::fileText(out).find("Database written") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "it ended before the signal:\n" << textOf(out);
+        ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "it ended before the signal:\n" << engine::fileText(out);
         ASSERT_EQ(kill(pid, c.signal), 0);
         const Clock::time_point sent = Clock::now();
-        EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), c.code) << textOf(out);
+        EXPECT_EQ(waitFor(pid, std::chrono::seconds(20)), c.code) << engine::fileText(out);
         EXPECT_LT(Clock::now() - sent, std::chrono::seconds(5)) << "not a prompt end";
-        EXPECT_NE(textOf(out).find(c.said), std::string::npos) << textOf(out);
+        EXPECT_NE(engine::fileText(out).find(c.said), std::string::npos) << engine::fileText(out);
         for (const char* store : {"prefs.db", "OndrelDB.db"}) {
             SCOPED_TRACE(store);
             EXPECT_FALSE(fs::exists(data / (std::string(store) + "-wal"))) << "left open";
