@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/storage/store_check.h"
 
 namespace ondrel {
 namespace {
@@ -39,12 +41,17 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 std::optional<int> inCopy(const fs::path& scratch, double seconds, const std::function<int()>& body) {
     std::fflush(stdout);
     std::fflush(stderr);
+    // The copy has only this thread: no other may hold a lock it needs.
+    engine::finishWholeChecks();
+    engine::Mixer& mixer = engine::Mixer::current();
+    mixer.lockRendering();
     const pid_t pid = fork();
-    if (pid < 0) return std::nullopt;
     if (pid == 0) {
         moveStores(scratch);
         std::_Exit(body());  // nothing of the app's is torn down in the copy
     }
+    mixer.unlockRendering();
+    if (pid < 0) return std::nullopt;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     int status = 0;
     for (;;) {

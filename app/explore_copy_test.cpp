@@ -8,8 +8,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/db/sqlite.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/storage/store_check.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/temp_folder.h"
 
@@ -45,6 +47,38 @@ TEST(ExploreCopy, ACopyThatDoesNotEndIsEnded) {
     });
     EXPECT_FALSE(code.has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+// A copy made while a store's whole check reads it on its own thread: the
+// copy has none of the app's other threads, so nothing they held at that
+// moment may stay held in it.
+TEST(ExploreCopy, ACopyMadeWhileAStoreIsCheckedEnds) {
+    engine::Harness h;
+    engine::TempFolder dir("copy-check");
+    const auto store = dir.path() / "store.db";
+    {
+        engine::db::Database db(store.string());
+        db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT)");
+        engine::db::Transaction tx(db);
+        auto insert = db.prepare("INSERT INTO t (texto) VALUES (?)");
+        for (int i = 0; i < 20000; ++i) insert.bind({"un valor de prueba " + std::to_string(i)}).run();
+        tx.commit();
+    }
+    int ended = 0, verdicts = 0;
+    for (int round = 0; round < 40; ++round) {
+        engine::checkWholeLater(store, std::chrono::milliseconds(0));
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 10)));
+        const auto code = inCopy(dir.path() / ("copy" + std::to_string(round)), 5, [&] {
+            engine::db::Database db((dir.path() / ("own" + std::to_string(round) + ".db")).string());
+            db.exec("CREATE TABLE u (x TEXT); INSERT INTO u VALUES ('hola')");
+            return db.query("SELECT x FROM u").size() == 1 ? 0 : 5;
+        });
+        ended += code == 0;
+        verdicts += engine::wholeCheckVerdict(store) == engine::Verdict::Sound;  // the app's check ran to its end
+        engine::forgetWholeChecks();
+    }
+    EXPECT_EQ(ended, 40);
+    EXPECT_EQ(verdicts, 40);
 }
 
 }  // namespace

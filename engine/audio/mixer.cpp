@@ -143,6 +143,14 @@ void Mixer::closeDevice() {
     active_.clear();  // the callback has stopped: this thread owns it now
 }
 
+void Mixer::lockRendering() {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+}
+
+void Mixer::unlockRendering() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+}
+
 void Mixer::submit(std::vector<MixVoice> voices) {
     std::lock_guard lock(mutex_);
     pending_.swap(voices);

@@ -48,6 +48,11 @@ public:
     bool deviceOpen() const { return device_ != 0; }
     int deviceRate() const { return rate_; }
     int deviceChannels() const { return channels_; }
+    // Keeps the audio thread out of the callback (and so out of the
+    // mixer's lock and the allocator) until unlocked: a fork's child has no
+    // audio thread, nor any lock it held.
+    void lockRendering();
+    void unlockRendering();
 
     // Main thread: the sounds playing now, with their positions on the
     // engine clock.

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/store_file.h"
 
@@ -158,6 +159,18 @@ struct Check {
         wake.notify_all();
     }
 
+    // Starts the check now if it still waits, and waits for its thread to
+    // end; its verdict stays.
+    void finishNow() {
+        {
+            std::unique_lock lock(mutex);
+            go = true;
+            wake.notify_all();
+            wake.wait(lock, [this] { return done; });
+        }
+        if (thread.joinable()) thread.join();
+    }
+
     void end() {
         {
             std::lock_guard lock(mutex);
@@ -181,6 +194,12 @@ struct Checks {
             all.swap(byStore);
         }
         for (auto& [store, check] : all) check->end();
+    }
+    std::vector<std::shared_ptr<Check>> all() {
+        std::lock_guard lock(mutex);
+        std::vector<std::shared_ptr<Check>> list;
+        for (auto& [store, check] : byStore) list.push_back(check);
+        return list;
     }
     std::shared_ptr<Check> find(const fs::path& store) {
         std::lock_guard lock(mutex);
@@ -230,6 +249,10 @@ void settleWholeCheck(const fs::path& store, Verdict verdict) {
     std::lock_guard lock(check->mutex);
     check->verdict = verdict;
     check->done = true;
+}
+
+void finishWholeChecks() {
+    for (const std::shared_ptr<Check>& check : checks().all()) check->finishNow();
 }
 
 void forgetWholeChecks() { checks().endAll(); }

@@ -52,6 +52,10 @@ Verdict awaitWholeCheck(const std::filesystem::path& store);
 Verdict wholeCheckVerdict(const std::filesystem::path& store);
 // The store was read whole (or repaired) by its open: that is its verdict.
 void settleWholeCheck(const std::filesystem::path& store, Verdict verdict);
+// Runs every check still to come now and waits for their threads to end,
+// verdicts kept: then no other thread of the process is inside SQLite, as
+// a fork needs (its child has none of them, nor any lock they held).
+void finishWholeChecks();
 // Ends every check and forgets every verdict, as a new run would start.
 void forgetWholeChecks();
 
