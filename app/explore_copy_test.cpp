@@ -13,6 +13,7 @@
 #include "engine/storage/prefs_store.h"
 #include "engine/storage/store_check.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/store_faults.h"
 #include "engine/testing/temp_folder.h"
 
 namespace ondrel {
@@ -56,14 +57,7 @@ TEST(ExploreCopy, ACopyMadeWhileAStoreIsCheckedEnds) {
     engine::Harness h;
     engine::TempFolder dir("copy-check");
     const auto store = dir.path() / "store.db";
-    {
-        engine::db::Database db(store.string());
-        db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT)");
-        engine::db::Transaction tx(db);
-        auto insert = db.prepare("INSERT INTO t (texto) VALUES (?)");
-        for (int i = 0; i < 20000; ++i) insert.bind({"un valor de prueba " + std::to_string(i)}).run();
-        tx.commit();
-    }
+    engine::fillStore(store, 20000);
     int ended = 0, verdicts = 0;
     for (int round = 0; round < 40; ++round) {
         engine::checkWholeLater(store, std::chrono::milliseconds(0));

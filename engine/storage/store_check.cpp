@@ -159,15 +159,18 @@ struct Check {
         wake.notify_all();
     }
 
-    // Starts the check now if it still waits, and waits for its thread to
-    // end; its verdict stays.
+    // Starts the check now if it still waits; its verdict once it is done.
+    Verdict await() {
+        std::unique_lock lock(mutex);
+        go = true;
+        wake.notify_all();
+        wake.wait(lock, [this] { return done; });
+        return verdict;
+    }
+
+    // The verdict awaited, and the thread ended; the verdict stays.
     void finishNow() {
-        {
-            std::unique_lock lock(mutex);
-            go = true;
-            wake.notify_all();
-            wake.wait(lock, [this] { return done; });
-        }
+        await();
         if (thread.joinable()) thread.join();
     }
 
@@ -227,12 +230,7 @@ void checkWholeLater(const fs::path& store, std::chrono::milliseconds delay) {
 
 Verdict awaitWholeCheck(const fs::path& store) {
     const std::shared_ptr<Check> check = checks().find(store);
-    if (!check) return Verdict::Unchecked;
-    std::unique_lock lock(check->mutex);
-    check->go = true;
-    check->wake.notify_all();
-    check->wake.wait(lock, [&] { return check->done; });
-    return check->verdict;
+    return check ? check->await() : Verdict::Unchecked;
 }
 
 Verdict wholeCheckVerdict(const fs::path& store) {

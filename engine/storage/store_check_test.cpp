@@ -14,22 +14,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// A store of `rows` rows over many pages, closed as a run that ends closes it.
-void fill(const fs::path& file, int rows) {
-    db::Database db(file.string());
-    db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT)");
-    db::Transaction tx(db);
-    auto insert = db.prepare("INSERT INTO t (texto) VALUES (?)");
-    for (int i = 0; i < rows; ++i) insert.bind({"un valor de prueba " + std::to_string(i)}).run();
-    tx.commit();
-}
-
 // How deep an open reads: the schema of a store closed cleanly; all of it
 // when a run left it open (its -wal) or a read found damage (the mark).
 TEST(StoreCheck, AStoreIsReadWholeOnlyWhenInDoubt) {
     TempFolder dir("check-depth");
     const fs::path file = dir.path() / "store.db";
-    fill(file, 2000);
+    fillStore(file, 2000);
     std::string why;
     EXPECT_EQ(checkDepthFor(file, why), CheckDepth::Schema);
     leaveOpenAsAKilledRun(file, "INSERT INTO t (texto) VALUES ('ultima')");
@@ -54,8 +44,8 @@ TEST(StoreCheck, AStoreIsReadWholeOnlyWhenInDoubt) {
 TEST(StoreCheck, TheWholeCheckOnItsThreadFindsWhatTheSchemaDoesNot) {
     TempFolder dir("check-later");
     const fs::path sound = dir.path() / "sano.db", damaged = dir.path() / "danado.db";
-    fill(sound, 20000);
-    fill(damaged, 20000);
+    fillStore(sound, 20000);
+    fillStore(damaged, 20000);
     damageMiddlePage(damaged);
     {
         db::Database db(damaged.string());
@@ -88,7 +78,7 @@ TEST(StoreCheck, TheWholeCheckOnItsThreadFindsWhatTheSchemaDoesNot) {
 TEST(StoreCheck, AWaitingCheckEndsAtOnceWithTheRun) {
     TempFolder dir("check-end");
     const fs::path file = dir.path() / "store.db";
-    fill(file, 1000);
+    fillStore(file, 1000);
     checkWholeLater(file, 1h);
     const auto start = std::chrono::steady_clock::now();
     forgetWholeChecks();

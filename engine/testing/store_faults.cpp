@@ -17,6 +17,15 @@
 namespace engine {
 namespace fs = std::filesystem;
 
+void fillStore(const fs::path& file, int rows) {
+    db::Database db(file.string());
+    db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t (id INTEGER PRIMARY KEY, texto TEXT)");
+    db::Transaction tx(db);
+    auto insert = db.prepare("INSERT INTO t (texto) VALUES (?)");
+    for (int i = 0; i < rows; ++i) insert.bind({"un valor de prueba " + std::to_string(i)}).run();
+    tx.commit();
+}
+
 namespace {
 
 uint64_t bytesReadSoFar() {

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+// A store of `rows` rows over many pages in write-ahead mode, closed as a
+// run that ends closes it.
+void fillStore(const std::filesystem::path& file, int rows);
+
 // Bytes the process read from files while `fn` ran (read and pread, from
 // /proc/self/io).
 uint64_t bytesReadBy(const std::function<void()>& fn);
